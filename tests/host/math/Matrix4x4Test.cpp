@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
 #include "tests/host/math/ExpectNear.h"
 
 namespace host {
