@@ -9,21 +9,26 @@ namespace {
 
 using nlohmann::ordered_json;
 
-void CheckBorderFits(const BundleSource::File& file, const PngImage& image, const SpriteSettings::Border& border) {
+void CheckBorderFits(const BundleSource::File& file, const PngImage& image,
+                     const SpriteSettings::Border& border) {
     if (border.left + border.right > image.width() || border.bottom + border.top > image.height()) {
         throw ContentError(file.path, "the border of sprite \"" + file.name + "\" is wider than its " +
-                                          std::to_string(image.width()) + "x" + std::to_string(image.height()) +
-                                          " pixels");
+                                          std::to_string(image.width()) + "x" +
+                                          std::to_string(image.height()) + " pixels");
     }
 }
 
-ordered_json SpriteEntry(const BundleSource::File& file, const PngImage& image, const SheetPacker::Placement& at,
-                         const SheetPacker::Size& sheet, const SpriteSettings& settings) {
+ordered_json SpriteEntry(const BundleSource::File& file, const PngImage& image,
+                         const SheetPacker::Placement& at, const SheetPacker::Size& sheet,
+                         const SpriteSettings& settings) {
     ordered_json sprite;
     sprite["name"] = file.name;
     sprite["sheet"] = at.sheet;
     // The packer counts rows down from the top; the manifest measures y up from the sheet's bottom edge.
-    sprite["rect"] = {{"x", at.x}, {"y", sheet.height - at.y - image.height()}, {"w", image.width()}, {"h", image.height()}};
+    sprite["rect"] = {{"x", at.x},
+                      {"y", sheet.height - at.y - image.height()},
+                      {"w", image.width()},
+                      {"h", image.height()}};
     sprite["pivot"] = {{"x", settings.pivot.x}, {"y", settings.pivot.y}};
     sprite["pixelsPerUnit"] = settings.pixelsPerUnit;
     const SpriteSettings::Border& border = settings.border;
@@ -31,8 +36,8 @@ ordered_json SpriteEntry(const BundleSource::File& file, const PngImage& image, 
     return sprite;
 }
 
-ordered_json CopiedEntries(const std::vector<BundleSource::File>& files, const std::string& folder, bool withFormat,
-                           std::vector<Bundle::Copy>& copies) {
+ordered_json CopiedEntries(const std::vector<BundleSource::File>& files, const std::string& folder,
+                           bool withFormat, std::vector<Bundle::Copy>& copies) {
     ordered_json entries = ordered_json::array();
     for (const BundleSource::File& file : files) {
         const std::string to = folder + "/" + file.path.filename().string();
@@ -70,7 +75,8 @@ Bundle BundleBuilder::Build(const BundleSource& source, const std::string& name)
     for (std::size_t s = 0; s < packed.sheets.size(); ++s) {
         const SheetPacker::Size& size = packed.sheets[s];
         bundle.sheets.push_back({"sheet-" + std::to_string(s) + ".png", PngImage(size.width, size.height)});
-        sheets.push_back({{"file", bundle.sheets.back().file}, {"width", size.width}, {"height", size.height}});
+        sheets.push_back(
+            {{"file", bundle.sheets.back().file}, {"width", size.width}, {"height", size.height}});
     }
 
     ordered_json sprites = ordered_json::array();

@@ -111,7 +111,8 @@ BundleDescription BundleDescription::Parse(const std::string& text, const std::f
     if (root.Has("pivot")) description.defaults_.pivot = ReadPivot(At(root, "pivot"));
     if (root.Has("pixelsPerUnit"))
         description.defaults_.pixelsPerUnit = ReadPixelsPerUnit(At(root, "pixelsPerUnit"));
-    if (root.Has("maxSheetSize")) description.maxSheetSize_ = At(root, "maxSheetSize").Integer(1, PngImage::kMaxSide);
+    if (root.Has("maxSheetSize"))
+        description.maxSheetSize_ = At(root, "maxSheetSize").Integer(1, PngImage::kMaxSide);
     if (root.Has("padding")) description.padding_ = At(root, "padding").Integer(0, 64);
 
     if (root.Has("sprites")) {
@@ -122,7 +123,8 @@ BundleDescription BundleDescription::Parse(const std::string& text, const std::f
             sprite.ExpectObject({"pivot", "pixelsPerUnit", "border"});
             SpriteSettings settings = description.defaults_;
             if (sprite.Has("pivot")) settings.pivot = ReadPivot(At(sprite, "pivot"));
-            if (sprite.Has("pixelsPerUnit")) settings.pixelsPerUnit = ReadPixelsPerUnit(At(sprite, "pixelsPerUnit"));
+            if (sprite.Has("pixelsPerUnit"))
+                settings.pixelsPerUnit = ReadPixelsPerUnit(At(sprite, "pixelsPerUnit"));
             if (sprite.Has("border")) settings.border = ReadBorder(At(sprite, "border"));
             description.sprites_[name] = settings;
         }

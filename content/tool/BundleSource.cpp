@@ -60,7 +60,8 @@ BundleSource BundleSource::Scan(const std::filesystem::path& folder) {
         } else if (IsOneOf(file.extension, {"wav", "ogg"})) {
             source.audio_.push_back(file);
         } else {
-            throw ContentError(path, "is of no kind a bundle holds (.png, .txt, .json, .tsv, .bytes, .wav, .ogg)");
+            throw ContentError(path,
+                               "is of no kind a bundle holds (.png, .txt, .json, .tsv, .bytes, .wav, .ogg)");
         }
     }
     SortAndCheckNames(source.sprites_, "sprite");

@@ -16,9 +16,9 @@ namespace content {
 class BundleSource {
 public:
     struct File {
-        std::string name;                // the asset's name
-        std::filesystem::path path;      // where the source file is
-        std::string extension;           // lower case, without the dot ("png", "json", "wav")
+        std::string name;            // the asset's name
+        std::filesystem::path path;  // where the source file is
+        std::string extension;       // lower case, without the dot ("png", "json", "wav")
     };
 
     // Throws ContentError on a missing folder, an unexpected file or a bad description.

@@ -37,7 +37,8 @@ std::string BundleName(const fs::path& folder) {
 std::vector<fs::path> SortedSubfolders(const fs::path& folder) {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.is_directory() && entry.path().filename().string().front() != '.') found.push_back(entry.path());
+        if (entry.is_directory() && entry.path().filename().string().front() != '.')
+            found.push_back(entry.path());
     }
     std::sort(found.begin(), found.end());
     return found;
