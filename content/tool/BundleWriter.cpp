@@ -44,7 +44,9 @@ void BundleWriter::Write(const Bundle& bundle, const fs::path& folder) {
     const fs::path target = folder.has_filename() ? folder : folder.parent_path();
     CheckReplaceable(target);
 
-    const fs::path staging = target.parent_path() / ("." + target.filename().string() + ".partial");
+    // Hidden, and without the ".bundle" ending, so a half-written folder never passes for a bundle.
+    const fs::path staging =
+        target.parent_path() / std::string(".").append(target.filename().string()).append(".partial");
     std::error_code error;
     try {
         fs::remove_all(staging);

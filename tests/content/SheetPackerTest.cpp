@@ -15,7 +15,7 @@ using Items = std::vector<SheetPacker::Item>;
 
 Items Squares(int count, int side) {
     Items items;
-    for (int i = 0; i < count; ++i) items.push_back({"s" + std::to_string(i), side, side});
+    for (int i = 0; i < count; ++i) items.push_back({std::string("s").append(std::to_string(i)), side, side});
     return items;
 }
 
