@@ -9,14 +9,15 @@
 namespace host {
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonthNames = {"January", "February", "March",     "April",
-                                                          "May",     "June",     "July",      "August",
-                                                          "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                          "May",       "June",     "July",     "August",
+                                                          "September", "October",  "November", "December"};
 constexpr std::array<std::string_view, 12> kMonthAbbreviations = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::array<std::string_view, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                        "Thursday", "Friday", "Saturday"};
-constexpr std::array<std::string_view, 7> kDayAbbreviations = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+constexpr std::array<std::string_view, 7> kDayAbbreviations = {"Sun", "Mon", "Tue", "Wed",
+                                                               "Thu", "Fri", "Sat"};
 constexpr std::string_view kEra = "A.D.";
 constexpr std::string_view kEraAbbreviation = "AD";
 constexpr int kMaxFractionDigits = 7;
@@ -24,21 +25,34 @@ constexpr int kMaxFractionDigits = 7;
 // The custom pattern behind a one-letter standard format, or an empty view for an unknown letter.
 std::string_view StandardPattern(char letter) {
     switch (letter) {
-        case 'd': return "MM/dd/yyyy";
-        case 'D': return "MM/dd/yyyy HH:mm:ss";
-        case 'f': return "MM/dd/yyyy HH:mm:ss h:mm tt";
-        case 'F': return "MM/dd/yyyy HH:mm:ss h:mm:ss tt";
-        case 'g': return "MM/dd/yyyy h:mm tt";
-        case 'G': return "MM/dd/yyyy h:mm:ss tt";
+        case 'd':
+            return "MM/dd/yyyy";
+        case 'D':
+            return "MM/dd/yyyy HH:mm:ss";
+        case 'f':
+            return "MM/dd/yyyy HH:mm:ss h:mm tt";
+        case 'F':
+            return "MM/dd/yyyy HH:mm:ss h:mm:ss tt";
+        case 'g':
+            return "MM/dd/yyyy h:mm tt";
+        case 'G':
+            return "MM/dd/yyyy h:mm:ss tt";
         case 'M':
-        case 'm': return "MMMM dd";
-        case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-        case 't': return "h:mm tt";
-        case 'T': return "h:mm:ss tt";
-        case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+        case 'm':
+            return "MMMM dd";
+        case 's':
+            return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+        case 't':
+            return "h:mm tt";
+        case 'T':
+            return "h:mm:ss tt";
+        case 'u':
+            return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
         case 'Y':
-        case 'y': return "MMMM yyyy";
-        default: return {};
+        case 'y':
+            return "MMMM yyyy";
+        default:
+            return {};
     }
 }
 
@@ -318,10 +332,12 @@ public:
         }
         const int minute = minute_ < 0 ? 0 : minute_;
         const int second = second_ < 0 ? 0 : second_;
-        if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DateTime::DaysInMonth(year, month))
+        if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+            day > DateTime::DaysInMonth(year, month))
             return std::nullopt;
         if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
-        const DateTime date = DateTime(year, month, day, hour, minute, second).AddTicks(fraction_ < 0 ? 0 : fraction_);
+        const DateTime date =
+            DateTime(year, month, day, hour, minute, second).AddTicks(fraction_ < 0 ? 0 : fraction_);
         if (dayOfWeek_ >= 0 && static_cast<int>(date.dayOfWeek()) != dayOfWeek_) return std::nullopt;
         return date;
     }
@@ -361,7 +377,8 @@ private:
             const std::string_view name = names[k];
             if (name.size() <= best || text_.size() - pos_ < name.size()) continue;
             bool same = true;
-            for (std::size_t c = 0; c < name.size() && same; ++c) same = Lower(text_[pos_ + c]) == Lower(name[c]);
+            for (std::size_t c = 0; c < name.size() && same; ++c)
+                same = Lower(text_[pos_ + c]) == Lower(name[c]);
             if (same) {
                 best = name.size();
                 index = k;

@@ -55,6 +55,8 @@ public:
     std::vector<std::string> TermsOfCategory(std::string_view category) const;
     // A term of the category chosen uniformly with the random source; nullopt when the category has none.
     std::optional<std::string> RandomTerm(std::string_view category, const RandomRange& random) const;
+    // The same drawn from the game's shared generator.
+    std::optional<std::string> RandomTerm(std::string_view category) const;
 
     static std::string_view CategoryOf(std::string_view term);
 

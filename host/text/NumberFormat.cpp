@@ -221,7 +221,9 @@ bool AppendStandard(std::string& out, DecimalNumber& n, char letter, int digits)
     }
 }
 
-bool IsPerMille(std::string_view format, std::size_t at) { return format.substr(at, 3) == "\xE2\x80\xB0"; }
+bool IsPerMille(std::string_view format, std::size_t at) {
+    return format.substr(at, 3) == "\xE2\x80\xB0";
+}
 
 // The start of section 0, 1 or 2 of a ";"-separated custom format; 0 when that section is absent or empty.
 std::size_t FindSection(std::string_view format, int section) {
@@ -489,7 +491,8 @@ std::optional<std::string> FormatInteger(std::uint64_t magnitude, bool negative,
 }
 
 std::uint64_t Magnitude(std::int64_t value) {
-    return value < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    return value < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(value)
+                     : static_cast<std::uint64_t>(value);
 }
 
 }  // namespace
