@@ -1,10 +1,9 @@
 #include "host/text/DateFormat.h"
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 
-#include "host/text/Utf8.h"
+#include "host/text/FormatPattern.h"
 
 namespace host {
 namespace {
@@ -63,37 +62,6 @@ std::string_view Expand(std::string_view format) {
     return format;
 }
 
-std::size_t RepeatCount(std::string_view format, std::size_t at) {
-    std::size_t n = 1;
-    while (at + n < format.size() && format[at + n] == format[at]) ++n;
-    return n;
-}
-
-void AppendPadded(std::string& out, std::int64_t value, std::size_t width) {
-    char text[24];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    (void)ec;
-    const auto length = static_cast<std::size_t>(end - text);
-    if (length < width) out.append(width - length, '0');
-    out.append(text, end);
-}
-
-// The text of a quoted literal starting at `at` (the quote); false when it is not closed.
-bool ReadQuoted(std::string_view format, std::size_t at, std::string& literal, std::size_t& length) {
-    const char quote = format[at];
-    std::size_t i = at + 1;
-    for (;; ++i) {
-        if (i >= format.size()) return false;
-        if (format[i] == quote) break;
-        if (format[i] == '\\') {
-            if (++i >= format.size()) return false;
-        }
-        literal += format[i];
-    }
-    length = i - at + 1;
-    return true;
-}
-
 struct Fields {
     int year, month, day, hour, minute, second;
     std::int64_t fraction;  // ticks within the second
@@ -104,62 +72,50 @@ bool AppendCustom(std::string& out, const Fields& f, std::string_view format) {
     std::size_t i = 0;
     while (i < format.size()) {
         const char ch = format[i];
-        std::size_t length = RepeatCount(format, i);
+        std::size_t length = FormatPattern::RepeatCount(format, i);
         switch (ch) {
             case 'g':
                 out += kEra;
                 break;
             case 'h': {
                 const int hour12 = f.hour % 12 == 0 ? 12 : f.hour % 12;
-                AppendPadded(out, hour12, std::min<std::size_t>(length, 2));
+                FormatPattern::AppendPadded(out, hour12, std::min<std::size_t>(length, 2));
                 break;
             }
             case 'H':
-                AppendPadded(out, f.hour, std::min<std::size_t>(length, 2));
+                FormatPattern::AppendPadded(out, f.hour, std::min<std::size_t>(length, 2));
                 break;
             case 'm':
-                AppendPadded(out, f.minute, std::min<std::size_t>(length, 2));
+                FormatPattern::AppendPadded(out, f.minute, std::min<std::size_t>(length, 2));
                 break;
             case 's':
-                AppendPadded(out, f.second, std::min<std::size_t>(length, 2));
+                FormatPattern::AppendPadded(out, f.second, std::min<std::size_t>(length, 2));
                 break;
             case 'f':
-            case 'F': {
+            case 'F':
                 if (length > kMaxFractionDigits) return false;
-                std::int64_t value = f.fraction;
-                for (std::size_t k = length; k < kMaxFractionDigits; ++k) value /= 10;
-                std::size_t digits = length;
-                if (ch == 'F') {
-                    while (digits > 0 && value % 10 == 0) {
-                        value /= 10;
-                        --digits;
-                    }
-                    if (digits == 0) {
-                        // No fraction to show: a point written just before it goes as well.
-                        if (!out.empty() && out.back() == '.') out.pop_back();
-                        break;
-                    }
-                }
-                AppendPadded(out, value, digits);
+                // No fraction to show: a point written just before it goes as well.
+                if (!FormatPattern::AppendFraction(out, f.fraction, length, ch == 'F') && !out.empty() &&
+                    out.back() == '.')
+                    out.pop_back();
                 break;
-            }
             case 't':
                 out += length == 1 ? (f.hour < 12 ? "A" : "P") : (f.hour < 12 ? "AM" : "PM");
                 break;
             case 'd':
                 if (length <= 2)
-                    AppendPadded(out, f.day, length);
+                    FormatPattern::AppendPadded(out, f.day, length);
                 else
                     out += (length == 3 ? kDayAbbreviations : kDayNames)[static_cast<int>(f.dayOfWeek)];
                 break;
             case 'M':
                 if (length <= 2)
-                    AppendPadded(out, f.month, length);
+                    FormatPattern::AppendPadded(out, f.month, length);
                 else
                     out += (length == 3 ? kMonthAbbreviations : kMonthNames)[f.month - 1];
                 break;
             case 'y':
-                AppendPadded(out, length <= 2 ? f.year % 100 : f.year, length);
+                FormatPattern::AppendPadded(out, length <= 2 ? f.year % 100 : f.year, length);
                 break;
             case 'z':
             case 'K':
@@ -170,23 +126,17 @@ bool AppendCustom(std::string& out, const Fields& f, std::string_view format) {
                 length = 1;
                 break;
             case '\'':
-            case '"': {
-                std::string literal;
-                if (!ReadQuoted(format, i, literal, length)) return false;
-                out += literal;
+            case '"':
+                if (!FormatPattern::ReadQuoted(format, i, out, length)) return false;
                 break;
-            }
             case '%': {
-                if (i + 1 >= format.size() || format[i + 1] == '%') return false;
-                const std::size_t next = Utf8::SequenceLength(static_cast<unsigned char>(format[i + 1]));
-                if (!AppendCustom(out, f, format.substr(i + 1, next))) return false;
+                const std::size_t next = FormatPattern::SingleSpecifier(format, i);
+                if (next == 0 || !AppendCustom(out, f, format.substr(i + 1, next))) return false;
                 length = 1 + next;
                 break;
             }
             case '\\':
-                if (i + 1 >= format.size()) return false;
-                out += format[i + 1];
-                length = 2;
+                if (!FormatPattern::AppendEscaped(out, format, i, length)) return false;
                 break;
             default:
                 out += ch;
@@ -207,7 +157,7 @@ public:
         std::size_t i = 0;
         while (i < format.size()) {
             const char ch = format[i];
-            std::size_t length = RepeatCount(format, i);
+            std::size_t length = FormatPattern::RepeatCount(format, i);
             int value = 0;
             switch (ch) {
                 case 'y': {
@@ -283,7 +233,8 @@ public:
                 case '\'':
                 case '"': {
                     std::string literal;
-                    if (!ReadQuoted(format, i, literal, length) || !Match(literal)) return false;
+                    if (!FormatPattern::ReadQuoted(format, i, literal, length) || !Match(literal))
+                        return false;
                     break;
                 }
                 case '%':
@@ -299,7 +250,7 @@ public:
                     if (!Match(".")) {
                         // ".FFF" is an optional fraction: without its point it is skipped whole.
                         if (i + 1 < format.size() && format[i + 1] == 'F') {
-                            length += RepeatCount(format, i + 1);
+                            length += FormatPattern::RepeatCount(format, i + 1);
                             break;
                         }
                         return false;
