@@ -36,9 +36,6 @@ std::string_view StandardPattern(char letter) {
             return "MM/dd/yyyy h:mm tt";
         case 'G':
             return "MM/dd/yyyy h:mm:ss tt";
-        case 'M':
-        case 'm':
-            return "MMMM dd";
         case 's':
             return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
         case 't':
@@ -47,9 +44,6 @@ std::string_view StandardPattern(char letter) {
             return "h:mm:ss tt";
         case 'u':
             return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
-        case 'Y':
-        case 'y':
-            return "MMMM yyyy";
         default:
             return {};
     }

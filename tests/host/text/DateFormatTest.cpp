@@ -59,12 +59,10 @@ TEST(DateFormat, StandardFormatsFollowTheGameCulture) {
         {"g", "03/07/2025 2:05 PM"},
         {"G", "03/07/2025 2:05:09 PM"},
         {"", "03/07/2025 2:05:09 PM"},
-        {"M", "March 07"},
         {"s", "2025-03-07T14:05:09"},
         {"t", "2:05 PM"},
         {"T", "2:05:09 PM"},
         {"u", "2025-03-07 14:05:09Z"},
-        {"Y", "March 2025"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DateFormat::Format(kAfternoon, c.format), std::optional<std::string>(c.expected))
@@ -73,7 +71,7 @@ TEST(DateFormat, StandardFormatsFollowTheGameCulture) {
 }
 
 TEST(DateFormat, BadFormatsAreDetected) {
-    for (const char* format : {"Q", "H", "zzz", "K", "'abc", "ffffffff", "%", "%%", "yyyy\\"})
+    for (const char* format : {"Q", "H", "M", "Y", "zzz", "K", "'abc", "ffffffff", "%", "%%", "yyyy\\"})
         EXPECT_EQ(DateFormat::Format(kAfternoon, format), std::nullopt) << format;
     EXPECT_THROW(kAfternoon.ToString("o"), host::FormatError);
 }
