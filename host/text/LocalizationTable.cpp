@@ -68,7 +68,7 @@ bool LocalizationTable::Load(std::string_view text) {
     if (languages.empty()) return false;
 
     std::vector<Entry> entries;
-    std::unordered_map<std::string, std::size_t> index;
+    TermIndex index;
     for (std::size_t l = 1; l < lines.size(); ++l) {
         const std::vector<std::string_view> cells = SplitCells(lines[l]);
         if (cells[0].empty()) continue;
@@ -157,7 +157,7 @@ std::string_view LocalizationTable::CategoryOf(std::string_view term) {
 }
 
 const LocalizationTable::Entry* LocalizationTable::Find(std::string_view term) const {
-    const auto it = index_.find(std::string(term));
+    const auto it = index_.find(term);
     return it == index_.end() ? nullptr : &entries_[it->second];
 }
 
