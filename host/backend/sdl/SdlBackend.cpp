@@ -229,26 +229,20 @@ void SdlBackend::Present(Engine& engine) {
     d.height = Screen::height();
     SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
     SDL_RenderClear(d.renderer);
-    int currentCamera = -2;
     const SDL_Rect* currentClip = nullptr;
     SDL_Rect clipRect{};
-    for (const auto& cmd : list.commands) {
-        if (cmd.camera != currentCamera) {
-            d.Flush();
-            currentCamera = cmd.camera;
-            if (cmd.camera >= 0 && cmd.camera < static_cast<int>(list.cameras.size())) {
-                const auto& pass = list.cameras[static_cast<std::size_t>(cmd.camera)];
-                const Color c = pass.clearColor;
-                SDL_Rect vp{static_cast<int>(pass.pixelRect.x), d.height - static_cast<int>(pass.pixelRect.yMax()),
-                            static_cast<int>(pass.pixelRect.width), static_cast<int>(pass.pixelRect.height)};
-                SDL_RenderSetClipRect(d.renderer, &vp);
-                SDL_SetRenderDrawColor(d.renderer, static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255),
-                                       static_cast<Uint8>(c.b * 255), 255);
-                SDL_RenderFillRect(d.renderer, &vp);
-                SDL_RenderSetClipRect(d.renderer, nullptr);
-                currentClip = nullptr;
-            }
-        }
+    auto clearCamera = [&](const CameraPass& pass) {
+        d.Flush();
+        const Color c = pass.clearColor;
+        SDL_Rect vp{static_cast<int>(pass.pixelRect.x), d.height - static_cast<int>(pass.pixelRect.yMax()),
+                    static_cast<int>(pass.pixelRect.width), static_cast<int>(pass.pixelRect.height)};
+        SDL_RenderSetClipRect(d.renderer, nullptr);
+        currentClip = nullptr;
+        SDL_SetRenderDrawColor(d.renderer, static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255),
+                               static_cast<Uint8>(c.b * 255), 255);
+        SDL_RenderFillRect(d.renderer, &vp);
+    };
+    auto draw = [&](const DrawCommand& cmd) {
         // Masks: a change of clip ends the batch.
         const bool wantClip = cmd.clip.has_value();
         SDL_Rect next{};
@@ -263,7 +257,18 @@ void SdlBackend::Present(Engine& engine) {
             SDL_RenderSetClipRect(d.renderer, currentClip);
         }
         d.Draw(cmd);
+    };
+    // Commands come grouped by camera, in camera order, the screen overlay last.
+    std::size_t next = 0;
+    for (std::size_t cam = 0; cam < list.cameras.size(); ++cam) {
+        clearCamera(list.cameras[cam]);
+        for (; next < list.commands.size() && list.commands[next].camera == static_cast<int>(cam); ++next)
+            draw(list.commands[next]);
     }
+    d.Flush();
+    SDL_RenderSetClipRect(d.renderer, nullptr);
+    currentClip = nullptr;
+    for (; next < list.commands.size(); ++next) draw(list.commands[next]);
     d.Flush();
     d.FulfilCaptures();
     SDL_RenderPresent(d.renderer);

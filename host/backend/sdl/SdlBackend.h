@@ -35,7 +35,6 @@ public:
     bool PollEvents(Engine& engine) override;
     void Present(Engine& engine) override;
     void Shutdown(Engine& engine) override;
-    bool PacesFrames() const override { return options_.vsync && started_; }
     bool started() const { return started_; }
 
     // Captures a rectangle of the screen (pixels, y up) at the end of the next frame, as RGB24 (an empty image
