@@ -66,6 +66,14 @@ bool AppendCustom(std::string& out, const Fields& f, std::string_view format) {
     std::size_t i = 0;
     while (i < format.size()) {
         const char ch = format[i];
+        std::size_t literalLength = 0;
+        const auto literal = FormatPattern::AppendLiteral(
+            out, format, i, literalLength, [&](std::string_view one) { return AppendCustom(out, f, one); });
+        if (literal == FormatPattern::Literal::Malformed) return false;
+        if (literal == FormatPattern::Literal::Appended) {
+            i += literalLength;
+            continue;
+        }
         std::size_t length = FormatPattern::RepeatCount(format, i);
         switch (ch) {
             case 'g':
@@ -118,19 +126,6 @@ bool AppendCustom(std::string& out, const Fields& f, std::string_view format) {
             case '/':
                 out += ch;
                 length = 1;
-                break;
-            case '\'':
-            case '"':
-                if (!FormatPattern::ReadQuoted(format, i, out, length)) return false;
-                break;
-            case '%': {
-                const std::size_t next = FormatPattern::SingleSpecifier(format, i);
-                if (next == 0 || !AppendCustom(out, f, format.substr(i + 1, next))) return false;
-                length = 1 + next;
-                break;
-            }
-            case '\\':
-                if (!FormatPattern::AppendEscaped(out, format, i, length)) return false;
                 break;
             default:
                 out += ch;

@@ -33,6 +33,15 @@ bool AppendCustom(std::string& out, const Parts& parts, std::string_view format)
     std::size_t i = 0;
     while (i < format.size()) {
         const char ch = format[i];
+        std::size_t literalLength = 0;
+        const auto literal =
+            FormatPattern::AppendLiteral(out, format, i, literalLength,
+                                         [&](std::string_view one) { return AppendCustom(out, parts, one); });
+        if (literal == FormatPattern::Literal::Malformed) return false;
+        if (literal == FormatPattern::Literal::Appended) {
+            i += literalLength;
+            continue;
+        }
         std::size_t length = 1;
         switch (ch) {
             case 'h':
@@ -54,19 +63,6 @@ bool AppendCustom(std::string& out, const Parts& parts, std::string_view format)
                 length = FormatPattern::RepeatCount(format, i);
                 if (length > 7) return false;
                 FormatPattern::AppendFraction(out, parts.fraction, length, ch == 'F');
-                break;
-            case '\'':
-            case '"':
-                if (!FormatPattern::ReadQuoted(format, i, out, length)) return false;
-                break;
-            case '%': {
-                const std::size_t next = FormatPattern::SingleSpecifier(format, i);
-                if (next == 0 || !AppendCustom(out, parts, format.substr(i + 1, next))) return false;
-                length = 1 + next;
-                break;
-            }
-            case '\\':
-                if (!FormatPattern::AppendEscaped(out, format, i, length)) return false;
                 break;
             default:
                 return false;  // an unescaped literal
