@@ -113,30 +113,37 @@ bool LoopScrollView::BuildMissing(int first, int last) {
         if (!view) continue;
         shown_[i] = view;
         const float size = Measure(*view);
-        const int line = mapping_.LineOf(i);
-        if (size >= 0.0f && size != lines_.size(line)) {
-            SetLineSize(line, size);
-            resized = true;
-        }
+        if (size >= 0.0f && SetLineSize(mapping_.LineOf(i), size)) resized = true;
     }
     return resized;
 }
 
-void LoopScrollView::SetLineSize(int line, float size) {
-    if (line < 0 || line >= lines_.count()) return;
+bool LoopScrollView::SetLineSize(int line, float size) {
+    if (line < 0 || line >= lines_.count()) return false;
     if (measureDefault_ && !measuredAny_) {
         // The first real size is the best guess for every line not seen yet.
         measuredAny_ = true;
+        if (std::max(1.0f, size) == defaultLineSize_) return false;
         defaultLineSize_ = std::max(1.0f, size);
         lines_.ResetSizes(defaultLineSize_);
         lines_.SetSize(line, size);
-        return;
+        return true;
     }
     const float old = lines_.size(line);
-    if (old == size) return;
-    const bool above = lines_.end(line) <= scrollOffset() && scrollOffset() > 0.0f;
+    if (old == size) return false;
+    const bool before = line < (updating_ ? anchorLine_ : AnchorLine());
     lines_.SetSize(line, size);
-    if (above) ShiftOffset(size - old);
+    if (before) ShiftOffset(size - old);
+    return true;
+}
+
+int LoopScrollView::AnchorLine() const {
+    const float offset = scrollOffset();
+    for (const auto& [index, ref] : shown_) {
+        const int line = mapping_.LineOf(index);
+        if (lines_.end(line) > offset) return line;
+    }
+    return lines_.IndexAt(offset);
 }
 
 void LoopScrollView::ShiftOffset(float delta) {
@@ -161,6 +168,7 @@ void LoopScrollView::PlaceShown() {
 void LoopScrollView::UpdateShown() {
     if (!initialized_ || updating_ || !contentRect()) return;
     updating_ = true;
+    anchorLine_ = AnchorLine();
     LayoutContent();
     // Measuring new views can change what fits; a few passes settle it.
     for (int pass = 0; pass < 4; ++pass) {

@@ -100,9 +100,9 @@ protected:
     int axis() const { return direction_ == Direction::Vertical ? 1 : 0; }
     RectTransform* contentRect() const;
     const GridMapping& mapping() const { return mapping_; }
-    // Sets a line's size; a line wholly above (or left of) the view moves the content with it, so what is
-    // shown stays put.
-    void SetLineSize(int line, float size);
+    // Sets a line's size. A line before the anchor (the first shown line that reaches into the view)
+    // moves the content with it, so what is shown stays put. True when a size changed.
+    bool SetLineSize(int line, float size);
     void SetLineSpacing(float spacing) { lines_.SetSpacing(spacing); }
     // Places the shown views again (after a size change).
     void PlaceShown();
@@ -111,6 +111,7 @@ private:
     void LayoutContent();
     bool BuildMissing(int first, int last);
     void ParkOutside(int first, int last);
+    int AnchorLine() const;
     LoopListItem* Ask(int index);
     void ParkAll();
     void ShiftOffset(float delta);
@@ -134,6 +135,7 @@ private:
     std::vector<Ref<LoopListItem>> handedOut_;
     bool providing_ = false;
     bool updating_ = false;
+    int anchorLine_ = 0;
 
     bool moving_ = false;
     int moveIndex_ = 0;
