@@ -36,10 +36,10 @@ void ForEachLive(const GameObject& go, F&& f) {
 void Calculate(RectTransform& rect, bool horizontal) {
     GameObject* go = rect.gameObject();
     if (!go->activeInHierarchy()) return;
-    // Children first: a group's input depends on theirs. Only elements under a group matter.
-    if (HasLive<ILayoutGroup>(*go))
-        for (Transform* child : rect.children())
-            if (auto* rt = dynamic_cast<RectTransform*>(child)) Calculate(*rt, horizontal);
+    // Children first: a group's input depends on theirs. The whole subtree is visited, so groups below
+    // plain objects are laid out with the rest.
+    for (Transform* child : rect.children())
+        if (auto* rt = dynamic_cast<RectTransform*>(child)) Calculate(*rt, horizontal);
     ForEachLive<ILayoutElement>(*go, [horizontal](ILayoutElement& e) {
         if (horizontal)
             e.CalculateLayoutInputHorizontal();
