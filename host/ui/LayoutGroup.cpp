@@ -24,13 +24,9 @@ void LayoutGroup::SetDirty() {
 }
 
 namespace {
-bool IgnoresLayout(const GameObject& go) {
-    for (const auto& c : go.components()) {
-        auto* ignorer = dynamic_cast<const ILayoutIgnorer*>(c.get());
-        if (!ignorer) continue;
-        if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) continue;
-        if (ignorer->ignoreLayout()) return true;
-    }
+bool IgnoresLayout(const RectTransform& rect) {
+    for (const auto& e : rect.uiComponents().ignorers)
+        if (e.live() && e.item->ignoreLayout()) return true;
     return false;
 }
 }  // namespace
@@ -42,7 +38,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     for (Transform* child : rt->children()) {
         auto* childRect = dynamic_cast<RectTransform*>(child);
         if (!childRect || !childRect->gameObject()->activeInHierarchy()) continue;
-        if (IgnoresLayout(*childRect->gameObject())) continue;
+        if (IgnoresLayout(*childRect)) continue;
         rectChildren_.push_back(childRect);
     }
 }
