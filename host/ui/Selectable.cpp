@@ -7,6 +7,16 @@
 
 namespace host {
 
+Selectable::Selectable(const Selectable& other)
+    : Behaviour(other),
+      interactable_(other.interactable_),
+      transition_(other.transition_),
+      colors_(other.colors_),
+      spriteState_(other.spriteState_) {
+    Graphic* target = other.targetGraphic_.Get();
+    if (target && target->gameObject() != other.gameObject()) targetGraphic_ = target;
+}
+
 void Selectable::SetInteractable(bool value) {
     interactable_ = value;
     RefreshState();
