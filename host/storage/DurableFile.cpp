@@ -121,11 +121,13 @@ bool DurableFile::Exists() { return fs_.Exists(currentPath()) || fs_.Exists(prev
 std::error_code DurableFile::Remove() {
     // The current file goes last: while it exists a read must not fall back to an older version, and
     // a failure stops here for the same reason.
+    bool removed = false;
     for (const auto& path : {previousPath(), damagedPath(), currentPath()}) {
         const std::error_code error = fs_.Remove(path);
         if (error && !IsMissing(error)) return error;
+        removed = removed || !error;
     }
-    return fs_.SyncDirectory(dir_);
+    return removed ? fs_.SyncDirectory(dir_) : std::error_code();
 }
 
 std::error_code DurableFile::CreateFolder(FileSystem& fs, const std::filesystem::path& dir) {

@@ -56,7 +56,6 @@ std::optional<nlohmann::json> RecordFolder::Read(const std::string& key) {
 bool RecordFolder::Exists(const std::string& key) { return DurableFile(fs_, dir_, KeyFileName::Stem(key)).Exists(); }
 
 std::error_code RecordFolder::Remove(const std::string& key) {
-    if (!fs_.Exists(dir_)) return {};
     return DurableFile(fs_, dir_, KeyFileName::Stem(key)).Remove();
 }
 
