@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "host/storage/StorageLog.h"
+#include "host/core/Debug.h"
 
 namespace host {
 
@@ -100,16 +100,16 @@ std::optional<nlohmann::json> DurableFile::Read(const Check& check) {
     if (current.state == State::Missing) {
         if (previous.state == State::Valid) return std::move(previous.document);
         if (previous.state == State::Missing) return std::nullopt;
-        StorageLog::Error("Damaged save file " + previousPath().string() + " (" + previous.problem +
+        Debug::LogError("Damaged save file " + previousPath().string() + " (" + previous.problem +
                           "); no readable version");
         return std::nullopt;
     }
     if (previous.state != State::Valid) {
-        StorageLog::Error("Damaged save file " + currentPath().string() + " (" + current.problem +
+        Debug::LogError("Damaged save file " + currentPath().string() + " (" + current.problem +
                           "); no readable previous version");
         return std::nullopt;
     }
-    StorageLog::Error("Damaged save file " + currentPath().string() + " (" + current.problem +
+    Debug::LogError("Damaged save file " + currentPath().string() + " (" + current.problem +
                       "); loaded the previous version");
     // Set the damaged file aside so that the next write keeps the good previous version.
     if (current.state == State::Damaged && !fs_.Rename(currentPath(), damagedPath())) fs_.SyncDirectory(dir_);

@@ -7,6 +7,8 @@ namespace host {
 namespace {
 
 constexpr char kHex[] = "0123456789ABCDEF";
+// Escape never writes a lone "%", so the empty key can have it and its files are not hidden ones.
+constexpr std::string_view kEmptyStem = "%";
 
 bool IsSafe(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
@@ -37,6 +39,7 @@ std::string KeyFileName::Escape(std::string_view key) {
 }
 
 std::optional<std::string> KeyFileName::Unescape(std::string_view escaped) {
+    if (escaped == kEmptyStem) return std::string();
     std::string out;
     out.reserve(escaped.size());
     for (std::size_t i = 0; i < escaped.size(); ++i) {
@@ -59,6 +62,7 @@ std::optional<std::string> KeyFileName::Unescape(std::string_view escaped) {
 }
 
 std::string KeyFileName::Stem(std::string_view key) {
+    if (key.empty()) return std::string(kEmptyStem);
     std::string escaped = Escape(key);
     if (escaped.size() <= kMaxStem) return escaped;
     unsigned char digest[SHA256_DIGEST_LENGTH];

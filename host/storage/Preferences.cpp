@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/core/Debug.h"
 #include "host/storage/DurableFile.h"
-#include "host/storage/StorageLog.h"
 
 namespace host {
 
@@ -136,7 +136,7 @@ bool Preferences::Flush() {
     std::error_code error = DurableFile::CreateFolder(*fs_, dir_);
     if (!error) error = DurableFile(*fs_, dir_, kStem).Write(Serialize());
     if (error) {
-        if (!failing_) StorageLog::Error("Could not write preferences " + path().string() + ": " + error.message());
+        if (!failing_) Debug::LogError("Could not write preferences " + path().string() + ": " + error.message());
         failing_ = true;
         return false;
     }

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "host/core/Debug.h"
 #include "host/storage/DurableFile.h"
 #include "host/storage/FaultInjectingFileSystem.h"
 #include "host/storage/KeyFileName.h"
 #include "host/storage/PosixFileSystem.h"
-#include "tests/host/storage/CapturedStorageLog.h"
 #include "tests/host/storage/TempFolder.h"
 
 namespace host {
@@ -48,7 +48,7 @@ FaultInjectingFileSystem DiskWithVersions(std::initializer_list<int> versions) {
 
 class RecordFolderFaults : public ::testing::TestWithParam<std::vector<int>> {
 protected:
-    test::CapturedStorageLog log_;  // torn files are reported; the checks here are about what is read
+    ScopedLogCapture log_;  // torn files are reported; the checks here are about what is read
 };
 
 // Runs `operation` with each fault at each of its file calls, then reads at once (the process lives on)
@@ -106,7 +106,7 @@ TEST_P(RecordFolderFaults, ASaveInterruptedAnywhereLeavesTheOldOrTheNewRecord) {
 TEST(RecordFolderFaultsOnDelete, ADeleteInterruptedAnywhereLeavesTheOldRecordOrNone) {
     for (const std::vector<int>& history : {std::vector<int>{1}, std::vector<int>{0, 1}}) {
         SCOPED_TRACE(testing::Message() << history.size() << " versions");
-        test::CapturedStorageLog log;
+        ScopedLogCapture log;
         FaultInjectingFileSystem base;
         for (int v : history) ASSERT_FALSE(RecordFolder(base, kDir).Write(kKey, Record(v)));
         const json old = Record(history.back());
@@ -154,10 +154,10 @@ TEST_P(RecordFolderDamage, ADamagedFileFallsBackToThePreviousVersionOrNone) {
     else
         disk.Remove(file.currentPath());
 
-    test::CapturedStorageLog log;
+    ScopedLogCapture log;
     const std::optional<json> found = RecordFolder(disk, kDir).Read(kKey);
     EXPECT_EQ(found, c.fallsBack ? std::optional<json>(Record(1)) : std::nullopt);
-    EXPECT_EQ(log.errors().size(), c.errorLines);
+    EXPECT_EQ(log->Texts(LogType::Error).size(), c.errorLines);
 }
 
 const std::string kOtherKeysFile = R"({"key":"EnergyModel","record":{"Version":3}})";
@@ -177,16 +177,16 @@ TEST(RecordFolder, AMissingFileWithADamagedPreviousOneReadsAsNoneWithOneErrorLin
     DurableFile file(disk, kDir, KeyFileName::Stem(kKey));
     disk.Remove(file.currentPath());
     disk.PutFile(file.previousPath(), "{");
-    test::CapturedStorageLog log;
+    ScopedLogCapture log;
     EXPECT_EQ(RecordFolder(disk, kDir).Read(kKey), std::nullopt);
-    EXPECT_EQ(log.errors().size(), 1u);
+    EXPECT_EQ(log->Texts(LogType::Error).size(), 1u);
 }
 
 TEST(RecordFolder, AfterAFallBackTheNextSaveKeepsTheGoodPreviousVersion) {
     FaultInjectingFileSystem disk = DiskWithVersions({1, 2});
     DurableFile file(disk, kDir, KeyFileName::Stem(kKey));
     disk.PutFile(file.currentPath(), "");
-    test::CapturedStorageLog log;
+    ScopedLogCapture log;
     RecordFolder folder(disk, kDir);
     ASSERT_EQ(folder.Read(kKey), Record(1));
     ASSERT_FALSE(folder.Write(kKey, Record(3)));
