@@ -7,10 +7,6 @@
 
 namespace host {
 
-namespace detail {
-void SetCloner(Component& c, Component* (*cloner)(const Component&, GameObject&)) { c.cloner_ = cloner; }
-}  // namespace detail
-
 GameObject::GameObject(World& world, std::string_view name) : world_(&world) { SetName(name); }
 
 GameObject::~GameObject() {

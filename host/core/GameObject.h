@@ -102,7 +102,6 @@ Component* CloneComponent(const Component& source, GameObject& target) {
         return nullptr;
     }
 }
-void SetCloner(Component& c, Component* (*cloner)(const Component&, GameObject&));
 }  // namespace detail
 
 template <class T, class... Args>
@@ -110,7 +109,7 @@ T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
-    detail::SetCloner(*raw, &detail::CloneComponent<T>);
+    raw->cloner_ = &detail::CloneComponent<T>;
     Attach(std::move(owned), std::is_base_of_v<Transform, T>);
     return raw;
 }

@@ -14,7 +14,7 @@
 namespace host::testing {
 
 class EngineTest : public ::testing::Test {
-protected:
+public:
     EngineTest() : clock(std::make_shared<ManualClock>()) {
         engine = std::make_unique<Engine>(Engine::Options{std::make_unique<NullBackend>(), clock});
     }

@@ -33,7 +33,9 @@ private:
 };
 
 class Lifecycle : public testing::EngineTest {
-protected:
+public:
+    ~Lifecycle() override { engine.reset(); }  // the journal must outlive the objects
+
     // parent "P" with child "C", each with a recorder, built in one step like a template.
     void BuildTree(bool parentActive) {
         engine->templates().Register("tree", [this, parentActive] {
@@ -123,6 +125,8 @@ const Scenario kScenarios[] = {
      },
      {"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable", "C.OnDisable", "P.Start", "P.Update"}},
 };
+
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
 
 INSTANTIATE_TEST_SUITE_P(Tree, LifecycleOrder, ::testing::ValuesIn(kScenarios),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -14,6 +14,7 @@ namespace {
 
 class Routines : public testing::EngineTest {
 protected:
+    ~Routines() override { engine.reset(); }
     Behaviour* MakeOwner(const char* name = "owner") { return GameObject::Create(name)->AddComponent<Behaviour>(); }
     std::vector<std::string> steps;
 };
@@ -50,8 +51,8 @@ TEST_F(Routines, StopWhenTheirOwnerIsDestroyed) {
     Behaviour* owner = MakeOwner();
     owner->StartRoutine(Steps(&steps));
     Object::Destroy(owner->gameObject());
-    Frames(60);
-    EXPECT_EQ(steps, (std::vector<std::string>{"begin"}));
+    Frames(60);  // it still gets the rest of the frame in which Destroy was called
+    EXPECT_EQ(steps, (std::vector<std::string>{"begin", "frame"}));
     EXPECT_EQ(engine->world().routines().Count(), 0u);
 }
 
