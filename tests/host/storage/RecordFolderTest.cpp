@@ -11,7 +11,7 @@
 #include "host/storage/FaultInjectingFileSystem.h"
 #include "host/storage/KeyFileName.h"
 #include "host/storage/PosixFileSystem.h"
-#include "tests/host/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace host {
 namespace {
@@ -64,7 +64,7 @@ void ForEveryFault(const FaultInjectingFileSystem& base, Operation operation, Ac
 
     for (std::size_t call = 0; call <= calls; ++call) {
         for (Fault fault : {Fault::Error, Fault::ShortWrite, Fault::DiskFull, Fault::Crash}) {
-            SCOPED_TRACE(testing::Message() << Name(fault) << " at call " << call << " of " << calls);
+            SCOPED_TRACE(::testing::Message() << Name(fault) << " at call " << call << " of " << calls);
             FaultInjectingFileSystem disk = base;
             if (call < calls) disk.InjectFault(call, fault);
             const bool succeeded = !operation(disk);
@@ -77,7 +77,7 @@ void ForEveryFault(const FaultInjectingFileSystem& base, Operation operation, Ac
                 for (const std::string& name : names) EXPECT_FALSE(DurableFile::IsTemporary(name)) << name;
             }
             for (std::size_t kept = 0; kept <= disk.pendingEntryChanges(); ++kept) {
-                SCOPED_TRACE(testing::Message() << "power cut keeping " << kept << " folder changes");
+                SCOPED_TRACE(::testing::Message() << "power cut keeping " << kept << " folder changes");
                 FaultInjectingFileSystem cut = disk;
                 cut.PowerLoss(kept);
                 const std::optional<json> after = ReadOn(cut);
@@ -105,7 +105,7 @@ TEST_P(RecordFolderFaults, ASaveInterruptedAnywhereLeavesTheOldOrTheNewRecord) {
 
 TEST(RecordFolderFaultsOnDelete, ADeleteInterruptedAnywhereLeavesTheOldRecordOrNone) {
     for (const std::vector<int>& history : {std::vector<int>{1}, std::vector<int>{0, 1}}) {
-        SCOPED_TRACE(testing::Message() << history.size() << " versions");
+        SCOPED_TRACE(::testing::Message() << history.size() << " versions");
         ScopedLogCapture log;
         FaultInjectingFileSystem base;
         for (int v : history) ASSERT_FALSE(RecordFolder(base, kDir).Write(kKey, Record(v)));
@@ -206,7 +206,7 @@ TEST(RecordFolder, HostileKeysStayInsideTheFolderAndRoundTrip) {
                                            "a.json", "x.prev", "%2F",         "~abc",  "ключ",     "日本語",
                                            "\xff\x01", "a\\b", std::string(1000, 'k'), std::string(1000, '/'),
                                            "with space", "WonderRoomModel12"};
-    test::TempFolder temp;
+    testing::TempFolder temp;
     PosixFileSystem fs;
     const std::filesystem::path dir = temp.path() / "saves";
     RecordFolder folder(fs, dir);
@@ -242,7 +242,7 @@ TEST(RecordFolder, FilesOfOtherProgramsInTheFolderAreNotKeys) {
 }
 
 TEST(RecordFolder, ASavedFileHoldsTheKeyAndTheRecord) {
-    test::TempFolder temp;
+    testing::TempFolder temp;
     PosixFileSystem fs;
     RecordFolder folder(fs, temp.path());
     ASSERT_FALSE(folder.Write("a/b", json{{"Version", 7}}));

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-namespace host::test {
+namespace host::testing {
 
 class TempFolder {
 public:
@@ -25,4 +25,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace host::test
+}  // namespace host::testing
