@@ -50,8 +50,7 @@ std::optional<std::string> DataFlag(const std::vector<std::string>& args) {
 }
 
 std::filesystem::path ExecutableFolder(const std::vector<std::string>& args) {
-    if (!args.empty() && args[0].find('/') != std::string::npos)
-        return Absolute(args[0]).parent_path();
+    if (!args.empty() && args[0].find('/') != std::string::npos) return Absolute(args[0]).parent_path();
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::filesystem::current_path() : self.parent_path();
@@ -63,7 +62,8 @@ DataFolders::Environment DataFolders::ProcessEnvironment() {
     return [](const std::string& name) -> std::optional<std::string> {
         if (const char* value = std::getenv(name.c_str())) return std::string(value);
         if (name == "HOME") {
-            if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) return std::string(user->pw_dir);
+            if (const passwd* user = getpwuid(getuid()); user && user->pw_dir)
+                return std::string(user->pw_dir);
         }
         return std::nullopt;
     };

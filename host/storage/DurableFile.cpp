@@ -14,7 +14,9 @@ constexpr std::string_view kPrevious = ".prev.json";
 constexpr std::string_view kDamaged = ".damaged.json";
 constexpr std::string_view kTemporary = ".tmp-";
 
-bool IsMissing(std::error_code error) { return error == std::errc::no_such_file_or_directory; }
+bool IsMissing(std::error_code error) {
+    return error == std::errc::no_such_file_or_directory;
+}
 
 }  // namespace
 
@@ -28,9 +30,15 @@ struct DurableFile::Version {
 DurableFile::DurableFile(FileSystem& fs, std::filesystem::path dir, std::string stem)
     : fs_(fs), dir_(std::move(dir)), stem_(std::move(stem)) {}
 
-std::filesystem::path DurableFile::currentPath() const { return dir_ / (stem_ + std::string(kCurrent)); }
-std::filesystem::path DurableFile::previousPath() const { return dir_ / (stem_ + std::string(kPrevious)); }
-std::filesystem::path DurableFile::damagedPath() const { return dir_ / (stem_ + std::string(kDamaged)); }
+std::filesystem::path DurableFile::currentPath() const {
+    return dir_ / (stem_ + std::string(kCurrent));
+}
+std::filesystem::path DurableFile::previousPath() const {
+    return dir_ / (stem_ + std::string(kPrevious));
+}
+std::filesystem::path DurableFile::damagedPath() const {
+    return dir_ / (stem_ + std::string(kDamaged));
+}
 
 std::error_code DurableFile::WriteTemporary(std::string_view contents, std::filesystem::path& temp) {
     FileHandle handle = -1;
@@ -101,22 +109,24 @@ std::optional<nlohmann::json> DurableFile::Read(const Check& check) {
         if (previous.state == State::Valid) return std::move(previous.document);
         if (previous.state == State::Missing) return std::nullopt;
         Debug::LogError("Damaged save file " + previousPath().string() + " (" + previous.problem +
-                          "); no readable version");
+                        "); no readable version");
         return std::nullopt;
     }
     if (previous.state != State::Valid) {
         Debug::LogError("Damaged save file " + currentPath().string() + " (" + current.problem +
-                          "); no readable previous version");
+                        "); no readable previous version");
         return std::nullopt;
     }
     Debug::LogError("Damaged save file " + currentPath().string() + " (" + current.problem +
-                      "); loaded the previous version");
+                    "); loaded the previous version");
     // Set the damaged file aside so that the next write keeps the good previous version.
     if (current.state == State::Damaged && !fs_.Rename(currentPath(), damagedPath())) fs_.SyncDirectory(dir_);
     return std::move(previous.document);
 }
 
-bool DurableFile::Exists() { return fs_.Exists(currentPath()) || fs_.Exists(previousPath()); }
+bool DurableFile::Exists() {
+    return fs_.Exists(currentPath()) || fs_.Exists(previousPath());
+}
 
 std::error_code DurableFile::Remove() {
     // The current file goes last: while it exists a read must not fall back to an older version, and

@@ -43,7 +43,8 @@ public:
     std::filesystem::path previousPath() const;
     std::filesystem::path damagedPath() const;
 
-    // Creates the folder and its missing parents, syncing the parent of each so that they survive a power cut.
+    // Creates the folder and its missing parents, syncing the parent of each so that they survive a power
+    // cut.
     static std::error_code CreateFolder(FileSystem& fs, const std::filesystem::path& dir);
     // The stem of a current or previous file's name; none for any other name (temp files included).
     static std::optional<std::string> StemOf(std::string_view fileName);

@@ -7,7 +7,9 @@ namespace host {
 
 namespace {
 
-std::error_code Errno(int value) { return {value, std::system_category()}; }
+std::error_code Errno(int value) {
+    return {value, std::system_category()};
+}
 
 }  // namespace
 
@@ -76,12 +78,14 @@ std::error_code FaultInjectingFileSystem::CreateDirectories(const std::filesyste
     return {};
 }
 
-std::error_code FaultInjectingFileSystem::CreateUnique(const std::filesystem::path& dir, std::string_view prefix,
-                                                       FileHandle& handle, std::filesystem::path& path) {
+std::error_code FaultInjectingFileSystem::CreateUnique(const std::filesystem::path& dir,
+                                                       std::string_view prefix, FileHandle& handle,
+                                                       std::filesystem::path& path) {
     if (Begin()) return Errno(EIO);
     const std::string dirKey = Key(dir);
     if (!dirs_.count(dirKey)) return Errno(ENOENT);
-    const std::string key = Key(std::filesystem::path(dirKey) / (std::string(prefix) + std::to_string(nextName_++)));
+    const std::string key =
+        Key(std::filesystem::path(dirKey) / (std::string(prefix) + std::to_string(nextName_++)));
     const std::uint64_t id = nextInode_++;
     inodes_[id] = Inode{};
     live_[key] = id;
@@ -92,7 +96,8 @@ std::error_code FaultInjectingFileSystem::CreateUnique(const std::filesystem::pa
     return {};
 }
 
-std::error_code FaultInjectingFileSystem::Write(FileHandle handle, std::string_view data, std::size_t& written) {
+std::error_code FaultInjectingFileSystem::Write(FileHandle handle, std::string_view data,
+                                                std::size_t& written) {
     written = 0;
     const std::optional<Fault> fault = Begin();
     if (fault == Fault::Error || fault == Fault::Crash) return Errno(EIO);
@@ -145,7 +150,8 @@ std::error_code FaultInjectingFileSystem::SyncDirectory(const std::filesystem::p
     std::size_t end = 0;
     for (std::size_t i = 0; i < pending_.size(); ++i) {
         const EntryChange& change = pending_[i];
-        if ((!change.from.empty() && Parent(change.from) == key) || (!change.to.empty() && Parent(change.to) == key))
+        if ((!change.from.empty() && Parent(change.from) == key) ||
+            (!change.to.empty() && Parent(change.to) == key))
             end = i + 1;
     }
     for (std::size_t i = 0; i < end; ++i) Apply(durable_, pending_[i]);
@@ -172,7 +178,8 @@ std::error_code FaultInjectingFileSystem::ReadFile(const std::filesystem::path& 
     return {};
 }
 
-std::error_code FaultInjectingFileSystem::List(const std::filesystem::path& dir, std::vector<std::string>& names) {
+std::error_code FaultInjectingFileSystem::List(const std::filesystem::path& dir,
+                                               std::vector<std::string>& names) {
     names.clear();
     if (Begin()) return Errno(EIO);
     const std::string key = Key(dir);

@@ -44,8 +44,8 @@ public:
     std::string Contents(const std::filesystem::path& path) const;
 
     std::error_code CreateDirectories(const std::filesystem::path& dir) override;
-    std::error_code CreateUnique(const std::filesystem::path& dir, std::string_view prefix, FileHandle& handle,
-                                 std::filesystem::path& path) override;
+    std::error_code CreateUnique(const std::filesystem::path& dir, std::string_view prefix,
+                                 FileHandle& handle, std::filesystem::path& path) override;
     std::error_code Write(FileHandle handle, std::string_view data, std::size_t& written) override;
     std::error_code Sync(FileHandle handle) override;
     std::error_code Close(FileHandle handle) override;

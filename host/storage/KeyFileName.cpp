@@ -75,6 +75,8 @@ std::string KeyFileName::Stem(std::string_view key) {
     return stem;
 }
 
-bool KeyFileName::IsHashed(std::string_view stem) { return !stem.empty() && stem.front() == '~'; }
+bool KeyFileName::IsHashed(std::string_view stem) {
+    return !stem.empty() && stem.front() == '~';
+}
 
 }  // namespace host

@@ -1,8 +1,8 @@
 #pragma once
 // KeyFileName: turns any key text into a safe file-name stem, so a key is never used as a path.
 // Bytes other than A-Z, a-z, 0-9, '_' and '-' are escaped as "%XX" (so "/", "." and ".." cannot appear);
-// the empty key's stem is "%"; a stem that would be longer than kMaxStem becomes "~" and the key's SHA-256 in hex, and the file itself
-// must then record the key (Escape gives the form to record).
+// the empty key's stem is "%"; a stem that would be longer than kMaxStem becomes "~" and the key's SHA-256 in
+// hex, and the file itself must then record the key (Escape gives the form to record).
 
 #include <cstddef>
 #include <optional>

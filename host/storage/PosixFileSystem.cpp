@@ -11,7 +11,9 @@ namespace host {
 
 namespace {
 
-std::error_code LastError() { return {errno, std::system_category()}; }
+std::error_code LastError() {
+    return {errno, std::system_category()};
+}
 
 }  // namespace
 

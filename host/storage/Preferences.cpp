@@ -45,8 +45,8 @@ bool IsPreferenceFile(const nlohmann::json& doc) {
     for (const auto& [name, map] : doc.items()) {
         if (!map.is_object()) return false;
         for (const auto& [key, value] : map.items()) {
-            const bool ok = name == "int"     ? IsInt(value)
-                            : name == "float" ? FloatFromJson(value).has_value()
+            const bool ok = name == "int"      ? IsInt(value)
+                            : name == "float"  ? FloatFromJson(value).has_value()
                             : name == "string" ? value.is_string()
                                                : true;  // members of a later format are left alone
             if (!ok) return false;
@@ -70,18 +70,20 @@ Preferences::Preferences(std::shared_ptr<FileSystem> fs, std::filesystem::path d
     Load();
 }
 
-std::filesystem::path Preferences::path() const { return DurableFile(*fs_, dir_, kStem).currentPath(); }
+std::filesystem::path Preferences::path() const {
+    return DurableFile(*fs_, dir_, kStem).currentPath();
+}
 
 int Preferences::GetInt(const std::string& key, int defaultValue) const {
     const auto it = values_.find(key);
     return it != values_.end() && std::holds_alternative<int>(it->second) ? std::get<int>(it->second)
-                                                                           : defaultValue;
+                                                                          : defaultValue;
 }
 
 float Preferences::GetFloat(const std::string& key, float defaultValue) const {
     const auto it = values_.find(key);
     return it != values_.end() && std::holds_alternative<float>(it->second) ? std::get<float>(it->second)
-                                                                             : defaultValue;
+                                                                            : defaultValue;
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) const {
@@ -91,9 +93,15 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
                : defaultValue;
 }
 
-void Preferences::SetInt(const std::string& key, int value) { Set(key, value); }
-void Preferences::SetFloat(const std::string& key, float value) { Set(key, value); }
-void Preferences::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void Preferences::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+void Preferences::SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
+void Preferences::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
 
 void Preferences::Set(const std::string& key, Value value) {
     auto [it, inserted] = values_.try_emplace(key, value);
@@ -104,7 +112,9 @@ void Preferences::Set(const std::string& key, Value value) {
     dirty_ = true;
 }
 
-bool Preferences::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool Preferences::HasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
 void Preferences::DeleteKey(const std::string& key) {
     if (values_.erase(key)) dirty_ = true;
@@ -136,7 +146,8 @@ bool Preferences::Flush() {
     std::error_code error = DurableFile::CreateFolder(*fs_, dir_);
     if (!error) error = DurableFile(*fs_, dir_, kStem).Write(Serialize());
     if (error) {
-        if (!failing_) Debug::LogError("Could not write preferences " + path().string() + ": " + error.message());
+        if (!failing_)
+            Debug::LogError("Could not write preferences " + path().string() + ": " + error.message());
         failing_ = true;
         return false;
     }

@@ -38,7 +38,8 @@ std::error_code RecordFolder::Write(const std::string& key, const nlohmann::json
     std::string contents;
     try {
         // Written piece by piece so the record is never copied.
-        contents = "{\"key\":" + nlohmann::json(KeyFileName::Escape(key)).dump() + ",\"record\":" + record.dump() + "}";
+        contents = "{\"key\":" + nlohmann::json(KeyFileName::Escape(key)).dump() +
+                   ",\"record\":" + record.dump() + "}";
     } catch (const nlohmann::json::type_error&) {
         return std::make_error_code(std::errc::illegal_byte_sequence);
     }
@@ -53,7 +54,9 @@ std::optional<nlohmann::json> RecordFolder::Read(const std::string& key) {
     return std::move((*doc)["record"]);
 }
 
-bool RecordFolder::Exists(const std::string& key) { return DurableFile(fs_, dir_, KeyFileName::Stem(key)).Exists(); }
+bool RecordFolder::Exists(const std::string& key) {
+    return DurableFile(fs_, dir_, KeyFileName::Stem(key)).Exists();
+}
 
 std::error_code RecordFolder::Remove(const std::string& key) {
     return DurableFile(fs_, dir_, KeyFileName::Stem(key)).Remove();

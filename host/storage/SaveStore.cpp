@@ -48,9 +48,13 @@ Task<T> SaveStore::Run(const std::optional<SaveSettings>& settings, std::optiona
     job.run = [this, source = std::move(source), work = std::move(work)](RecordFolder& folder) mutable {
         if constexpr (std::is_void_v<T>) {
             const bool ok = work(folder);
-            post_([source = std::move(source), ok]() mutable { ok ? source.TrySetResult() : source.TrySetFaulted(); });
+            post_([source = std::move(source), ok]() mutable {
+                ok ? source.TrySetResult() : source.TrySetFaulted();
+            });
         } else {
-            post_([source = std::move(source), result = work(folder)]() mutable { source.SetResult(std::move(result)); });
+            post_([source = std::move(source), result = work(folder)]() mutable {
+                source.SetResult(std::move(result));
+            });
         }
     };
     Enqueue(std::move(job));
@@ -63,10 +67,12 @@ Task<bool> SaveStore::Exists(const std::string& key, const std::optional<SaveSet
 
 Task<std::optional<nlohmann::json>> SaveStore::Load(const std::string& key,
                                                     const std::optional<SaveSettings>& settings) {
-    return Run<std::optional<nlohmann::json>>(settings, key, [key](RecordFolder& folder) { return folder.Read(key); });
+    return Run<std::optional<nlohmann::json>>(settings, key,
+                                              [key](RecordFolder& folder) { return folder.Read(key); });
 }
 
-Task<> SaveStore::Save(const std::string& key, nlohmann::json record, const std::optional<SaveSettings>& settings) {
+Task<> SaveStore::Save(const std::string& key, nlohmann::json record,
+                       const std::optional<SaveSettings>& settings) {
     TaskCompletionSource<> source;
     Task<> task = source.GetTask();
     Job job;
@@ -88,13 +94,15 @@ Task<> SaveStore::Delete(const std::string& key, const std::optional<SaveSetting
 }
 
 Task<std::vector<std::string>> SaveStore::ListKeys(const std::optional<SaveSettings>& settings) {
-    return Run<std::vector<std::string>>(settings, std::nullopt, [](RecordFolder& folder) { return folder.Keys(); });
+    return Run<std::vector<std::string>>(settings, std::nullopt,
+                                         [](RecordFolder& folder) { return folder.Keys(); });
 }
 
 Task<> SaveStore::ClearAll(const std::optional<SaveSettings>& settings) {
     return Run<void>(settings, std::nullopt, [](RecordFolder& folder) {
         const std::error_code error = folder.RemoveAll();
-        if (error) Debug::LogError("Could not clear the saves in " + folder.dir().string() + ": " + error.message());
+        if (error)
+            Debug::LogError("Could not clear the saves in " + folder.dir().string() + ": " + error.message());
         return !error;
     });
 }

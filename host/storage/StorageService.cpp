@@ -32,8 +32,9 @@ Preferences& StorageService::preferences() {
 SaveStore& StorageService::saveStore() {
     if (!saveStore_) {
         Engine* engine = &engine_;
-        saveStore_ = std::make_unique<SaveStore>(fs_, folders().dataPath() / "saves",
-                                                 [engine](std::function<void()> action) { engine->Post(std::move(action)); });
+        saveStore_ = std::make_unique<SaveStore>(
+            fs_, folders().dataPath() / "saves",
+            [engine](std::function<void()> action) { engine->Post(std::move(action)); });
     }
     return *saveStore_;
 }

@@ -36,8 +36,12 @@ const std::string kAssets = "/opt/velmo/bin/streaming-assets";
 INSTANTIATE_TEST_SUITE_P(
     Cases, DataFoldersResolve,
     ::testing::Values(
-        FolderCase{"HomeDefaults", {kExe}, {{"HOME", "/home/ann"}}, "/home/ann/.local/share/velmo-rooms",
-                   "/home/ann/.cache/velmo-rooms", kAssets},
+        FolderCase{"HomeDefaults",
+                   {kExe},
+                   {{"HOME", "/home/ann"}},
+                   "/home/ann/.local/share/velmo-rooms",
+                   "/home/ann/.cache/velmo-rooms",
+                   kAssets},
         FolderCase{"XdgFolders",
                    {kExe},
                    {{"HOME", "/home/ann"}, {"XDG_DATA_HOME", "/xdg/data"}, {"XDG_CACHE_HOME", "/xdg/cache"}},
@@ -62,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "/tmp/run1",
                    "/tmp/run1/cache",
                    kAssets},
-        FolderCase{"FlagWithEquals", {kExe, "--data-dir=/tmp/run2/"}, {}, "/tmp/run2/", "/tmp/run2/cache", kAssets},
+        FolderCase{
+            "FlagWithEquals", {kExe, "--data-dir=/tmp/run2/"}, {}, "/tmp/run2/", "/tmp/run2/cache", kAssets},
         FolderCase{"StreamingAssetsOverride",
                    {kExe},
                    {{"HOME", "/h"}, {"VELMO_STREAMING_ASSETS", "/content/out"}},

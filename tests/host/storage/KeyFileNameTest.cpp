@@ -8,8 +8,9 @@ namespace host {
 namespace {
 
 TEST(KeyFileName, StemsAreSafeDistinctAndReversible) {
-    const std::vector<std::string> keys = {"PropertiesModel", "../x", "..", ".", "", "a/b", "a%2Fb", "%", "~x",
-                                           "ключ", std::string("\0", 1), "\xff", "A", "a", "a b", "a-b_c"};
+    const std::vector<std::string> keys = {
+        "PropertiesModel",    "../x", "..", ".", "",    "a/b",  "a%2Fb", "%", "~x", "ключ",
+        std::string("\0", 1), "\xff", "A",  "a", "a b", "a-b_c"};
     std::set<std::string> stems;
     for (const std::string& key : keys) {
         const std::string stem = KeyFileName::Stem(key);

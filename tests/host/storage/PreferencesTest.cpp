@@ -40,8 +40,8 @@ TEST_F(PreferencesTest, TypedValuesReadBackExactlyAfterAReload) {
                                        16777217.0f,
                                        std::nextafter(1.0f, 2.0f)};
     const std::vector<int> ints = {0, -1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
-    const std::vector<std::string> texts = {"", "plain", "with \"quotes\" and \\", "line\nbreak", "日本語 ✓",
-                                            std::string("nul\0inside", 10)};
+    const std::vector<std::string> texts = {
+        "", "plain", "with \"quotes\" and \\", "line\nbreak", "日本語 ✓", std::string("nul\0inside", 10)};
     {
         Preferences prefs = Open();
         for (std::size_t i = 0; i < floats.size(); ++i) prefs.SetFloat("f" + std::to_string(i), floats[i]);
@@ -55,8 +55,10 @@ TEST_F(PreferencesTest, TypedValuesReadBackExactlyAfterAReload) {
         EXPECT_EQ(std::bit_cast<std::uint32_t>(reloaded.GetFloat("f" + std::to_string(i))),
                   std::bit_cast<std::uint32_t>(floats[i]))
             << floats[i];
-    for (std::size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(reloaded.GetInt("i" + std::to_string(i)), ints[i]);
-    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(reloaded.GetString("s" + std::to_string(i)), texts[i]);
+    for (std::size_t i = 0; i < ints.size(); ++i)
+        EXPECT_EQ(reloaded.GetInt("i" + std::to_string(i)), ints[i]);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(reloaded.GetString("s" + std::to_string(i)), texts[i]);
     EXPECT_TRUE(std::isnan(reloaded.GetFloat("nan")));
     EXPECT_TRUE(log->lines().empty());
 }

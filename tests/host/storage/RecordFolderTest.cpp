@@ -23,18 +23,28 @@ const std::filesystem::path kDir = "/data/saves/default";
 const std::string kKey = "PropertiesModel";
 
 // Large enough that half of a file is never a whole record.
-json Record(int version) { return {{"Version", version}, {"Payload", std::string(300, char('a' + version))}}; }
+json Record(int version) {
+    return {{"Version", version}, {"Payload", std::string(300, char('a' + version))}};
+}
 
-std::optional<json> ReadOn(FaultInjectingFileSystem disk) { return RecordFolder(disk, kDir).Read(kKey); }
+std::optional<json> ReadOn(FaultInjectingFileSystem disk) {
+    return RecordFolder(disk, kDir).Read(kKey);
+}
 
-std::string Describe(const std::optional<json>& record) { return record ? record->dump().substr(0, 40) : "none"; }
+std::string Describe(const std::optional<json>& record) {
+    return record ? record->dump().substr(0, 40) : "none";
+}
 
 const char* Name(Fault fault) {
     switch (fault) {
-        case Fault::Error: return "error";
-        case Fault::ShortWrite: return "short write";
-        case Fault::DiskFull: return "disk full";
-        case Fault::Crash: return "crash";
+        case Fault::Error:
+            return "error";
+        case Fault::ShortWrite:
+            return "short write";
+        case Fault::DiskFull:
+            return "disk full";
+        case Fault::Crash:
+            return "crash";
     }
     return "?";
 }
@@ -95,7 +105,8 @@ TEST_P(RecordFolderFaults, ASaveInterruptedAnywhereLeavesTheOldOrTheNewRecord) {
     const std::vector<int>& history = GetParam();
     FaultInjectingFileSystem base;
     for (int v : history) ASSERT_FALSE(RecordFolder(base, kDir).Write(kKey, Record(v)));
-    const std::optional<json> old = history.empty() ? std::nullopt : std::optional<json>(Record(history.back()));
+    const std::optional<json> old =
+        history.empty() ? std::nullopt : std::optional<json>(Record(history.back()));
     const json fresh = Record(9);
 
     ForEveryFault(
@@ -162,15 +173,16 @@ TEST_P(RecordFolderDamage, ADamagedFileFallsBackToThePreviousVersionOrNone) {
 
 const std::string kOtherKeysFile = R"({"key":"EnergyModel","record":{"Version":3}})";
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RecordFolderDamage,
-    ::testing::Values(DamageCase{"ZeroBytes", "", true, true, 1}, DamageCase{"BadJson", "{\"key\":\"Pro", true, true, 1},
-                      DamageCase{"NotARecordFile", "[1,2,3]", true, true, 1},
-                      DamageCase{"AnotherKeysFile", kOtherKeysFile, true, true, 1},
-                      DamageCase{"ZeroBytesAlone", "", false, false, 1},
-                      DamageCase{"BadJsonAlone", "nul", false, false, 1},
-                      DamageCase{"InterruptedBetweenRenames", std::nullopt, true, true, 0}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, RecordFolderDamage,
+                         ::testing::Values(DamageCase{"ZeroBytes", "", true, true, 1},
+                                           DamageCase{"BadJson", "{\"key\":\"Pro", true, true, 1},
+                                           DamageCase{"NotARecordFile", "[1,2,3]", true, true, 1},
+                                           DamageCase{"AnotherKeysFile", kOtherKeysFile, true, true, 1},
+                                           DamageCase{"ZeroBytesAlone", "", false, false, 1},
+                                           DamageCase{"BadJsonAlone", "nul", false, false, 1},
+                                           DamageCase{"InterruptedBetweenRenames", std::nullopt, true, true,
+                                                      0}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(RecordFolder, AMissingFileWithADamagedPreviousOneReadsAsNoneWithOneErrorLine) {
     FaultInjectingFileSystem disk = DiskWithVersions({1, 2});
@@ -202,10 +214,24 @@ TEST(RecordFolder, ARecordWithTextThatIsNotUtf8IsRefusedAndTheOldOneKept) {
 }
 
 TEST(RecordFolder, HostileKeysStayInsideTheFolderAndRoundTrip) {
-    const std::vector<std::string> keys = {"../x",  "a/b",   "..",           ".",     "",         "/etc/passwd",
-                                           "a.json", "x.prev", "%2F",         "~abc",  "ключ",     "日本語",
-                                           "\xff\x01", "a\\b", std::string(1000, 'k'), std::string(1000, '/'),
-                                           "with space", "WonderRoomModel12"};
+    const std::vector<std::string> keys = {"../x",
+                                           "a/b",
+                                           "..",
+                                           ".",
+                                           "",
+                                           "/etc/passwd",
+                                           "a.json",
+                                           "x.prev",
+                                           "%2F",
+                                           "~abc",
+                                           "ключ",
+                                           "日本語",
+                                           "\xff\x01",
+                                           "a\\b",
+                                           std::string(1000, 'k'),
+                                           std::string(1000, '/'),
+                                           "with space",
+                                           "WonderRoomModel12"};
     testing::TempFolder temp;
     PosixFileSystem fs;
     const std::filesystem::path dir = temp.path() / "saves";

@@ -71,7 +71,8 @@ TEST_F(SaveStoreTest, ALoadCalledAfterSavesSeesTheLastOfThem) {
 
 TEST_F(SaveStoreTest, SavesOfOneKeyCompleteInCallOrder) {
     std::vector<int> completed;
-    for (int i = 0; i < 20; ++i) store().Save("TutorialModel", json{{"i", i}}).OnCompleted([&, i] { completed.push_back(i); });
+    for (int i = 0; i < 20; ++i)
+        store().Save("TutorialModel", json{{"i", i}}).OnCompleted([&, i] { completed.push_back(i); });
     Settle();
     std::vector<int> expected(20);
     for (int i = 0; i < 20; ++i) expected[i] = i;
@@ -184,8 +185,9 @@ TEST_F(SaveStoreFaults, ARecordWithBrokenTextIsRefused) {
     Task<> failed = store().Save("SocialModel", json{{"Name", "\xc3"}});
     Settle();
     EXPECT_TRUE(failed.IsFaulted());
-    EXPECT_EQ(log->Texts(LogType::Error),
-              std::vector<std::string>{"Could not save \"SocialModel\": the record holds text that is not UTF-8"});
+    EXPECT_EQ(
+        log->Texts(LogType::Error),
+        std::vector<std::string>{"Could not save \"SocialModel\": the record holds text that is not UTF-8"});
 }
 
 }  // namespace
