@@ -3,8 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -16,6 +14,7 @@
 #include "host/storage/PosixFileSystem.h"
 #include "host/storage/Preferences.h"
 #include "host/storage/SaveStore.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -33,21 +32,7 @@ json RoomRecord() {
     return {{"Identifier", "RoomModel"}, {"Version", 41}, {"RunVersion", 41}, {"AllRoomDatas", rooms}};
 }
 
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velmo-bench-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using BenchFolder = host::testing::TempFolder;
 
 // Stands in for the engine's main-thread queue.
 class MainQueue {

@@ -8,7 +8,10 @@ namespace host {
 
 StorageService::StorageService(Engine& engine) : engine_(engine), fs_(std::make_shared<PosixFileSystem>()) {}
 
-StorageService::~StorageService() = default;
+StorageService::~StorageService() {
+    // Changes made while the world was torn down, after OnShutdown.
+    if (preferences_) preferences_->Flush();
+}
 
 void StorageService::Configure(DataFolders folders, std::shared_ptr<FileSystem> fs) {
     if (preferences_ || saveStore_) {
