@@ -76,7 +76,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: velmo [--data-dir DIR] [--window WxH] [--frames N]\n");
         return 2;
     }
-    if (!flags.dataDir.empty()) setenv("VELMO_DATA_DIR", flags.dataDir.c_str(), 1);
     host::SdlBackend::Options options;
     options.width = flags.width;
     options.height = flags.height;
