@@ -2,9 +2,11 @@
 
 #include <curl/curl.h>
 
+#include <exception>
 #include <mutex>
 #include <utility>
 
+#include "host/core/Debug.h"
 #include "host/net/HttpTransfer.h"
 
 namespace host {
@@ -20,6 +22,17 @@ void InitCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+void Deliver(const HttpTransfer::Callback& callback, const HttpResponse& response) {
+    if (!callback) return;
+    try {
+        callback(response);
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+    } catch (...) {
+        Debug::LogException("an HTTP callback threw");
+    }
+}
+
 }  // namespace
 
 HttpClient::HttpClient() : multi_(std::make_unique<Multi>()) {
@@ -28,9 +41,29 @@ HttpClient::HttpClient() : multi_(std::make_unique<Multi>()) {
 }
 
 HttpClient::~HttpClient() {
+    AbandonAll();
+    if (multi_->handle) curl_multi_cleanup(multi_->handle);
+}
+
+void HttpClient::AbandonAll() {
     for (auto& [key, transfer] : running_) curl_multi_remove_handle(multi_->handle, transfer->handle());
     running_.clear();
-    if (multi_->handle) curl_multi_cleanup(multi_->handle);
+    unsent_.clear();
+}
+
+void HttpClient::OnFrameStage(FrameStage stage) {
+    if (stage == FrameStage::BeginFrame) Poll();
+}
+
+void HttpClient::OnShutdown() { AbandonAll(); }
+
+std::string HttpClient::Escape(std::string_view text) {
+    InitCurlOnce();
+    std::string result;
+    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
+    if (escaped) result = escaped;
+    curl_free(escaped);
+    return result;
 }
 
 void HttpClient::Send(const HttpRequest& request, Callback done) {
@@ -42,6 +75,12 @@ void HttpClient::Send(const HttpRequest& request, Callback done) {
     }
     const HttpTransfer* key = transfer.get();
     running_.emplace(key, std::move(transfer));
+}
+
+Task<HttpResponse> HttpClient::SendAsync(const HttpRequest& request) {
+    TaskCompletionSource<HttpResponse> completion;
+    Send(request, [completion](const HttpResponse& response) mutable { completion.SetResult(response); });
+    return completion.GetTask();
 }
 
 void HttpClient::Poll() {
@@ -66,12 +105,8 @@ void HttpClient::Poll() {
         }
     }
 
-    // Callbacks run last, so that one may send new requests or poll no state half-updated.
-    for (auto& [transfer, code] : finished) Deliver(*transfer, transfer->Finish(code));
-}
-
-void HttpClient::Deliver(HttpTransfer& transfer, HttpResponse response) {
-    if (transfer.callback()) transfer.callback()(response);
+    // Callbacks run after the bookkeeping, so that one may send new requests (they start next Poll).
+    for (auto& [transfer, code] : finished) Deliver(transfer->callback(), transfer->Finish(code));
 }
 
 }  // namespace host

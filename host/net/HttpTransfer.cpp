@@ -1,5 +1,7 @@
 #include "host/net/HttpTransfer.h"
 
+#include "host/net/HttpClient.h"
+
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -106,18 +108,13 @@ bool HttpTransfer::SetUpHeaders(const HttpRequest& request) {
     return !headerList_ || curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_) == CURLE_OK;
 }
 
-std::string HttpTransfer::FormEncode(const HttpRequest& request) const {
+std::string HttpTransfer::FormEncode(const HttpRequest& request) {
     std::string body;
-    const auto append = [&](const std::string& text) {
-        char* escaped = curl_easy_escape(easy_, text.data(), static_cast<int>(text.size()));
-        if (escaped) body += escaped;
-        curl_free(escaped);
-    };
     for (const auto& field : request.fields()) {
         if (!body.empty()) body += '&';
-        append(field.name);
+        body += HttpClient::Escape(field.name);
         body += '=';
-        append(field.value);
+        body += HttpClient::Escape(field.value);
     }
     return body;
 }

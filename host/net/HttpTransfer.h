@@ -37,7 +37,7 @@ private:
     bool SetUp(const HttpRequest& request);
     bool SetUpHeaders(const HttpRequest& request);
     bool SetUpBody(const HttpRequest& request);
-    std::string FormEncode(const HttpRequest& request) const;
+    static std::string FormEncode(const HttpRequest& request);
 
     CURL* easy_ = nullptr;
     curl_slist* headerList_ = nullptr;
