@@ -1,0 +1,72 @@
+#include "host/net/BundleManifest.h"
+
+#include <gtest/gtest.h>
+
+#include "host/net/Sha256.h"
+
+namespace host {
+namespace {
+
+TEST(BundleManifest, SafeNamesAndPathsStayInsideTheirFolder) {
+    struct Case {
+        std::string text;
+        bool safeName;
+        bool safePath;
+    };
+    const std::vector<Case> cases = {
+        {"101000.bundle", true, true},  {"sheets/0.png", false, true}, {"a b.json", true, true},
+        {"", false, false},             {".", false, false},           {"..", false, false},
+        {"../evil", false, false},      {"x..y", false, false},        {"a\\b", false, false},
+        {"/etc/passwd", false, false},  {"a//b", false, false},        {"a/", false, false},
+        {"./a", false, false},          {"a/./b", false, false},       {std::string("a\0b", 3), false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BundleManifest::IsSafeBundleName(c.text), c.safeName) << c.text;
+        EXPECT_EQ(BundleManifest::IsSafeFilePath(c.text), c.safePath) << c.text;
+    }
+}
+
+TEST(BundleManifest, ParseKeepsWellFormedSafeEntriesAndLeavesOutTheRest) {
+    const std::string sha(64, 'a');
+    const std::string file = R"({"path": "manifest.json", "size": 3, "sha256": ")" + sha + R"("})";
+    const auto bundle = [&](const std::string& name, const std::string& files) {
+        return R"({"name": )" + name + R"(, "files": [)" + files + "]}";
+    };
+    const std::string json = "{\"bundles\": [" +
+                             bundle("\"101000.bundle\"", file + R"(, {"path": "sheets/0.png", "size": 0, "sha256": ")" +
+                                                             std::string(64, 'B') + "\"}") +
+                             "," + bundle("\"../escape\"", file) + "," + bundle("\"a/b\"", file) + "," +
+                             bundle("\"\"", file) + "," + bundle("7", file) + "," +
+                             bundle("\"101000.bundle\"", file) + "," +  // listed twice
+                             bundle("\"badpath\"", R"({"path": "../x", "size": 3, "sha256": ")" + sha + "\"}") +
+                             "," + bundle("\"badsize\"", R"({"path": "x", "size": -3, "sha256": ")" + sha + "\"}") +
+                             "," + bundle("\"badsha\"", R"({"path": "x", "size": 3, "sha256": "abc"})") + "," +
+                             bundle("\"202000.bundle\"", "") + "]}";
+
+    const auto manifest = BundleManifest::Parse(json);
+
+    ASSERT_TRUE(manifest);
+    EXPECT_EQ(manifest->bundleNames(), (std::vector<std::string>{"101000.bundle", "202000.bundle"}));
+    EXPECT_EQ(manifest->rejectedCount(), 8u);
+    const BundleEntry* entry = manifest->Find("101000.bundle");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_EQ(entry->files.size(), 2u);
+    EXPECT_EQ(entry->files[0].path, "manifest.json");
+    EXPECT_EQ(entry->files[0].size, 3u);
+    EXPECT_EQ(entry->files[1].sha256, std::string(64, 'b'));  // sums compare in lower case
+    EXPECT_EQ(manifest->Find("101000"), nullptr);
+}
+
+TEST(BundleManifest, TextThatIsNoManifestDoesNotParse) {
+    for (const std::string text : {"", "not json", "[]", R"({"bundles": {}})", R"({"names": []})"})
+        EXPECT_FALSE(BundleManifest::Parse(text)) << text;
+    EXPECT_TRUE(BundleManifest::Parse(R"({"bundles": []})"));
+}
+
+TEST(Sha256, HexDigestOfKnownInputs) {
+    EXPECT_EQ(Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+}  // namespace
+}  // namespace host
