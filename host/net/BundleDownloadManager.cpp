@@ -16,14 +16,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-BundleDownloadResult Failure(std::string error) { return BundleDownloadResult{false, {}, std::move(error)}; }
+BundleDownloadResult Failure(std::string error) {
+    return BundleDownloadResult{false, {}, std::move(error)};
+}
 
 std::string FileUrl(const std::string& base, const std::string& bundle, const std::string& path) {
     std::string url = base + "/" + HttpClient::Escape(bundle);
     std::size_t start = 0;
     while (start <= path.size()) {
         const std::size_t slash = std::min(path.find('/', start), path.size());
-        url += "/" + HttpClient::Escape(std::string_view(path).substr(start, slash - start));
+        url += '/';
+        url += HttpClient::Escape(std::string_view(path).substr(start, slash - start));
         start = slash + 1;
     }
     return url;

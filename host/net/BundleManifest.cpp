@@ -8,7 +8,9 @@ namespace host {
 
 namespace {
 
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 std::optional<std::string> ReadSha256(const nlohmann::json& value) {
     if (!value.is_string()) return std::nullopt;
@@ -36,7 +38,8 @@ std::optional<BundleEntry> ReadBundle(const nlohmann::json& bundle) {
     if (!bundle.is_object()) return std::nullopt;
     const auto name = bundle.find("name");
     const auto files = bundle.find("files");
-    if (name == bundle.end() || !name->is_string() || !BundleManifest::IsSafeBundleName(name->get<std::string>()))
+    if (name == bundle.end() || !name->is_string() ||
+        !BundleManifest::IsSafeBundleName(name->get<std::string>()))
         return std::nullopt;
     if (files == bundle.end() || !files->is_array()) return std::nullopt;
     BundleEntry entry{name->get<std::string>(), {}};
@@ -51,7 +54,8 @@ std::optional<BundleEntry> ReadBundle(const nlohmann::json& bundle) {
 }  // namespace
 
 bool BundleManifest::IsSafeBundleName(std::string_view name) {
-    return !name.empty() && name != "." && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
+    return !name.empty() && name != "." &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
            name.find("..") == std::string_view::npos;
 }
 

@@ -55,7 +55,9 @@ void HttpClient::OnFrameStage(FrameStage stage) {
     if (stage == FrameStage::BeginFrame) Poll();
 }
 
-void HttpClient::OnShutdown() { AbandonAll(); }
+void HttpClient::OnShutdown() {
+    AbandonAll();
+}
 
 std::string HttpClient::Escape(std::string_view text) {
     InitCurlOnce();

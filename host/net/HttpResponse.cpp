@@ -6,14 +6,22 @@ namespace host {
 
 std::string_view HttpTransportErrorName(HttpTransportError error) {
     switch (error) {
-        case HttpTransportError::None: return "none";
-        case HttpTransportError::InvalidRequest: return "invalid request";
-        case HttpTransportError::CannotResolve: return "cannot resolve host";
-        case HttpTransportError::CannotConnect: return "cannot connect";
-        case HttpTransportError::Timeout: return "timeout";
-        case HttpTransportError::Tls: return "TLS failure";
-        case HttpTransportError::TooLarge: return "reply too large";
-        case HttpTransportError::Other: return "transport failure";
+        case HttpTransportError::None:
+            return "none";
+        case HttpTransportError::InvalidRequest:
+            return "invalid request";
+        case HttpTransportError::CannotResolve:
+            return "cannot resolve host";
+        case HttpTransportError::CannotConnect:
+            return "cannot connect";
+        case HttpTransportError::Timeout:
+            return "timeout";
+        case HttpTransportError::Tls:
+            return "TLS failure";
+        case HttpTransportError::TooLarge:
+            return "reply too large";
+        case HttpTransportError::Other:
+            return "transport failure";
     }
     return "transport failure";
 }

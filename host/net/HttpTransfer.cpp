@@ -10,7 +10,9 @@ namespace host {
 
 namespace {
 
-bool HasLineBreakOrNul(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
+bool HasLineBreakOrNul(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -21,14 +23,19 @@ std::string_view Trim(std::string_view text) {
 
 HttpTransportError ErrorKind(CURLcode code) {
     switch (code) {
-        case CURLE_OK: return HttpTransportError::None;
+        case CURLE_OK:
+            return HttpTransportError::None;
         case CURLE_URL_MALFORMAT:
         case CURLE_UNSUPPORTED_PROTOCOL:
-        case CURLE_BAD_FUNCTION_ARGUMENT: return HttpTransportError::InvalidRequest;
+        case CURLE_BAD_FUNCTION_ARGUMENT:
+            return HttpTransportError::InvalidRequest;
         case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_RESOLVE_PROXY: return HttpTransportError::CannotResolve;
-        case CURLE_COULDNT_CONNECT: return HttpTransportError::CannotConnect;
-        case CURLE_OPERATION_TIMEDOUT: return HttpTransportError::Timeout;
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return HttpTransportError::CannotResolve;
+        case CURLE_COULDNT_CONNECT:
+            return HttpTransportError::CannotConnect;
+        case CURLE_OPERATION_TIMEDOUT:
+            return HttpTransportError::Timeout;
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CERTPROBLEM:
@@ -36,9 +43,12 @@ HttpTransportError ErrorKind(CURLcode code) {
         case CURLE_SSL_CACERT_BADFILE:
         case CURLE_SSL_ISSUER_ERROR:
         case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-        case CURLE_SSL_INVALIDCERTSTATUS: return HttpTransportError::Tls;
-        case CURLE_FILESIZE_EXCEEDED: return HttpTransportError::TooLarge;
-        default: return HttpTransportError::Other;
+        case CURLE_SSL_INVALIDCERTSTATUS:
+            return HttpTransportError::Tls;
+        case CURLE_FILESIZE_EXCEEDED:
+            return HttpTransportError::TooLarge;
+        default:
+            return HttpTransportError::Other;
     }
 }
 
@@ -75,8 +85,8 @@ bool HttpTransfer::SetUp(const HttpRequest& request) {
     ok = ok && curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, request.timeoutMs()) == CURLE_OK;
     if (maxReplyBytes_ <= static_cast<std::size_t>(std::numeric_limits<curl_off_t>::max()))
-        ok = ok && curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxReplyBytes_)) ==
-                       CURLE_OK;
+        ok = ok && curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE,
+                                    static_cast<curl_off_t>(maxReplyBytes_)) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader) == CURLE_OK;
@@ -126,10 +136,14 @@ bool HttpTransfer::SetUpBody(const HttpRequest& request) {
                curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, text.c_str()) == CURLE_OK;
     };
     switch (request.bodyKind()) {
-        case HttpBodyKind::None: return curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L) == CURLE_OK;
-        case HttpBodyKind::Form: return postText(FormEncode(request));
-        case HttpBodyKind::Json: return postText(request.json());
-        case HttpBodyKind::Multipart: break;
+        case HttpBodyKind::None:
+            return curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L) == CURLE_OK;
+        case HttpBodyKind::Form:
+            return postText(FormEncode(request));
+        case HttpBodyKind::Json:
+            return postText(request.json());
+        case HttpBodyKind::Multipart:
+            break;
     }
     mime_ = curl_mime_init(easy_);
     if (!mime_) return false;
@@ -143,9 +157,10 @@ bool HttpTransfer::SetUpBody(const HttpRequest& request) {
     curl_mimepart* part = curl_mime_addpart(mime_);
     if (!part || curl_mime_name(part, file.name.c_str()) != CURLE_OK ||
         curl_mime_filename(part, file.fileName.c_str()) != CURLE_OK ||
-        curl_mime_data(part, reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()) != CURLE_OK ||
-        curl_mime_type(part, file.contentType.empty() ? "application/octet-stream" : file.contentType.c_str()) !=
-            CURLE_OK)
+        curl_mime_data(part, reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()) !=
+            CURLE_OK ||
+        curl_mime_type(part, file.contentType.empty() ? "application/octet-stream"
+                                                      : file.contentType.c_str()) != CURLE_OK)
         return false;
     return curl_easy_setopt(easy_, CURLOPT_MIMEPOST, mime_) == CURLE_OK;
 }
@@ -170,7 +185,8 @@ std::size_t HttpTransfer::OnHeader(char* data, std::size_t size, std::size_t cou
         // A new reply begins (after a redirect or an interim 1xx): keep only the last one's headers.
         response.ClearHeaders();
     } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
-        response.AddHeader(std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));
+        response.AddHeader(std::string(Trim(line.substr(0, colon))),
+                           std::string(Trim(line.substr(colon + 1))));
     }
     return bytes;
 }

@@ -96,8 +96,9 @@ protected:
     fs::path cache() const { return root_ / "cache"; }
     bool CacheIsEmpty() const { return !fs::exists(cache()) || fs::is_empty(cache()); }
 
-    const Files room_ = {{"manifest.json", R"({"atlas": "101000"})"},
-                         {"sheets/0.png", std::string("\x89PNG\r\n\x1a\n\0\xff", 10) + std::string(5000, 'p')}};
+    const Files room_ = {
+        {"manifest.json", R"({"atlas": "101000"})"},
+        {"sheets/0.png", std::string("\x89PNG\r\n\x1a\n\0\xff", 10) + std::string(5000, 'p')}};
 
     test::LocalHttpServer server_;
     std::mutex mutex_;
@@ -114,7 +115,8 @@ TEST_F(BundleDownloadManagerTest, ManifestFetchSucceedsWithTheBundleNames) {
 
     EXPECT_TRUE(Await(manager_.Initialize()));
     EXPECT_TRUE(manager_.hasManifest());
-    EXPECT_EQ(manager_.manifest().bundleNames(), (std::vector<std::string>{"101000.bundle", "202000.bundle"}));
+    EXPECT_EQ(manager_.manifest().bundleNames(),
+              (std::vector<std::string>{"101000.bundle", "202000.bundle"}));
 }
 
 TEST_F(BundleDownloadManagerTest, ManifestFetchFailuresReportFalseAndLeaveNoManifest) {
@@ -127,7 +129,11 @@ TEST_F(BundleDownloadManagerTest, ManifestFetchFailuresReportFalseAndLeaveNoMani
         std::function<void()> arrange;
     };
     const std::vector<Case> cases = {
-        {"missing", [&] { std::lock_guard lock(mutex_); served_.erase("bundles.json"); }},
+        {"missing",
+         [&] {
+             std::lock_guard lock(mutex_);
+             served_.erase("bundles.json");
+         }},
         {"not JSON", [&] { Serve("bundles.json", "<html>maintenance</html>"); }},
         {"no bundle list", [&] { Serve("bundles.json", R"({"files": []})"); }},
         {"no server", [&] { manager_.SetBaseAddress("http://127.0.0.1:" + std::to_string(unused.port())); }},
@@ -148,8 +154,9 @@ TEST_F(BundleDownloadManagerTest, DownloadedBundleIsVerifiedAndPutInTheCacheFold
 
     ASSERT_TRUE(result.succeeded) << result.error;
     EXPECT_EQ(result.folder, cache() / "101000.bundle");
-    EXPECT_EQ(Listing(cache()), (std::vector<std::string>{"101000.bundle", "101000.bundle/manifest.json",
-                                                          "101000.bundle/sheets", "101000.bundle/sheets/0.png"}));
+    EXPECT_EQ(Listing(cache()),
+              (std::vector<std::string>{"101000.bundle", "101000.bundle/manifest.json",
+                                        "101000.bundle/sheets", "101000.bundle/sheets/0.png"}));
     for (const auto& [path, bytes] : room_) EXPECT_EQ(ReadFile(result.folder / path), bytes) << path;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "host/net/Sha256.h"
 
 namespace host {
@@ -14,11 +16,21 @@ TEST(BundleManifest, SafeNamesAndPathsStayInsideTheirFolder) {
         bool safePath;
     };
     const std::vector<Case> cases = {
-        {"101000.bundle", true, true},  {"sheets/0.png", false, true}, {"a b.json", true, true},
-        {"", false, false},             {".", false, false},           {"..", false, false},
-        {"../evil", false, false},      {"x..y", false, false},        {"a\\b", false, false},
-        {"/etc/passwd", false, false},  {"a//b", false, false},        {"a/", false, false},
-        {"./a", false, false},          {"a/./b", false, false},       {std::string("a\0b", 3), false, false},
+        {"101000.bundle", true, true},
+        {"sheets/0.png", false, true},
+        {"a b.json", true, true},
+        {"", false, false},
+        {".", false, false},
+        {"..", false, false},
+        {"../evil", false, false},
+        {"x..y", false, false},
+        {"a\\b", false, false},
+        {"/etc/passwd", false, false},
+        {"a//b", false, false},
+        {"a/", false, false},
+        {"./a", false, false},
+        {"a/./b", false, false},
+        {std::string("a\0b", 3), false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(BundleManifest::IsSafeBundleName(c.text), c.safeName) << c.text;
@@ -27,34 +39,39 @@ TEST(BundleManifest, SafeNamesAndPathsStayInsideTheirFolder) {
 }
 
 TEST(BundleManifest, ParseKeepsWellFormedSafeEntriesAndLeavesOutTheRest) {
+    using nlohmann::json;
     const std::string sha(64, 'a');
-    const std::string file = R"({"path": "manifest.json", "size": 3, "sha256": ")" + sha + R"("})";
-    const auto bundle = [&](const std::string& name, const std::string& files) {
-        return R"({"name": )" + name + R"(, "files": [)" + files + "]}";
+    const json file = {{"path", "manifest.json"}, {"size", 3}, {"sha256", sha}};
+    const auto bundle = [](json name, std::vector<json> files) {
+        return json{{"name", name}, {"files", files}};
     };
-    const std::string json = "{\"bundles\": [" +
-                             bundle("\"101000.bundle\"", file + R"(, {"path": "sheets/0.png", "size": 0, "sha256": ")" +
-                                                             std::string(64, 'B') + "\"}") +
-                             "," + bundle("\"../escape\"", file) + "," + bundle("\"a/b\"", file) + "," +
-                             bundle("\"\"", file) + "," + bundle("7", file) + "," +
-                             bundle("\"101000.bundle\"", file) + "," +  // listed twice
-                             bundle("\"badpath\"", R"({"path": "../x", "size": 3, "sha256": ")" + sha + "\"}") +
-                             "," + bundle("\"badsize\"", R"({"path": "x", "size": -3, "sha256": ")" + sha + "\"}") +
-                             "," + bundle("\"badsha\"", R"({"path": "x", "size": 3, "sha256": "abc"})") + "," +
-                             bundle("\"202000.bundle\"", "") + "]}";
+    json manifest;
+    manifest["bundles"] = std::vector<json>{
+        bundle("101000.bundle",
+               {file, {{"path", "sheets/0.png"}, {"size", 0}, {"sha256", std::string(64, 'B')}}}),
+        bundle("../escape", {file}),
+        bundle("a/b", {file}),
+        bundle("", {file}),
+        bundle(7, {file}),
+        bundle("101000.bundle", {file}),  // listed twice
+        bundle("badpath", {{{"path", "../x"}, {"size", 3}, {"sha256", sha}}}),
+        bundle("badsize", {{{"path", "x"}, {"size", -3}, {"sha256", sha}}}),
+        bundle("badsha", {{{"path", "x"}, {"size", 3}, {"sha256", "abc"}}}),
+        bundle("202000.bundle", {}),
+    };
 
-    const auto manifest = BundleManifest::Parse(json);
+    const auto parsed = BundleManifest::Parse(manifest.dump());
 
-    ASSERT_TRUE(manifest);
-    EXPECT_EQ(manifest->bundleNames(), (std::vector<std::string>{"101000.bundle", "202000.bundle"}));
-    EXPECT_EQ(manifest->rejectedCount(), 8u);
-    const BundleEntry* entry = manifest->Find("101000.bundle");
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->bundleNames(), (std::vector<std::string>{"101000.bundle", "202000.bundle"}));
+    EXPECT_EQ(parsed->rejectedCount(), 8u);
+    const BundleEntry* entry = parsed->Find("101000.bundle");
     ASSERT_NE(entry, nullptr);
     ASSERT_EQ(entry->files.size(), 2u);
     EXPECT_EQ(entry->files[0].path, "manifest.json");
     EXPECT_EQ(entry->files[0].size, 3u);
     EXPECT_EQ(entry->files[1].sha256, std::string(64, 'b'));  // sums compare in lower case
-    EXPECT_EQ(manifest->Find("101000"), nullptr);
+    EXPECT_EQ(parsed->Find("101000"), nullptr);
 }
 
 TEST(BundleManifest, TextThatIsNoManifestDoesNotParse) {

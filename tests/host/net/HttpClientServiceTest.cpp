@@ -44,7 +44,8 @@ Task<std::string> FetchBody(HttpClient& client, std::string url) {
 TEST_F(HttpClientServiceTest, FramesDeliverRepliesToCallbacksAndTasks) {
     auto& client = engine->Service<HttpClient>();
     std::string fromCallback;
-    client.Send(HttpRequest::Get(server_.Url("/hello")), [&](const HttpResponse& r) { fromCallback = r.body(); });
+    client.Send(HttpRequest::Get(server_.Url("/hello")),
+                [&](const HttpResponse& r) { fromCallback = r.body(); });
     Task<std::string> fromTask = FetchBody(client, server_.Url("/hello"));
     EXPECT_FALSE(fromTask.IsCompleted());
 

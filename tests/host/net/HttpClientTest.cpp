@@ -55,14 +55,15 @@ protected:
         });
         s.Get("/chunked", [](const httplib::Request& req, httplib::Response& res) {
             const std::size_t total = std::stoul(req.get_param_value("n"));
-            res.set_chunked_content_provider("text/plain", [total](std::size_t offset, httplib::DataSink& sink) {
-                if (offset >= total) {
-                    sink.done();
-                    return true;
-                }
-                const std::string chunk(std::min<std::size_t>(4096, total - offset), 'y');
-                return sink.write(chunk.data(), chunk.size());
-            });
+            res.set_chunked_content_provider(
+                "text/plain", [total](std::size_t offset, httplib::DataSink& sink) {
+                    if (offset >= total) {
+                        sink.done();
+                        return true;
+                    }
+                    const std::string chunk(std::min<std::size_t>(4096, total - offset), 'y');
+                    return sink.write(chunk.data(), chunk.size());
+                });
         });
         ASSERT_TRUE(server_.Start());
     }
@@ -92,8 +93,8 @@ TEST_F(HttpClientTest, GetDeliversStatusBodyAndHeaders) {
 
 TEST_F(HttpClientTest, FormPostFieldsArriveDecodedExactly) {
     const std::vector<HttpField> fields = {
-        {"name", "Ann Lee"},      {"a&b", "c=d&e"},   {"plus", "1+1 = 2"},
-        {"unicode", "héllo 世界"}, {"empty", ""},      {"percent", "100%25 %"},
+        {"name", "Ann Lee"},       {"a&b", "c=d&e"}, {"plus", "1+1 = 2"},
+        {"unicode", "héllo 世界"}, {"empty", ""},    {"percent", "100%25 %"},
     };
     const auto response = SendAndWait(client_, HttpRequest::PostForm(server_.Url("/form"), fields));
 
@@ -102,7 +103,8 @@ TEST_F(HttpClientTest, FormPostFieldsArriveDecodedExactly) {
     EXPECT_EQ(*response->header("X-Content-Type"), "application/x-www-form-urlencoded");
     const auto received = nlohmann::json::parse(response->body());
     EXPECT_EQ(received.size(), fields.size());
-    for (const auto& field : fields) EXPECT_EQ(received.value(field.name, "<missing>"), field.value) << field.name;
+    for (const auto& field : fields)
+        EXPECT_EQ(received.value(field.name, "<missing>"), field.value) << field.name;
 }
 
 TEST_F(HttpClientTest, JsonPostSendsTheTextWithAJsonContentType) {

@@ -20,7 +20,8 @@ std::optional<HttpResponse> SendAndWait(HttpClient& client, const HttpRequest& r
     // Shared, so that a reply arriving after the limit has somewhere to go.
     auto result = std::make_shared<std::optional<HttpResponse>>();
     client.Send(request, [result](const HttpResponse& response) { *result = response; });
-    PollUntil(client, [&] { return result->has_value(); }, limit);
+    PollUntil(
+        client, [&] { return result->has_value(); }, limit);
     return *result;
 }
 
