@@ -1,5 +1,7 @@
 #include "host/net/BundleDownloadManager.h"
 
+#include "host/assets/BundleReader.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -12,6 +14,7 @@
 
 #include "host/net/HttpClient.h"
 #include "host/net/Sha256.h"
+#include "tests/host/assets/AssetFixture.h"
 #include "tests/host/net/LocalHttpServer.h"
 #include "tests/host/net/PollUntil.h"
 #include "tests/host/net/UnusedPort.h"
@@ -158,6 +161,29 @@ TEST_F(BundleDownloadManagerTest, DownloadedBundleIsVerifiedAndPutInTheCacheFold
               (std::vector<std::string>{"101000.bundle", "101000.bundle/manifest.json",
                                         "101000.bundle/sheets", "101000.bundle/sheets/0.png"}));
     for (const auto& [path, bytes] : room_) EXPECT_EQ(ReadFile(result.folder / path), bytes) << path;
+}
+
+TEST_F(BundleDownloadManagerTest, DownloadedBundleReadsLikeALocalOne) {
+    const fs::path local = root_ / "local" / "101000.bundle";
+    testing::AssetFixture::WriteFolder(local, testing::AssetFixture::Manifest("101000"));
+    Files files;
+    for (const auto& entry : fs::recursive_directory_iterator(local))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), local).generic_string()] = ReadFile(entry.path());
+    ServeManifest({Publish("101000.bundle", files)});
+    ASSERT_TRUE(Await(manager_.Initialize()));
+
+    const BundleDownloadResult result = Await(manager_.DownloadBundle("101000.bundle"));
+
+    ASSERT_TRUE(result.succeeded) << result.error;
+    const BundleContents downloaded = BundleReader::Read(result.folder);
+    const BundleContents original = BundleReader::Read(local);
+    EXPECT_EQ(downloaded.atlas, "101000");
+    EXPECT_EQ(downloaded.sprites.size(), original.sprites.size());
+    ASSERT_EQ(downloaded.texts.size(), original.texts.size());
+    for (std::size_t i = 0; i < original.texts.size(); ++i)
+        EXPECT_EQ(downloaded.texts[i].content, original.texts[i].content);
+    EXPECT_EQ(downloaded.templates, original.templates);
 }
 
 TEST_F(BundleDownloadManagerTest, FilesThatDoNotMatchTheManifestAreRejectedAndLeaveNothing) {
