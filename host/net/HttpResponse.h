@@ -42,6 +42,7 @@ public:
     // The reply body: bytes, often UTF-8 text.
     const std::string& body() const { return body_; }
 
+    // Filled in by the client as the reply arrives.
     void SetTransportError(HttpTransportError error, std::string message);
     void SetStatus(long status) { status_ = status; }
     void AddHeader(std::string name, std::string value);

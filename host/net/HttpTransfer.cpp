@@ -71,8 +71,7 @@ HttpTransfer::~HttpTransfer() {
 }
 
 bool HttpTransfer::SetUp(const HttpRequest& request) {
-    // Errors are only reported through errorBuffer_ and the result code; options failing to set here
-    // means a broken request or no memory.
+    // An option that cannot be set means a broken request or no memory.
     bool ok = curl_easy_setopt(easy_, CURLOPT_PRIVATE, this) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_.data()) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy_, CURLOPT_URL, request.url().c_str()) == CURLE_OK;
