@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/net/HttpClient.h"
-#include "host/net/Sha256.h"
+#include "host/text/Hash.h"
 
 namespace host {
 
@@ -38,7 +38,8 @@ std::string CheckReply(const BundleFileEntry& file, const HttpResponse& reply) {
         return file.path + ": " + std::string(HttpTransportErrorName(reply.transportError()));
     if (!reply.succeeded()) return file.path + ": HTTP status " + std::to_string(reply.status());
     if (reply.body().size() != file.size) return file.path + ": size does not match the manifest";
-    if (Sha256Hex(reply.body()) != file.sha256) return file.path + ": SHA-256 does not match the manifest";
+    if (Hash::Sha256Hex(reply.body()) != file.sha256)
+        return file.path + ": SHA-256 does not match the manifest";
     return {};
 }
 

@@ -1,19 +1,17 @@
 #include "host/net/BundleDownloadManager.h"
 
-#include "host/assets/BundleReader.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "host/assets/BundleReader.h"
 #include "host/net/HttpClient.h"
-#include "host/net/Sha256.h"
+#include "host/text/Hash.h"
 #include "tests/host/assets/AssetFixture.h"
 #include "tests/host/net/LocalHttpServer.h"
 #include "tests/host/net/PollUntil.h"
@@ -72,7 +70,8 @@ protected:
         nlohmann::json entry = {{"name", name}, {"files", nlohmann::json::array()}};
         for (const auto& [path, bytes] : files) {
             Serve(name + "/" + path, bytes);
-            entry["files"].push_back({{"path", path}, {"size", bytes.size()}, {"sha256", Sha256Hex(bytes)}});
+            entry["files"].push_back(
+                {{"path", path}, {"size", bytes.size()}, {"sha256", Hash::Sha256Hex(bytes)}});
         }
         return entry;
     }

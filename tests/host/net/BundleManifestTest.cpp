@@ -4,8 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/net/Sha256.h"
-
 namespace host {
 namespace {
 
@@ -78,11 +76,6 @@ TEST(BundleManifest, TextThatIsNoManifestDoesNotParse) {
     for (const std::string text : {"", "not json", "[]", R"({"bundles": {}})", R"({"names": []})"})
         EXPECT_FALSE(BundleManifest::Parse(text)) << text;
     EXPECT_TRUE(BundleManifest::Parse(R"({"bundles": []})"));
-}
-
-TEST(Sha256, HexDigestOfKnownInputs) {
-    EXPECT_EQ(Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-    EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
 }  // namespace
