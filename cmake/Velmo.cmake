@@ -2,6 +2,10 @@
 
 add_library(velmo_options INTERFACE)
 target_compile_options(velmo_options INTERFACE -Wall -Wextra -Wpedantic -Werror)
+# g++ 12 reports false -Wrestrict hits inside std::string at -O2 and above.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(velmo_options INTERFACE -Wno-restrict)
+endif()
 target_include_directories(velmo_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(VELMO_SANITIZE)
   target_compile_options(velmo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
@@ -18,13 +22,19 @@ pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 
 # velmo_layer(<target> DIRS <dir>... [LINKS <lib>...])
 # A static library made of every .cpp below the given folders (relative to this project's root).
-function(velmo_layer target)
-  cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+# Every .cpp below the given folders, re-checked on each build.
+function(_velmo_sources out)
   set(sources)
-  foreach(dir IN LISTS ARG_DIRS)
+  foreach(dir IN LISTS ARGN)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+function(velmo_layer target)
+  cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+  _velmo_sources(sources ${ARG_DIRS})
   if(NOT sources)
     set(stub ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
     file(WRITE ${stub} "// This layer has no sources yet.\n")
@@ -38,11 +48,7 @@ endfunction()
 # velmo_test(<target> DIRS <dir>... LINKS <lib>...): one GoogleTest executable per layer.
 function(velmo_test target)
   cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
-  set(sources)
-  foreach(dir IN LISTS ARG_DIRS)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
-    list(APPEND sources ${found})
-  endforeach()
+  _velmo_sources(sources ${ARG_DIRS})
   if(NOT sources)
     return()
   endif()

@@ -4,56 +4,51 @@
 
 namespace host {
 
-Screen& Screen::State() {
-    return Engine::Current().Service<Screen>();
-}
+namespace {
 
-int Screen::width() {
-    return State().width_;
-}
-int Screen::height() {
-    return State().height_;
-}
-float Screen::dpi() {
-    const float reported = State().reportedDpi_;
-    return reported > 0.0f ? reported : kFallbackDpi;
-}
-float Screen::reportedDpi() {
-    return State().reportedDpi_;
-}
+struct ScreenState final : EngineService {
+    int width = 720;
+    int height = 1280;
+    float dpi = 0;
+    bool hasSafeArea = false;
+    Rect safeArea;
+    ScreenOrientation orientation = ScreenOrientation::Portrait;
+    Event<int, int> resolutionChanged;
+};
+
+ScreenState& state() { return Engine::Current().Service<ScreenState>(); }
+
+}  // namespace
+
+int Screen::width() { return state().width; }
+int Screen::height() { return state().height; }
+float Screen::dpi() { return state().dpi > 0 ? state().dpi : kFallbackDpi; }
+ScreenOrientation Screen::orientation() { return state().orientation; }
 
 Rect Screen::safeArea() {
-    const Screen& s = State();
-    if (s.hasSafeArea_) return s.safeArea_;
-    return Rect(0, 0, static_cast<float>(s.width_), static_cast<float>(s.height_));
+    const auto& s = state();
+    return s.hasSafeArea ? s.safeArea : Rect(0, 0, static_cast<float>(s.width), static_cast<float>(s.height));
 }
 
 void Screen::SetResolution(int width, int height) {
-    Screen& s = State();
-    if (width < 1) width = 1;
-    if (height < 1) height = 1;
-    if (s.width_ == width && s.height_ == height) return;
-    s.width_ = width;
-    s.height_ = height;
-    s.resolutionChanged_.Invoke();
+    auto& s = state();
+    if (s.width == width && s.height == height) return;
+    s.width = width;
+    s.height = height;
+    s.orientation = width > height ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
+    s.resolutionChanged.Invoke(width, height);
 }
 
-void Screen::SetDpi(float reported) {
-    State().reportedDpi_ = reported > 0.0f ? reported : 0.0f;
+void Screen::SetDpi(float dpi) { state().dpi = dpi; }
+
+void Screen::SetSafeArea(const Rect& area) {
+    auto& s = state();
+    s.hasSafeArea = area.width > 0 && area.height > 0;
+    s.safeArea = area;
 }
 
-void Screen::SetSafeArea(Rect area) {
-    Screen& s = State();
-    s.safeArea_ = area;
-    s.hasSafeArea_ = true;
-}
+void Screen::SetOrientation(ScreenOrientation orientation) { state().orientation = orientation; }
 
-void Screen::ResetSafeArea() {
-    State().hasSafeArea_ = false;
-}
-
-Event<>& Screen::onResolutionChanged() {
-    return State().resolutionChanged_;
-}
+Event<int, int>& Screen::onResolutionChanged() { return state().resolutionChanged; }
 
 }  // namespace host

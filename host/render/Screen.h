@@ -1,47 +1,36 @@
 #pragma once
-// Screen: the size of the window or device screen in pixels, its dpi and its safe area. The backend (or a
-// test) reports changes through the setters; the UI and the renderer read them. Each engine has its own
-// screen state, starting at 1080 x 1920 (a portrait phone) with the whole screen safe.
+// Screen: the window's size in pixels, its dots per inch, orientation and safe area. The backend sets them;
+// tests set them by hand. Values live on the current engine.
 
-#include "host/core/EngineService.h"
 #include "host/core/Event.h"
 #include "host/math/Rect.h"
 
 namespace host {
 
-class Screen final : public EngineService {
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
+class Screen {
 public:
-    // The dpi read when the device reports none: the desktop's usual 96.
-    static constexpr float kFallbackDpi = 96.0f;
+    // Used when the device reports no density.
+    static constexpr float kFallbackDpi = 160.0f;
 
     static int width();
     static int height();
-    // Never 0: the fallback stands in when the device reports no dpi.
+    // Never 0.
     static float dpi();
-    // What the device reported, 0 when it reported nothing.
-    static float reportedDpi();
-    // In pixels, y up from the bottom left.
+    static ScreenOrientation orientation();
+    // The part of the screen free of notches and bars, in pixels; the whole screen on a desktop.
     static Rect safeArea();
 
-    // Sets the pixel size; raises onResolutionChanged when it changed. The safe area follows the whole
-    // screen unless one was set explicitly.
+    // Sets the size (raising the resolution-changed event when it changes) and, optionally, the density
+    // (0 or less means unknown) and the safe area (empty means the whole screen).
     static void SetResolution(int width, int height);
-    static void SetDpi(float reported);
-    static void SetSafeArea(Rect area);
-    // The safe area becomes the whole screen again.
-    static void ResetSafeArea();
+    static void SetDpi(float dpi);
+    static void SetSafeArea(const Rect& area);
+    static void SetOrientation(ScreenOrientation orientation);
 
-    // Raised after a change of the pixel size.
-    static Event<>& onResolutionChanged();
-
-private:
-    static Screen& State();
-    int width_ = 1080;
-    int height_ = 1920;
-    float reportedDpi_ = 0.0f;
-    bool hasSafeArea_ = false;
-    Rect safeArea_;
-    Event<> resolutionChanged_;
+    // Raised with the new width and height.
+    static Event<int, int>& onResolutionChanged();
 };
 
 }  // namespace host
