@@ -74,7 +74,7 @@ void Selectable::OnDisable() {
     pointerInside_ = pointerDown_ = false;
     if (Graphic* g = targetGraphic_.Get()) {
         g->SetTint(Color::white());
-        if (auto* image = dynamic_cast<Image*>(g)) image->SetOverrideSprite(std::nullopt);
+        if (auto* image = dynamic_cast<Image*>(g)) image->SetOverrideSprite(nullptr);
     }
     shownValid_ = false;
 }
@@ -120,7 +120,7 @@ void Selectable::ApplyState(SelectionState state) {
         if (!image) return;
         switch (state) {
             case SelectionState::Normal:
-                image->SetOverrideSprite(std::nullopt);
+                image->SetOverrideSprite(nullptr);
                 break;
             case SelectionState::Highlighted:
                 image->SetOverrideSprite(spriteState_.highlightedSprite);
