@@ -1,0 +1,10 @@
+#include "host/backend/null/NullBackend.h"
+
+namespace host {
+
+void NullBackend::Present(Engine& engine) {
+    (void)engine;
+    ++presentedFrames_;
+}
+
+}  // namespace host
