@@ -8,6 +8,7 @@
 // tween's own delay moves it later on the timeline. A tween joins at most one sequence, before it
 // starts, and a sequence takes no more items once it has started. Nested tweens never loop for ever
 // (an endless count becomes one loop); the sequence itself may. By default a sequence eases Linear.
+// A sequence with no items and no callbacks is dropped on its first update.
 
 #include <functional>
 

@@ -1,7 +1,6 @@
 #include "host/tween/SequenceRecord.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace host::detail {
@@ -58,101 +57,100 @@ bool SequenceRecord::Startup() {
     return true;
 }
 
-bool SequenceRecord::ApplyTween(double prevPosition, int prevCompletedLoops, int newCompletedSteps,
-                                bool useInversePosition, TweenUpdateMode mode) {
-    // The sequence's ease maps its own time onto the timeline of its items.
-    double prevPos = prevPosition;
-    double newPos = position;
-    if (ease != Ease::Linear) {
-        const auto d = static_cast<float>(duration);
-        prevPos = duration * EvaluateEase(ease, static_cast<float>(prevPos), d, overshoot, period);
-        newPos = duration * EvaluateEase(ease, static_cast<float>(newPos), d, overshoot, period);
-    }
-
-    double from = 0;
-    double to = 0;
-    bool prevPosIsInverse = loopType == LoopType::Yoyo &&
-                            (prevPos < duration ? prevCompletedLoops % 2 != 0 : prevCompletedLoops % 2 == 0);
-    if (isBackwards) prevPosIsInverse = !prevPosIsInverse;
-
-    // Whole loops passed in this step: run each to its end so that no callback or item is skipped.
-    if (newCompletedSteps > 0) {
-        const int expectedCompletedLoops = completedLoops;
-        const double expectedPosition = position;
-        from = prevPos;
-        if (mode == TweenUpdateMode::Update) {
-            for (int cycle = 0; cycle < newCompletedSteps; ++cycle) {
-                if (cycle > 0)
-                    from = to;
-                else if (prevPosIsInverse && !isBackwards)
-                    from = duration - from;
-                to = prevPosIsInverse ? 0 : duration;
-                if (ApplyCycle(from, to, mode, useInversePosition, prevPosIsInverse, true)) return true;
-                if (loopType == LoopType::Yoyo) prevPosIsInverse = !prevPosIsInverse;
-            }
-            // A callback moved the sequence elsewhere: that move has been applied already.
-            if (expectedCompletedLoops != completedLoops || std::abs(expectedPosition - position) > 0)
-                return !active;
-        } else {
-            if (loopType == LoopType::Yoyo && newCompletedSteps % 2 != 0) {
-                prevPosIsInverse = !prevPosIsInverse;
-                prevPos = duration - prevPos;
-            }
-            newCompletedSteps = 0;
-        }
-    }
-    if (newCompletedSteps > 0 && isComplete) return false;  // the loop above reached the end
-    if (newCompletedSteps > 0) {
-        from = useInversePosition ? duration : 0;
-        // A restarting loop puts every item back at its start first.
-        if (loopType == LoopType::Restart && to > 0)
-            ApplyCycle(duration, 0, TweenUpdateMode::Goto, false, false, false);
-    } else {
-        from = useInversePosition ? duration - prevPos : prevPos;
-    }
-    return ApplyCycle(from, useInversePosition ? duration - newPos : newPos, mode, useInversePosition,
-                      prevPosIsInverse, false);
+double SequenceRecord::TimelineAt(double loopPosition, bool inverse) const {
+    double t = loopPosition;
+    if (ease != Ease::Linear)
+        t = duration *
+            EvaluateEase(ease, static_cast<float>(t), static_cast<float>(duration), overshoot, period);
+    return inverse ? duration - t : t;
 }
 
-bool SequenceRecord::ApplyCycle(double fromPos, double toPos, TweenUpdateMode mode, bool useInverse,
-                                bool prevPosIsInverse, bool multiCycleStep) {
-    if (toPos < fromPos) {
+bool SequenceRecord::InverseLoop(int loopIndex) const {
+    return loopType == LoopType::Yoyo && loopIndex % 2 != 0;
+}
+
+int SequenceRecord::LoopIndex(double loopPosition, int loopsDone) const {
+    // At the very end of a loop the sequence is still in that loop.
+    return loopPosition >= duration && loopsDone > 0 ? loopsDone - 1 : loopsDone;
+}
+
+bool SequenceRecord::ApplyTween(double prevPosition, int prevCompletedLoops, int, bool,
+                                TweenUpdateMode mode) {
+    const int fromLoop = LoopIndex(prevPosition, prevCompletedLoops);
+    const int toLoop = LoopIndex(position, completedLoops);
+    double from = TimelineAt(prevPosition, InverseLoop(fromLoop));
+    const double to = TimelineAt(position, InverseLoop(toLoop));
+    // Callbacks at the very start fire when the sequence sets out from it (once, until it comes back).
+    bool includeFrom = prevPosition <= 0 && prevCompletedLoops == 0 && !startFired_;
+    const bool startsHere = includeFrom;
+
+    // A jump (complete, rewind, goto) goes straight there; playing runs through every loop on the way, so
+    // that no item or callback is skipped.
+    if (mode == TweenUpdateMode::Update && fromLoop != toLoop) {
+        const double expectedPosition = position;
+        const int expectedLoops = completedLoops;
+        const bool forwards = toLoop > fromLoop;
+        for (int loop = fromLoop; loop != toLoop; loop += forwards ? 1 : -1) {
+            const double edge = TimelineAt(forwards ? duration : 0, InverseLoop(loop));
+            if (Travel(from, edge, mode, includeFrom)) return true;
+            includeFrom = false;
+            if (loopType == LoopType::Yoyo) {
+                from = edge;  // turns round where it is
+            } else if (forwards) {
+                // The next loop starts over: a restart puts every item back first; an incremental loop
+                // carries on from the ends.
+                if (loopType == LoopType::Restart) Travel(duration, 0, TweenUpdateMode::Goto, false);
+                from = 0;
+                includeFrom = true;
+            } else {
+                Travel(0, duration, TweenUpdateMode::Goto, false);
+                from = duration;
+            }
+            // A callback moved the sequence elsewhere: that move has been applied already.
+            if (!active || position != expectedPosition || completedLoops != expectedLoops) return !active;
+        }
+    }
+    const bool killed = Travel(from, to, mode, includeFrom);
+    startFired_ = startsHere && mode == TweenUpdateMode::Update && position <= 0 && completedLoops == 0;
+    return killed;
+}
+
+bool SequenceRecord::Travel(double fromT, double toT, TweenUpdateMode mode, bool includeFrom) {
+    const bool fire = mode == TweenUpdateMode::Update;
+    if (toT < fromT) {
         for (std::size_t i = items_.size(); i-- > 0;) {
             if (!active) return true;  // killed by a callback
             const Item& item = items_[i];
-            if (item.end < toPos || item.start > fromPos) continue;
             if (!item.tween) {
-                if (mode == TweenUpdateMode::Update && prevPosIsInverse && !Invoke(item.callback))
-                    return true;
+                const bool crossed =
+                    (toT <= item.start && item.start < fromT) || (includeFrom && item.start == fromT);
+                if (fire && crossed && !Invoke(item.callback)) return true;
                 continue;
             }
             TweenRecord& tween = *item.tween;
+            if (item.end < toT || item.start > fromT) continue;
             if (!tween.startupDone) continue;  // never started: nothing to take back
             tween.isBackwards = true;
-            if (tween.Goto(std::max(0.0, toPos - item.start), false, mode)) {
-                if (DropFailed(i)) return true;
-                continue;
-            }
-            if (multiCycleStep) FixNestedSequence(tween, useInverse, prevPosIsInverse);
+            if (tween.Goto(std::max(0.0, toT - item.start), false, mode) && DropFailed(i)) return true;
         }
         return false;
     }
     for (std::size_t i = 0; i < items_.size(); ++i) {
         if (!active) return true;
         const Item& item = items_[i];
-        if (item.start > toPos || (item.start > 0 && item.end <= fromPos) ||
-            (item.start <= 0 && item.end < fromPos))
-            continue;
         if (!item.tween) {
-            const bool fire = (!isBackwards && !useInverse && !prevPosIsInverse) ||
-                              (isBackwards && useInverse && !prevPosIsInverse);
-            if (mode == TweenUpdateMode::Update && fire && !Invoke(item.callback)) return true;
+            const bool crossed =
+                (fromT < item.start && item.start <= toT) || (includeFrom && item.start == fromT);
+            if (fire && crossed && !Invoke(item.callback)) return true;
             continue;
         }
+        if (item.start > toT || (item.start > 0 && item.end <= fromT) ||
+            (item.start <= 0 && item.end < fromT))
+            continue;
         TweenRecord& tween = *item.tween;
-        double gotoPos = std::max(0.0, toPos - item.start);
+        double gotoPos = std::max(0.0, toT - item.start);
         // Passing a tween's end always lands exactly on it, so that it completes.
-        if (toPos >= item.end) {
+        if (toT >= item.end) {
             if (!tween.startupDone && (tween.TargetLost() || !tween.Startup())) {
                 if (DropFailed(i--)) return true;
                 continue;
@@ -162,24 +160,9 @@ bool SequenceRecord::ApplyCycle(double fromPos, double toPos, TweenUpdateMode mo
         tween.isBackwards = false;
         if (tween.Goto(gotoPos, false, mode)) {
             if (DropFailed(i--)) return true;
-            continue;
         }
-        if (multiCycleStep) FixNestedSequence(tween, useInverse, prevPosIsInverse);
     }
     return false;
-}
-
-void SequenceRecord::FixNestedSequence(TweenRecord& tween, bool useInverse, bool prevPosIsInverse) const {
-    if (!tween.isSequence()) return;
-    if (position <= 0 && completedLoops == 0) {
-        tween.position = 0;
-        return;
-    }
-    bool toZero = completedLoops == 0 || (isBackwards && (completedLoops < loops || loops == -1));
-    if (tween.isBackwards) toZero = !toZero;
-    if (useInverse) toZero = !toZero;
-    if (isBackwards && !useInverse && !prevPosIsInverse) toZero = !toZero;
-    tween.position = toZero ? 0 : tween.duration;
 }
 
 bool SequenceRecord::DropFailed(std::size_t index) {

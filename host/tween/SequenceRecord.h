@@ -46,15 +46,19 @@ protected:
                     bool useInversePosition, TweenUpdateMode mode) override;
 
 private:
-    bool ApplyCycle(double from, double to, TweenUpdateMode mode, bool useInverse, bool prevPosIsInverse,
-                    bool multiCycleStep);
-    // After a whole loop, a nested sequence sits at its start or end so that its callbacks fire again.
-    void FixNestedSequence(TweenRecord& tween, bool useInverse, bool prevPosIsInverse) const;
+    // Where the items stand at a place within a loop, after the sequence's ease and a yoyo's turn.
+    double TimelineAt(double loopPosition, bool inverse) const;
+    bool InverseLoop(int loopIndex) const;
+    int LoopIndex(double loopPosition, int loopsDone) const;
+    // Moves the items from one timeline time to another: the tweens on the way are set (in the travel's
+    // direction) and, when playing, the callbacks passed fire. True when the sequence must be killed.
+    bool Travel(double fromT, double toT, TweenUpdateMode mode, bool includeFrom);
     // A nested tween failed (its target died). False when the sequence carries on without it.
     bool DropFailed(std::size_t index);
 
     std::vector<Item> items_;
     std::vector<TweenRecord*> dropped_;
+    bool startFired_ = false;  // the callbacks at time 0 fired and the sequence has not moved since
     double lastInsertTime_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "host/tween/TweenRecord.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -53,12 +54,15 @@ double TweenRecord::UpdateDelay(double elapsed) {
 }
 
 float TweenRecord::IncrementalCycles() const {
+    // At the very end of a loop the value is that loop's end, not the next loop's start plus a change.
+    const auto loopsBefore = [](const TweenRecord& t) {
+        return std::max(0, t.position >= t.duration ? t.completedLoops - 1 : t.completedLoops);
+    };
     float cycles = 0;
-    if (loopType == LoopType::Incremental)
-        cycles += static_cast<float>(isComplete ? completedLoops - 1 : completedLoops);
+    if (loopType == LoopType::Incremental) cycles += static_cast<float>(loopsBefore(*this));
     if (parent && parent->loopType == LoopType::Incremental) {
-        const int parentLoops = parent->isComplete ? parent->completedLoops - 1 : parent->completedLoops;
-        cycles += static_cast<float>((loopType == LoopType::Incremental ? loops : 1) * parentLoops);
+        const int perParentLoop = loopType == LoopType::Incremental ? loops : 1;
+        cycles += static_cast<float>(perParentLoop * loopsBefore(*parent));
     }
     return cycles;
 }
