@@ -74,6 +74,20 @@ TEST_F(Sequences, ARestartingLoopPutsItsTweensBackAtTheirStart) {
     EXPECT_EQ(Events(), (Strings{"s:start", "s:play", "s:step", "s:step", "s:complete", "s:kill"}));
 }
 
+TEST_F(Sequences, CallbacksAtTheStartFireOnceInEveryRestartedLoop) {
+    int atStart = 0;
+    int inNested = 0;
+    Sequence inner = Tweens::Sequence().InsertCallback(0, [&] { ++inNested; }).Append(OtherTo(1, 0.5f));
+    Tweens::Sequence()
+        .InsertCallback(0, [&] { ++atStart; })
+        .Append(LinearTo(1, 0.5f))
+        .Append(inner)  // reached exactly at a frame's end, then played on
+        .SetLoops(3);
+    Frames(6, 0.5);
+    EXPECT_EQ(atStart, 3);
+    EXPECT_EQ(inNested, 3);
+}
+
 TEST_F(Sequences, AYoyoLoopRunsItsTweensAndCallbacksBackwards) {
     int callbacks = 0;
     Tweens::Sequence()
