@@ -85,6 +85,7 @@ private:
     std::vector<detail::TweenRecord*> killed_;   // OnKill still due
     int depth_ = 0;                              // > 0 while the manager runs callbacks
     bool collecting_ = false;
+    bool needsCollect_ = false;  // a tween died or was made since the last collection
 };
 
 }  // namespace host

@@ -17,7 +17,7 @@ public:
     using Setter = std::function<void(T)>;
 
     ValueTween(Getter getter, Setter setter, T endValue, float seconds)
-        : TweenRecord(false), getter_(std::move(getter)), setter_(std::move(setter)), end_(endValue) {
+        : TweenRecord(false), setter_(std::move(setter)), getter_(std::move(getter)), end_(endValue) {
         duration = seconds > 0 ? seconds : 0;
     }
 
@@ -49,11 +49,12 @@ protected:
     }
 
 private:
-    Getter getter_;
+    // What every frame reads first.
     Setter setter_;
     T start_{};
-    T end_{};
     T change_{};
+    Getter getter_;
+    T end_{};
     bool hasStart_ = false;
 };
 
