@@ -128,8 +128,13 @@ void TweenManager::Update(double gameDt, double realDt) {
         const std::size_t count = running_.size();
         for (std::size_t i = 0; i < count; ++i) {
             TweenRecord& t = *running_[i];
-            if (!t.active || t.parent || !t.isPlaying) continue;
-            Step(t, t.realTime ? realDt : gameDt);
+            if (!t.active || t.parent) continue;
+            if (t.isPlaying) {
+                Step(t, t.realTime ? realDt : gameDt);
+            } else if (t.TargetLost()) {
+                t.quiet = true;  // a paused tween would otherwise outlive its target for good
+                MarkKilled(t);
+            }
         }
     }
     if (depth_ == 0) Collect();

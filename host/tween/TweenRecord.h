@@ -58,8 +58,6 @@ public:
     std::uint32_t slot = 0;
     std::uint32_t serial = 0;
     std::string id;
-    double sequencedPosition = 0;  // place in its sequence
-    double sequencedEndPosition = 0;
     double delay = 0;
     double elapsedDelay = 0;
 

@@ -66,6 +66,11 @@ int PlayMatching(const std::function<bool(const TweenRecord&)>& filter) {
     return m.ForEachMatching(filter, [&](TweenRecord& t) { return m.Play(t); });
 }
 
+int GotoMatching(const std::function<bool(const TweenRecord&)>& filter, float seconds, bool andPlay) {
+    TweenManager& m = TweenManager::Current();
+    return m.ForEachMatching(filter, [&](TweenRecord& t) { return m.Goto(t, seconds, andPlay); });
+}
+
 }  // namespace
 
 Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float end, float seconds) {
@@ -224,8 +229,10 @@ int Tweens::Play(const Object* target) {
     return PlayMatching(WithTarget(target));
 }
 int Tweens::Goto(std::string_view id, float seconds, bool andPlay) {
-    TweenManager& m = TweenManager::Current();
-    return m.ForEachMatching(WithId(id), [&](TweenRecord& t) { return m.Goto(t, seconds, andPlay); });
+    return GotoMatching(WithId(id), seconds, andPlay);
+}
+int Tweens::Goto(const Object* target, float seconds, bool andPlay) {
+    return GotoMatching(WithTarget(target), seconds, andPlay);
 }
 int Tweens::ActiveCount() {
     return static_cast<int>(TweenManager::Current().ActiveCount());

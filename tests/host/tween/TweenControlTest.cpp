@@ -100,6 +100,8 @@ TEST_F(TweenControl, TargetsAreFoundByTheObjectTheyAnimate) {
     Tween size = Named("size", &a).SetTarget(card);
     Tween elsewhere = Tweens::LocalMove(other->transform(), {4, 0, 0}, 1.0f);
     EXPECT_EQ(Tweens::Pause(card->transform()), 1);
+    EXPECT_EQ(Tweens::Goto(card->transform(), 0.5f), 1);
+    EXPECT_FLOAT_EQ(card->transform()->localPosition().x, 3);  // OutQuad(0.5) of the way
     EXPECT_EQ(Tweens::Kill(card), 1);
     EXPECT_TRUE(move.IsActive());
     EXPECT_FALSE(size.IsActive());
@@ -118,6 +120,16 @@ TEST_F(TweenControl, ATweenWhoseTargetIsDestroyedDiesQuietlyOnItsNextUpdate) {
     Frame(0.25);
     EXPECT_FALSE(t.IsActive());
     EXPECT_TRUE(calls.empty());  // not even OnKill
+}
+
+TEST_F(TweenControl, APausedTweenIsDroppedOnceItsTargetIsDestroyed) {
+    GameObject* card = GameObject::Create("card");
+    Tween t = Tweens::PunchScale(card->transform(), {0.2f, 0.2f, 0}, 1.0f, 5, 1).SetLoops(-1);
+    Frame(0.25);
+    Tweens::Pause(card->transform());
+    Object::DestroyImmediate(card);
+    Frame(0.25);
+    EXPECT_FALSE(t.IsActive());
 }
 
 TEST_F(TweenControl, ControlCallsOnATweenWithADestroyedTargetNeverTouchIt) {
