@@ -122,6 +122,21 @@ TEST_F(TweenControl, ATweenWhoseTargetIsDestroyedDiesQuietlyOnItsNextUpdate) {
     EXPECT_TRUE(calls.empty());  // not even OnKill
 }
 
+TEST_F(TweenControl, AGetterSetterTweenOfAComponentStopsWritingOnceTheComponentIsDestroyed) {
+    struct Lens : Behaviour {
+        float size = 5;
+    };
+    Lens* lens = GameObject::Create("camera")->AddComponent<Lens>();
+    Tween zoom = Tweens::To([lens] { return lens->size; }, [lens](float v) { lens->size = v; }, 2.0f, 1.0f)
+                     .SetTarget(lens)
+                     .OnComplete([&] { calls.push_back("complete"); });
+    Frame(0.25);
+    Object::DestroyImmediate(lens);  // the object stays, the component goes
+    Frames(4, 0.25);                 // the sanitizer would catch a write into the dead component
+    EXPECT_FALSE(zoom.IsActive());
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(TweenControl, APausedTweenIsDroppedOnceItsTargetIsDestroyed) {
     GameObject* card = GameObject::Create("card");
     Tween t = Tweens::PunchScale(card->transform(), {0.2f, 0.2f, 0}, 1.0f, 5, 1).SetLoops(-1);
