@@ -1,0 +1,28 @@
+#include "host/input/PanGestureRecognizer.h"
+
+namespace host {
+
+void PanGestureRecognizer::OnUpdate() {
+    if (tracked().empty()) {
+        if (IsUnderWay()) SetState(GestureRecognizerState::Ended);
+        return;
+    }
+    if (IsUnderWay()) {
+        if (AllTrackedLifted())
+            SetState(GestureRecognizerState::Ended);
+        else if (DeltaX() != 0.0f || DeltaY() != 0.0f)
+            SetState(GestureRecognizerState::Executing);
+        return;
+    }
+    if (static_cast<int>(tracked().size()) < minimumNumberOfTouchesToTrack()) return;
+    if (AllTrackedLifted()) return Fail();
+    // A finger joining moves the focus; measure from where the current set of fingers started.
+    if (tracked().size() != startCount_ || AnyTrackedBegan()) {
+        start_ = FocusPosition();
+        startCount_ = tracked().size();
+        return;
+    }
+    if (Vector2::Distance(FocusPosition(), start_) >= Pixels(thresholdUnits)) SetState(GestureRecognizerState::Began);
+}
+
+}  // namespace host
