@@ -43,7 +43,8 @@ void BM_GestureFrameTenFingers(benchmark::State& state) {
     float y = 100;
     for (auto _ : state) {
         y += 3;
-        for (int f = 0; f < kFingers; ++f) Input::InjectTouch(f, {100.0f * f + y * 0.1f * f, y}, TouchPhase::Moved);
+        for (int f = 0; f < kFingers; ++f)
+            Input::InjectTouch(f, {100.0f * f + y * 0.1f * f, y}, TouchPhase::Moved);
         engine.Step(1.0 / 60);
     }
     benchmark::DoNotOptimize(events);

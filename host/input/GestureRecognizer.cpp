@@ -5,7 +5,9 @@
 namespace host {
 
 namespace {
-bool IsLifted(const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }
+bool IsLifted(const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+}
 bool IsOver(GestureRecognizerState s) {
     return s == GestureRecognizerState::Ended || s == GestureRecognizerState::Failed ||
            s == GestureRecognizerState::Cancelled;
@@ -27,7 +29,9 @@ void GestureRecognizer::RequireGestureRecognizerToFail(const std::shared_ptr<Ges
     required_.push_back(other);
 }
 
-void GestureRecognizer::ClearRequiredGestureRecognizersToFail() { required_.clear(); }
+void GestureRecognizer::ClearRequiredGestureRecognizersToFail() {
+    required_.clear();
+}
 
 void GestureRecognizer::Reset() {
     held_.clear();
@@ -40,13 +44,18 @@ void GestureRecognizer::Reset() {
     state_ = GestureRecognizerState::Possible;
 }
 
-bool GestureRecognizer::InProgress() const { return !tracked_.empty() || !held_.empty() || IsUnderWay(); }
-
-bool GestureRecognizer::AnyTrackedBegan() const {
-    return std::any_of(tracked_.begin(), tracked_.end(), [](const Touch& t) { return t.phase == TouchPhase::Began; });
+bool GestureRecognizer::InProgress() const {
+    return !tracked_.empty() || !held_.empty() || IsUnderWay();
 }
 
-bool GestureRecognizer::AllTrackedLifted() const { return std::all_of(tracked_.begin(), tracked_.end(), IsLifted); }
+bool GestureRecognizer::AnyTrackedBegan() const {
+    return std::any_of(tracked_.begin(), tracked_.end(),
+                       [](const Touch& t) { return t.phase == TouchPhase::Began; });
+}
+
+bool GestureRecognizer::AllTrackedLifted() const {
+    return std::all_of(tracked_.begin(), tracked_.end(), IsLifted);
+}
 
 void GestureRecognizer::ProcessTouches(const std::vector<Touch>& touches, double now, float dpi) {
     now_ = now;

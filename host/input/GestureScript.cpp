@@ -8,11 +8,18 @@
 
 namespace host {
 
-GestureScript::GestureScript(Engine& engine, double frameSeconds) : engine_(engine), frameSeconds_(frameSeconds) {}
+GestureScript::GestureScript(Engine& engine, double frameSeconds)
+    : engine_(engine), frameSeconds_(frameSeconds) {}
 
-void GestureScript::Down(int finger, Vector2 point) { Input::InjectTouch(finger, point, TouchPhase::Began); }
-void GestureScript::Move(int finger, Vector2 point) { Input::InjectTouch(finger, point, TouchPhase::Moved); }
-void GestureScript::Up(int finger, Vector2 point) { Input::InjectTouch(finger, point, TouchPhase::Ended); }
+void GestureScript::Down(int finger, Vector2 point) {
+    Input::InjectTouch(finger, point, TouchPhase::Began);
+}
+void GestureScript::Move(int finger, Vector2 point) {
+    Input::InjectTouch(finger, point, TouchPhase::Moved);
+}
+void GestureScript::Up(int finger, Vector2 point) {
+    Input::InjectTouch(finger, point, TouchPhase::Ended);
+}
 
 void GestureScript::Frames(int count) {
     for (int i = 0; i < count; ++i) engine_.Step(frameSeconds_);
@@ -62,7 +69,8 @@ FingerPair Pair(Vector2 centre, float distance, float degrees) {
 }
 }  // namespace
 
-void GestureScript::TwoFingers(Vector2 centre, float fromDistance, float toDistance, float degrees, int frames) {
+void GestureScript::TwoFingers(Vector2 centre, float fromDistance, float toDistance, float degrees,
+                               int frames) {
     FingerPair p = Pair(centre, fromDistance, 0);
     Down(0, p.a);
     Down(1, p.b);

@@ -16,16 +16,22 @@ GestureSet::GestureSet(Engine& engine) : engine_(engine) {
     engine.Service<Input>();  // created first, so it has applied the frame's events before we look
 }
 
-GestureSet& GestureSet::Instance() { return Engine::Current().Service<GestureSet>(); }
+GestureSet& GestureSet::Instance() {
+    return Engine::Current().Service<GestureSet>();
+}
 
 void GestureSet::AddGesture(std::shared_ptr<GestureRecognizer> gesture) {
     if (!gesture || std::find(gestures_.begin(), gestures_.end(), gesture) != gestures_.end()) return;
     gestures_.push_back(std::move(gesture));
 }
 
-void GestureSet::RemoveGesture(const std::shared_ptr<GestureRecognizer>& gesture) { std::erase(gestures_, gesture); }
+void GestureSet::RemoveGesture(const std::shared_ptr<GestureRecognizer>& gesture) {
+    std::erase(gestures_, gesture);
+}
 
-float GestureSet::dpi() const { return dpiSource_ ? dpiSource_() : kFallbackDpi; }
+float GestureSet::dpi() const {
+    return dpiSource_ ? dpiSource_() : kFallbackDpi;
+}
 
 bool GestureSet::LetsThrough(const GameObject* hit) const {
     for (const Transform* t = hit->transform(); t; t = t->parent())

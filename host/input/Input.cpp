@@ -8,26 +8,39 @@
 
 namespace host {
 
-Input& Input::Instance() { return Engine::Current().Service<Input>(); }
+Input& Input::Instance() {
+    return Engine::Current().Service<Input>();
+}
 
-int Input::touchCount() { return static_cast<int>(Instance().touches_.size()); }
+int Input::touchCount() {
+    return static_cast<int>(Instance().touches_.size());
+}
 
 Touch Input::GetTouch(int index) {
     const auto& all = Instance().touches_;
-    if (index < 0 || index >= static_cast<int>(all.size())) throw std::out_of_range("Input::GetTouch: no such touch");
+    if (index < 0 || index >= static_cast<int>(all.size()))
+        throw std::out_of_range("Input::GetTouch: no such touch");
     return all[static_cast<std::size_t>(index)];
 }
 
-const std::vector<Touch>& Input::touches() { return Instance().touches_; }
+const std::vector<Touch>& Input::touches() {
+    return Instance().touches_;
+}
 
 int Input::KeyIndex(KeyCode key) {
     const int i = static_cast<int>(key);
     return i > 0 && i < kKeyCount ? i : 0;
 }
 
-bool Input::GetKey(KeyCode key) { return Instance().keys_[static_cast<std::size_t>(KeyIndex(key))]; }
-bool Input::GetKeyDown(KeyCode key) { return Instance().keysDown_[static_cast<std::size_t>(KeyIndex(key))]; }
-bool Input::GetKeyUp(KeyCode key) { return Instance().keysUp_[static_cast<std::size_t>(KeyIndex(key))]; }
+bool Input::GetKey(KeyCode key) {
+    return Instance().keys_[static_cast<std::size_t>(KeyIndex(key))];
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return Instance().keysDown_[static_cast<std::size_t>(KeyIndex(key))];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return Instance().keysUp_[static_cast<std::size_t>(KeyIndex(key))];
+}
 
 Vector3 Input::mousePosition() {
     const Vector2 m = Instance().mouse_;
@@ -35,7 +48,9 @@ Vector3 Input::mousePosition() {
 }
 
 namespace {
-bool ValidButton(int button) { return button >= 0 && button < Input::kMouseButtons; }
+bool ValidButton(int button) {
+    return button >= 0 && button < Input::kMouseButtons;
+}
 }  // namespace
 
 bool Input::GetMouseButton(int button) {
@@ -57,7 +72,9 @@ void Input::InjectKey(KeyCode key, bool down) {
     Instance().pendingKeys_.push_back({key, down});
 }
 
-void Input::InjectMousePosition(Vector2 position) { Instance().pendingMouse_ = position; }
+void Input::InjectMousePosition(Vector2 position) {
+    Instance().pendingMouse_ = position;
+}
 
 void Input::InjectMouseButton(int button, bool down) {
     if (!ValidButton(button)) return;
@@ -69,12 +86,15 @@ void Input::OnFrameStage(FrameStage stage) {
 }
 
 Touch* Input::FindTouch(int fingerId) {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+    auto it = std::find_if(touches_.begin(), touches_.end(),
+                           [&](const Touch& t) { return t.fingerId == fingerId; });
     return it == touches_.end() ? nullptr : &*it;
 }
 
 void Input::ApplyTouches() {
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = Vector2::zero();
@@ -142,7 +162,8 @@ void Input::ApplyFrame() {
     ApplyTouches();
 
     ApplyPresses(pendingKeys_, keys_, keysDown_, keysUp_, [](const KeyEvent& e) { return KeyIndex(e.key); });
-    ApplyPresses(pendingButtons_, buttons_, buttonsDown_, buttonsUp_, [](const ButtonEvent& e) { return e.button; });
+    ApplyPresses(pendingButtons_, buttons_, buttonsDown_, buttonsUp_,
+                 [](const ButtonEvent& e) { return e.button; });
     mouse_ = pendingMouse_;
 }
 

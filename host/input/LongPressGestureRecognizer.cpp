@@ -19,7 +19,8 @@ void LongPressGestureRecognizer::OnUpdate() {
         pressStart_ = now();
         pressPosition_ = t.position;
     }
-    if (Vector2::Distance(t.position, pressPosition_) > Pixels(thresholdUnits) || AllTrackedLifted()) return Fail();
+    if (Vector2::Distance(t.position, pressPosition_) > Pixels(thresholdUnits) || AllTrackedLifted())
+        return Fail();
     if (now() - pressStart_ >= minimumDurationSeconds) SetState(GestureRecognizerState::Began);
 }
 

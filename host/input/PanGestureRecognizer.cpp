@@ -22,7 +22,8 @@ void PanGestureRecognizer::OnUpdate() {
         startCount_ = tracked().size();
         return;
     }
-    if (Vector2::Distance(FocusPosition(), start_) >= Pixels(thresholdUnits)) SetState(GestureRecognizerState::Began);
+    if (Vector2::Distance(FocusPosition(), start_) >= Pixels(thresholdUnits))
+        SetState(GestureRecognizerState::Began);
 }
 
 }  // namespace host

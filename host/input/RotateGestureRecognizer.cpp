@@ -15,14 +15,20 @@ float Turn(float from, float to) {
 }
 }  // namespace
 
-float RotateGestureRecognizer::RotationDegrees() const { return rotation_ * 180.0f / std::numbers::pi_v<float>; }
+float RotateGestureRecognizer::RotationDegrees() const {
+    return rotation_ * 180.0f / std::numbers::pi_v<float>;
+}
 
-float RotateGestureRecognizer::Measure(Vector2 a, Vector2 b) const { return std::atan2(b.y - a.y, b.x - a.x); }
+float RotateGestureRecognizer::Measure(Vector2 a, Vector2 b) const {
+    return std::atan2(b.y - a.y, b.x - a.x);
+}
 
 bool RotateGestureRecognizer::PassedThreshold(float start, float current) const {
     return std::abs(Turn(start, current)) >= angleThreshold;
 }
 
-void RotateGestureRecognizer::OnMeasured(float previous, float current) { rotation_ = Turn(previous, current); }
+void RotateGestureRecognizer::OnMeasured(float previous, float current) {
+    rotation_ = Turn(previous, current);
+}
 
 }  // namespace host

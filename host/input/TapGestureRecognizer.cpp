@@ -7,7 +7,9 @@ void TapGestureRecognizer::OnReset() {
     pressed_ = false;
 }
 
-bool TapGestureRecognizer::InProgress() const { return tapCount_ > 0 || GestureRecognizer::InProgress(); }
+bool TapGestureRecognizer::InProgress() const {
+    return tapCount_ > 0 || GestureRecognizer::InProgress();
+}
 
 void TapGestureRecognizer::OnUpdate() {
     const float slop = Pixels(thresholdUnits);
@@ -27,7 +29,8 @@ void TapGestureRecognizer::OnUpdate() {
         if (tapCount_ == 0) firstPosition_ = t.position;
     }
     if (!pressed_) return;
-    if (Vector2::Distance(t.position, pressPosition_) > slop || now() - pressStart_ > thresholdSeconds) return Fail();
+    if (Vector2::Distance(t.position, pressPosition_) > slop || now() - pressStart_ > thresholdSeconds)
+        return Fail();
     if (t.phase == TouchPhase::Canceled) return Fail();
     if (t.phase != TouchPhase::Ended) return;
     pressed_ = false;

@@ -2,9 +2,13 @@
 
 namespace host {
 
-TwoTouchGestureRecognizer::TwoTouchGestureRecognizer() { SetNumberOfTouchesToTrack(2, 2); }
+TwoTouchGestureRecognizer::TwoTouchGestureRecognizer() {
+    SetNumberOfTouchesToTrack(2, 2);
+}
 
-void TwoTouchGestureRecognizer::OnReset() { measuring_ = false; }
+void TwoTouchGestureRecognizer::OnReset() {
+    measuring_ = false;
+}
 
 void TwoTouchGestureRecognizer::OnUpdate() {
     const auto& touches = tracked();

@@ -232,15 +232,14 @@ TEST_P(Swipe, EndsOnlyForALongFastStraightStroke) {
 }
 
 using D = SwipeGestureRecognizerDirection;
-INSTANTIATE_TEST_SUITE_P(
-    Strokes, Swipe,
-    ::testing::Values(SwipeCase{"Right", {800, 510}, 4, D::Any, {S::Ended}, D::Right},
-                      SwipeCase{"Down", {500, 200}, 4, D::Down, {S::Ended}, D::Down},
-                      SwipeCase{"WrongWay", {800, 500}, 4, D::Left, {S::Failed}, D::Any},
-                      SwipeCase{"Short", {550, 500}, 2, D::Any, {S::Failed}, D::Any},
-                      SwipeCase{"Slow", {800, 500}, 120, D::Any, {S::Failed}, D::Any},
-                      SwipeCase{"Diagonal", {800, 800}, 4, D::Any, {S::Failed}, D::Any}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Strokes, Swipe,
+                         ::testing::Values(SwipeCase{"Right", {800, 510}, 4, D::Any, {S::Ended}, D::Right},
+                                           SwipeCase{"Down", {500, 200}, 4, D::Down, {S::Ended}, D::Down},
+                                           SwipeCase{"WrongWay", {800, 500}, 4, D::Left, {S::Failed}, D::Any},
+                                           SwipeCase{"Short", {550, 500}, 2, D::Any, {S::Failed}, D::Any},
+                                           SwipeCase{"Slow", {800, 500}, 120, D::Any, {S::Failed}, D::Any},
+                                           SwipeCase{"Diagonal", {800, 800}, 4, D::Any, {S::Failed}, D::Any}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Gestures, DisablingCancelsAGestureUnderWay) {
     Recording rec;
