@@ -1,0 +1,145 @@
+#include "host/render/FrameRenderer.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
+#include "host/render/Camera.h"
+#include "host/render/SortingGroup.h"
+#include "host/math/Quaternion.h"
+#include "host/render/SortingLayer.h"
+
+namespace host {
+
+namespace {
+
+struct SortKey {
+    int groupLayer, groupOrder, groupIndex;
+    int layer, order, index;
+    auto Tie() const { return std::tie(groupLayer, groupOrder, groupIndex, layer, order, index); }
+};
+
+struct Candidate {
+    SortKey key;
+    SpriteRenderer* renderer;
+    const Transform* transform;
+};
+
+}  // namespace
+
+void FrameRenderer::OnFrameStage(FrameStage stage) {
+    if (stage == FrameStage::Render) Build();
+}
+
+const DrawList& FrameRenderer::Build() {
+    list_.Clear();
+    const auto cameras = Camera::allCameras();
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        Camera& cam = *cameras[i];
+        list_.cameras.push_back(CameraPass{cam.pixelRect(), cam.backgroundColor(), cam.depth()});
+        AddWorldSprites(cam, static_cast<int>(i));
+        for (auto& pass : passes_) pass(list_, &cam, static_cast<int>(i));
+    }
+    for (auto& pass : passes_) pass(list_, nullptr, -1);
+    return list_;
+}
+
+void FrameRenderer::AddWorldSprites(Camera& camera, int cameraIndex) {
+    std::vector<Candidate> found;
+    int index = 0;
+    struct Frame {
+        const Transform* t;
+        const SortingGroup* group;
+        int groupIndex;
+    };
+    std::vector<Frame> stack;
+    const auto& roots = Engine::Current().world().roots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back({*it, nullptr, 0});
+    while (!stack.empty()) {
+        Frame f = stack.back();
+        stack.pop_back();
+        const GameObject* go = f.t->gameObject();
+        if (!go->activeInHierarchy()) continue;
+        const int here = index++;
+        const bool visible = LayerMask::Contains(camera.cullingMask(), go->layer());
+        for (const auto& component : go->components()) {
+            Component* c = component.get();
+            if (c == f.t || c->IsBeingDestroyed()) continue;
+            if (!f.group)
+                if (auto* g = dynamic_cast<SortingGroup*>(c); g && g->enabled()) {
+                    f.group = g;
+                    f.groupIndex = here;
+                    continue;
+                }
+            if (!visible) continue;
+            if (auto* r = dynamic_cast<SpriteRenderer*>(c)) {
+                if (!r->enabled() || !r->sprite()) continue;
+                const int layer = r->sortingLayerValue();
+                SortKey key{layer, r->sortingOrder(), here, layer, r->sortingOrder(), here};
+                if (f.group) {
+                    key.groupLayer = SortingLayer::GetLayerValueFromName(f.group->sortingLayerName());
+                    key.groupOrder = f.group->sortingOrder();
+                    key.groupIndex = f.groupIndex;
+                }
+                found.push_back({key, r, f.t});
+            }
+        }
+        const auto& kids = f.t->children();
+        for (auto k = kids.rbegin(); k != kids.rend(); ++k) stack.push_back({*k, f.group, f.groupIndex});
+    }
+    // World to screen for this camera, worked out once.
+    const Quaternion inverse = Quaternion::Inverse(camera.transform()->rotation());
+    const bool turned = !(camera.transform()->rotation() == Quaternion::identity());
+    const Vector3 eye = camera.transform()->position();
+    const Rect pixels = camera.pixelRect();
+    const float halfH = camera.orthographicSize();
+    const float halfW = halfH * camera.aspect();
+    auto toScreen = [&](const Vector3& world) {
+        const Vector3 local = turned ? inverse * (world - eye) : world - eye;
+        return Vector2(pixels.x + (local.x / halfW + 1.0f) * 0.5f * pixels.width,
+                       pixels.y + (local.y / halfH + 1.0f) * 0.5f * pixels.height);
+    };
+    const float unitsPerScreenPixel = 2.0f * halfH / std::max(1.0f, pixels.height);
+
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.key.Tie() < b.key.Tie(); });
+
+    for (const auto& c : found) {
+        const SpriteRenderer& r = *c.renderer;
+        const Transform* t = c.transform;
+        const Rect local = r.localRect();
+        const Vector3 lc[4] = {{local.xMin(), local.yMin(), 0}, {local.xMin(), local.yMax(), 0},
+                               {local.xMax(), local.yMax(), 0}, {local.xMax(), local.yMin(), 0}};
+        DrawCommand cmd;
+        cmd.kind = DrawCommand::Kind::Sprite;
+        cmd.camera = cameraIndex;
+        cmd.source = Ref<Object>(c.renderer);
+        cmd.sprite = r.sprite();
+        cmd.material = r.material();
+        cmd.color = r.color();
+        cmd.sortingLayer = r.sortingLayerName();
+        cmd.sortingOrder = r.sortingOrder();
+        cmd.flipX = r.flipX();
+        cmd.flipY = r.flipY();
+        cmd.drawMode = r.drawMode();
+        const Matrix4x4& m = t->localToWorldMatrix();
+        float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        for (int i = 0; i < 4; ++i) {
+            const Vector3 w = m.MultiplyPoint3x4(lc[i]);
+            x0 = i ? std::min(x0, w.x) : w.x;
+            x1 = i ? std::max(x1, w.x) : w.x;
+            y0 = i ? std::min(y0, w.y) : w.y;
+            y1 = i ? std::max(y1, w.y) : w.y;
+            cmd.corners[i] = toScreen(w);
+        }
+        cmd.worldRect = Rect::MinMaxRect(x0, y0, x1, y1);
+        // Screen pixels per sprite pixel, for borders of sliced sprites.
+        const Sprite* sprite = r.sprite().Get();
+        const float ppu = sprite->pixelsPerUnit() > 0 ? sprite->pixelsPerUnit() : 100.0f;
+        cmd.pixelScale = (1.0f / ppu) / unitsPerScreenPixel * t->lossyScale().y;
+        list_.commands.push_back(std::move(cmd));
+    }
+}
+
+}  // namespace host
