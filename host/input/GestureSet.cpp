@@ -5,12 +5,9 @@
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/input/Input.h"
+#include "host/render/Screen.h"
 
 namespace host {
-
-namespace {
-constexpr float kFallbackDpi = 96.0f;
-}
 
 GestureSet::GestureSet(Engine& engine) : engine_(engine) {
     engine.Service<Input>();  // created first, so it has applied the frame's events before we look
@@ -30,7 +27,7 @@ void GestureSet::RemoveGesture(const std::shared_ptr<GestureRecognizer>& gesture
 }
 
 float GestureSet::dpi() const {
-    return dpiSource_ ? dpiSource_() : kFallbackDpi;
+    return Screen::dpi();
 }
 
 bool GestureSet::LetsThrough(const GameObject* hit) const {

@@ -39,9 +39,8 @@ public:
     void SetUiHitTest(UiHitTest hitTest) { uiHitTest_ = std::move(hitTest); }
     std::vector<Ref<GameObject>>& passThroughObjects() { return passThrough_; }
 
-    // Dots per inch used for the thresholds in inches.
+    // Dots per inch used for the thresholds in inches: the screen's.
     float dpi() const;
-    void SetDpiSource(std::function<float()> source) { dpiSource_ = std::move(source); }
 
     void OnFrameStage(FrameStage stage) override;
 
@@ -54,7 +53,6 @@ private:
     std::vector<Ref<GameObject>> passThrough_;
     std::vector<int> blocked_;
     UiHitTest uiHitTest_;
-    std::function<float()> dpiSource_;
     bool showTouches_ = false;
 };
 

@@ -1,9 +1,8 @@
 #pragma once
 // Physics2DRaycaster: put on a camera's object, it tells the UI event system which 2D colliders lie under
-// a screen point. The camera gives the screen-to-world conversion through SetScreenToWorld.
+// a screen point seen through that camera.
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "host/core/Behaviour.h"
@@ -14,19 +13,15 @@ namespace host {
 
 class Physics2DRaycaster : public Behaviour {
 public:
-    using ScreenToWorld = std::function<Vector2(Vector2 screenPoint)>;
-
-    void SetScreenToWorld(ScreenToWorld convert) { screenToWorld_ = std::move(convert); }
-    // Layers whose colliders count.
+    // Layers whose colliders count (further limited by the camera's culling mask).
     std::uint32_t eventMask() const { return eventMask_; }
     void SetEventMask(std::uint32_t mask) { eventMask_ = mask; }
 
-    // The colliders under the screen point, in Physics2D::OverlapPointAll order; none while disabled or
-    // without a conversion.
+    // The colliders under the screen point, in Physics2D::OverlapPointAll order. None while disabled,
+    // without an enabled camera on the object, or for a point outside the camera's rectangle.
     std::vector<Physics2DHit> Raycast(Vector2 screenPoint) const;
 
 private:
-    ScreenToWorld screenToWorld_;
     std::uint32_t eventMask_ = LayerMask::Everything;
 };
 

@@ -12,6 +12,7 @@
 #include "host/input/ScaleGestureRecognizer.h"
 #include "host/input/SwipeGestureRecognizer.h"
 #include "host/input/TapGestureRecognizer.h"
+#include "host/render/Screen.h"
 #include "tests/support/EngineTest.h"
 
 namespace host {
@@ -31,9 +32,7 @@ struct Recording {
 
 class Gestures : public testing::EngineTest {
 public:
-    Gestures() : script(*engine) {
-        GestureSet::Instance().SetDpiSource([this] { return dpi; });
-    }
+    Gestures() : script(*engine) { Screen::SetDpi(100); }  // one inch is 100 pixels
 
     template <class G>
     std::shared_ptr<G> Add(Recording& rec) {
@@ -49,7 +48,6 @@ public:
         return g;
     }
 
-    float dpi = 100.0f;  // one inch is 100 pixels
     GestureScript script;
 };
 
@@ -168,7 +166,7 @@ class PanThreshold : public Gestures, public ::testing::WithParamInterface<DpiCa
 
 // 0.2 inches: 20 pixels at 100 dpi, 40 at 200 dpi; the finger moves 30.
 TEST_P(PanThreshold, ScalesWithTheScreenDpi) {
-    dpi = GetParam().dpi;
+    Screen::SetDpi(GetParam().dpi);
     Recording rec;
     Add<PanGestureRecognizer>(rec);
     script.PanFromTo({0, 0}, {30, 0}, 1);

@@ -9,6 +9,8 @@
 #include "host/physics/Physics2D.h"
 #include "host/physics/Physics2DRaycaster.h"
 #include "host/physics/PolygonCollider2D.h"
+#include "host/render/Camera.h"
+#include "host/render/Screen.h"
 #include "tests/support/EngineTest.h"
 
 namespace host {
@@ -52,6 +54,12 @@ public:
         return go->AddComponent<C>();
     }
 };
+
+std::vector<std::string> Names(const std::vector<Physics2DHit>& hits) {
+    std::vector<std::string> out;
+    for (const Physics2DHit& h : hits) out.push_back(h.gameObject->name());
+    return out;
+}
 
 std::vector<std::string> Names(const std::vector<Collider2D*>& hits) {
     std::vector<std::string> out;
@@ -110,20 +118,30 @@ TEST_F(Physics2DScene, PolygonInnerPathCutsAHole) {
     EXPECT_FALSE(ring->OverlapPoint({50, 0}));
 }
 
-TEST_F(Physics2DScene, RaycasterConvertsTheScreenPointAndKeepsItsMask) {
-    auto* raycaster = GameObject::Create("Camera")->AddComponent<Physics2DRaycaster>();
-    EXPECT_TRUE(raycaster->Raycast({0, 0}).empty());  // no conversion yet
+TEST_F(Physics2DScene, RaycasterSeesThroughItsCameraWithBothMasks) {
+    Screen::SetResolution(1000, 1000);
+    GameObject* cameraObject = GameObject::Create("Camera");
+    auto* raycaster = cameraObject->AddComponent<Physics2DRaycaster>();
+    EXPECT_TRUE(raycaster->Raycast({500, 500}).empty());  // no camera yet
 
-    raycaster->SetScreenToWorld([](Vector2 s) { return s / 10.0f; });
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->SetOrthographicSize(5);  // 100 pixels a unit
+    cameraObject->transform()->SetLocalPosition({20, 0, -10});
+    EXPECT_EQ(Names(raycaster->Raycast({500, 500})), (std::vector<std::string>{"Layer8", "Layer9"}));
+
     raycaster->SetEventMask(1u << 9);
-    const auto hits = raycaster->Raycast({200, 0});
+    const auto hits = raycaster->Raycast({520, 500});
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].gameObject->name(), "Layer9");
-    EXPECT_EQ(hits[0].worldPosition, Vector2(20, 0));
-    EXPECT_EQ(hits[0].screenPosition, Vector2(200, 0));
+    EXPECT_NEAR(hits[0].worldPosition.x, 20.2f, 1e-4f);
+    EXPECT_EQ(hits[0].screenPosition, Vector2(520, 500));
 
+    camera->SetCullingMask(1u << 8);
+    EXPECT_TRUE(raycaster->Raycast({500, 500}).empty());
+    camera->SetCullingMask(LayerMask::Everything);
+    EXPECT_TRUE(raycaster->Raycast({1500, 500}).empty());  // off the camera's rectangle
     raycaster->SetEnabled(false);
-    EXPECT_TRUE(raycaster->Raycast({200, 0}).empty());
+    EXPECT_TRUE(raycaster->Raycast({500, 500}).empty());
 }
 
 }  // namespace
