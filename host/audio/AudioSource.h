@@ -55,7 +55,7 @@ public:
     void UnPause();
     // The clip or a one-shot is sounding (false while paused).
     bool isPlaying() const;
-    // Seconds into the clip; 0 when it is not playing.
+    // Seconds into the clip; while stopped, where the next Play starts (0 unless set).
     float time() const;
     void SetTime(float seconds);
 

@@ -1,0 +1,36 @@
+#include "host/device/ShareSheet.h"
+
+#include <fstream>
+
+#include "host/core/Debug.h"
+#include "host/core/Engine.h"
+#include "host/device/SafeFileName.h"
+
+namespace host {
+
+ShareSheet& ShareSheet::Instance() {
+    return Engine::Current().Service<ShareSheet>();
+}
+
+bool ShareSheet::Share(const std::filesystem::path& file, const std::string& text) {
+    Request& r = requests_.emplace_back(Request{file, text, {}});
+    const auto name = SafeFileName::From(file.filename().string());
+    if (folder_.empty() || !name) {
+        Debug::LogError("ShareSheet: cannot share " + file.string());
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    const auto copy = folder_ / *name;
+    std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing, ec);
+    std::ofstream out(folder_ / (*name + ".txt"), std::ios::trunc | std::ios::binary);
+    out << text;
+    if (ec || !out.flush()) {
+        Debug::LogError("ShareSheet: cannot share " + file.string());
+        return false;
+    }
+    r.copy = copy;
+    return true;
+}
+
+}  // namespace host
