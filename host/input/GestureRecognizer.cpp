@@ -57,6 +57,15 @@ bool GestureRecognizer::AllTrackedLifted() const {
     return std::all_of(tracked_.begin(), tracked_.end(), IsLifted);
 }
 
+bool GestureRecognizer::FollowUnderWay() {
+    if (!IsUnderWay()) return false;
+    if (tracked_.empty() || AllTrackedLifted())
+        SetState(GestureRecognizerState::Ended);
+    else if (delta_ != Vector2::zero())
+        SetState(GestureRecognizerState::Executing);
+    return true;
+}
+
 void GestureRecognizer::ProcessTouches(const std::vector<Touch>& touches, double now, float dpi) {
     now_ = now;
     dpi_ = dpi;

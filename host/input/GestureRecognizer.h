@@ -83,6 +83,8 @@ protected:
     // A tracked touch went down or was lifted this frame.
     bool AnyTrackedBegan() const;
     bool AllTrackedLifted() const;
+    // A gesture under way ends when its fingers lift and executes when they move; true when under way.
+    bool FollowUnderWay();
     bool IsUnderWay() const {
         return state_ == GestureRecognizerState::Began || state_ == GestureRecognizerState::Executing;
     }

@@ -3,18 +3,8 @@
 namespace host {
 
 void LongPressGestureRecognizer::OnUpdate() {
-    if (tracked().empty()) {
-        if (IsUnderWay()) SetState(GestureRecognizerState::Ended);
-        return;
-    }
+    if (FollowUnderWay() || tracked().empty()) return;
     const Touch& t = tracked().front();
-    if (IsUnderWay()) {
-        if (AllTrackedLifted())
-            SetState(GestureRecognizerState::Ended);
-        else if (DeltaX() != 0.0f || DeltaY() != 0.0f)
-            SetState(GestureRecognizerState::Executing);
-        return;
-    }
     if (t.phase == TouchPhase::Began) {
         pressStart_ = now();
         pressPosition_ = t.position;

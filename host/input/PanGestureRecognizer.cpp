@@ -3,17 +3,7 @@
 namespace host {
 
 void PanGestureRecognizer::OnUpdate() {
-    if (tracked().empty()) {
-        if (IsUnderWay()) SetState(GestureRecognizerState::Ended);
-        return;
-    }
-    if (IsUnderWay()) {
-        if (AllTrackedLifted())
-            SetState(GestureRecognizerState::Ended);
-        else if (DeltaX() != 0.0f || DeltaY() != 0.0f)
-            SetState(GestureRecognizerState::Executing);
-        return;
-    }
+    if (FollowUnderWay() || tracked().empty()) return;
     if (static_cast<int>(tracked().size()) < minimumNumberOfTouchesToTrack()) return;
     if (AllTrackedLifted()) return Fail();
     // A finger joining moves the focus; measure from where the current set of fingers started.

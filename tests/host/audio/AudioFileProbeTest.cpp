@@ -88,48 +88,52 @@ Bytes Ogg(int channels, int rate, std::int64_t samples) {
     return b;
 }
 
-TEST(AudioFileProbe, WavLengthComesFromTheDataChunkAndBlockSize) {
-    const auto info = AudioFileProbe::Probe(Wav(2, 8000, 16, 8000 * 4), AudioFormat::Wav);
-    ASSERT_TRUE(info);
-    EXPECT_EQ(info->channels, 2);
-    EXPECT_EQ(info->sampleRate, 8000);
-    EXPECT_EQ(info->frames, 8000);
-    EXPECT_FLOAT_EQ(info->length, 1.0f);
-}
-
-TEST(AudioFileProbe, WavSkipsOtherChunksWithTheirPadding) {
+Bytes WavWithList() {
     Bytes list;
     Put(list, "LIST");
     Put(list, 3, 4);
     Put(list, "abc");
     list.push_back(0);  // pad byte
-    const auto info = AudioFileProbe::Probe(Wav(1, 22050, 8, 11025, list), AudioFormat::Wav);
-    ASSERT_TRUE(info);
-    EXPECT_FLOAT_EQ(info->length, 0.5f);
+    return Wav(1, 22050, 8, 11025, list);
 }
 
-TEST(AudioFileProbe, CutOffWavPlaysWhatItHolds) {
-    const auto info = AudioFileProbe::Probe(Wav(1, 1000, 16, 2000, {}, 1000), AudioFormat::Wav);
-    ASSERT_TRUE(info);
-    EXPECT_FLOAT_EQ(info->length, 0.5f);
-}
-
-TEST(AudioFileProbe, OggLengthIsTheLastGranuleOverTheSampleRate) {
-    const auto info = AudioFileProbe::Probe(Ogg(2, 44100, 88200), AudioFormat::Ogg);
-    ASSERT_TRUE(info);
-    EXPECT_EQ(info->channels, 2);
-    EXPECT_EQ(info->sampleRate, 44100);
-    EXPECT_EQ(info->frames, 88200);
-    EXPECT_FLOAT_EQ(info->length, 2.0f);
-}
-
-TEST(AudioFileProbe, OggIgnoresATrailingPageOfAnotherStream) {
+Bytes OggWithTrailingStream() {
     Bytes b = Ogg(1, 48000, 24000);
     Page(b, 999999, 8, Bytes(10, 0));
-    const auto info = AudioFileProbe::Probe(b, AudioFormat::Ogg);
-    ASSERT_TRUE(info);
-    EXPECT_FLOAT_EQ(info->length, 0.5f);
+    return b;
 }
+
+struct GoodCase {
+    const char* name;
+    Bytes bytes;
+    AudioFormat format;
+    AudioFileInfo expected;
+};
+
+class AudioFileProbeReads : public ::testing::TestWithParam<GoodCase> {};
+
+TEST_P(AudioFileProbeReads, TheLengthFromTheHeaders) {
+    const auto info = AudioFileProbe::Probe(GetParam().bytes, GetParam().format);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->channels, GetParam().expected.channels);
+    EXPECT_EQ(info->sampleRate, GetParam().expected.sampleRate);
+    EXPECT_EQ(info->frames, GetParam().expected.frames);
+    EXPECT_FLOAT_EQ(info->length, GetParam().expected.length);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AudioFileProbeReads,
+    ::testing::Values(
+        GoodCase{"WavDataOverBlockSize", Wav(2, 8000, 16, 8000 * 4), AudioFormat::Wav, {2, 8000, 8000, 1}},
+        GoodCase{"WavSkipsPaddedChunks", WavWithList(), AudioFormat::Wav, {1, 22050, 11025, 0.5f}},
+        GoodCase{"CutOffWavPlaysWhatItHolds",
+                 Wav(1, 1000, 16, 2000, {}, 1000),
+                 AudioFormat::Wav,
+                 {1, 1000, 500, 0.5f}},
+        GoodCase{"OggLastGranuleOverRate", Ogg(2, 44100, 88200), AudioFormat::Ogg, {2, 44100, 88200, 2}},
+        GoodCase{
+            "OggIgnoresAnotherStream", OggWithTrailingStream(), AudioFormat::Ogg, {1, 48000, 24000, 0.5f}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BadCase {
     const char* name;
