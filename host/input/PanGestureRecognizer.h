@@ -1,7 +1,8 @@
 #pragma once
 // PanGestureRecognizer: fingers dragged across the screen. Begins once the focus has moved thresholdUnits
 // from where it went down, executes at every update that moves it, ends when the fingers lift. A drag that
-// lifts before it began fails. Tracks one finger unless told otherwise.
+// lifts before it began fails. Follows up to two fingers by their centre, so a pinch that stays in place
+// does not pan.
 
 #include "host/input/GestureRecognizer.h"
 
@@ -9,6 +10,8 @@ namespace host {
 
 class PanGestureRecognizer : public GestureRecognizer {
 public:
+    PanGestureRecognizer() { SetNumberOfTouchesToTrack(1, 2); }
+
     float thresholdUnits = 0.2f;
 
 protected:

@@ -157,6 +157,25 @@ TEST_F(Gestures, PanReportsEveryMoveAfterItsThresholdWithYUp) {
     EXPECT_EQ(rec.focus.back(), Vector2(100, 400));
 }
 
+TEST_F(Gestures, TwoFingerDragPansByTheirCentre) {
+    Recording rec;
+    Add<PanGestureRecognizer>(rec);
+    script.Down(0, {100, 100});
+    script.Down(1, {200, 100});
+    script.Frames(1);
+    for (int i = 1; i <= 5; ++i) {
+        script.Move(0, {100.0f + 30 * i, 100});
+        script.Move(1, {200.0f + 30 * i, 100});
+        script.Frames(1);
+    }
+    script.Up(0, {250, 100});
+    script.Up(1, {350, 100});
+    script.Frames(1);
+    EXPECT_EQ(Course(rec.states), (States{S::Began, S::Executing, S::Ended}));
+    EXPECT_FLOAT_EQ(rec.deltaSum.x, 150.0f);
+    EXPECT_EQ(rec.focus.back(), Vector2(300, 100));
+}
+
 struct DpiCase {
     float dpi;
     States expected;
@@ -185,6 +204,7 @@ TEST_F(Gestures, PinchScalesByTheRatioOfTheFingerDistances) {
     EXPECT_EQ(Course(rec.states), (States{S::Began, S::Executing, S::Ended}));
     EXPECT_NEAR(rec.scaleProduct, 2.0f, 1e-4f);
     EXPECT_EQ(rec.focus.front(), Vector2(500, 500));
+    EXPECT_EQ(panRec.states, States{S::Failed});  // a pinch in place does not pan
 
     rec = {};
     script.Pinch({500, 500}, 200, 100, 10);
