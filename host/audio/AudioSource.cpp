@@ -68,7 +68,11 @@ void AudioSource::ApplyVolume() {
 
 void AudioSource::ForgetFinished() const {
     AudioDevice* d = Device();
-    std::erase_if(oneShots_, [&](const Playing& p) { return !d || !d->IsAlive(p.voice); });
+    std::erase_if(oneShots_, [&](const Playing& p) {
+        if (d && d->IsAlive(p.voice)) return false;
+        if (d) d->Stop(p.voice);  // lets the device free what it kept for the voice
+        return true;
+    });
 }
 
 bool AudioSource::IsSounding(const Playing& p) const {

@@ -22,7 +22,8 @@ bool ShareSheet::Share(const std::filesystem::path& file, const std::string& tex
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     const auto copy = folder_ / *name;
-    std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing, ec);
+    if (!std::filesystem::equivalent(file, copy, ec))  // sharing the copy itself again
+        std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing, ec);
     std::ofstream out(folder_ / (*name + ".txt"), std::ios::trunc | std::ios::binary);
     out << text;
     if (ec || !out.flush()) {

@@ -195,8 +195,10 @@ TEST_F(Sharing, CopiesTheFileAndTextIntoTheShareFolder) {
     data.Write(picture, "PNG2");
     EXPECT_TRUE(sheet.Share(picture, "#again"));
     EXPECT_EQ(data.Read(data.path / "shared" / "room_5.png"), "PNG2");
+    EXPECT_TRUE(sheet.Share(data.path / "shared" / "room_5.png", "#copy"));  // the shared copy itself
+    EXPECT_EQ(data.Read(data.path / "shared" / "room_5.png"), "PNG2");
     EXPECT_FALSE(sheet.Share(data.path / "missing.png", "x"));
-    EXPECT_EQ(sheet.requests().size(), 4u);
+    EXPECT_EQ(sheet.requests().size(), 5u);
     EXPECT_EQ(sheet.requests()[1].copy, data.path / "shared" / "room_5.png");
 }
 
