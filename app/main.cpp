@@ -11,12 +11,14 @@
 #include "host/core/Debug.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
+#include "host/assets/AssetBundles.h"
 #include "host/render/Camera.h"
+#include "host/render/SpriteRenderer.h"
+#include "host/storage/StorageService.h"
 
 namespace {
 
 struct Flags {
-    std::string dataDir;
     int width = 540;
     int height = 960;
     int frames = -1;
@@ -27,7 +29,8 @@ bool Parse(int argc, char** argv, Flags& flags) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         if (arg == "--data-dir" && hasValue) {
-            flags.dataDir = argv[++i];
+            ++i;  // read by the storage layer's folder rules
+        } else if (arg.rfind("--data-dir=", 0) == 0) {
         } else if (arg == "--window" && hasValue) {
             if (std::sscanf(argv[++i], "%dx%d", &flags.width, &flags.height) != 2 || flags.width <= 0 || flags.height <= 0)
                 return false;
@@ -40,12 +43,29 @@ bool Parse(int argc, char** argv, Flags& flags) {
     return true;
 }
 
-// The first scene: a camera over an empty world until the game's scenes are registered.
+// Shows the boot bundle's panel once the bundle is open.
+class BootPanel : public host::Behaviour {
+protected:
+    void Start() override { Show(host::Ref<BootPanel>(this)); }
+
+private:
+    static host::Task<> Show(host::Ref<BootPanel> self) {
+        host::Ref<host::AssetBundle> bundle = co_await host::AssetBundles::Current().LoadAsync("boot");
+        if (!self || !bundle) co_return;
+        auto* renderer = self->gameObject()->AddComponent<host::SpriteRenderer>();
+        renderer->SetSprite(bundle->LoadAsset<host::Sprite>("panel"));
+        renderer->SetDrawMode(host::SpriteDrawMode::Sliced);
+        renderer->SetSize({4, 2.5f});
+    }
+};
+
+// The first scene: a camera and the boot panel, until the game's scenes are registered.
 void BuildBootScene() {
     host::GameObject* go = host::GameObject::Create("Main Camera");
     auto* camera = go->AddComponent<host::Camera>();
     camera->SetMain(true);
     camera->SetBackgroundColor(host::Color(0.96f, 0.89f, 0.78f, 1.0f));
+    host::GameObject::Create("Boot Panel")->AddComponent<BootPanel>();
 }
 
 }  // namespace
@@ -56,7 +76,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: velmo [--data-dir DIR] [--window WxH] [--frames N]\n");
         return 2;
     }
-    if (!flags.dataDir.empty()) setenv("VELMO_DATA_DIR", flags.dataDir.c_str(), 1);
     host::SdlBackend::Options options;
     options.width = flags.width;
     options.height = flags.height;
@@ -64,6 +83,7 @@ int main(int argc, char** argv) {
     host::SdlBackend* sdl = backend.get();
     host::Engine engine({std::move(backend), nullptr});
     if (!sdl->started()) return 1;
+    engine.Service<host::StorageService>().Configure(host::DataFolders::Resolve(argc, argv));
     BuildBootScene();
     const int code = engine.Run(flags.frames);
     host::Debug::Log("Velmo ran " + std::to_string(engine.time().frameCount) + " frames on the " +
