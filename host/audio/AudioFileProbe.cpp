@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace host {
@@ -51,10 +50,11 @@ std::optional<OggPage> ReadPage(std::span<const std::uint8_t> b, std::size_t at)
 }  // namespace
 
 std::optional<AudioFileInfo> AudioFileProbe::Probe(std::span<const std::uint8_t> bytes, AudioFormat format) {
-    return format == AudioFormat::Wav ? ProbeWav(bytes) : ProbeOgg(bytes);
+    return format == AudioFormat::Wav ? ProbeWav(bytes, bytes.size()) : ProbeOgg(bytes, bytes);
 }
 
-std::optional<AudioFileInfo> AudioFileProbe::ProbeWav(std::span<const std::uint8_t> b) {
+std::optional<AudioFileInfo> AudioFileProbe::ProbeWav(std::span<const std::uint8_t> b,
+                                                      std::uint64_t fileSize) {
     if (!Tag(b, 0, "RIFF") || !Tag(b, 8, "WAVE")) return std::nullopt;
     int channels = 0;
     int sampleRate = 0;
@@ -70,7 +70,7 @@ std::optional<AudioFileInfo> AudioFileProbe::ProbeWav(std::span<const std::uint8
         } else if (Tag(b, at, "data")) {
             if (channels <= 0 || sampleRate <= 0 || blockAlign == 0) return std::nullopt;
             // A cut-off file plays what it holds.
-            const std::uint64_t held = std::min<std::uint64_t>(size, b.size() - body);
+            const std::uint64_t held = std::min<std::uint64_t>(size, fileSize - body);
             return Info(channels, sampleRate, static_cast<std::int64_t>(held / blockAlign));
         }
         at = body + static_cast<std::size_t>(size + (size & 1u));  // chunks are padded to even sizes
@@ -78,7 +78,8 @@ std::optional<AudioFileInfo> AudioFileProbe::ProbeWav(std::span<const std::uint8
     return std::nullopt;
 }
 
-std::optional<AudioFileInfo> AudioFileProbe::ProbeOgg(std::span<const std::uint8_t> b) {
+std::optional<AudioFileInfo> AudioFileProbe::ProbeOgg(std::span<const std::uint8_t> b,
+                                                      std::span<const std::uint8_t> tail) {
     const auto first = ReadPage(b, 0);
     if (!first) return std::nullopt;
     // Vorbis identification packet: type 1, "vorbis", version, channels, sample rate.
@@ -89,21 +90,38 @@ std::optional<AudioFileInfo> AudioFileProbe::ProbeOgg(std::span<const std::uint8
     if (channels <= 0 || sampleRate <= 0) return std::nullopt;
 
     // The last page of this stream carries the total sample count.
-    for (std::size_t at = b.size() >= 4 ? b.size() - 4 : 0; at > 0; --at) {
-        const auto page = ReadPage(b, at);
+    for (std::size_t at = tail.size() >= 4 ? tail.size() - 4 : 0; at > 0; --at) {
+        const auto page = ReadPage(tail, at);
         if (!page || page->serial != first->serial || page->granule < 0) continue;
         return Info(channels, sampleRate, page->granule);
     }
     return std::nullopt;
 }
 
+namespace {
+constexpr std::uint64_t kHeadBytes = 16 * 1024;
+constexpr std::uint64_t kTailBytes = 65307 + 4;  // the largest OGG page, and a little
+
+std::vector<std::uint8_t> ReadAt(std::ifstream& in, std::uint64_t offset, std::uint64_t count) {
+    std::vector<std::uint8_t> bytes(count);
+    in.seekg(static_cast<std::streamoff>(offset));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, in.gcount())));
+    in.clear();
+    return bytes;
+}
+}  // namespace
+
 std::optional<AudioFileInfo> AudioFileProbe::ProbeFile(const std::filesystem::path& path,
                                                        AudioFormat format) {
+    std::error_code ec;
+    const std::uint64_t size = std::filesystem::file_size(path, ec);
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
-    return Probe(bytes, format);
+    if (ec || !in) return std::nullopt;
+    const auto head = ReadAt(in, 0, std::min(size, kHeadBytes));
+    if (format == AudioFormat::Wav) return ProbeWav(head, size);
+    const std::uint64_t tailSize = std::min(size, kTailBytes);
+    return ProbeOgg(head, ReadAt(in, size - tailSize, tailSize));
 }
 
 float AudioFileProbe::Length(const std::filesystem::path& path, AudioFormat format) {

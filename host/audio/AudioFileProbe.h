@@ -17,13 +17,17 @@ class AudioFileProbe {
 public:
     // Nothing for data that is not a well-formed file of the format.
     static std::optional<AudioFileInfo> Probe(std::span<const std::uint8_t> bytes, AudioFormat format);
+    // Reads only the start of the file, and for OGG its last page.
     static std::optional<AudioFileInfo> ProbeFile(const std::filesystem::path& path, AudioFormat format);
     // The length in seconds, 0 when the file cannot be read or understood.
     static float Length(const std::filesystem::path& path, AudioFormat format);
 
 private:
-    static std::optional<AudioFileInfo> ProbeWav(std::span<const std::uint8_t> bytes);
-    static std::optional<AudioFileInfo> ProbeOgg(std::span<const std::uint8_t> bytes);
+    // head: the file's first bytes; the file is fileSize bytes long.
+    static std::optional<AudioFileInfo> ProbeWav(std::span<const std::uint8_t> head, std::uint64_t fileSize);
+    // tail: the file's last bytes (at least its last page).
+    static std::optional<AudioFileInfo> ProbeOgg(std::span<const std::uint8_t> head,
+                                                 std::span<const std::uint8_t> tail);
 };
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #include "host/core/Debug.h"
 #include "host/core/Engine.h"
 #include "host/device/SafeFileName.h"
+#include "host/storage/StorageService.h"
 
 namespace host {
 
@@ -12,19 +13,25 @@ ShareSheet& ShareSheet::Instance() {
     return Engine::Current().Service<ShareSheet>();
 }
 
+std::filesystem::path ShareSheet::folder() const {
+    if (!folder_.empty()) return folder_;
+    return Engine::Current().Service<StorageService>().folders().dataPath() / kFolderName;
+}
+
 bool ShareSheet::Share(const std::filesystem::path& file, const std::string& text) {
     Request& r = requests_.emplace_back(Request{file, text, {}});
     const auto name = SafeFileName::From(file.filename().string());
-    if (folder_.empty() || !name) {
+    const auto dir = folder();
+    if (!name) {
         Debug::LogError("ShareSheet: cannot share " + file.string());
         return false;
     }
     std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
-    const auto copy = folder_ / *name;
+    std::filesystem::create_directories(dir, ec);
+    const auto copy = dir / *name;
     if (!std::filesystem::equivalent(file, copy, ec))  // sharing the copy itself again
         std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing, ec);
-    std::ofstream out(folder_ / (*name + ".txt"), std::ios::trunc | std::ios::binary);
+    std::ofstream out(dir / (*name + ".txt"), std::ios::trunc | std::ios::binary);
     out << text;
     if (ec || !out.flush()) {
         Debug::LogError("ShareSheet: cannot share " + file.string());

@@ -1,7 +1,7 @@
 #pragma once
-// ShareSheet: a stand-in for the system share sheet. Sharing copies the file into the share folder (a
-// folder of the data folder, set by the app) under its own file name, writes the text beside it as
-// "<file name>.txt", and records the request. The outcome is not reported back, as on a phone.
+// ShareSheet: a stand-in for the system share sheet. Sharing copies the file into the share folder
+// ("shared" in the storage's data folder unless set) under its own file name, writes the text beside it
+// as "<file name>.txt", and records the request. The outcome is not reported back, as on a phone.
 
 #include <filesystem>
 #include <string>
@@ -22,10 +22,12 @@ public:
 
     static ShareSheet& Instance();
 
-    void SetFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
-    const std::filesystem::path& folder() const { return folder_; }
+    static constexpr const char* kFolderName = "shared";
 
-    // False (logged) without a folder, for a file that cannot be read or a name that cannot be used.
+    void SetFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
+    std::filesystem::path folder() const;
+
+    // False (logged) for a file that cannot be read or copied, or a name that cannot be used.
     // A second share of the same name replaces the first.
     bool Share(const std::filesystem::path& file, const std::string& text);
 

@@ -7,6 +7,7 @@
 
 #include "host/core/Debug.h"
 #include "host/core/Engine.h"
+#include "host/storage/StorageService.h"
 
 namespace host {
 
@@ -68,12 +69,9 @@ void SystemInfo::SetDataFolder(const std::filesystem::path& folder) {
 std::string SystemInfo::deviceUniqueIdentifier() {
     auto& s = state();
     if (!s.deviceId.empty()) return s.deviceId;
-    if (s.dataFolder.empty()) {
-        Debug::LogWarning("SystemInfo: no data folder set; the device id lasts for this run only");
-        s.deviceId = NewDeviceId();
-        return s.deviceId;
-    }
-    const auto file = s.dataFolder / kDeviceIdFile;
+    const auto folder =
+        s.dataFolder.empty() ? Engine::Current().Service<StorageService>().folders().dataPath() : s.dataFolder;
+    const auto file = folder / kDeviceIdFile;
     s.deviceId = ReadId(file);
     if (s.deviceId.empty()) {
         s.deviceId = NewDeviceId();

@@ -1,7 +1,7 @@
 #pragma once
 // SystemInfo: facts about the device. The unique identifier is made once and kept in the file "device-id"
-// of the data folder, so it survives restarts; without a data folder it lasts for the run only.
-// Values live on the current engine.
+// of the data folder (the storage's, unless set here), so it survives restarts; when the file cannot be
+// written it lasts for the run only. Values live on the current engine.
 
 #include <filesystem>
 #include <string>
@@ -14,7 +14,7 @@ class SystemInfo {
 public:
     static constexpr const char* kDeviceIdFile = "device-id";
 
-    // Where the identifier file lives; the app sets its data folder at start-up.
+    // Where the identifier file lives instead of the storage's data folder.
     static void SetDataFolder(const std::filesystem::path& folder);
     // 32 lowercase hexadecimal digits.
     static std::string deviceUniqueIdentifier();

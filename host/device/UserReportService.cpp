@@ -7,11 +7,17 @@
 #include "host/core/Engine.h"
 #include "host/device/SafeFileName.h"
 #include "host/render/PngCodec.h"
+#include "host/storage/StorageService.h"
 
 namespace host {
 
 UserReportService& UserReportService::Instance() {
     return Engine::Current().Service<UserReportService>();
+}
+
+std::filesystem::path UserReportService::folder() const {
+    if (!folder_.empty()) return folder_;
+    return engine_.Service<StorageService>().folders().dataPath() / kFolderName;
 }
 
 void UserReportService::CreateUserReport(std::function<void(UserReport)> done) {
@@ -32,11 +38,11 @@ void UserReportService::CreateUserReport(std::function<void(UserReport)> done) {
 bool UserReportService::SendUserReport(const UserReport& report) {
     sent_.push_back(report);
     const auto name = SafeFileName::From(report.id);
-    if (folder_.empty() || !name) {
+    if (!name) {
         Debug::LogError("UserReportService: cannot send report " + report.id);
         return false;
     }
-    const auto dir = folder_ / *name;
+    const auto dir = folder() / *name;
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     std::ofstream out(dir / "description.txt", std::ios::trunc | std::ios::binary);

@@ -162,16 +162,29 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"OggCutInItsHeader", Truncated(Ogg(1, 8000, 8000), 40), AudioFormat::Ogg}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AudioFileProbe, ReadsAFileAndGivesZeroForOneThatIsMissing) {
-    const auto path = std::filesystem::temp_directory_path() / "velmo_probe_test.wav";
-    {
-        const Bytes b = Wav(1, 4000, 16, 4000 * 2 * 3);
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-    }
-    EXPECT_FLOAT_EQ(AudioFileProbe::Length(path, AudioFormat::Wav), 3.0f);
-    std::filesystem::remove(path);
-    EXPECT_FLOAT_EQ(AudioFileProbe::Length(path, AudioFormat::Wav), 0.0f);
+void WriteFile(const std::filesystem::path& path, const Bytes& b) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+TEST(AudioFileProbe, ReadsFilesFromTheirEndsAndGivesZeroForOneThatIsMissing) {
+    const auto dir = std::filesystem::temp_directory_path();
+    const auto wav = dir / "velmo_probe_test.wav";
+    WriteFile(wav, Wav(1, 4000, 16, 4000 * 2 * 3, {}, 4000 * 2 * 2));  // cut off after 2 of 3 seconds
+    EXPECT_FLOAT_EQ(AudioFileProbe::Length(wav, AudioFormat::Wav), 2.0f);
+
+    // Far longer than the parts read: the middle pages are never looked at.
+    const auto ogg = dir / "velmo_probe_test.ogg";
+    Bytes b;
+    Page(b, 0, 3, VorbisId(2, 22050));
+    for (int i = 1; i <= 40; ++i) Page(b, i * 1000, 3, Bytes(9000, 0x11));
+    Page(b, 66150, 3, Bytes(100, 0x22));
+    WriteFile(ogg, b);
+    EXPECT_FLOAT_EQ(AudioFileProbe::Length(ogg, AudioFormat::Ogg), 3.0f);
+
+    std::filesystem::remove(wav);
+    std::filesystem::remove(ogg);
+    EXPECT_FLOAT_EQ(AudioFileProbe::Length(wav, AudioFormat::Wav), 0.0f);
 }
 
 }  // namespace

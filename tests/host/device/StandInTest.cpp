@@ -11,7 +11,7 @@
 #include "host/device/SafeFileName.h"
 #include "host/device/ShareSheet.h"
 #include "host/device/UserReportService.h"
-#include "tests/host/device/DeviceFolder.h"
+#include "tests/host/device/FileText.h"
 #include "tests/support/EngineTest.h"
 
 namespace host {
@@ -177,34 +177,34 @@ INSTANTIATE_TEST_SUITE_P(Names, SafeName,
 
 class Sharing : public testing::EngineTest {
 public:
-    testing::DeviceFolder data;
+    std::filesystem::path data() const { return DataFolders::Under(folder.path()).dataPath(); }
 };
 
 TEST_F(Sharing, CopiesTheFileAndTextIntoTheShareFolder) {
     auto& sheet = ShareSheet::Instance();
-    const auto picture = data.path / "cache" / "room_5.png";
+    const auto shared = data() / ShareSheet::kFolderName;
+    const auto picture = folder.path() / "cache" / "room_5.png";
     std::filesystem::create_directories(picture.parent_path());
-    data.Write(picture, "PNG1");
-    EXPECT_FALSE(sheet.Share(picture, "#tag"));  // no folder yet
+    testing::WriteText(picture, "PNG1");
 
-    sheet.SetFolder(data.path / "shared");
     EXPECT_TRUE(sheet.Share(picture, "#tag"));
-    EXPECT_EQ(data.Read(data.path / "shared" / "room_5.png"), "PNG1");
-    EXPECT_EQ(data.Read(data.path / "shared" / "room_5.png.txt"), "#tag");
+    EXPECT_EQ(testing::ReadText(shared / "room_5.png"), "PNG1");
+    EXPECT_EQ(testing::ReadText(shared / "room_5.png.txt"), "#tag");
 
-    data.Write(picture, "PNG2");
+    testing::WriteText(picture, "PNG2");
     EXPECT_TRUE(sheet.Share(picture, "#again"));
-    EXPECT_EQ(data.Read(data.path / "shared" / "room_5.png"), "PNG2");
-    EXPECT_TRUE(sheet.Share(data.path / "shared" / "room_5.png", "#copy"));  // the shared copy itself
-    EXPECT_EQ(data.Read(data.path / "shared" / "room_5.png"), "PNG2");
-    EXPECT_FALSE(sheet.Share(data.path / "missing.png", "x"));
+    EXPECT_EQ(testing::ReadText(shared / "room_5.png"), "PNG2");
+    EXPECT_TRUE(sheet.Share(shared / "room_5.png", "#copy"));  // the shared copy itself
+    EXPECT_EQ(testing::ReadText(shared / "room_5.png"), "PNG2");
+    EXPECT_FALSE(sheet.Share(folder.path() / "missing.png", "x"));
+    EXPECT_FALSE(sheet.Share(folder.path() / "..", "x"));
     EXPECT_EQ(sheet.requests().size(), 5u);
-    EXPECT_EQ(sheet.requests()[1].copy, data.path / "shared" / "room_5.png");
+    EXPECT_EQ(sheet.requests()[1].copy, shared / "room_5.png");
 }
 
 TEST_F(Sharing, UserReportArrivesOnALaterFrameAndIsWrittenToItsFolder) {
     auto& service = UserReportService::Instance();
-    service.SetFolder(data.path / "reports");
+    const auto reports = data() / UserReportService::kFolderName;
     service.SetCapture([](std::function<void(Image)> done) {
         Image shot;
         shot.width = 2;
@@ -222,13 +222,12 @@ TEST_F(Sharing, UserReportArrivesOnALaterFrameAndIsWrittenToItsFolder) {
 
     made->description = "The door will not open, (map: 12)";
     EXPECT_TRUE(service.SendUserReport(*made));
-    const auto dir = data.path / "reports" / made->id;
-    EXPECT_EQ(data.Read(dir / "description.txt"), "The door will not open, (map: 12)");
-    EXPECT_TRUE(std::filesystem::exists(dir / "screenshot.png"));
+    EXPECT_EQ(testing::ReadText(reports / made->id / "description.txt"), "The door will not open, (map: 12)");
+    EXPECT_TRUE(std::filesystem::exists(reports / made->id / "screenshot.png"));
 
     made->id = "../../escape";
     EXPECT_TRUE(service.SendUserReport(*made));
-    EXPECT_TRUE(std::filesystem::exists(data.path / "reports" / "escape" / "description.txt"));
+    EXPECT_TRUE(std::filesystem::exists(reports / "escape" / "description.txt"));
     EXPECT_EQ(service.sent().size(), 2u);
 }
 

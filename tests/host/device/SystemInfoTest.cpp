@@ -4,7 +4,7 @@
 
 #include "host/device/Application.h"
 #include "host/device/QualitySettings.h"
-#include "tests/host/device/DeviceFolder.h"
+#include "tests/host/device/FileText.h"
 #include "tests/support/EngineTest.h"
 
 namespace host {
@@ -16,35 +16,38 @@ public:
     void Restart() {
         engine.reset();
         engine = std::make_unique<Engine>(Engine::Options{std::make_unique<NullBackend>(), clock});
+        engine->Service<StorageService>().Configure(DataFolders::Under(folder.path()));
     }
-    testing::DeviceFolder folder;
+    std::filesystem::path IdFile() const {
+        return DataFolders::Under(folder.path()).dataPath() / SystemInfo::kDeviceIdFile;
+    }
 };
 
 TEST_F(DeviceInfo, DeviceIdIsMadeOnceAndKeptInTheDataFolder) {
-    SystemInfo::SetDataFolder(folder.path);
     const std::string id = SystemInfo::deviceUniqueIdentifier();
     EXPECT_EQ(id.size(), 32u);
     EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
     EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), id);
-    EXPECT_EQ(folder.Read(folder.path / SystemInfo::kDeviceIdFile), id + "\n");
+    EXPECT_EQ(testing::ReadText(IdFile()), id + "\n");
 
     Restart();
-    SystemInfo::SetDataFolder(folder.path);
     EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), id);
 }
 
 TEST_F(DeviceInfo, DamagedDeviceIdFileIsReplaced) {
-    folder.Write(folder.path / SystemInfo::kDeviceIdFile, "not an id");
-    SystemInfo::SetDataFolder(folder.path);
+    std::filesystem::create_directories(IdFile().parent_path());
+    testing::WriteText(IdFile(), "not an id");
     const std::string id = SystemInfo::deviceUniqueIdentifier();
     EXPECT_EQ(id.size(), 32u);
-    EXPECT_EQ(folder.Read(folder.path / SystemInfo::kDeviceIdFile), id + "\n");
+    EXPECT_EQ(testing::ReadText(IdFile()), id + "\n");
 }
 
-TEST_F(DeviceInfo, WithoutADataFolderTheIdLastsForTheRun) {
+TEST_F(DeviceInfo, DeviceIdFolderCanBeSetApart) {
+    const auto elsewhere = folder.path() / "elsewhere";
+    SystemInfo::SetDataFolder(elsewhere);
     const std::string id = SystemInfo::deviceUniqueIdentifier();
-    EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), id);
-    EXPECT_TRUE(log->Contains("SystemInfo: no data folder set; the device id lasts for this run only"));
+    EXPECT_EQ(testing::ReadText(elsewhere / SystemInfo::kDeviceIdFile), id + "\n");
+    EXPECT_FALSE(std::filesystem::exists(IdFile()));
 }
 
 TEST_F(DeviceInfo, ProfileIsDetectedAndCanBeReplaced) {
