@@ -14,11 +14,11 @@
 #include "host/assets/AssetBundles.h"
 #include "host/render/Camera.h"
 #include "host/render/SpriteRenderer.h"
+#include "host/storage/StorageService.h"
 
 namespace {
 
 struct Flags {
-    std::string dataDir;
     int width = 540;
     int height = 960;
     int frames = -1;
@@ -29,7 +29,8 @@ bool Parse(int argc, char** argv, Flags& flags) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         if (arg == "--data-dir" && hasValue) {
-            flags.dataDir = argv[++i];
+            ++i;  // read by the storage layer's folder rules
+        } else if (arg.rfind("--data-dir=", 0) == 0) {
         } else if (arg == "--window" && hasValue) {
             if (std::sscanf(argv[++i], "%dx%d", &flags.width, &flags.height) != 2 || flags.width <= 0 || flags.height <= 0)
                 return false;
@@ -75,7 +76,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: velmo [--data-dir DIR] [--window WxH] [--frames N]\n");
         return 2;
     }
-    if (!flags.dataDir.empty()) setenv("VELMO_DATA_DIR", flags.dataDir.c_str(), 1);
     host::SdlBackend::Options options;
     options.width = flags.width;
     options.height = flags.height;
@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
     host::SdlBackend* sdl = backend.get();
     host::Engine engine({std::move(backend), nullptr});
     if (!sdl->started()) return 1;
+    engine.Service<host::StorageService>().Configure(host::DataFolders::Resolve(argc, argv));
     BuildBootScene();
     const int code = engine.Run(flags.frames);
     host::Debug::Log("Velmo ran " + std::to_string(engine.time().frameCount) + " frames on the " +

@@ -23,7 +23,6 @@ ScreenState& state() { return Engine::Current().Service<ScreenState>(); }
 int Screen::width() { return state().width; }
 int Screen::height() { return state().height; }
 float Screen::dpi() { return state().dpi > 0 ? state().dpi : kFallbackDpi; }
-float Screen::reportedDpi() { return state().dpi > 0 ? state().dpi : 0.0f; }
 ScreenOrientation Screen::orientation() { return state().orientation; }
 
 Rect Screen::safeArea() {
@@ -47,8 +46,6 @@ void Screen::SetSafeArea(const Rect& area) {
     s.hasSafeArea = area.width > 0 && area.height > 0;
     s.safeArea = area;
 }
-
-void Screen::ResetSafeArea() { state().hasSafeArea = false; }
 
 void Screen::SetOrientation(ScreenOrientation orientation) { state().orientation = orientation; }
 

@@ -18,8 +18,6 @@ public:
     static int height();
     // Never 0.
     static float dpi();
-    // What the device reported, 0 when it reported nothing.
-    static float reportedDpi();
     static ScreenOrientation orientation();
     // The part of the screen free of notches and bars, in pixels; the whole screen on a desktop.
     static Rect safeArea();
@@ -29,8 +27,6 @@ public:
     static void SetResolution(int width, int height);
     static void SetDpi(float dpi);
     static void SetSafeArea(const Rect& area);
-    // The safe area becomes the whole screen again.
-    static void ResetSafeArea();
     static void SetOrientation(ScreenOrientation orientation);
 
     // Raised with the new width and height.

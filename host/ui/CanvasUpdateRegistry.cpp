@@ -8,6 +8,7 @@
 #include "host/ui/CanvasScaler.h"
 #include "host/ui/LayoutRebuilder.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/UIDrawPass.h"
 
 namespace host {
 
@@ -20,6 +21,7 @@ void CanvasUpdateRegistry::RegisterCanvas(Canvas& canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), ref) != canvases_.end()) return;
     canvas.renderOrder_ = nextRenderOrder_++;
     canvases_.push_back(ref);
+    UIDrawPass::Install();
 }
 
 void CanvasUpdateRegistry::UnregisterCanvas(Canvas& canvas) {

@@ -6,11 +6,11 @@
 // (Outline) on the same object.
 
 #include <optional>
-#include <string>
 
 #include "host/core/Behaviour.h"
 #include "host/math/Color.h"
 #include "host/math/Rect.h"
+#include "host/render/Material.h"
 #include "host/ui/LayoutInterfaces.h"
 #include "host/ui/UIMesh.h"
 
@@ -32,9 +32,9 @@ public:
     void SetTint(Color tint) { tint_ = tint; }
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool value) { raycastTarget_ = value; }
-    // The effect the renderer applies ("" draws plainly).
-    const std::string& material() const { return material_; }
-    void SetMaterial(std::string name) { material_ = std::move(name); }
+    // The effect the renderer applies.
+    const Material& material() const { return material_; }
+    void SetMaterial(const Material& material) { material_ = material; }
 
     RectTransform* rectTransform() const;
     // The nearest canvas above, or nullptr.
@@ -61,7 +61,7 @@ private:
     Color color_ = Color::white();
     Color tint_ = Color::white();
     bool raycastTarget_ = true;
-    std::string material_;
+    Material material_;
 };
 
 }  // namespace host

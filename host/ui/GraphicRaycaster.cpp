@@ -31,17 +31,21 @@ void Collect(const Transform& t, const Canvas& target, const Canvas* current, in
              Vector3 worldPoint, std::vector<Hit>& hits) {
     const GameObject* go = t.gameObject();
     if (!go->activeInHierarchy()) return;
-    if (auto* own = go->GetComponent<Canvas>()) current = own;
-    const bool collecting = current == &target;
-    for (const auto& c : go->components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || !g->isActiveAndEnabled()) continue;
-        const int d = depth++;
-        if (!collecting || !g->raycastTarget()) continue;
-        const RectTransform* rt = g->rectTransform();
-        if (!rt || !rt->ContainsWorldPoint(worldPoint)) continue;
-        if (!g->Raycast(screenPoint, worldPoint)) continue;
-        hits.push_back({g, d});
+    if (const auto* rt = dynamic_cast<const RectTransform*>(&t)) {
+        const UIComponentCache& parts = rt->uiComponents();
+        if (parts.canvas) current = parts.canvas;
+        const bool collecting = current == &target;
+        for (const auto& e : parts.graphics) {
+            if (!e.live()) continue;
+            const int d = depth++;
+            Graphic* g = e.item;
+            if (!collecting || !g->raycastTarget()) continue;
+            if (!rt->ContainsWorldPoint(worldPoint)) continue;
+            if (!g->Raycast(screenPoint, worldPoint)) continue;
+            hits.push_back({g, d});
+        }
+    } else if (auto* own = go->GetComponent<Canvas>()) {
+        current = own;  // a canvas without a rect transform draws nothing of its own
     }
     for (const Transform* child : t.children())
         Collect(*child, target, current, depth, screenPoint, worldPoint, hits);

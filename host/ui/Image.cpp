@@ -11,41 +11,69 @@
 
 namespace host {
 
-void Image::SetSprite(std::optional<SpriteInfo> sprite) {
-    sprite_ = std::move(sprite);
+void Image::SetSprite(Ref<Sprite> sprite) {
+    sprite_ = sprite;
     SetLayoutDirty();
 }
+
+Sprite* Image::activeSprite() const {
+    if (Sprite* s = overrideSprite_.Get()) return s;
+    return sprite_.Get();
+}
+
+namespace {
+
+// Where the sprite lies on its sheet, in texture coordinates (y up); the whole texture when unknown.
+void SpriteUvs(const Sprite& s, Vector2& uvMin, Vector2& uvMax) {
+    const Texture2D* texture = s.texture().Get();
+    if (!texture || texture->width() <= 0 || texture->height() <= 0) {
+        uvMin = {0, 0};
+        uvMax = {1, 1};
+        return;
+    }
+    const Rect r = s.textureRect();
+    const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+    uvMin = {r.xMin() / w, r.yMin() / h};
+    uvMax = {r.xMax() / w, r.yMax() / h};
+}
+
+}  // namespace
 
 void Image::SetFillAmount(float amount) {
     fillAmount_ = Mathf::Clamp01(amount);
 }
 
 float Image::pixelsPerUnit() const {
-    const float spritePpu = sprite_ ? sprite_->pixelsPerUnit : 100.0f;
+    const Sprite* s = activeSprite();
+    const float spritePpu = s ? s->pixelsPerUnit() : 100.0f;
     const Canvas* c = canvas();
     const float reference = c ? c->referencePixelsPerUnit() : 100.0f;
     return reference > 0.0f ? spritePpu / reference : spritePpu / 100.0f;
 }
 
 float Image::preferredWidth() const {
-    return sprite_ ? sprite_->size.x / pixelsPerUnit() : 0.0f;
+    const Sprite* s = activeSprite();
+    return s ? s->rect().width / pixelsPerUnit() : 0.0f;
 }
 float Image::preferredHeight() const {
-    return sprite_ ? sprite_->size.y / pixelsPerUnit() : 0.0f;
+    const Sprite* s = activeSprite();
+    return s ? s->rect().height / pixelsPerUnit() : 0.0f;
 }
 
 void Image::SetNativeSize() {
     RectTransform* rt = rectTransform();
-    if (!rt || !sprite_) return;
+    const Sprite* s = activeSprite();
+    if (!rt || !s) return;
     rt->SetAnchorMax(rt->anchorMin());
-    rt->SetSizeDelta(sprite_->size / pixelsPerUnit());
+    rt->SetSizeDelta(s->rect().size() / pixelsPerUnit());
 }
 
 Rect Image::DrawingRect() const {
     const RectTransform* rt = rectTransform();
     Rect r = rt ? rt->rect() : Rect();
-    if (!preserveAspect_ || !sprite_ || sprite_->size.x <= 0 || sprite_->size.y <= 0) return r;
-    const float spriteRatio = sprite_->size.x / sprite_->size.y;
+    const Sprite* s = activeSprite();
+    if (!preserveAspect_ || !s || s->rect().width <= 0 || s->rect().height <= 0) return r;
+    const float spriteRatio = s->rect().width / s->rect().height;
     const float rectRatio = r.height > 0 ? r.width / r.height : 0.0f;
     const Vector2 pivot = rt->pivot();
     if (spriteRatio > rectRatio) {
@@ -63,24 +91,29 @@ Rect Image::DrawingRect() const {
 void Image::OnPopulateMesh(UIMesh& mesh) {
     const Color color = drawColor();
     const Rect r = DrawingRect();
-    const std::optional<SpriteInfo>& shown = activeSprite();
-    if (shown && type_ == Type::Sliced && shown->hasBorder()) {
+    const Sprite* shown = activeSprite();
+    const Vector4 border = shown ? shown->border() : Vector4();
+    const bool hasBorder = border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0;
+    if (shown && type_ == Type::Sliced && hasBorder) {
         PopulateSliced(mesh, r, color);
     } else if (shown && type_ == Type::Filled) {
         PopulateFilled(mesh, r, color);
     } else {
-        const Vector2 uvMin = shown ? shown->uvMin : Vector2(0, 0);
-        const Vector2 uvMax = shown ? shown->uvMax : Vector2(1, 1);
+        Vector2 uvMin(0, 0), uvMax(1, 1);
+        if (shown) SpriteUvs(*shown, uvMin, uvMax);
         mesh.AddRect(r.min(), r.max(), color, uvMin, uvMax);
     }
 }
 
 void Image::PopulateSliced(UIMesh& mesh, Rect r, Color color) const {
-    const SpriteInfo& s = *activeSprite();
+    const Sprite& s = *activeSprite();
+    const Vector4 sb = s.border();
+    const Vector2 size = s.rect().size();
+    Vector2 uvMin, uvMax;
+    SpriteUvs(s, uvMin, uvMax);
     const float ppu = pixelsPerUnit();
     // Borders in canvas units, shrunk together when the rect is too small for them.
-    float left = s.border.x / ppu, bottom = s.border.y / ppu, right = s.border.z / ppu,
-          top = s.border.w / ppu;
+    float left = sb.x / ppu, bottom = sb.y / ppu, right = sb.z / ppu, top = sb.w / ppu;
     if (left + right > r.width && left + right > 0) {
         const float k = r.width / (left + right);
         left *= k;
@@ -93,11 +126,11 @@ void Image::PopulateSliced(UIMesh& mesh, Rect r, Color color) const {
     }
     const float xs[4] = {r.xMin(), r.xMin() + left, r.xMax() - right, r.xMax()};
     const float ys[4] = {r.yMin(), r.yMin() + bottom, r.yMax() - top, r.yMax()};
-    const Vector2 uvSize = s.uvMax - s.uvMin;
-    const float us[4] = {s.uvMin.x, s.uvMin.x + uvSize.x * (s.size.x > 0 ? s.border.x / s.size.x : 0),
-                         s.uvMax.x - uvSize.x * (s.size.x > 0 ? s.border.z / s.size.x : 0), s.uvMax.x};
-    const float vs[4] = {s.uvMin.y, s.uvMin.y + uvSize.y * (s.size.y > 0 ? s.border.y / s.size.y : 0),
-                         s.uvMax.y - uvSize.y * (s.size.y > 0 ? s.border.w / s.size.y : 0), s.uvMax.y};
+    const Vector2 uvSize = uvMax - uvMin;
+    const float us[4] = {uvMin.x, uvMin.x + uvSize.x * (size.x > 0 ? sb.x / size.x : 0),
+                         uvMax.x - uvSize.x * (size.x > 0 ? sb.z / size.x : 0), uvMax.x};
+    const float vs[4] = {uvMin.y, uvMin.y + uvSize.y * (size.y > 0 ? sb.y / size.y : 0),
+                         uvMax.y - uvSize.y * (size.y > 0 ? sb.w / size.y : 0), uvMax.y};
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x) {
             if (x == 1 && y == 1 && !fillCenter_) continue;
@@ -124,13 +157,13 @@ Vector2 Exit(Rect r, Vector2 c, float a) {
 }  // namespace
 
 void Image::PopulateFilled(UIMesh& mesh, Rect r, Color color) const {
-    const SpriteInfo& s = *activeSprite();
     if (fillAmount_ <= 0.0f) return;
+    Vector2 uvMin, uvMax;
+    SpriteUvs(*activeSprite(), uvMin, uvMax);
     auto uvAt = [&](Vector2 p) {
         const float u = r.width > 0 ? (p.x - r.x) / r.width : 0;
         const float v = r.height > 0 ? (p.y - r.y) / r.height : 0;
-        return Vector2(Mathf::LerpUnclamped(s.uvMin.x, s.uvMax.x, u),
-                       Mathf::LerpUnclamped(s.uvMin.y, s.uvMax.y, v));
+        return Vector2(Mathf::LerpUnclamped(uvMin.x, uvMax.x, u), Mathf::LerpUnclamped(uvMin.y, uvMax.y, v));
     };
     if (fillMethod_ == FillMethod::Horizontal || fillMethod_ == FillMethod::Vertical) {
         Rect part = r;

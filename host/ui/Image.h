@@ -7,10 +7,9 @@
 //           180, 360 degrees) from fillOrigin, clockwise or not.
 // SetNativeSize sizes the rect to the sprite's pixel size at the canvas's reference pixels per unit.
 
-#include <optional>
-
+#include "host/assets/Sprite.h"
+#include "host/core/Ref.h"
 #include "host/ui/Graphic.h"
-#include "host/ui/SpriteInfo.h"
 
 namespace host {
 
@@ -22,15 +21,14 @@ public:
     // corners BottomLeft 0, TopLeft 1, TopRight 2, BottomRight 3; Radial180 and Radial360 the edges
     // Bottom 0, Left 1, Top 2, Right 3.
 
-    const std::optional<SpriteInfo>& sprite() const { return sprite_; }
-    void SetSprite(std::optional<SpriteInfo> sprite);
+    // None reads as no sprite (also once its bundle is unloaded).
+    Sprite* sprite() const { return sprite_.Get(); }
+    void SetSprite(Ref<Sprite> sprite);
     // Shown instead of the sprite while set (the sprite-swap transition of controls).
-    const std::optional<SpriteInfo>& overrideSprite() const { return overrideSprite_; }
-    void SetOverrideSprite(std::optional<SpriteInfo> sprite) { overrideSprite_ = std::move(sprite); }
+    Sprite* overrideSprite() const { return overrideSprite_.Get(); }
+    void SetOverrideSprite(Ref<Sprite> sprite) { overrideSprite_ = sprite; }
     // The override sprite, or else the sprite.
-    const std::optional<SpriteInfo>& activeSprite() const {
-        return overrideSprite_ ? overrideSprite_ : sprite_;
-    }
+    Sprite* activeSprite() const;
     Type type() const { return type_; }
     void SetType(Type type) { type_ = type; }
     FillMethod fillMethod() const { return fillMethod_; }
@@ -63,8 +61,8 @@ private:
     void PopulateSliced(UIMesh& mesh, Rect r, Color color) const;
     void PopulateFilled(UIMesh& mesh, Rect r, Color color) const;
 
-    std::optional<SpriteInfo> sprite_;
-    std::optional<SpriteInfo> overrideSprite_;
+    Ref<Sprite> sprite_;
+    Ref<Sprite> overrideSprite_;
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;
     int fillOrigin_ = 0;

@@ -12,35 +12,27 @@ namespace host {
 
 namespace {
 
-bool IsLive(const Component* c) {
-    if (auto* b = dynamic_cast<const Behaviour*>(c)) return b->isActiveAndEnabled();
-    return true;
-}
-
-template <class T>
-bool HasLive(const GameObject& go) {
-    for (const auto& c : go.components())
-        if (dynamic_cast<const T*>(c.get()) && IsLive(c.get())) return true;
+template <class I>
+bool AnyLive(const std::vector<UIComponentCache::Entry<I>>& entries) {
+    for (const auto& e : entries)
+        if (e.live()) return true;
     return false;
 }
 
-template <class T, class F>
-void ForEachLive(const GameObject& go, F&& f) {
-    // Copy: a callback may add components.
-    std::vector<Component*> list;
-    for (const auto& c : go.components()) list.push_back(c.get());
-    for (Component* c : list)
-        if (auto* t = dynamic_cast<T*>(c); t && IsLive(c)) f(*t);
+// Runs f on the live entries; the list is copied since a callback may add components.
+template <class I, class F>
+void ForEachLive(std::vector<UIComponentCache::Entry<I>> entries, F&& f) {
+    for (const auto& e : entries)
+        if (IsAlive(e.component) && e.live()) f(*e.item);
 }
 
 void Calculate(RectTransform& rect, bool horizontal) {
-    GameObject* go = rect.gameObject();
-    if (!go->activeInHierarchy()) return;
-    // Children first: a group's input depends on theirs. Only elements under a group matter.
-    if (HasLive<ILayoutGroup>(*go))
-        for (Transform* child : rect.children())
-            if (auto* rt = dynamic_cast<RectTransform*>(child)) Calculate(*rt, horizontal);
-    ForEachLive<ILayoutElement>(*go, [horizontal](ILayoutElement& e) {
+    if (!rect.gameObject()->activeInHierarchy()) return;
+    // Children first: a group's input depends on theirs. The whole subtree is visited, so groups below
+    // plain objects are laid out with the rest.
+    for (Transform* child : rect.children())
+        if (auto* rt = dynamic_cast<RectTransform*>(child)) Calculate(*rt, horizontal);
+    ForEachLive(rect.uiComponents().elements, [horizontal](ILayoutElement& e) {
         if (horizontal)
             e.CalculateLayoutInputHorizontal();
         else
@@ -49,24 +41,27 @@ void Calculate(RectTransform& rect, bool horizontal) {
 }
 
 void Control(RectTransform& rect, bool horizontal) {
-    GameObject* go = rect.gameObject();
-    if (!go->activeInHierarchy()) return;
+    if (!rect.gameObject()->activeInHierarchy()) return;
     auto run = [horizontal](ILayoutController& c) {
         if (horizontal)
             c.SetLayoutHorizontal();
         else
             c.SetLayoutVertical();
     };
-    ForEachLive<ILayoutSelfController>(*go, run);
-    ForEachLive<ILayoutController>(*go, [&](ILayoutController& c) {
-        if (!dynamic_cast<ILayoutSelfController*>(&c)) run(c);
-    });
+    const UIComponentCache& parts = rect.uiComponents();
+    if (!parts.selfControllers.empty()) ForEachLive(parts.selfControllers, run);
+    if (!parts.groups.empty()) ForEachLive(rect.uiComponents().groups, run);
     for (Transform* child : rect.children())
         if (auto* rt = dynamic_cast<RectTransform*>(child)) Control(*rt, horizontal);
 }
 
-bool HasController(const GameObject& go) {
-    return HasLive<ILayoutController>(go);
+bool HasController(const RectTransform& rect) {
+    const UIComponentCache& parts = rect.uiComponents();
+    return AnyLive(parts.selfControllers) || AnyLive(parts.groups);
+}
+
+bool HasGroup(const RectTransform& rect) {
+    return AnyLive(rect.uiComponents().groups);
 }
 
 }  // namespace
@@ -89,9 +84,9 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
     // Climb while the parent lays out its children: the outermost such controller is the root.
     RectTransform* root = nullptr;
     RectTransform* at = &rect;
-    if (HasController(*at->gameObject())) root = at;
+    if (HasController(*at)) root = at;
     while (RectTransform* parent = at->parentRect()) {
-        if (!HasLive<ILayoutGroup>(*parent->gameObject())) break;
+        if (!HasGroup(*parent)) break;
         root = parent;
         at = parent;
     }
@@ -100,7 +95,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
 
 void LayoutRebuilder::OnRectTransformDimensionsChange(RectTransform& rect) {
     if (!Engine::HasCurrent() || CanvasUpdateRegistry::Instance().performingLayout()) return;
-    if (HasController(*rect.gameObject())) MarkLayoutForRebuild(rect);
+    if (HasController(rect)) MarkLayoutForRebuild(rect);
 }
 
 void LayoutRebuilder::OnRectTransformParentChanged(RectTransform& rect) {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "host/core/Behaviour.h"
-#include "host/core/GameObject.h"
 #include "host/ui/LayoutInterfaces.h"
 
 namespace host {
@@ -14,13 +12,11 @@ namespace {
 float Combined(const RectTransform& rect, const std::function<float(const ILayoutElement&)>& value) {
     float result = 0.0f;
     int bestPriority = -1000000;
-    for (const auto& c : rect.gameObject()->components()) {
-        auto* element = dynamic_cast<const ILayoutElement*>(c.get());
-        if (!element) continue;
-        if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) continue;
-        const int priority = element->layoutPriority();
+    for (const auto& e : rect.uiComponents().elements) {
+        if (!e.live()) continue;
+        const int priority = e.item->layoutPriority();
         if (priority < bestPriority) continue;
-        const float v = value(*element);
+        const float v = value(*e.item);
         if (v < 0.0f) continue;
         if (priority > bestPriority) {
             result = v;

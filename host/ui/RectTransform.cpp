@@ -192,6 +192,11 @@ bool RectTransform::ContainsWorldPoint(Vector3 worldPoint) const {
     return rect().Contains(Vector2(local.x, local.y));
 }
 
+const UIComponentCache& RectTransform::uiComponents() const {
+    components_.Refresh(*gameObject());
+    return components_;
+}
+
 void RectTransform::OnTransformParentChanged() {
     // The core has placed us (keeping world or local placement); the anchored position follows.
     synced_ = false;

@@ -18,6 +18,7 @@
 #include "host/math/Rect.h"
 #include "host/math/Vector2.h"
 #include "host/math/Vector3.h"
+#include "host/ui/UIComponentCache.h"
 
 namespace host {
 
@@ -66,6 +67,8 @@ public:
     RectTransform* parentRect() const;
     // True when the screen point (in the canvas's world space) lies inside the rect.
     bool ContainsWorldPoint(Vector3 worldPoint) const;
+    // The UI components of this object, up to date.
+    const UIComponentCache& uiComponents() const;
 
 protected:
     void OnTransformParentChanged() override;
@@ -88,6 +91,7 @@ private:
     // Taken from the local position on first use, for a rect transform that replaced a plain one.
     mutable bool synced_ = false;
     bool applying_ = false;
+    mutable UIComponentCache components_;
 };
 
 }  // namespace host

@@ -7,6 +7,16 @@
 
 namespace host {
 
+Selectable::Selectable(const Selectable& other)
+    : Behaviour(other),
+      interactable_(other.interactable_),
+      transition_(other.transition_),
+      colors_(other.colors_),
+      spriteState_(other.spriteState_) {
+    Graphic* target = other.targetGraphic_.Get();
+    if (target && target->gameObject() != other.gameObject()) targetGraphic_ = target;
+}
+
 void Selectable::SetInteractable(bool value) {
     interactable_ = value;
     RefreshState();
@@ -64,7 +74,7 @@ void Selectable::OnDisable() {
     pointerInside_ = pointerDown_ = false;
     if (Graphic* g = targetGraphic_.Get()) {
         g->SetTint(Color::white());
-        if (auto* image = dynamic_cast<Image*>(g)) image->SetOverrideSprite(std::nullopt);
+        if (auto* image = dynamic_cast<Image*>(g)) image->SetOverrideSprite(nullptr);
     }
     shownValid_ = false;
 }
@@ -110,7 +120,7 @@ void Selectable::ApplyState(SelectionState state) {
         if (!image) return;
         switch (state) {
             case SelectionState::Normal:
-                image->SetOverrideSprite(std::nullopt);
+                image->SetOverrideSprite(nullptr);
                 break;
             case SelectionState::Highlighted:
                 image->SetOverrideSprite(spriteState_.highlightedSprite);

@@ -23,6 +23,10 @@ public:
     enum class Transition { None, ColorTint, SpriteSwap };
     enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
+    Selectable() = default;
+    // A copy whose target graphic was on the source's own object takes its own object's graphic.
+    Selectable(const Selectable& other);
+
     bool interactable() const { return interactable_; }
     void SetInteractable(bool value);
     // The own flag and every canvas group above.

@@ -1,18 +1,17 @@
 #pragma once
-// SpriteState: the sprites a control's target image shows in each state (sprite-swap transition); an
-// empty one keeps the image's own sprite.
+// SpriteState: the sprites a control's target image shows in each state (sprite-swap transition); none
+// keeps the image's own sprite.
 
-#include <optional>
-
-#include "host/ui/SpriteInfo.h"
+#include "host/assets/Sprite.h"
+#include "host/core/Ref.h"
 
 namespace host {
 
 struct SpriteState {
-    std::optional<SpriteInfo> highlightedSprite;
-    std::optional<SpriteInfo> pressedSprite;
-    std::optional<SpriteInfo> selectedSprite;
-    std::optional<SpriteInfo> disabledSprite;
+    Ref<Sprite> highlightedSprite;
+    Ref<Sprite> pressedSprite;
+    Ref<Sprite> selectedSprite;
+    Ref<Sprite> disabledSprite;
 };
 
 }  // namespace host

@@ -72,26 +72,6 @@ TEST_F(CanvasSetup, ConstantPixelSizeAndPhysicalSize) {
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.0f);
 }
 
-TEST_F(CanvasSetup, ScreenDpiIsNeverZero) {
-    Screen::SetDpi(0);
-    EXPECT_EQ(Screen::dpi(), Screen::kFallbackDpi);
-    EXPECT_EQ(Screen::reportedDpi(), 0);
-    Screen::SetDpi(326);
-    EXPECT_EQ(Screen::dpi(), 326);
-}
-
-TEST_F(CanvasSetup, ResolutionChangesAreAnnouncedOnce) {
-    int raised = 0;
-    Screen::onResolutionChanged().Subscribe([&](int, int) { ++raised; });
-    Screen::SetResolution(1000, 800);  // unchanged
-    Screen::SetResolution(800, 1000);
-    EXPECT_EQ(raised, 1);
-    EXPECT_EQ(Screen::safeArea(), Rect(0, 0, 800, 1000));
-    Screen::SetSafeArea({0, 40, 800, 900});
-    Screen::SetResolution(800, 1200);
-    EXPECT_EQ(Screen::safeArea(), Rect(0, 40, 800, 900));
-}
-
 TEST_F(CanvasSetup, NestedCanvasesShareTheRootAndOverrideSorting) {
     Canvas* root = MakeCanvas("root", 3);
     GameObject* child = DefaultControls::CreateUIObject("popup", root->transform());

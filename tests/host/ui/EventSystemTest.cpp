@@ -241,10 +241,10 @@ TEST_F(ButtonClicks, SpriteSwapShowsThePressedSprite) {
     button->SetTransition(Selectable::Transition::SpriteSwap);
     PointerInput::Instance().Press(0, {150, 110});
     Frame();
-    EXPECT_EQ(image->activeSprite()->name, "pressed");
+    EXPECT_EQ(image->activeSprite()->name(), "pressed");
     PointerInput::Instance().Release(0, {150, 110});
     Frame();
-    EXPECT_EQ(image->activeSprite()->name, "idle");
+    EXPECT_EQ(image->activeSprite()->name(), "idle");
 }
 
 }  // namespace

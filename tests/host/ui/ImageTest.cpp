@@ -17,15 +17,23 @@ public:
 };
 
 TEST_F(ImageMesh, NativeSizeIsTheSpritePixelsAtTheReferencePixelsPerUnit) {
-    SpriteInfo s = Sprite("icon", {64, 32});
-    image->SetSprite(s);
+    image->SetSprite(Sprite("icon", {64, 32}));
     image->SetNativeSize();
     EXPECT_EQ(RT(image)->sizeDelta(), Vector2(64, 32));
-    s.pixelsPerUnit = 200;  // a sprite authored at double density shows at half size
-    image->SetSprite(s);
+    // A sprite authored at double density shows at half size.
+    image->SetSprite(Sprite("icon@2x", {64, 32}, {}, 200));
     image->SetNativeSize();
     EXPECT_EQ(RT(image)->sizeDelta(), Vector2(32, 16));
     EXPECT_FLOAT_EQ(image->preferredWidth(), 32);
+}
+
+TEST_F(ImageMesh, AnUnloadedSpriteReadsAsNone) {
+    image->SetSprite(Sprite("gone", {64, 32}, {10, 10, 10, 10}));
+    image->SetType(Image::Type::Sliced);
+    sprites.clear();
+    EXPECT_EQ(image->sprite(), nullptr);
+    EXPECT_EQ(image->GenerateMesh().vertices.size(), 4u);
+    EXPECT_FLOAT_EQ(image->preferredWidth(), 0);
 }
 
 TEST_F(ImageMesh, WithoutASpriteItIsOneQuadInItsColour) {
@@ -47,9 +55,7 @@ TEST_F(ImageMesh, PreserveAspectFitsTheSpriteInsideTheRect) {
 }
 
 TEST_F(ImageMesh, SlicedKeepsTheBorders) {
-    SpriteInfo s = Sprite("panel", {30, 30});
-    s.border = {10, 10, 10, 10};
-    image->SetSprite(s);
+    image->SetSprite(Sprite("panel", {30, 30}, {10, 10, 10, 10}));
     image->SetType(Image::Type::Sliced);
     UIMesh mesh = image->GenerateMesh();
     ASSERT_EQ(mesh.vertices.size(), 9u * 4u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/ui/Button.h"
 #include "host/ui/RectTransform.h"
 #include "tests/host/ui/UiTest.h"
 
@@ -202,6 +203,25 @@ TEST_F(RectLayout, ReparentingKeepsTheWorldPlaceByDefault) {
     b->SetParent(a);
     EXPECT_EQ(b->position(), Vector3(150, 120, 0));
     EXPECT_EQ(b->anchoredPosition(), Vector2(50, 20));
+}
+
+TEST_F(RectLayout, AnInstantiatedCopyKeepsItsRectsAndControls) {
+    Canvas* canvas = MakeCanvas();
+    Button* original = DefaultControls::CreateButton("Play", canvas->transform());
+    Place(RT(original), 10, 20, 120, 40);
+    GameObject* copy = Object::Instantiate(original->gameObject(), canvas->transform());
+    auto* rt = dynamic_cast<RectTransform*>(copy->transform());
+    ASSERT_NE(rt, nullptr);
+    EXPECT_EQ(rt->sizeDelta(), Vector2(120, 40));
+    EXPECT_EQ(rt->anchoredPosition(), Vector2(10, 20));
+    EXPECT_EQ(rt->pivot(), Vector2(0, 0));
+    auto* label = dynamic_cast<RectTransform*>(copy->transform()->Find("Text"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->rect().size(), Vector2(120, 40));  // still stretched over the button
+    // The copy's button tints its own image, not the original's.
+    auto* button = copy->GetComponent<Button>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->targetGraphic(), copy->GetComponent<Image>());
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #pragma once
 // A fresh engine with a 1000 x 800 screen and helpers to build UI objects.
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "host/assets/Sprite.h"
 #include "host/core/GameObject.h"
 #include "host/render/Screen.h"
 #include "host/ui/Canvas.h"
@@ -18,11 +21,16 @@ class UiTest : public EngineTest {
 public:
     UiTest() { Screen::SetResolution(1000, 800); }
 
-    static SpriteInfo Sprite(std::string name, Vector2 size) {
-        SpriteInfo s;
-        s.name = std::move(name);
-        s.size = size;
-        return s;
+    ~UiTest() override { engine.reset(); }
+
+    // A sprite of its own sheet, kept for the test.
+    Ref<host::Sprite> Sprite(std::string name, Vector2 size, Vector4 border = {}, float pixelsPerUnit = 100) {
+        host::Sprite::Settings settings;
+        settings.rect = host::Rect(0, 0, size.x, size.y);
+        settings.border = border;
+        settings.pixelsPerUnit = pixelsPerUnit;
+        sprites.push_back(std::make_unique<host::Sprite>(std::move(name), nullptr, settings));
+        return sprites.back().get();
     }
 
     static RectTransform* RT(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
@@ -43,6 +51,8 @@ public:
         c->SetSortingOrder(sortingOrder);
         return c;
     }
+
+    std::vector<std::unique_ptr<host::Sprite>> sprites;
 
     Image* MakeImage(Component* parent, std::string_view name, float x, float y, float w, float h) {
         Image* image = DefaultControls::CreateImage(name, parent->transform());
