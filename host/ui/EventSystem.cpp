@@ -4,6 +4,7 @@
 
 #include "host/core/Engine.h"
 #include "host/core/Time.h"
+#include "host/input/Input.h"
 #include "host/ui/EventHandlers.h"
 #include "host/ui/ExecuteEvents.h"
 #include "host/ui/IRaycaster.h"
@@ -37,6 +38,29 @@ GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
 }
 
 }  // namespace
+
+EventSystem::EventSystem(Engine& engine) {
+    engine.Service<Input>();
+}
+
+void EventSystem::FeedTouches() {
+    PointerInput& pointers = PointerInput::Instance();
+    for (const Touch& t : Input::touches()) {
+        switch (t.phase) {
+            case TouchPhase::Began:
+                pointers.Press(t.fingerId, t.position);
+                break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary:
+                pointers.Move(t.fingerId, t.position);
+                break;
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled:
+                pointers.Release(t.fingerId, t.position);
+                break;
+        }
+    }
+}
 
 EventSystem& EventSystem::current() {
     return Engine::Current().Service<EventSystem>();
@@ -82,6 +106,7 @@ void EventSystem::OnFrameStage(FrameStage stage) {
 }
 
 void EventSystem::Process() {
+    FeedTouches();
     PointerInput& input = PointerInput::Instance();
     if (enabled_) {
         const std::vector<PointerState> pointers = input.pointers();

@@ -10,7 +10,9 @@
 //                  pixelDragThreshold from the press; a drag cancels the click of another object;
 //   drop           on the object under the pointer when a drag ends;
 //   scroll         on the first scroll handler upwards.
-// One engine service per engine; EventSystem::current() reaches it.
+// Pointers come from PointerInput; the touches of the input service (real fingers, and the mouse as the
+// backend's emulated finger) are fed into it each frame. One engine service per engine;
+// EventSystem::current() reaches it.
 
 #include <map>
 #include <vector>
@@ -23,10 +25,13 @@
 
 namespace host {
 
+class Engine;
 class IRaycaster;
 
 class EventSystem final : public EngineService {
 public:
+    // Makes sure the input service runs its stage first, so touches reach the UI in the same frame.
+    explicit EventSystem(Engine& engine);
     static EventSystem& current();
 
     // Off: pointers are not processed (raycasts still work).
@@ -52,6 +57,8 @@ public:
     void OnFrameStage(FrameStage stage) override;
 
 private:
+    // Hands the input service's touches to PointerInput: each finger is a pointer with its id.
+    void FeedTouches();
     void ProcessPointer(const PointerState& state);
     void ProcessPress(PointerEventData& data, GameObject* over);
     void ProcessRelease(PointerEventData& data, GameObject* over);
