@@ -111,7 +111,8 @@ char32_t InputField::Validate(const std::u32string& current, char32_t c) const {
         case ContentType::Name:
             if (IsNameLetter(c)) return (current.empty() || last == U' ') ? Upper(c) : Lower(c);
             if (c == U'\'')
-                return (!current.empty() && last != U' ' && last != U'\'' && !Contains(current, U'\'')) ? c : 0;
+                return (!current.empty() && last != U' ' && last != U'\'' && !Contains(current, U'\'')) ? c
+                                                                                                        : 0;
             if (c == U' ') return (!current.empty() && last != U' ' && last != U'\'') ? c : 0;
             return 0;
         case ContentType::EmailAddress: {

@@ -28,7 +28,16 @@ class Text;
 
 class InputField : public Selectable, public IPointerClickHandler {
 public:
-    enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin };
+    enum class ContentType {
+        Standard,
+        IntegerNumber,
+        DecimalNumber,
+        Alphanumeric,
+        Name,
+        EmailAddress,
+        Password,
+        Pin
+    };
 
     const std::string& text() const { return text_; }
     // Cut to the character limit; raises onValueChanged when it changed.

@@ -32,7 +32,8 @@ void ItemPool::Give(LoopListItem* view) {
     if (!view || view->IsBeingDestroyed()) return;
     view->itemIndex_ = -1;
     auto it = parked_.find(view->templateName());
-    if (it == parked_.end()) it = parked_.emplace(view->templateName(), std::vector<Ref<LoopListItem>>{}).first;
+    if (it == parked_.end())
+        it = parked_.emplace(view->templateName(), std::vector<Ref<LoopListItem>>{}).first;
     it->second.emplace_back(view);
 }
 

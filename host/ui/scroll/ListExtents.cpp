@@ -88,7 +88,8 @@ void ListExtents::Rebuild() {
     tree_.assign(static_cast<std::size_t>(n) + 1, 0.0);
     // Linear build: each node passes its sum to its parent.
     for (int i = 1; i <= n; ++i) {
-        tree_[static_cast<std::size_t>(i)] += static_cast<double>(sizes_[static_cast<std::size_t>(i - 1)]) + spacing_;
+        tree_[static_cast<std::size_t>(i)] +=
+            static_cast<double>(sizes_[static_cast<std::size_t>(i - 1)]) + spacing_;
         const int parent = i + (i & -i);
         if (parent <= n) tree_[static_cast<std::size_t>(parent)] += tree_[static_cast<std::size_t>(i)];
     }

@@ -9,7 +9,8 @@ namespace host {
 void LoopGridView::InitGridView(int count, ItemProvider provider) {
     provider_ = std::move(provider);
     SetLineSpacing(itemPadding_[axis()]);
-    const auto flow = direction() == Direction::Vertical ? GridMapping::Flow::Rows : GridMapping::Flow::Columns;
+    const auto flow =
+        direction() == Direction::Vertical ? GridMapping::Flow::Rows : GridMapping::Flow::Columns;
     Begin(count, GridMapping(flow, perLine_), itemSize_[axis()], false);
 }
 
@@ -36,7 +37,8 @@ void LoopGridView::Place(LoopListItem& view, int index, float lineStart) {
     RectTransform* rt = view.rectTransform();
     if (!rt) return;
     const RowColumn at = GetRowColumnByItemIndex(index);
-    const float x = direction() == Direction::Vertical ? at.column * (itemSize_.x + itemPadding_.x) : lineStart;
+    const float x =
+        direction() == Direction::Vertical ? at.column * (itemSize_.x + itemPadding_.x) : lineStart;
     const float y = direction() == Direction::Vertical ? lineStart : at.row * (itemSize_.y + itemPadding_.y);
     PinnedPlacement::Pin(*rt, {0.0f, 1.0f}, {x, -y});
 }

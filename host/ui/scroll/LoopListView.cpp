@@ -9,7 +9,8 @@ namespace host {
 void LoopListView::InitListView(int count, ItemProvider provider) {
     provider_ = std::move(provider);
     SetLineSpacing(spacing_);
-    const auto flow = direction() == Direction::Vertical ? GridMapping::Flow::Rows : GridMapping::Flow::Columns;
+    const auto flow =
+        direction() == Direction::Vertical ? GridMapping::Flow::Rows : GridMapping::Flow::Columns;
     Begin(count, GridMapping(flow, 1), defaultItemSize_ > 0.0f ? defaultItemSize_ : 100.0f,
           defaultItemSize_ <= 0.0f);
 }

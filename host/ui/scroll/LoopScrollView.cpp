@@ -155,7 +155,8 @@ void LoopScrollView::ShiftOffset(float delta) {
 void LoopScrollView::LayoutContent() {
     RectTransform* c = contentRect();
     if (!c) return;
-    const auto a = direction_ == Direction::Vertical ? RectTransform::Axis::Vertical : RectTransform::Axis::Horizontal;
+    const auto a =
+        direction_ == Direction::Vertical ? RectTransform::Axis::Vertical : RectTransform::Axis::Horizontal;
     const float total = lines_.total();
     if (c->rect().size()[axis()] != total) c->SetSizeWithCurrentAnchors(a, total);
 }

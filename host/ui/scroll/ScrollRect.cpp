@@ -176,7 +176,8 @@ bool ScrollRect::OwnsDrag(Vector2 movement) const {
 
 bool ScrollRect::HandOff(PointerEventData& eventData) {
     Transform* parent = transform()->parent();
-    GameObject* target = parent ? ExecuteEvents::GetEventHandler<IDragHandler>(parent->gameObject()) : nullptr;
+    GameObject* target =
+        parent ? ExecuteEvents::GetEventHandler<IDragHandler>(parent->gameObject()) : nullptr;
     if (!target) return false;
     // The event system sends the rest of this drag (drag, end drag) to whatever pointerDrag names.
     eventData.pointerDrag = target;
@@ -237,7 +238,8 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
         delta.y = 0.0f;
     }
     Vector2 position = content_->anchoredPosition() + delta * scrollSensitivity_;
-    if (movementType_ == MovementType::Clamped) position += CalculateOffset(position - content_->anchoredPosition());
+    if (movementType_ == MovementType::Clamped)
+        position += CalculateOffset(position - content_->anchoredPosition());
     SetContentAnchoredPosition(position);
 }
 

@@ -40,9 +40,15 @@ public:
 TEST_F(LoopGrid, TheProviderGetsEachItemsRowAndColumn) {
     Init(10);
     // Rows 0..2 fit in 300 (row 2 starts at 220).
-    EXPECT_EQ(asked, (std::vector<std::tuple<int, int, int>>{
-                         {0, 0, 0}, {1, 0, 1}, {2, 0, 2}, {3, 1, 0}, {4, 1, 1}, {5, 1, 2}, {6, 2, 0}, {7, 2, 1},
-                         {8, 2, 2}}));
+    EXPECT_EQ(asked, (std::vector<std::tuple<int, int, int>>{{0, 0, 0},
+                                                             {1, 0, 1},
+                                                             {2, 0, 2},
+                                                             {3, 1, 0},
+                                                             {4, 1, 1},
+                                                             {5, 1, 2},
+                                                             {6, 2, 0},
+                                                             {7, 2, 1},
+                                                             {8, 2, 2}}));
     EXPECT_EQ(grid->GetRowColumnByItemIndex(7).row, 2);
     EXPECT_EQ(grid->GetRowColumnByItemIndex(7).column, 1);
     EXPECT_EQ(grid->GetItemIndexByRowColumn(3, 0), 9);
