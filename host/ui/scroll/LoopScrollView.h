@@ -10,6 +10,9 @@
 //
 // Items come from a provider the owner passes at initialisation; the provider asks NewListViewItem for a
 // view of a named template, fills it and returns it (or nullptr to leave that item empty).
+//
+// The names (LoopListView, LoopGridView, LoopListItem, NewListViewItem, SetListItemCount,
+// MovePanelToItemIndex, ...) follow the common loop-list libraries, so list code reads as it usually does.
 
 #include <functional>
 #include <map>

@@ -26,12 +26,6 @@ public:
         dropdown->AddOptions({"Coins", "Gems", "Energy", "Wood"});
         dropdown->onValueChanged().Subscribe([this](int v) { changes.push_back(v); });
     }
-    void Click(Vector2 at) {
-        PointerInput::Instance().Press(0, at);
-        Frame();
-        PointerInput::Instance().Release(0, at);
-        Frame();
-    }
     Dropdown* dropdown;
     Text* caption;
     std::vector<int> changes;

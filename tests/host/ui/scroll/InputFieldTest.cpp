@@ -24,12 +24,7 @@ public:
         field->onValueChanged().Subscribe([this](const std::string& t) { changes.push_back(t); });
         field->onSubmit().Subscribe([this](const std::string& t) { submitted.push_back(t); });
     }
-    void Click() {
-        PointerInput::Instance().Press(0, {200, 120});
-        Frame();
-        PointerInput::Instance().Release(0, {200, 120});
-        Frame();
-    }
+    void Click() { ScrollTest::Click({200, 120}); }
     std::string Typed(InputField::ContentType type, std::string_view keys) {
         field->SetContentType(type);
         field->SetTextWithoutNotify("");

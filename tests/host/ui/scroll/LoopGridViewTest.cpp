@@ -101,5 +101,19 @@ TEST_F(LoopGrid, MovingToAnItemBringsItsRowToTheTop) {
     EXPECT_EQ(grid->firstShownItemIndex(), 30);
 }
 
+TEST_F(LoopGrid, AHorizontalGridFillsColumnsAndScrollsSideways) {
+    scroll->SetHorizontal(true);
+    scroll->SetVertical(false);
+    grid->SetDirection(LoopScrollView::Direction::Horizontal);
+    grid->SetFixedRowOrColumnCount(2);  // rows
+    Init(40);
+    // Columns of 120 + 10: 0..2 fit in 400 (column 3 starts at 390, inside the view).
+    EXPECT_EQ(grid->lastShownItemIndex(), 7);
+    EXPECT_EQ(grid->GetShownItemByRowColumn(1, 2)->rectTransform()->anchoredPosition(), Vector2(260, -110));
+    Drag({350, 150}, {90, 150});
+    EXPECT_FLOAT_EQ(grid->scrollOffset(), 260);
+    EXPECT_EQ(grid->firstShownItemIndex(), 4);
+}
+
 }  // namespace
 }  // namespace host

@@ -57,6 +57,13 @@ TEST_F(ScrollRectDrag, ElasticContentStretchesPastTheEndWithResistanceAndSprings
     EXPECT_NEAR(y(), 0, 0.5f);
 }
 
+TEST_F(ScrollRectDrag, UnrestrictedContentStaysWhereItWasDraggedPastTheEnd) {
+    scroll->SetMovementType(ScrollRect::MovementType::Unrestricted);
+    Drag({200, 280}, {200, 80});
+    Frames(30);
+    EXPECT_FLOAT_EQ(y(), -200);
+}
+
 TEST_F(ScrollRectDrag, WithInertiaTheContentGlidesOnAndSlowsDown) {
     scroll->SetInertia(true);
     Drag({200, 20}, {200, 200});

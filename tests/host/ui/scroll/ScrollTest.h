@@ -1,5 +1,5 @@
 #pragma once
-// A UI test with a scroll rect on the canvas, row templates for lists and a finger that drags.
+// A UI test with a scroll rect on the canvas, row templates for lists and a finger that drags and taps.
 
 #include <string>
 
@@ -54,6 +54,13 @@ public:
             input.Release(0, to);
             Frame();
         }
+    }
+
+    void Click(Vector2 at) {
+        PointerInput::Instance().Press(0, at);
+        Frame();
+        PointerInput::Instance().Release(0, at);
+        Frame();
     }
 
     Canvas* canvas;
