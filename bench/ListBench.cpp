@@ -66,7 +66,7 @@ struct ListScene {
 
 void Report(benchmark::State& state, const ListScene& scene) {
     state.counters["views_created"] = scene.list->pool().created();
-    state.counters["views_shown"] = scene.list->shownItemCount();
+    state.counters["views_in_use"] = scene.list->builtItemCount();
 }
 
 // One screen over a second of 60 frames: each frame moves by a sixtieth of the screen.

@@ -16,7 +16,7 @@ void LoopListView::InitListView(int count, ItemProvider provider) {
 }
 
 void LoopListView::OnItemSizeChanged(int index) {
-    LoopListItem* view = GetShownItemByItemIndex(index);
+    LoopListItem* view = BuiltView(index);
     if (!view) return;
     SetLineSize(index, Measure(*view));
     UpdateShown();

@@ -32,7 +32,7 @@ public:
     void SetDefaultItemSize(float size) { defaultItemSize_ = size; }
 
     void InitListView(int count, ItemProvider provider);
-    // Reads the shown item's size again and moves the items after it (nothing when it is not shown).
+    // Reads the item's size from its view again and moves the items after it (nothing without a view).
     void OnItemSizeChanged(int index);
 
 protected:

@@ -250,17 +250,32 @@ void LoopScrollView::StepMove() {
     if (t >= 1.0f) MovePanelToItemIndex(moveIndex_, moveOffset_);
 }
 
-LoopListItem* LoopScrollView::GetShownItemByItemIndex(int index) const {
+LoopListItem* LoopScrollView::BuiltView(int index) const {
     auto it = shown_.find(index);
     return it == shown_.end() ? nullptr : it->second.Get();
 }
 
+bool LoopScrollView::InView(int index) const {
+    const int line = mapping_.LineOf(index);
+    const float offset = scrollOffset();
+    return lines_.end(line) > offset && lines_.start(line) < offset + viewportSize();
+}
+
+LoopListItem* LoopScrollView::GetShownItemByItemIndex(int index) const {
+    LoopListItem* view = BuiltView(index);
+    return view && InView(index) ? view : nullptr;
+}
+
 int LoopScrollView::firstShownItemIndex() const {
-    return shown_.empty() ? -1 : shown_.begin()->first;
+    for (auto it = shown_.begin(); it != shown_.end(); ++it)
+        if (it->second && InView(it->first)) return it->first;
+    return -1;
 }
 
 int LoopScrollView::lastShownItemIndex() const {
-    return shown_.empty() ? -1 : shown_.rbegin()->first;
+    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it)
+        if (it->second && InView(it->first)) return it->first;
+    return -1;
 }
 
 bool LoopScrollView::scrollEnabled() const {

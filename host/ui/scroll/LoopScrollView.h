@@ -60,12 +60,14 @@ public:
     void MovePanelToItemIndex(int index, float offset, float seconds = 0.0f);
     bool isMoving() const { return moving_; }
 
-    // The view shown for an item, nullptr when the item is out of view.
+    // The view of an item that reaches into the viewport; nullptr when the item is out of view (also
+    // while its view waits in the margin).
     LoopListItem* GetShownItemByItemIndex(int index) const;
-    // -1 when nothing is shown.
+    // The first and last item reaching into the viewport; -1 when none does.
     int firstShownItemIndex() const;
     int lastShownItemIndex() const;
-    int shownItemCount() const { return static_cast<int>(shown_.size()); }
+    // Views in use: the items in view and those in the margin.
+    int builtItemCount() const { return static_cast<int>(shown_.size()); }
 
     // Raised after a drag of the list ended, once the views follow the position.
     Event<>& onEndDrag() { return onEndDrag_; }
@@ -101,6 +103,9 @@ protected:
     virtual float Measure(const LoopListItem& view) const = 0;
 
     int axis() const { return direction_ == Direction::Vertical ? 1 : 0; }
+    // The view in use for an item, in view or in the margin.
+    LoopListItem* BuiltView(int index) const;
+    bool InView(int index) const;
     RectTransform* contentRect() const;
     const GridMapping& mapping() const { return mapping_; }
     // Sets a line's size. A line before the anchor (the first shown line that reaches into the view)

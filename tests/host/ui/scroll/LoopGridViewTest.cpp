@@ -70,7 +70,7 @@ TEST_F(LoopGrid, OnlyTheRowsInViewHaveViewsAndTheyAreReused) {
         grid->SetScrollOffset(offset);
         Frame();
     }
-    EXPECT_LE(grid->shownItemCount(), 12);
+    EXPECT_LE(grid->builtItemCount(), 12);
     EXPECT_LE(grid->pool().created(), 12);
     EXPECT_EQ(grid->firstShownItemIndex() % 3, 0);
 }

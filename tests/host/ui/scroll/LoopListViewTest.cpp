@@ -52,14 +52,17 @@ public:
 TEST_F(LoopList, TenThousandItemsBuildOnlyWhatFitsPlusTheMarginAndReuseViewsAsTheyScroll) {
     Init(10000);
     EXPECT_EQ(list->firstShownItemIndex(), 0);
-    EXPECT_EQ(list->lastShownItemIndex(), 3);  // 0..300 plus 50: item 3 starts at 300
+    EXPECT_EQ(list->lastShownItemIndex(), 2);
+    // Item 3 starts at 300: out of view, but inside the 50 px margin, so it has a view waiting.
+    EXPECT_EQ(list->GetShownItemByItemIndex(3), nullptr);
+    EXPECT_EQ(list->builtItemCount(), 4);
     EXPECT_EQ(list->pool().created(), 4);
     EXPECT_FLOAT_EQ(scroll->content()->rect().height, 1000000);
 
     for (float offset = 0; offset < 20000; offset += 37) {
         list->SetScrollOffset(offset);
         Frame();
-        ASSERT_LE(list->shownItemCount(), 5) << offset;
+        ASSERT_LE(list->builtItemCount(), 5) << offset;
     }
     EXPECT_LE(list->pool().created(), 5);
     EXPECT_EQ(list->firstShownItemIndex(), 199);
@@ -93,7 +96,7 @@ TEST_F(LoopList, SettingTheCountWithoutResetKeepsThePosition) {
     Frame();
     list->SetListItemCount(90, false);
     EXPECT_FLOAT_EQ(list->scrollOffset(), 1000);
-    EXPECT_EQ(list->firstShownItemIndex(), 9);
+    EXPECT_EQ(list->firstShownItemIndex(), 10);
     // Shorter than the position: pulled back to the end.
     list->SetListItemCount(5, false);
     EXPECT_FLOAT_EQ(list->scrollOffset(), 200);
@@ -121,13 +124,14 @@ TEST_F(LoopList, RefreshAsksForEveryShownItemAgainAndReusesTheViews) {
 
 TEST_F(LoopList, AnItemThatGrowsMovesTheOnesAfterIt) {
     Init(100);
-    list->GetShownItemByItemIndex(1)->rectTransform()->SetSizeDelta({400, 200});
+    list->GetShownItemByItemIndex(1)->rectTransform()->SetSizeDelta({400, 150});
     list->OnItemSizeChanged(1);
     ASSERT_NE(list->GetShownItemByItemIndex(2), nullptr);
-    EXPECT_FLOAT_EQ(list->GetShownItemByItemIndex(2)->rectTransform()->anchoredPosition().y, -300);
+    EXPECT_FLOAT_EQ(list->GetShownItemByItemIndex(2)->rectTransform()->anchoredPosition().y, -250);
     EXPECT_FLOAT_EQ(list->GetShownItemByItemIndex(0)->rectTransform()->anchoredPosition().y, 0);
-    EXPECT_EQ(list->lastShownItemIndex(), 2);  // item 3 now starts at 400, past the margin
-    EXPECT_FLOAT_EQ(scroll->content()->rect().height, 100 * 99 + 200);
+    EXPECT_EQ(list->lastShownItemIndex(), 2);
+    EXPECT_EQ(list->builtItemCount(), 3);  // item 3 now starts at 350, past the margin
+    EXPECT_FLOAT_EQ(scroll->content()->rect().height, 100 * 99 + 150);
 }
 
 TEST_F(LoopList, ItemsOfSeveralTemplatesTakeTheirOwnSizesAndPools) {
@@ -135,9 +139,10 @@ TEST_F(LoopList, ItemsOfSeveralTemplatesTakeTheirOwnSizesAndPools) {
     list->SetSpacing(10);
     Init(50);
     // 0: 0-100, 1: 110-310 (tall), 2: 320-420 ...
-    EXPECT_EQ(list->lastShownItemIndex(), 2);
-    EXPECT_FLOAT_EQ(list->GetShownItemByItemIndex(2)->rectTransform()->anchoredPosition().y, -320);
+    EXPECT_EQ(list->lastShownItemIndex(), 1);
+    EXPECT_FLOAT_EQ(list->GetShownItemByItemIndex(1)->rectTransform()->anchoredPosition().y, -110);
     EXPECT_EQ(list->GetShownItemByItemIndex(1)->templateName(), "Tall");
+    EXPECT_EQ(list->builtItemCount(), 3);
     list->MovePanelToItemIndex(20, 0);
     Frame();
     for (int i = list->firstShownItemIndex(); i <= list->lastShownItemIndex(); ++i)
@@ -197,7 +202,7 @@ TEST_F(LoopList, AProviderThatGivesNoneLeavesNoViewBehind) {
 
 TEST_F(LoopList, AnUnknownTemplateGivesNoViewAndAnError) {
     list->InitListView(3, [](LoopListView& l, int) { return l.NewListViewItem("Missing"); });
-    EXPECT_EQ(list->shownItemCount(), 0);
+    EXPECT_EQ(list->builtItemCount(), 0);
     EXPECT_FALSE(log->Texts(LogType::Error).empty());
 }
 
@@ -244,10 +249,10 @@ public:
 
 TEST_F(LoopTray, ItemsStandLeftToRightAndADragLeftShowsLaterOnes) {
     EXPECT_FLOAT_EQ(list->GetShownItemByItemIndex(2)->rectTransform()->anchoredPosition().x, 300);
-    EXPECT_EQ(list->lastShownItemIndex(), 3);  // 0..550: item 3 starts at 450
+    EXPECT_EQ(list->lastShownItemIndex(), 3);  // item 3 starts at 450, inside the 500 px view
     Drag({400, 100}, {100, 100});
     EXPECT_FLOAT_EQ(list->scrollOffset(), 300);
-    EXPECT_EQ(list->firstShownItemIndex(), 1);
+    EXPECT_EQ(list->firstShownItemIndex(), 2);  // item 1 ends at 290
     list->MovePanelToItemIndex(10, 0);
     EXPECT_FLOAT_EQ(list->scrollOffset(), 1500);
     EXPECT_FLOAT_EQ(list->GetShownItemByItemIndex(10)->rectTransform()->GetWorldCorners()[0].x, 0);
