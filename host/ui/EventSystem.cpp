@@ -80,6 +80,7 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     const std::vector<IRaycaster*> modules = raycasters_;  // a raycaster may unregister while casting
     for (IRaycaster* module : modules)
         if (module->IsRaycasterActive()) module->Raycast(eventData, results);
+    physics_.Raycast(eventData, results);
     std::stable_sort(results.begin(), results.end(), InFront);
 }
 
