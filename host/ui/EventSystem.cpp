@@ -92,6 +92,12 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     return results;
 }
 
+bool EventSystem::IsPointerOverGameObject() const {
+    for (const auto& [id, data] : pointerData_)
+        if (data.pointerEnter) return true;
+    return false;
+}
+
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     const PointerEventData* data = GetPointerData(pointerId);
     return data && data->pointerEnter;

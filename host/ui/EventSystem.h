@@ -49,8 +49,10 @@ public:
     void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
 
-    // True while that pointer is over a UI object (the mouse by default).
-    bool IsPointerOverGameObject(int pointerId = PointerState::kMousePointerId) const;
+    // True while any pointer (the mouse, or a finger, also the backend's emulated one) is over a UI object.
+    bool IsPointerOverGameObject() const;
+    // True while that pointer is over a UI object.
+    bool IsPointerOverGameObject(int pointerId) const;
     // What the event system knows of a pointer, or nullptr when it is not present.
     const PointerEventData* GetPointerData(int pointerId) const;
 

@@ -178,9 +178,11 @@ TEST_F(RaycastAll, PointerOverTheUiIsReportedPerPointer) {
     Frame();
     EXPECT_TRUE(EventSystem::current().IsPointerOverGameObject(2));
     EXPECT_FALSE(EventSystem::current().IsPointerOverGameObject(1));
+    EXPECT_TRUE(EventSystem::current().IsPointerOverGameObject());
     PointerInput::Instance().Move(2, {700, 700});
     Frame();
     EXPECT_FALSE(EventSystem::current().IsPointerOverGameObject(2));
+    EXPECT_FALSE(EventSystem::current().IsPointerOverGameObject());
 }
 
 }  // namespace
