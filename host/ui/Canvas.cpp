@@ -93,10 +93,12 @@ void Canvas::FitToScreen() {
     rt->SetAnchorMin(Vector2::zero());
     rt->SetAnchorMax(Vector2::zero());
     rt->SetPivot({0.5f, 0.5f});
-    rt->SetLocalScale({scale, scale, scale});
+    // Only what changed: a transform change dirties the world matrices of the whole canvas.
+    if (!(rt->localScale() == Vector3(scale, scale, scale))) rt->SetLocalScale({scale, scale, scale});
     rt->SetSizeDelta(screen / scale);
-    rt->SetAnchoredPosition3D({screen.x / 2, screen.y / 2, 0});
-    rt->SetLocalRotation(Quaternion::identity());
+    const Vector3 centre(screen.x / 2, screen.y / 2, 0);
+    if (!(rt->anchoredPosition3D() == centre)) rt->SetAnchoredPosition3D(centre);
+    if (!(rt->localRotation() == Quaternion::identity())) rt->SetLocalRotation(Quaternion::identity());
 }
 
 void Canvas::ForceUpdateCanvases() {
