@@ -1,6 +1,7 @@
 #include "host/ui/Canvas.h"
 
 #include "host/core/GameObject.h"
+#include "host/render/Camera.h"
 #include "host/render/Screen.h"
 #include "host/ui/CanvasUpdateRegistry.h"
 #include "host/ui/RectTransform.h"
@@ -66,6 +67,13 @@ Rect Canvas::pixelRect() const {
 int Canvas::renderOrder() const {
     const Canvas* root = rootCanvas();
     return root == this ? renderOrder_ : root->renderOrder();
+}
+
+Camera* Canvas::worldCamera() const {
+    return worldCamera_.Get();
+}
+void Canvas::SetWorldCamera(Camera* camera) {
+    worldCamera_ = camera;
 }
 
 RectTransform* Canvas::rectTransform() const {

@@ -186,7 +186,7 @@ void UIDrawPass::Draw(DrawList& list, Camera* camera, int cameraIndex) {
     const ToScreen screenIsWorld = [](const Vector3& p) { return Vector2(p.x, p.y); };
     for (Canvas* c : batches) {
         const Canvas::RenderMode mode = c->renderMode();
-        Component* own = c->rootCanvas()->worldCamera();
+        Camera* own = c->rootCanvas()->worldCamera();
         if (mode == Canvas::RenderMode::WorldSpace) {
             if (!camera || !LayerMask::Contains(camera->cullingMask(), c->gameObject()->layer())) continue;
             const ToScreen project = [camera](const Vector3& p) {
@@ -196,7 +196,8 @@ void UIDrawPass::Draw(DrawList& list, Camera* camera, int cameraIndex) {
             DrawSubtree(list, *c->transform(), *c, cameraIndex, project);
             continue;
         }
-        const bool withCamera = mode == Canvas::RenderMode::ScreenSpaceCamera && own && IsAlive(own);
+        const bool withCamera =
+            mode == Canvas::RenderMode::ScreenSpaceCamera && own && own->isActiveAndEnabled();
         if (withCamera ? own != camera : camera != nullptr) continue;
         DrawSubtree(list, *c->transform(), *c, withCamera ? cameraIndex : -1, screenIsWorld);
     }
