@@ -69,8 +69,9 @@ void SystemInfo::SetDataFolder(const std::filesystem::path& folder) {
 std::string SystemInfo::deviceUniqueIdentifier() {
     auto& s = state();
     if (!s.deviceId.empty()) return s.deviceId;
-    const auto folder =
-        s.dataFolder.empty() ? Engine::Current().Service<StorageService>().folders().dataPath() : s.dataFolder;
+    const auto folder = s.dataFolder.empty()
+                            ? Engine::Current().Service<StorageService>().folders().dataPath()
+                            : s.dataFolder;
     const auto file = folder / kDeviceIdFile;
     s.deviceId = ReadId(file);
     if (s.deviceId.empty()) {

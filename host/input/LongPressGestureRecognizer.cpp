@@ -4,6 +4,7 @@ namespace host {
 
 void LongPressGestureRecognizer::OnUpdate() {
     if (FollowUnderWay() || tracked().empty()) return;
+    if (tracked().size() > 1) return Fail();
     const Touch& t = tracked().front();
     if (t.phase == TouchPhase::Began) {
         pressStart_ = now();

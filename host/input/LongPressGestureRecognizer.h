@@ -8,6 +8,9 @@ namespace host {
 
 class LongPressGestureRecognizer : public GestureRecognizer {
 public:
+    // Follows a second finger only to fail when one joins.
+    LongPressGestureRecognizer() { SetNumberOfTouchesToTrack(1, 2); }
+
     float minimumDurationSeconds = 0.6f;
     // Farthest the finger may move before the press begins.
     float thresholdUnits = 0.35f;

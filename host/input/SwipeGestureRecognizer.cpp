@@ -6,6 +6,7 @@ namespace host {
 
 void SwipeGestureRecognizer::OnUpdate() {
     if (tracked().empty()) return;
+    if (tracked().size() > 1) return Fail();
     const Touch& t = tracked().front();
     if (t.phase == TouchPhase::Began) {
         start_ = t.position;

@@ -9,6 +9,9 @@ namespace host {
 
 class SwipeGestureRecognizer : public GestureRecognizer {
 public:
+    // Follows a second finger only to fail when one joins.
+    SwipeGestureRecognizer() { SetNumberOfTouchesToTrack(1, 2); }
+
     SwipeGestureRecognizerDirection direction = SwipeGestureRecognizerDirection::Any;
     float minimumDistanceUnits = 1.0f;
     // Inches per second.

@@ -9,6 +9,9 @@ namespace host {
 
 class TapGestureRecognizer : public GestureRecognizer {
 public:
+    // Follows a second finger only to fail when one joins.
+    TapGestureRecognizer() { SetNumberOfTouchesToTrack(1, 2); }
+
     int numberOfTapsRequired = 1;
     // Longest press that still counts as a tap.
     float thresholdSeconds = 0.35f;

@@ -115,8 +115,8 @@ TEST_F(Notifications, NothingIsScheduledBeforeTheChannelIsSetUp) {
 }
 
 TEST_F(Notifications, SameIdReplacesAndCancelRemoves) {
-    scheduler.Initialize(Channel("QLXNotiChannelId"));
-    EXPECT_EQ(scheduler.CreateNotification()->group, "QLXNotiChannelId");
+    scheduler.Initialize(Channel("game-channel"));
+    EXPECT_EQ(scheduler.CreateNotification()->group, "game-channel");
     scheduler.Schedule(At(1, 100));
     scheduler.Schedule(At(10, 50));
     scheduler.Schedule(At(1, 20));

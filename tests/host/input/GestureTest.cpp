@@ -259,6 +259,23 @@ INSTANTIATE_TEST_SUITE_P(Strokes, Swipe,
                                            SwipeCase{"Diagonal", {800, 800}, 4, D::Any, {S::Failed}, D::Any}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Gestures, ASecondFingerFailsTheOneFingerGestures) {
+    Recording tap, press, swipe;
+    Add<TapGestureRecognizer>(tap);
+    Add<LongPressGestureRecognizer>(press);
+    Add<SwipeGestureRecognizer>(swipe);
+    script.Down(0, {100, 100});
+    script.Frames(1);
+    script.Down(1, {300, 100});
+    script.Frames(50);
+    script.Up(0, {100, 100});
+    script.Up(1, {300, 100});
+    script.Frames(1);
+    EXPECT_EQ(tap.states, States{S::Failed});
+    EXPECT_EQ(press.states, States{S::Failed});
+    EXPECT_EQ(swipe.states, States{S::Failed});
+}
+
 TEST_F(Gestures, DisablingCancelsAGestureUnderWay) {
     Recording rec;
     auto pan = Add<PanGestureRecognizer>(rec);
