@@ -80,6 +80,7 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     const std::vector<IRaycaster*> modules = raycasters_;  // a raycaster may unregister while casting
     for (IRaycaster* module : modules)
         if (module->IsRaycasterActive()) module->Raycast(eventData, results);
+    physics_.Raycast(eventData, results);
     std::stable_sort(results.begin(), results.end(), InFront);
 }
 
@@ -89,6 +90,12 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     std::vector<RaycastResult> results;
     RaycastAll(data, results);
     return results;
+}
+
+bool EventSystem::IsPointerOverGameObject() const {
+    for (const auto& [id, data] : pointerData_)
+        if (data.pointerEnter) return true;
+    return false;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
