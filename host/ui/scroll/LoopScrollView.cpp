@@ -61,8 +61,8 @@ void LoopScrollView::Begin(int count, GridMapping mapping, float lineSize, bool 
             c->SetPivot({0.0f, 0.5f});
             c->SetSizeDelta({c->sizeDelta().x, 0.0f});
         }
+        c->SetAnchoredPosition(Vector2::zero());
     }
-    SetScrollOffset(0.0f);
     UpdateShown();
 }
 
