@@ -1,5 +1,7 @@
 #include "host/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "host/core/GameObject.h"
 #include "host/ui/LayoutRebuilder.h"
 
@@ -166,6 +168,18 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     const Matrix4x4& m = localToWorldMatrix();
     for (Vector3& c : corners) c = m.MultiplyPoint3x4(c);
     return corners;
+}
+
+Rect RectTransform::GetWorldRect() const {
+    const auto corners = GetWorldCorners();
+    float xMin = corners[0].x, xMax = corners[0].x, yMin = corners[0].y, yMax = corners[0].y;
+    for (const Vector3& c : corners) {
+        xMin = std::min(xMin, c.x);
+        xMax = std::max(xMax, c.x);
+        yMin = std::min(yMin, c.y);
+        yMax = std::max(yMax, c.y);
+    }
+    return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {

@@ -57,6 +57,8 @@ public:
     // Lower left, upper left, upper right, lower right.
     std::array<Vector3, 4> GetLocalCorners() const;
     std::array<Vector3, 4> GetWorldCorners() const;
+    // The axis-aligned world rectangle around the world corners (a clip rectangle).
+    Rect GetWorldRect() const;
 
     // Sets the size on one axis, keeping the anchors.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
