@@ -16,6 +16,7 @@
 #include "host/backend/sdl/SdlFontMetrics.h"
 #include "host/backend/sdl/SdlFonts.h"
 #include "host/ui/Font.h"
+#include "host/ui/scroll/TextInput.h"
 #include "host/device/Application.h"
 #include "host/input/Input.h"
 #include "host/input/TouchEmulator.h"
@@ -315,8 +316,16 @@ bool SdlBackend::PollEvents(Engine& engine) {
                     }
                 }();
                 if (key != KeyCode::None && !e.key.repeat) Input::InjectKey(key, e.type == SDL_KEYDOWN);
+                // Editing keys go to the focused input field, repeats included.
+                if (e.type == SDL_KEYDOWN && TextInput::Instance().active()) {
+                    if (e.key.keysym.sym == SDLK_BACKSPACE) TextInput::Instance().InjectKey(TextInput::Key::Backspace);
+                    if (e.key.keysym.sym == SDLK_RETURN) TextInput::Instance().InjectKey(TextInput::Key::Return);
+                }
                 break;
             }
+            case SDL_TEXTINPUT:
+                if (TextInput::Instance().active()) TextInput::Instance().InjectText(e.text.text);
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     int w = 0, h = 0;
@@ -328,6 +337,14 @@ bool SdlBackend::PollEvents(Engine& engine) {
         }
     }
     impl_->mouse.EndOfEvents();
+    // The desktop sends typed text only while a field has the focus.
+    const bool typing = TextInput::Instance().active();
+    if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (typing)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
     return keepRunning;
 }
 
