@@ -13,7 +13,9 @@
 #include "host/render/Screen.h"
 #include "host/audio/AudioSystem.h"
 #include "host/backend/sdl/SdlAudioDevice.h"
+#include "host/backend/sdl/SdlFontMetrics.h"
 #include "host/backend/sdl/SdlFonts.h"
+#include "host/ui/Font.h"
 #include "host/device/Application.h"
 #include "host/input/Input.h"
 #include "host/input/TouchEmulator.h"
@@ -213,7 +215,10 @@ void SdlBackend::Startup(Engine& engine) {
     }
     if (options_.software) options_.vsync = false;
     impl_->textures.SetRenderer(impl_->renderer);
-    impl_->fonts.Open(impl_->renderer);
+    if (impl_->fonts.Open(impl_->renderer)) {
+        auto metrics = std::make_shared<SdlFontMetrics>(impl_->fonts);
+        Font::SetMetricsProvider([metrics](const std::string&) { return metrics; });
+    }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
     Screen::SetResolution(w, h);
@@ -396,6 +401,7 @@ void SdlBackend::RequestCapture(const Rect& area, std::function<void(PixelImage)
 void SdlBackend::Shutdown(Engine& engine) {
     (void)engine;
     impl_->textures.Clear();
+    Font::SetMetricsProvider({});
     impl_->fonts.Close();
     if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
