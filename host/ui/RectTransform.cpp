@@ -41,6 +41,7 @@ Vector2 RectTransform::AnchorReference(const Rect& parent) const {
 void RectTransform::SyncFromLocalPosition() const {
     if (synced_) return;
     synced_ = true;
+    if (!lastParent_) lastParent_ = parent();
     const Vector3 local = localPosition();
     anchoredPosition_ = Vector2(local.x, local.y) - AnchorReference(ParentRectValue());
 }
@@ -216,6 +217,9 @@ void RectTransform::OnTransformParentChanged() {
     synced_ = false;
     SyncFromLocalPosition();
     ChildrenFollow();
+    if (auto* old = dynamic_cast<RectTransform*>(lastParent_.Get()))
+        LayoutRebuilder::MarkLayoutForRebuild(*old);
+    lastParent_ = parent();
     LayoutRebuilder::OnRectTransformParentChanged(*this);
 }
 

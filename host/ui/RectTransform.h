@@ -14,6 +14,7 @@
 
 #include <array>
 
+#include "host/core/Ref.h"
 #include "host/core/Transform.h"
 #include "host/math/Rect.h"
 #include "host/math/Vector2.h"
@@ -94,6 +95,8 @@ private:
     mutable bool synced_ = false;
     bool applying_ = false;
     mutable UIComponentCache components_;
+    // The parent at the last change of parent, so its layout can close the gap.
+    mutable Ref<Transform> lastParent_;
 };
 
 }  // namespace host
