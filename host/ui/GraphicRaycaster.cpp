@@ -4,6 +4,7 @@
 
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
+#include "host/render/Camera.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/EventSystem.h"
 #include "host/ui/Graphic.h"
@@ -67,8 +68,15 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     const Vector2 screen = eventData.position;
     Vector3 world(screen.x, screen.y, 0);
     if (c->renderMode() == Canvas::RenderMode::WorldSpace) {
-        if (!Provider()) return;
-        const std::optional<Vector3> p = Provider()(*c, screen);
+        std::optional<Vector3> p;
+        if (Provider()) {
+            p = Provider()(*c, screen);
+        } else if (Camera* cam = c->worldCamera() ? c->worldCamera() : Camera::main()) {
+            // An orthographic camera: the point straight ahead, on the canvas's plane.
+            Vector3 w = cam->ScreenToWorldPoint(Vector3(screen.x, screen.y, 0));
+            w.z = c->transform()->position().z;
+            p = w;
+        }
         if (!p) return;
         world = *p;
     }

@@ -3,7 +3,8 @@
 // of a nested canvas, which has its own raycaster): raycast target on, active and enabled, the point
 // inside the rect, and no mask or canvas group above refusing it. Hits come front to back (the later in
 // hierarchy order, the more in front). Screen canvases take the screen point as their world point; a
-// world canvas needs a screen-to-world conversion from the render layer (SetWorldPointProvider).
+// world canvas takes the point from its camera (or the main one) unless a conversion is set
+// (SetWorldPointProvider).
 
 #include <functional>
 #include <optional>

@@ -187,3 +187,32 @@ TEST_F(RaycastAll, PointerOverTheUiIsReportedPerPointer) {
 
 }  // namespace
 }  // namespace host
+
+namespace host {
+namespace {
+
+TEST_F(RaycastAll, AWorldCanvasIsHitThroughItsCamera) {
+    GameObject* cameraObject = GameObject::Create("Camera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->SetOrthographicSize(4);  // 100 pixels a unit on the 1000 x 800 screen
+    Canvas* world = MakeCanvas("world", 0);
+    world->SetRenderMode(Canvas::RenderMode::WorldSpace);
+    world->SetWorldCamera(camera);
+    RectTransform* rt = RT(world);
+    rt->SetAnchorMin({0.5f, 0.5f});
+    rt->SetAnchorMax({0.5f, 0.5f});
+    rt->SetSizeDelta({2, 2});  // world units, centred on the origin
+    rt->SetAnchoredPosition3D({0, 0, 0});
+    Image* sign = DefaultControls::CreateImage("sign", world->transform());
+    RectTransform* srt = RT(sign);
+    srt->SetAnchorMin({0, 0});
+    srt->SetAnchorMax({1, 1});
+    srt->SetSizeDelta({0, 0});
+    Frame();
+    EXPECT_EQ(At({500, 400}).front(), "sign");       // the screen centre is the world origin
+    auto far = At({800, 400});                       // three units right: off the sign
+    EXPECT_TRUE(std::find(far.begin(), far.end(), "sign") == far.end());
+}
+
+}  // namespace
+}  // namespace host
