@@ -116,10 +116,6 @@ void RoutineScheduler::Run(bool endOfFrame) {
     for (std::size_t i = 0; i < count; ++i) {
         Entry& e = *entries_[i];
         if (!e.handle || e.stopped || e.running) continue;
-        if (!e.owner) {  // the owner went without telling us
-            Free(e);
-            continue;
-        }
         if (IsReady(e, endOfFrame)) Resume(e);
     }
     Compact();

@@ -148,7 +148,11 @@ Transform* Transform::GetChild(int index) const {
 }
 
 int Transform::GetSiblingIndex() const {
-    const auto& siblings = parent_ ? parent_->children_ : Engine::Current().world().roots();
+    if (!parent_) {
+        Engine::Current().world().roots();  // brings root indices up to date
+        return std::max(rootIndex_, 0);
+    }
+    const auto& siblings = parent_->children_;
     auto it = std::find(siblings.begin(), siblings.end(), this);
     return it == siblings.end() ? 0 : static_cast<int>(it - siblings.begin());
 }
@@ -195,10 +199,10 @@ void Transform::AdoptHierarchyFrom(Transform& old) {
     localRotation_ = old.localRotation_;
     localScale_ = old.localScale_;
     parent_ = std::exchange(old.parent_, nullptr);
+    World& world = Engine::Current().world();
     children_ = std::move(old.children_);
     old.children_.clear();
     for (Transform* c : children_) c->parent_ = this;
-    World& world = Engine::Current().world();
     if (parent_) {
         std::replace(parent_->children_.begin(), parent_->children_.end(), &old, this);
     } else {

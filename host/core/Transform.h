@@ -82,6 +82,7 @@ private:
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
+    int rootIndex_ = -1;  // place among the roots, kept by the world
     std::vector<Transform*> children_;
     mutable Matrix4x4 localToWorld_ = Matrix4x4::identity();
     mutable bool dirty_ = true;

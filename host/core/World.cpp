@@ -36,14 +36,34 @@ GameObject* World::CreateObject(std::string_view name, Transform* parent) {
     return go;
 }
 
-void World::AddRoot(Transform& t, int index) {
-    if (index < 0 || index >= static_cast<int>(roots_.size()))
-        roots_.push_back(&t);
-    else
-        roots_.insert(roots_.begin() + index, &t);
+const std::vector<Transform*>& World::roots() const {
+    if (rootsDirty_) {
+        std::erase(roots_, nullptr);
+        for (std::size_t i = 0; i < roots_.size(); ++i) roots_[i]->rootIndex_ = static_cast<int>(i);
+        rootsDirty_ = false;
+    }
+    return roots_;
 }
 
-void World::RemoveRoot(Transform& t) { std::erase(roots_, &t); }
+void World::AddRoot(Transform& t, int index) {
+    if (t.rootIndex_ >= 0) return;
+    roots();  // close the holes first, so indices are positions
+    if (index < 0 || index >= static_cast<int>(roots_.size())) {
+        t.rootIndex_ = static_cast<int>(roots_.size());
+        roots_.push_back(&t);
+    } else {
+        roots_.insert(roots_.begin() + index, &t);
+        for (std::size_t i = static_cast<std::size_t>(index); i < roots_.size(); ++i)
+            roots_[i]->rootIndex_ = static_cast<int>(i);
+    }
+}
+
+void World::RemoveRoot(Transform& t) {
+    if (t.rootIndex_ < 0) return;
+    roots_[static_cast<std::size_t>(t.rootIndex_)] = nullptr;
+    t.rootIndex_ = -1;
+    rootsDirty_ = true;
+}
 
 // ---- lifecycle ----
 
@@ -359,8 +379,8 @@ void World::DontDestroyOnLoad(Object* object) {
 }
 
 void World::DestroyAll(bool keepDontDestroyOnLoad) {
-    std::vector<Ref<Transform>> roots(roots_.begin(), roots_.end());
-    for (auto& ref : roots) {
+    std::vector<Ref<Transform>> all(roots().begin(), roots().end());
+    for (auto& ref : all) {
         Transform* r = ref.Get();
         if (!r) continue;
         GameObject* go = r->gameObject();
@@ -371,7 +391,7 @@ void World::DestroyAll(bool keepDontDestroyOnLoad) {
 
 void World::QuitPass() {
     std::vector<Ref<Behaviour>> all;
-    for (Transform* r : roots_)
+    for (Transform* r : roots())
         r->gameObject()->VisitComponentsInChildren(true, [&](Component* c) {
             if (auto* b = dynamic_cast<Behaviour*>(c); b && b->awoken_) all.emplace_back(b);
             return true;

@@ -28,7 +28,7 @@ public:
 
     GameObject* CreateObject(std::string_view name, Transform* parent);
     // Root transforms in order.
-    const std::vector<Transform*>& roots() const { return roots_; }
+    const std::vector<Transform*>& roots() const;
     std::size_t ObjectCount() const { return objects_.size(); }
 
     void Destroy(Object* object);
@@ -82,7 +82,9 @@ private:
     void CompactLists();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Transform*> roots_;
+    // Removed roots leave a hole that roots() closes, so destroying many roots stays linear.
+    mutable std::vector<Transform*> roots_;
+    mutable bool rootsDirty_ = false;
     std::vector<Behaviour*> updateList_;
     std::vector<Behaviour*> lateUpdateList_;
     bool listsDirty_ = false;

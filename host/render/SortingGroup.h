@@ -1,0 +1,23 @@
+#pragma once
+// SortingGroup: draws the renderers of its subtree together, at the group's sorting layer and order; inside
+// the group they sort among themselves as usual.
+
+#include <string>
+
+#include "host/core/Behaviour.h"
+
+namespace host {
+
+class SortingGroup : public Behaviour {
+public:
+    const std::string& sortingLayerName() const { return sortingLayerName_; }
+    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+private:
+    std::string sortingLayerName_ = "Default";
+    int sortingOrder_ = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,28 @@
+#include "host/render/SpriteRenderer.h"
+
+#include <algorithm>
+
+#include "host/core/Transform.h"
+
+namespace host {
+
+Rect SpriteRenderer::localRect() const {
+    const Sprite* s = sprite_.Get();
+    if (!s) return Rect(0, 0, 0, 0);
+    const float ppu = s->pixelsPerUnit() > 0 ? s->pixelsPerUnit() : 100.0f;
+    Vector2 full(s->rect().width / ppu, s->rect().height / ppu);
+    if (drawMode_ != SpriteDrawMode::Simple) full = size_;
+    const Vector2 pivot = s->normalizedPivot();
+    return Rect(-pivot.x * full.x, -pivot.y * full.y, full.x, full.y);
+}
+
+Bounds SpriteRenderer::bounds() const {
+    if (!sprite_) return Bounds(transform()->position(), Vector3(0, 0, 0));
+    const Rect r = localRect();
+    const Vector3 corners[4] = {{r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}};
+    Bounds b(transform()->TransformPoint(corners[0]), Vector3(0, 0, 0));
+    for (const auto& c : corners) b.Encapsulate(transform()->TransformPoint(c));
+    return b;
+}
+
+}  // namespace host

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/assets/Sprite.h"
+#include "host/core/GameObject.h"
+#include "host/render/Camera.h"
+#include "host/render/FrameRenderer.h"
+#include "host/render/Screen.h"
+#include "host/render/SortingGroup.h"
+#include "tests/support/EngineTest.h"
+
+namespace host {
+namespace {
+
+class Rendering : public testing::EngineTest {
+public:
+    Rendering() {
+        Screen::SetResolution(200, 100);
+        GameObject* go = GameObject::Create("Main Camera");
+        camera = go->AddComponent<Camera>();
+        camera->SetOrthographicSize(5);  // 20 x 10 units on a 200 x 100 screen
+        sheet = std::make_unique<Texture2D>("sheet", "sheet.png", 64, 64);
+        sprite = std::make_unique<Sprite>("dot", Ref<Texture2D>(sheet.get()),
+                                          Sprite::Settings{Rect(0, 0, 20, 20), {0.5f, 0.5f}, 10.0f, {}});
+    }
+    ~Rendering() override { engine.reset(); }
+
+    SpriteRenderer* Add(const char* name, const char* layer, int order, Transform* parent = nullptr) {
+        auto* r = GameObject::Create(name, parent)->AddComponent<SpriteRenderer>();
+        r->SetSprite(Ref<Sprite>(sprite.get()));
+        r->SetSortingLayerName(layer);
+        r->SetSortingOrder(order);
+        return r;
+    }
+    std::vector<std::string> Order() {
+        std::vector<std::string> out;
+        for (const auto& c : engine->Service<FrameRenderer>().Build().commands) out.push_back(c.source->name());
+        return out;
+    }
+
+    Camera* camera = nullptr;
+    std::unique_ptr<Texture2D> sheet;
+    std::unique_ptr<Sprite> sprite;
+};
+
+TEST_F(Rendering, CameraConvertsBetweenWorldScreenAndViewport) {
+    camera->transform()->SetPosition({10, 0, -10});
+    EXPECT_EQ(camera->WorldToScreenPoint({10, 0, 0}), Vector3(100, 50, 10));
+    EXPECT_EQ(camera->WorldToScreenPoint({0, -5, 0}), Vector3(0, 0, 10));
+    EXPECT_EQ(camera->ScreenToWorldPoint({200, 100, 10}), Vector3(20, 5, 0));
+    EXPECT_EQ(camera->WorldToViewportPoint({15, 2.5f, 0}), Vector3(0.75f, 0.75f, 10));
+    camera->SetRect(Rect(0.5f, 0, 0.5f, 1));  // right half: 100 x 100 pixels, aspect 1
+    EXPECT_FLOAT_EQ(camera->aspect(), 1.0f);
+    EXPECT_EQ(camera->WorldToScreenPoint({10, 0, 0}), Vector3(150, 50, 10));
+    const Ray ray = camera->ScreenPointToRay({150, 50, 0});
+    EXPECT_EQ(ray.direction, Vector3(0, 0, 1));
+}
+
+TEST_F(Rendering, SortsByLayerThenOrderThenHierarchyNeverDepth) {
+    Add("indoor", "Indoor", 0)->transform()->SetPosition({0, 0, -100});
+    Add("tile-2", "Tile", 2);
+    Add("tile-1b", "Tile", 1)->transform()->SetPosition({0, 0, 50});
+    Add("tile-1a", "Tile", 1);
+    Add("default", "Default", 9);
+    Add("carpet", "Carpet", -3);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"default", "tile-1b", "tile-1a", "tile-2", "carpet", "indoor"}));
+}
+
+TEST_F(Rendering, ASortingGroupDrawsItsSubtreeTogether) {
+    Add("above", "Indoor", 5);
+    GameObject* group = GameObject::Create("group");
+    auto* g = group->AddComponent<SortingGroup>();
+    g->SetSortingLayerName("Indoor");
+    g->SetSortingOrder(1);
+    Add("in-high", "Indoor", 100, group->transform());
+    Add("in-low", "Default", 0, group->transform());
+    Add("below", "Indoor", 0);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"below", "in-low", "in-high", "above"}));
+}
+
+TEST_F(Rendering, SkipsInactiveDisabledCulledAndSpriteless) {
+    Add("shown", "Default", 0);
+    Add("off", "Default", 0)->gameObject()->SetActive(false);
+    Add("disabled", "Default", 0)->SetEnabled(false);
+    Add("culled", "Default", 0)->gameObject()->SetLayer(LayerMask::UI);
+    Add("none", "Default", 0)->SetSprite(nullptr);
+    camera->SetCullingMask(~(1u << LayerMask::UI));
+    EXPECT_EQ(Order(), (std::vector<std::string>{"shown"}));
+}
+
+TEST_F(Rendering, CornersAndBoundsFollowTheTransform) {
+    SpriteRenderer* r = Add("dot", "Default", 0);  // 2 x 2 units
+    r->transform()->SetPosition({1, 1, 0});
+    r->transform()->SetLocalScale({2, 1, 1});
+    const Bounds b = r->bounds();
+    EXPECT_EQ(b.min(), Vector3(-1, 0, 0));
+    EXPECT_EQ(b.max(), Vector3(3, 2, 0));
+    const auto& cmd = engine->Service<FrameRenderer>().Build().commands.at(0);
+    EXPECT_EQ(cmd.ScreenRect(), Rect(90, 50, 40, 20));
+    EXPECT_FLOAT_EQ(cmd.pixelScale, 1.0f);  // 10 px per unit on the sheet, 10 px per unit on screen
+}
+
+TEST_F(Rendering, CamerasDrawInDepthOrder) {
+    camera->SetDepth(5);
+    auto* second = GameObject::Create("second")->AddComponent<Camera>();
+    second->SetDepth(-1);
+    Add("dot", "Default", 0);
+    const auto& list = engine->Service<FrameRenderer>().Build();
+    ASSERT_EQ(list.cameras.size(), 2u);
+    EXPECT_EQ(list.cameras[0].depth, -1);
+    EXPECT_EQ(list.commands.size(), 2u);
+    EXPECT_EQ(Camera::main(), camera);
+}
+
+TEST_F(Rendering, ScreenDpiFallsBackWhenUnknown) {
+    Screen::SetDpi(0);
+    EXPECT_EQ(Screen::dpi(), Screen::kFallbackDpi);
+    int raised = 0;
+    Screen::onResolutionChanged().Subscribe([&](int, int) { ++raised; });
+    Screen::SetResolution(200, 100);
+    Screen::SetResolution(300, 100);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(Screen::safeArea(), Rect(0, 0, 300, 100));
+}
+
+}  // namespace
+}  // namespace host
