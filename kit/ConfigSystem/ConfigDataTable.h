@@ -211,14 +211,14 @@ void ConfigDataTable<T>::ReadLines(std::string_view text, std::string_view path,
 
 template <ConfigRecord T>
 bool ConfigDataTable<T>::ReadRecord(const std::vector<std::string_view>& cells, std::size_t& badCell) {
-    T record{};
+    T& record = records_.emplace_back();
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         if (!fields_[i].Convert(record, cells[i])) {
+            records_.pop_back();
             badCell = i;
             return false;
         }
     }
-    records_.push_back(std::move(record));
     return true;
 }
 
@@ -240,6 +240,7 @@ void ConfigDataTable<T>::RebuildIndexByField(const std::string& fieldName, bool 
         throw std::invalid_argument("Field [" + fieldName + "] is not of the index's key type");
     auto typed = std::make_unique<TypedIndex<TKey>>();
     IndexField<TKey>& index = typed->index;
+    index.reserve(records_.size());
     for (const T& record : records_) {
         const TKey& key = *field->template ValueOf<TKey>(record);
         auto [it, isNew] = index.try_emplace(key);
