@@ -1,17 +1,71 @@
-// The game's entry point.
+// The game's entry point: parses the flags, opens the window and runs the boot scene.
+//   --data-dir DIR   where saves and preferences go
+//   --window WxH     the window size (default 540x960)
+//   --frames N       quit after N frames (for smoke runs)
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 
+#include "host/backend/sdl/SdlBackend.h"
 #include "host/core/Debug.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
+#include "host/render/Camera.h"
+
+namespace {
+
+struct Flags {
+    std::string dataDir;
+    int width = 540;
+    int height = 960;
+    int frames = -1;
+};
+
+bool Parse(int argc, char** argv, Flags& flags) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--data-dir" && hasValue) {
+            flags.dataDir = argv[++i];
+        } else if (arg == "--window" && hasValue) {
+            if (std::sscanf(argv[++i], "%dx%d", &flags.width, &flags.height) != 2 || flags.width <= 0 || flags.height <= 0)
+                return false;
+        } else if (arg == "--frames" && hasValue) {
+            flags.frames = std::atoi(argv[++i]);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The first scene: a camera over an empty world until the game's scenes are registered.
+void BuildBootScene() {
+    host::GameObject* go = host::GameObject::Create("Main Camera");
+    auto* camera = go->AddComponent<host::Camera>();
+    camera->SetMain(true);
+    camera->SetBackgroundColor(host::Color(0.96f, 0.89f, 0.78f, 1.0f));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    int frames = 10;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::string(argv[i]) == "--frames") frames = std::stoi(argv[i + 1]);
-    host::Engine engine;
-    host::GameObject::Create("Boot");
-    const int code = engine.Run(frames);
+    Flags flags;
+    if (!Parse(argc, argv, flags)) {
+        std::fprintf(stderr, "usage: velmo [--data-dir DIR] [--window WxH] [--frames N]\n");
+        return 2;
+    }
+    if (!flags.dataDir.empty()) setenv("VELMO_DATA_DIR", flags.dataDir.c_str(), 1);
+    host::SdlBackend::Options options;
+    options.width = flags.width;
+    options.height = flags.height;
+    auto backend = std::make_unique<host::SdlBackend>(options);
+    host::SdlBackend* sdl = backend.get();
+    host::Engine engine({std::move(backend), nullptr});
+    if (!sdl->started()) return 1;
+    BuildBootScene();
+    const int code = engine.Run(flags.frames);
     host::Debug::Log("Velmo ran " + std::to_string(engine.time().frameCount) + " frames on the " +
                      engine.backend().name() + " backend");
     return code;

@@ -20,8 +20,6 @@ public:
     }
     virtual void Present(Engine& engine) { (void)engine; }
     virtual void Shutdown(Engine& engine) { (void)engine; }
-    // True when Present waits for the display, so the loop need not sleep.
-    virtual bool PacesFrames() const { return false; }
 };
 
 }  // namespace host

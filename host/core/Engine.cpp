@@ -152,7 +152,8 @@ int Engine::Run(int maxFrames) {
         Step(std::min(now - last, 1.0 / 3.0));
         last = now;
         ++frames;
-        if (!backend_->PacesFrames() && targetFrameRate_ > 0) {
+        // Sleep off what is left of the frame; a display that waits for vsync leaves nothing to sleep.
+        if (targetFrameRate_ > 0) {
             const double frameEnd = now + 1.0 / targetFrameRate_;
             const double wait = frameEnd - clock_->RealSeconds();
             if (wait > 0) std::this_thread::sleep_for(duration<double>(wait));

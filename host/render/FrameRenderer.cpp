@@ -7,6 +7,7 @@
 #include "host/core/GameObject.h"
 #include "host/render/Camera.h"
 #include "host/render/SortingGroup.h"
+#include "host/math/Quaternion.h"
 #include "host/render/SortingLayer.h"
 
 namespace host {
@@ -22,6 +23,7 @@ struct SortKey {
 struct Candidate {
     SortKey key;
     SpriteRenderer* renderer;
+    const Transform* transform;
 };
 
 }  // namespace
@@ -60,33 +62,52 @@ void FrameRenderer::AddWorldSprites(Camera& camera, int cameraIndex) {
         const GameObject* go = f.t->gameObject();
         if (!go->activeInHierarchy()) continue;
         const int here = index++;
-        if (!f.group)
-            if (auto* g = go->GetComponent<SortingGroup>(); g && g->enabled()) {
-                f.group = g;
-                f.groupIndex = here;
-            }
-        if (LayerMask::Contains(camera.cullingMask(), go->layer())) {
-            for (auto* r : go->GetComponents<SpriteRenderer>()) {
+        const bool visible = LayerMask::Contains(camera.cullingMask(), go->layer());
+        for (const auto& component : go->components()) {
+            Component* c = component.get();
+            if (c == f.t || c->IsBeingDestroyed()) continue;
+            if (!f.group)
+                if (auto* g = dynamic_cast<SortingGroup*>(c); g && g->enabled()) {
+                    f.group = g;
+                    f.groupIndex = here;
+                    continue;
+                }
+            if (!visible) continue;
+            if (auto* r = dynamic_cast<SpriteRenderer*>(c)) {
                 if (!r->enabled() || !r->sprite()) continue;
-                const int layer = SortingLayer::GetLayerValueFromName(r->sortingLayerName());
+                const int layer = r->sortingLayerValue();
                 SortKey key{layer, r->sortingOrder(), here, layer, r->sortingOrder(), here};
                 if (f.group) {
                     key.groupLayer = SortingLayer::GetLayerValueFromName(f.group->sortingLayerName());
                     key.groupOrder = f.group->sortingOrder();
                     key.groupIndex = f.groupIndex;
                 }
-                found.push_back({key, r});
+                found.push_back({key, r, f.t});
             }
         }
         const auto& kids = f.t->children();
         for (auto k = kids.rbegin(); k != kids.rend(); ++k) stack.push_back({*k, f.group, f.groupIndex});
     }
+    // World to screen for this camera, worked out once.
+    const Quaternion inverse = Quaternion::Inverse(camera.transform()->rotation());
+    const bool turned = !(camera.transform()->rotation() == Quaternion::identity());
+    const Vector3 eye = camera.transform()->position();
+    const Rect pixels = camera.pixelRect();
+    const float halfH = camera.orthographicSize();
+    const float halfW = halfH * camera.aspect();
+    auto toScreen = [&](const Vector3& world) {
+        const Vector3 local = turned ? inverse * (world - eye) : world - eye;
+        return Vector2(pixels.x + (local.x / halfW + 1.0f) * 0.5f * pixels.width,
+                       pixels.y + (local.y / halfH + 1.0f) * 0.5f * pixels.height);
+    };
+    const float unitsPerScreenPixel = 2.0f * halfH / std::max(1.0f, pixels.height);
+
     std::stable_sort(found.begin(), found.end(),
                      [](const Candidate& a, const Candidate& b) { return a.key.Tie() < b.key.Tie(); });
 
     for (const auto& c : found) {
         const SpriteRenderer& r = *c.renderer;
-        const Transform* t = r.transform();
+        const Transform* t = c.transform;
         const Rect local = r.localRect();
         const Vector3 lc[4] = {{local.xMin(), local.yMin(), 0}, {local.xMin(), local.yMax(), 0},
                                {local.xMax(), local.yMax(), 0}, {local.xMax(), local.yMin(), 0}};
@@ -102,16 +123,20 @@ void FrameRenderer::AddWorldSprites(Camera& camera, int cameraIndex) {
         cmd.flipX = r.flipX();
         cmd.flipY = r.flipY();
         cmd.drawMode = r.drawMode();
-        const Bounds b = r.bounds();
-        cmd.worldRect = Rect::MinMaxRect(b.min().x, b.min().y, b.max().x, b.max().y);
+        const Matrix4x4& m = t->localToWorldMatrix();
+        float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
         for (int i = 0; i < 4; ++i) {
-            const Vector3 s = camera.WorldToScreenPoint(t->TransformPoint(lc[i]));
-            cmd.corners[i] = Vector2(s.x, s.y);
+            const Vector3 w = m.MultiplyPoint3x4(lc[i]);
+            x0 = i ? std::min(x0, w.x) : w.x;
+            x1 = i ? std::max(x1, w.x) : w.x;
+            y0 = i ? std::min(y0, w.y) : w.y;
+            y1 = i ? std::max(y1, w.y) : w.y;
+            cmd.corners[i] = toScreen(w);
         }
+        cmd.worldRect = Rect::MinMaxRect(x0, y0, x1, y1);
         // Screen pixels per sprite pixel, for borders of sliced sprites.
         const Sprite* sprite = r.sprite().Get();
         const float ppu = sprite->pixelsPerUnit() > 0 ? sprite->pixelsPerUnit() : 100.0f;
-        const float unitsPerScreenPixel = 2.0f * camera.orthographicSize() / std::max(1.0f, camera.pixelRect().height);
         cmd.pixelScale = (1.0f / ppu) / unitsPerScreenPixel * t->lossyScale().y;
         list_.commands.push_back(std::move(cmd));
     }

@@ -3,8 +3,17 @@
 #include <algorithm>
 
 #include "host/core/Transform.h"
+#include "host/render/SortingLayer.h"
 
 namespace host {
+
+int SpriteRenderer::sortingLayerValue() const {
+    if (layerValue_ < 0) {
+        if (!SortingLayer::Exists(sortingLayerName_)) return 0;  // may be added later
+        layerValue_ = SortingLayer::GetLayerValueFromName(sortingLayerName_);
+    }
+    return layerValue_;
+}
 
 Rect SpriteRenderer::localRect() const {
     const Sprite* s = sprite_.Get();

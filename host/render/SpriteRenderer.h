@@ -27,7 +27,12 @@ public:
     void SetFlipY(bool f) { flipY_ = f; }
 
     const std::string& sortingLayerName() const { return sortingLayerName_; }
-    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    void SetSortingLayerName(std::string name) {
+        sortingLayerName_ = std::move(name);
+        layerValue_ = -1;
+    }
+    // The layer's place in the sorting layer table.
+    int sortingLayerValue() const;
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
@@ -54,6 +59,7 @@ private:
     SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
     Vector2 size_{1, 1};
     Material material_;
+    mutable int layerValue_ = -1;  // cached place; the table only grows, so it stays right once found
 };
 
 }  // namespace host

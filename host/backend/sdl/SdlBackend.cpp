@@ -1,0 +1,301 @@
+#include "host/backend/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "host/assets/Sprite.h"
+#include "host/core/Debug.h"
+#include "host/core/Engine.h"
+#include "host/render/FrameRenderer.h"
+#include "host/render/Screen.h"
+#include "host/backend/sdl/SdlTextureCache.h"
+#include "host/render/PngCodec.h"
+
+namespace host {
+
+struct SdlBackend::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SdlTextureCache textures;
+    std::vector<std::pair<Rect, std::function<void(Image)>>> captures;
+    int drawCalls = 0;
+    int height = 0;
+
+    // The batch being built: one texture, one blend mode, one clip.
+    SDL_Texture* batchTexture = nullptr;
+    SDL_BlendMode batchBlend = SDL_BLENDMODE_BLEND;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+
+    void Flush() {
+        if (vertices.empty()) return;
+        SDL_SetTextureBlendMode(batchTexture, batchBlend);
+        SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        ++drawCalls;
+        vertices.clear();
+        indices.clear();
+    }
+
+    void Use(SDL_Texture* texture, SDL_BlendMode blend) {
+        if (texture != batchTexture || blend != batchBlend) Flush();
+        batchTexture = texture;
+        batchBlend = blend;
+    }
+
+    static SDL_Color ToSdl(const Color& c) {
+        auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+        return SDL_Color{b(c.r), b(c.g), b(c.b), b(c.a)};
+    }
+
+    static Vector2 Lerp(const Vector2& a, const Vector2& b, float t) { return a + (b - a) * t; }
+
+    // A point of the quad at fractions (s across, t up) of its corners.
+    static Vector2 At(const Vector2 (&c)[4], float s, float t) { return Lerp(Lerp(c[0], c[3], s), Lerp(c[1], c[2], s), t); }
+
+    void DrawSprite(const DrawCommand& cmd) {
+        const Sprite* sprite = cmd.sprite.Get();
+        if (!sprite || !sprite->texture()) return;
+        const Texture2D& sheet = *sprite->texture().Get();
+        SDL_Texture* tex = textures.Get(sheet, cmd.material.effect());
+        if (!tex) return;
+        const float tw = static_cast<float>(sheet.width()), th = static_cast<float>(sheet.height());
+        const Rect r = sprite->textureRect();
+        // Sheet y counts up from the bottom; texture coordinates count down from the top.
+        float u0 = r.x / tw, u1 = r.xMax() / tw, v0 = 1.0f - r.yMax() / th, v1 = 1.0f - r.y / th;
+        if (cmd.flipX) std::swap(u0, u1);
+        if (cmd.flipY) std::swap(v0, v1);
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        Color color = cmd.color;
+        if (cmd.material.effect() == Material::Effect::Outline) {
+            Use(tex, blend);
+            const SDL_Color rim = ToSdl(cmd.material.outlineColor());
+            for (const Vector2 d : {Vector2(-2, 0), Vector2(2, 0), Vector2(0, -2), Vector2(0, 2)}) {
+                const Vector2 moved[4] = {cmd.corners[0] + d, cmd.corners[1] + d, cmd.corners[2] + d, cmd.corners[3] + d};
+                Quad(moved, u0, v0, u1, v1, rim);
+            }
+        }
+        const Vector4 border = sprite->border();
+        const bool sliced = cmd.drawMode != SpriteDrawMode::Simple && (border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0);
+        Use(tex, blend);
+        if (!sliced) {
+            Vector2 c[4] = {cmd.corners[0], cmd.corners[1], cmd.corners[2], cmd.corners[3]};
+            float fu1 = u1, fv0 = v0;
+            if (cmd.fill == DrawCommand::FillMethod::Horizontal && cmd.fillAmount < 1) {
+                const float f = std::clamp(cmd.fillAmount, 0.0f, 1.0f);
+                c[2] = Lerp(c[1], c[2], f);
+                c[3] = Lerp(c[0], c[3], f);
+                fu1 = u0 + (u1 - u0) * f;
+            } else if (cmd.fill == DrawCommand::FillMethod::Vertical && cmd.fillAmount < 1) {
+                const float f = std::clamp(cmd.fillAmount, 0.0f, 1.0f);
+                c[1] = Lerp(c[0], c[1], f);
+                c[2] = Lerp(c[3], c[2], f);
+                fv0 = v1 + (v0 - v1) * f;
+            }
+            Quad(c, u0, fv0, fu1, v1, ToSdl(color));
+        } else {
+            // Nine patches: the border keeps its pixel size, the middle stretches.
+            const Rect box = cmd.ScreenRect();
+            const float scale = cmd.pixelScale > 0 ? cmd.pixelScale : 1.0f;
+            const float xs[4] = {0, std::min(0.5f, border.x * scale / std::max(1.0f, box.width)),
+                                 1 - std::min(0.5f, border.z * scale / std::max(1.0f, box.width)), 1};
+            const float ys[4] = {0, std::min(0.5f, border.y * scale / std::max(1.0f, box.height)),
+                                 1 - std::min(0.5f, border.w * scale / std::max(1.0f, box.height)), 1};
+            const float us[4] = {u0, u0 + (u1 - u0) * border.x / r.width, u1 - (u1 - u0) * border.z / r.width, u1};
+            const float vs[4] = {v1, v1 + (v0 - v1) * border.y / r.height, v0 - (v0 - v1) * border.w / r.height, v0};
+            for (int j = 0; j < 3; ++j)
+                for (int i = 0; i < 3; ++i) {
+                    const Vector2 q[4] = {At(cmd.corners, xs[i], ys[j]), At(cmd.corners, xs[i], ys[j + 1]),
+                                          At(cmd.corners, xs[i + 1], ys[j + 1]), At(cmd.corners, xs[i + 1], ys[j])};
+                    Quad(q, us[i], vs[j + 1], us[i + 1], vs[j], ToSdl(color));
+                }
+        }
+        if (cmd.material.effect() == Material::Effect::Glow && cmd.material.brightness() > 1) {
+            Use(tex, SDL_BLENDMODE_ADD);
+            Color extra = color;
+            extra.a = std::clamp(cmd.material.brightness() - 1.0f, 0.0f, 1.0f);
+            Quad(cmd.corners, u0, v0, u1, v1, ToSdl(extra));
+        }
+    }
+
+    void DrawSolid(const DrawCommand& cmd) {
+        Use(textures.White(), SDL_BLENDMODE_BLEND);
+        Quad(cmd.corners, 0, 0, 1, 1, ToSdl(cmd.color));
+    }
+
+    void Draw(const DrawCommand& cmd) {
+        switch (cmd.kind) {
+            case DrawCommand::Kind::Sprite: DrawSprite(cmd); break;
+            case DrawCommand::Kind::SolidRect: DrawSolid(cmd); break;
+            case DrawCommand::Kind::Text: break;  // drawn by the text renderer
+        }
+    }
+
+    void FulfilCaptures() {
+        for (auto& [area, done] : captures) {
+            Image image;
+            SDL_Rect r{static_cast<int>(area.x), height - static_cast<int>(area.yMax()), static_cast<int>(area.width),
+                       static_cast<int>(area.height)};
+            image.width = r.w;
+            image.height = r.h;
+            image.channels = 3;
+            image.pixels.resize(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h) * 3);
+            if (r.w <= 0 || r.h <= 0 ||
+                SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGB24, image.pixels.data(), r.w * 3) != 0)
+                image = Image{};
+            done(std::move(image));
+        }
+        captures.clear();
+    }
+
+    // A quad from screen corners (y up) and texture coordinates.
+    void Quad(const Vector2 (&c)[4], float u0, float v0, float u1, float v1, SDL_Color color) {
+        const int base = static_cast<int>(vertices.size());
+        auto v = [&](const Vector2& p, float u, float vv) {
+            vertices.push_back(SDL_Vertex{SDL_FPoint{p.x, static_cast<float>(height) - p.y}, color, SDL_FPoint{u, vv}});
+        };
+        v(c[0], u0, v1);  // bottom-left
+        v(c[1], u0, v0);  // top-left
+        v(c[2], u1, v0);  // top-right
+        v(c[3], u1, v1);  // bottom-right
+        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+    }
+};
+
+SdlBackend::SdlBackend() : SdlBackend(Options{}) {}
+SdlBackend::SdlBackend(Options options) : options_(std::move(options)), impl_(std::make_unique<Impl>()) {}
+SdlBackend::~SdlBackend() = default;
+
+void SdlBackend::Startup(Engine& engine) {
+    engine.Service<FrameRenderer>();  // so the first frame already has a draw list
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Debug::LogError(std::string("SDL could not start: ") + SDL_GetError());
+        return;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    impl_->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     options_.width, options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl_->window) {
+        Debug::LogError(std::string("SDL could not open a window: ") + SDL_GetError());
+        return;
+    }
+    Uint32 flags = options_.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    if (options_.vsync && !options_.software) flags |= SDL_RENDERER_PRESENTVSYNC;
+    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, flags);
+    if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl_->renderer) {
+        Debug::LogError(std::string("SDL could not make a renderer: ") + SDL_GetError());
+        return;
+    }
+    if (options_.software) options_.vsync = false;
+    impl_->textures.SetRenderer(impl_->renderer);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    Screen::SetResolution(w, h);
+    float ddpi = 0;
+    if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0) Screen::SetDpi(ddpi);
+    started_ = true;
+}
+
+bool SdlBackend::PollEvents(Engine& engine) {
+    (void)engine;
+    if (!started_) return true;
+    SDL_Event e;
+    bool keepRunning = true;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: keepRunning = false; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    int w = 0, h = 0;
+                    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+                    Screen::SetResolution(w, h);
+                }
+                break;
+            default: break;
+        }
+    }
+    return keepRunning;
+}
+
+void SdlBackend::Present(Engine& engine) {
+    if (!started_) return;
+    Impl& d = *impl_;
+    const DrawList& list = engine.Service<FrameRenderer>().drawList();
+    d.drawCalls = 0;
+    d.height = Screen::height();
+    SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(d.renderer);
+    const SDL_Rect* currentClip = nullptr;
+    SDL_Rect clipRect{};
+    auto clearCamera = [&](const CameraPass& pass) {
+        d.Flush();
+        const Color c = pass.clearColor;
+        SDL_Rect vp{static_cast<int>(pass.pixelRect.x), d.height - static_cast<int>(pass.pixelRect.yMax()),
+                    static_cast<int>(pass.pixelRect.width), static_cast<int>(pass.pixelRect.height)};
+        SDL_RenderSetClipRect(d.renderer, nullptr);
+        currentClip = nullptr;
+        SDL_SetRenderDrawColor(d.renderer, static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255),
+                               static_cast<Uint8>(c.b * 255), 255);
+        SDL_RenderFillRect(d.renderer, &vp);
+    };
+    auto draw = [&](const DrawCommand& cmd) {
+        // Masks: a change of clip ends the batch.
+        const bool wantClip = cmd.clip.has_value();
+        SDL_Rect next{};
+        if (wantClip)
+            next = SDL_Rect{static_cast<int>(cmd.clip->x), d.height - static_cast<int>(cmd.clip->yMax()),
+                            static_cast<int>(cmd.clip->width), static_cast<int>(cmd.clip->height)};
+        if (wantClip != (currentClip != nullptr) ||
+            (wantClip && (next.x != clipRect.x || next.y != clipRect.y || next.w != clipRect.w || next.h != clipRect.h))) {
+            d.Flush();
+            clipRect = next;
+            currentClip = wantClip ? &clipRect : nullptr;
+            SDL_RenderSetClipRect(d.renderer, currentClip);
+        }
+        d.Draw(cmd);
+    };
+    // Commands come grouped by camera, in camera order, the screen overlay last.
+    std::size_t next = 0;
+    for (std::size_t cam = 0; cam < list.cameras.size(); ++cam) {
+        clearCamera(list.cameras[cam]);
+        for (; next < list.commands.size() && list.commands[next].camera == static_cast<int>(cam); ++next)
+            draw(list.commands[next]);
+    }
+    d.Flush();
+    SDL_RenderSetClipRect(d.renderer, nullptr);
+    currentClip = nullptr;
+    for (; next < list.commands.size(); ++next) draw(list.commands[next]);
+    d.Flush();
+    d.FulfilCaptures();
+    SDL_RenderPresent(d.renderer);
+}
+
+int SdlBackend::lastDrawCalls() const { return impl_->drawCalls; }
+
+void SdlBackend::RequestCapture(const Rect& area, std::function<void(Image)> done) {
+    if (!started_) {
+        done(Image{});
+        return;
+    }
+    impl_->captures.emplace_back(area, std::move(done));
+}
+
+void SdlBackend::Shutdown(Engine& engine) {
+    (void)engine;
+    impl_->textures.Clear();
+    if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    impl_->renderer = nullptr;
+    impl_->window = nullptr;
+    if (started_) {
+        IMG_Quit();
+        SDL_Quit();
+    }
+    started_ = false;
+}
+
+}  // namespace host

@@ -1,0 +1,80 @@
+#include "host/backend/sdl/SdlTextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "host/core/Debug.h"
+
+namespace host {
+
+namespace {
+
+// Rewrites the pixels of an RGBA32 surface for an effect.
+void Process(SDL_Surface* s, Material::Effect effect) {
+    auto* px = static_cast<Uint8*>(s->pixels);
+    for (int y = 0; y < s->h; ++y) {
+        Uint8* row = px + y * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            Uint8* p = row + x * 4;
+            const int grey = (p[0] * 77 + p[1] * 150 + p[2] * 29) >> 8;
+            switch (effect) {
+                case Material::Effect::GreyScale: p[0] = p[1] = p[2] = static_cast<Uint8>(grey); break;
+                case Material::Effect::Locked: p[0] = p[1] = p[2] = static_cast<Uint8>(grey / 2); break;
+                case Material::Effect::Colourless: p[0] = p[1] = p[2] = 255; break;
+                case Material::Effect::BlackAndWhite: p[0] = p[1] = p[2] = grey >= 128 ? 255 : 0; break;
+                default: break;
+            }
+        }
+    }
+}
+
+bool ChangesPixels(Material::Effect e) {
+    return e == Material::Effect::GreyScale || e == Material::Effect::Locked || e == Material::Effect::Colourless ||
+           e == Material::Effect::BlackAndWhite;
+}
+
+}  // namespace
+
+SdlTextureCache::~SdlTextureCache() { Clear(); }
+
+void SdlTextureCache::Clear() {
+    for (auto& [key, t] : textures_)
+        if (t) SDL_DestroyTexture(t);
+    textures_.clear();
+    if (white_) SDL_DestroyTexture(white_);
+    white_ = nullptr;
+}
+
+SDL_Texture* SdlTextureCache::White() {
+    if (!white_ && renderer_) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+        white_ = SDL_CreateTextureFromSurface(renderer_, s);
+        SDL_FreeSurface(s);
+    }
+    return white_;
+}
+
+SDL_Texture* SdlTextureCache::Get(const Texture2D& texture, Material::Effect effect) {
+    if (!ChangesPixels(effect)) effect = Material::Effect::Default;
+    const auto key = std::make_pair(Ref<Texture2D>(const_cast<Texture2D*>(&texture)).Key(), static_cast<int>(effect));
+    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    SDL_Texture* made = nullptr;
+    if (SDL_Surface* loaded = IMG_Load(texture.filePath().string().c_str())) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (rgba) {
+            if (effect != Material::Effect::Default) Process(rgba, effect);
+            made = SDL_CreateTextureFromSurface(renderer_, rgba);
+            SDL_FreeSurface(rgba);
+        }
+    } else {
+        Debug::LogError("Cannot read the sheet " + texture.filePath().string() + ": " + IMG_GetError());
+    }
+    textures_[key] = made;
+    return made;
+}
+
+}  // namespace host
