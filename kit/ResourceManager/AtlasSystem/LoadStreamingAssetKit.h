@@ -1,0 +1,49 @@
+#pragma once
+// LoadStreamingAssetKit: loads atlases from the bundles of the streaming-assets folder
+// (<streaming-assets>/Android/<name>.bundle), one atlas per bundle, named like the bundle. Loads of one name
+// that overlap share one bundle open. A bundle stays open while its atlas is registered; Clear releases it
+// with everything loaded from it.
+//
+//   Ref<VelmoAtlas> atlas = co_await VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync("101000");
+//   if (atlas) front = atlas->GetSprite("front");
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "host/assets/AssetBundle.h"
+#include "host/core/Ref.h"
+#include "host/core/Task.h"
+#include "kit/ResourceManager/AtlasSystem/AtlasRegistry.h"
+#include "kit/ResourceManager/AtlasSystem/VelmoAtlas.h"
+
+namespace velmo {
+
+class LoadStreamingAssetKit {
+public:
+    explicit LoadStreamingAssetKit(AtlasMap& allAtlas);
+    ~LoadStreamingAssetKit();
+    LoadStreamingAssetKit(const LoadStreamingAssetKit&) = delete;
+    LoadStreamingAssetKit& operator=(const LoadStreamingAssetKit&) = delete;
+
+    // The registered atlas at once (none after an earlier failure); otherwise opens the bundle on a later
+    // frame, registers its atlas (or none, with "Error At <name>" when the bundle cannot be opened).
+    host::Task<host::Ref<VelmoAtlas>> LoadAtlasAsync(std::string bundleName);
+
+    // Unloads the name's bundle with every object loaded from it and forgets its requests; the registry is
+    // not touched.
+    void Clear(std::string_view atlasName);
+    // The same for every bundle this kit opened.
+    void ClearAll();
+
+private:
+    AtlasMap& allAtlas_;
+    // The bundle-file request of each name; kept after completion, it is how the bundle is released.
+    std::map<std::string, host::Task<host::Ref<host::AssetBundle>>, std::less<>>
+        isBundleCreateRequestLoading_;
+    // The atlas loaded from each bundle (nullptr when the bundle holds none of that name).
+    std::map<std::string, std::unique_ptr<VelmoAtlas>, std::less<>> isBundleRequestLoading_;
+};
+
+}  // namespace velmo
