@@ -1,0 +1,36 @@
+#pragma once
+// PunchTween: shakes a vector value about its start and settles back on it. The value swings to the
+// full punch, then to the opposite side and back, `vibrato` times a second, each swing smaller and a
+// little slower than the one before; `elasticity` (0 to 1) scales the swings to the opposite side. The
+// ease shapes each swing.
+
+#include <functional>
+#include <vector>
+
+#include "host/math/Vector3.h"
+#include "host/tween/TweenRecord.h"
+
+namespace host::detail {
+
+class PunchTween final : public TweenRecord {
+public:
+    using Getter = std::function<Vector3()>;
+    using Setter = std::function<void(Vector3)>;
+
+    PunchTween(Getter getter, Setter setter, Vector3 punch, float seconds, int vibrato, float elasticity);
+
+    bool Startup() override;
+
+protected:
+    bool ApplyTween(double prevPosition, int prevCompletedLoops, int newCompletedSteps,
+                    bool useInversePosition, TweenUpdateMode mode) override;
+
+private:
+    Getter getter_;
+    Setter setter_;
+    Vector3 start_;
+    std::vector<Vector3> offsets_;  // where each swing ends, from the start value; the last is zero
+    std::vector<float> durations_;
+};
+
+}  // namespace host::detail
