@@ -11,7 +11,9 @@
 #include "host/core/Debug.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
+#include "host/assets/AssetBundles.h"
 #include "host/render/Camera.h"
+#include "host/render/SpriteRenderer.h"
 
 namespace {
 
@@ -40,12 +42,29 @@ bool Parse(int argc, char** argv, Flags& flags) {
     return true;
 }
 
-// The first scene: a camera over an empty world until the game's scenes are registered.
+// Shows the boot bundle's panel once the bundle is open.
+class BootPanel : public host::Behaviour {
+protected:
+    void Start() override { Show(host::Ref<BootPanel>(this)); }
+
+private:
+    static host::Task<> Show(host::Ref<BootPanel> self) {
+        host::Ref<host::AssetBundle> bundle = co_await host::AssetBundles::Current().LoadAsync("boot");
+        if (!self || !bundle) co_return;
+        auto* renderer = self->gameObject()->AddComponent<host::SpriteRenderer>();
+        renderer->SetSprite(bundle->LoadAsset<host::Sprite>("panel"));
+        renderer->SetDrawMode(host::SpriteDrawMode::Sliced);
+        renderer->SetSize({4, 2.5f});
+    }
+};
+
+// The first scene: a camera and the boot panel, until the game's scenes are registered.
 void BuildBootScene() {
     host::GameObject* go = host::GameObject::Create("Main Camera");
     auto* camera = go->AddComponent<host::Camera>();
     camera->SetMain(true);
     camera->SetBackgroundColor(host::Color(0.96f, 0.89f, 0.78f, 1.0f));
+    host::GameObject::Create("Boot Panel")->AddComponent<BootPanel>();
 }
 
 }  // namespace

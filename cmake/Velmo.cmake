@@ -2,6 +2,10 @@
 
 add_library(velmo_options INTERFACE)
 target_compile_options(velmo_options INTERFACE -Wall -Wextra -Wpedantic -Werror)
+# g++ 12 reports false -Wrestrict hits inside std::string at -O2 and above.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(velmo_options INTERFACE -Wno-restrict)
+endif()
 target_include_directories(velmo_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(VELMO_SANITIZE)
   target_compile_options(velmo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer

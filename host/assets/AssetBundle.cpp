@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace host {
@@ -20,21 +21,16 @@ void AssetBundle::Store<T>::Add(std::unique_ptr<T> asset) {
     all.push_back(std::move(asset));
 }
 
-template <>
-const AssetBundle::Store<Texture2D>& AssetBundle::store<Texture2D>() const {
-    return textures_;
-}
-template <>
-const AssetBundle::Store<Sprite>& AssetBundle::store<Sprite>() const {
-    return sprites_;
-}
-template <>
-const AssetBundle::Store<TextAsset>& AssetBundle::store<TextAsset>() const {
-    return texts_;
-}
-template <>
-const AssetBundle::Store<AudioClip>& AssetBundle::store<AudioClip>() const {
-    return clips_;
+template <class T>
+const AssetBundle::Store<T>& AssetBundle::store() const {
+    if constexpr (std::is_same_v<T, Texture2D>)
+        return textures_;
+    else if constexpr (std::is_same_v<T, Sprite>)
+        return sprites_;
+    else if constexpr (std::is_same_v<T, TextAsset>)
+        return texts_;
+    else
+        return clips_;
 }
 
 AssetBundle::AssetBundle(const BundleContents& contents)

@@ -1,5 +1,6 @@
 #include "host/assets/Resources.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 

@@ -109,5 +109,35 @@ TEST_F(SdlRendering, CapturedFrameRoundTripsThroughPng) {
     EXPECT_FALSE(PngCodec::Decode({1, 2, 3}));
 }
 
+TEST_F(SdlRendering, DrawsTextWithRealFontsInLatinAndChinese) {
+    int latinW = 0, latinH = 0, cjkW = 0, cjkH = 0;
+    ASSERT_TRUE(sdl->MeasureText("Play", 20, false, false, latinW, latinH));
+    ASSERT_TRUE(sdl->MeasureText("开始", 20, false, false, cjkW, cjkH));
+    EXPECT_GT(latinW, 20);
+    EXPECT_GT(cjkW, 20);
+    EXPECT_GT(latinH, 15);
+    engine->Service<FrameRenderer>().AddPass([](DrawList& list, Camera* camera, int) {
+        if (camera) return;  // the screen overlay
+        DrawCommand text;
+        text.kind = DrawCommand::Kind::Text;
+        text.screenSpace = true;
+        text.text = "WWWW";
+        text.fontSize = 30;
+        text.color = Color::white();
+        text.corners[0] = {10, 50};
+        text.corners[1] = {10, 90};
+        text.corners[2] = {150, 90};
+        text.corners[3] = {150, 50};
+        list.commands.push_back(text);
+    });
+    Image img = CaptureFrame();
+    int lit = 0;
+    for (int y = 10; y < 50; ++y)
+        for (int x = 10; x < 150; ++x)
+            if ((img.PixelRGBA(x, y) >> 24) > 128) ++lit;
+    EXPECT_GT(lit, 100);                             // glyphs drawn in the box
+    EXPECT_EQ(img.PixelRGBA(190, 95), 0x000000FFu);  // nothing outside it
+}
+
 }  // namespace
 }  // namespace host

@@ -11,6 +11,7 @@
 #include "host/core/Engine.h"
 #include "host/render/FrameRenderer.h"
 #include "host/render/Screen.h"
+#include "host/backend/sdl/SdlFonts.h"
 #include "host/backend/sdl/SdlTextureCache.h"
 #include "host/render/PngCodec.h"
 
@@ -20,6 +21,7 @@ struct SdlBackend::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SdlTextureCache textures;
+    SdlFonts fonts;
     std::vector<std::pair<Rect, std::function<void(Image)>>> captures;
     int drawCalls = 0;
     int height = 0;
@@ -121,6 +123,19 @@ struct SdlBackend::Impl {
         }
     }
 
+    // A run of text, drawn from the top-left corner of its box (the UI lays out each line).
+    void DrawText(const DrawCommand& cmd) {
+        int w = 0, h = 0;
+        const int size = std::max(1, static_cast<int>(cmd.fontSize + 0.5f));
+        SDL_Texture* tex = fonts.Render(cmd.text, size, cmd.bold, cmd.italic, w, h);
+        if (!tex) return;
+        const Rect box = cmd.ScreenRect();
+        const Vector2 c[4] = {{box.x, box.yMax() - static_cast<float>(h)}, {box.x, box.yMax()},
+                              {box.x + static_cast<float>(w), box.yMax()}, {box.x + static_cast<float>(w), box.yMax() - static_cast<float>(h)}};
+        Use(tex, SDL_BLENDMODE_BLEND);
+        Quad(c, 0, 0, 1, 1, ToSdl(cmd.color));
+    }
+
     void DrawSolid(const DrawCommand& cmd) {
         Use(textures.White(), SDL_BLENDMODE_BLEND);
         Quad(cmd.corners, 0, 0, 1, 1, ToSdl(cmd.color));
@@ -130,7 +145,7 @@ struct SdlBackend::Impl {
         switch (cmd.kind) {
             case DrawCommand::Kind::Sprite: DrawSprite(cmd); break;
             case DrawCommand::Kind::SolidRect: DrawSolid(cmd); break;
-            case DrawCommand::Kind::Text: break;  // drawn by the text renderer
+            case DrawCommand::Kind::Text: DrawText(cmd); break;
         }
     }
 
@@ -192,6 +207,7 @@ void SdlBackend::Startup(Engine& engine) {
     }
     if (options_.software) options_.vsync = false;
     impl_->textures.SetRenderer(impl_->renderer);
+    impl_->fonts.Open(impl_->renderer);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
     Screen::SetResolution(w, h);
@@ -274,6 +290,10 @@ void SdlBackend::Present(Engine& engine) {
     SDL_RenderPresent(d.renderer);
 }
 
+bool SdlBackend::MeasureText(const std::string& text, int size, bool bold, bool italic, int& width, int& height) {
+    return started_ && impl_->fonts.Measure(text, size, bold, italic, width, height);
+}
+
 int SdlBackend::lastDrawCalls() const { return impl_->drawCalls; }
 
 void SdlBackend::RequestCapture(const Rect& area, std::function<void(Image)> done) {
@@ -287,6 +307,7 @@ void SdlBackend::RequestCapture(const Rect& area, std::function<void(Image)> don
 void SdlBackend::Shutdown(Engine& engine) {
     (void)engine;
     impl_->textures.Clear();
+    impl_->fonts.Close();
     if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     impl_->renderer = nullptr;

@@ -40,6 +40,8 @@ public:
     // Captures a rectangle of the screen (pixels, y up) at the end of the next frame, as RGB24 (an empty image
     // when it cannot).
     void RequestCapture(const Rect& area, std::function<void(Image)> done);
+    // Measures one line of text with the real fonts (false before start-up).
+    bool MeasureText(const std::string& text, int size, bool bold, bool italic, int& width, int& height);
     // Geometry calls of the last frame (for checking batching).
     int lastDrawCalls() const;
 
