@@ -48,6 +48,9 @@ protected:
         instance_ = host::Ref<T>(static_cast<T*>(this));
     }
 
+    // This component is the registered one (a duplicate is not).
+    bool IsRegisteredInstance() const { return instance_.Get() == this; }
+
     void OnDestroy() override {
         if (instance_.Get() == this) instance_.Reset();
     }
