@@ -1,22 +1,22 @@
 #include "host/text/DateFormat.h"
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 
-#include "host/text/Utf8.h"
+#include "host/text/FormatPattern.h"
 
 namespace host {
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonthNames = {"January", "February", "March",     "April",
-                                                          "May",     "June",     "July",      "August",
-                                                          "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                          "May",       "June",     "July",     "August",
+                                                          "September", "October",  "November", "December"};
 constexpr std::array<std::string_view, 12> kMonthAbbreviations = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::array<std::string_view, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                        "Thursday", "Friday", "Saturday"};
-constexpr std::array<std::string_view, 7> kDayAbbreviations = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+constexpr std::array<std::string_view, 7> kDayAbbreviations = {"Sun", "Mon", "Tue", "Wed",
+                                                               "Thu", "Fri", "Sat"};
 constexpr std::string_view kEra = "A.D.";
 constexpr std::string_view kEraAbbreviation = "AD";
 constexpr int kMaxFractionDigits = 7;
@@ -24,21 +24,28 @@ constexpr int kMaxFractionDigits = 7;
 // The custom pattern behind a one-letter standard format, or an empty view for an unknown letter.
 std::string_view StandardPattern(char letter) {
     switch (letter) {
-        case 'd': return "MM/dd/yyyy";
-        case 'D': return "MM/dd/yyyy HH:mm:ss";
-        case 'f': return "MM/dd/yyyy HH:mm:ss h:mm tt";
-        case 'F': return "MM/dd/yyyy HH:mm:ss h:mm:ss tt";
-        case 'g': return "MM/dd/yyyy h:mm tt";
-        case 'G': return "MM/dd/yyyy h:mm:ss tt";
-        case 'M':
-        case 'm': return "MMMM dd";
-        case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-        case 't': return "h:mm tt";
-        case 'T': return "h:mm:ss tt";
-        case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
-        case 'Y':
-        case 'y': return "MMMM yyyy";
-        default: return {};
+        case 'd':
+            return "MM/dd/yyyy";
+        case 'D':
+            return "MM/dd/yyyy HH:mm:ss";
+        case 'f':
+            return "MM/dd/yyyy HH:mm:ss h:mm tt";
+        case 'F':
+            return "MM/dd/yyyy HH:mm:ss h:mm:ss tt";
+        case 'g':
+            return "MM/dd/yyyy h:mm tt";
+        case 'G':
+            return "MM/dd/yyyy h:mm:ss tt";
+        case 's':
+            return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+        case 't':
+            return "h:mm tt";
+        case 'T':
+            return "h:mm:ss tt";
+        case 'u':
+            return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+        default:
+            return {};
     }
 }
 
@@ -47,37 +54,6 @@ std::string_view Expand(std::string_view format) {
     if (format.empty()) return StandardPattern('G');
     if (format.size() == 1) return StandardPattern(format[0]);
     return format;
-}
-
-std::size_t RepeatCount(std::string_view format, std::size_t at) {
-    std::size_t n = 1;
-    while (at + n < format.size() && format[at + n] == format[at]) ++n;
-    return n;
-}
-
-void AppendPadded(std::string& out, std::int64_t value, std::size_t width) {
-    char text[24];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    (void)ec;
-    const auto length = static_cast<std::size_t>(end - text);
-    if (length < width) out.append(width - length, '0');
-    out.append(text, end);
-}
-
-// The text of a quoted literal starting at `at` (the quote); false when it is not closed.
-bool ReadQuoted(std::string_view format, std::size_t at, std::string& literal, std::size_t& length) {
-    const char quote = format[at];
-    std::size_t i = at + 1;
-    for (;; ++i) {
-        if (i >= format.size()) return false;
-        if (format[i] == quote) break;
-        if (format[i] == '\\') {
-            if (++i >= format.size()) return false;
-        }
-        literal += format[i];
-    }
-    length = i - at + 1;
-    return true;
 }
 
 struct Fields {
@@ -90,62 +66,58 @@ bool AppendCustom(std::string& out, const Fields& f, std::string_view format) {
     std::size_t i = 0;
     while (i < format.size()) {
         const char ch = format[i];
-        std::size_t length = RepeatCount(format, i);
+        std::size_t literalLength = 0;
+        const auto literal = FormatPattern::AppendLiteral(
+            out, format, i, literalLength, [&](std::string_view one) { return AppendCustom(out, f, one); });
+        if (literal == FormatPattern::Literal::Malformed) return false;
+        if (literal == FormatPattern::Literal::Appended) {
+            i += literalLength;
+            continue;
+        }
+        std::size_t length = FormatPattern::RepeatCount(format, i);
         switch (ch) {
             case 'g':
                 out += kEra;
                 break;
             case 'h': {
                 const int hour12 = f.hour % 12 == 0 ? 12 : f.hour % 12;
-                AppendPadded(out, hour12, std::min<std::size_t>(length, 2));
+                FormatPattern::AppendPadded(out, hour12, std::min<std::size_t>(length, 2));
                 break;
             }
             case 'H':
-                AppendPadded(out, f.hour, std::min<std::size_t>(length, 2));
+                FormatPattern::AppendPadded(out, f.hour, std::min<std::size_t>(length, 2));
                 break;
             case 'm':
-                AppendPadded(out, f.minute, std::min<std::size_t>(length, 2));
+                FormatPattern::AppendPadded(out, f.minute, std::min<std::size_t>(length, 2));
                 break;
             case 's':
-                AppendPadded(out, f.second, std::min<std::size_t>(length, 2));
+                FormatPattern::AppendPadded(out, f.second, std::min<std::size_t>(length, 2));
                 break;
             case 'f':
-            case 'F': {
+            case 'F':
                 if (length > kMaxFractionDigits) return false;
-                std::int64_t value = f.fraction;
-                for (std::size_t k = length; k < kMaxFractionDigits; ++k) value /= 10;
-                std::size_t digits = length;
-                if (ch == 'F') {
-                    while (digits > 0 && value % 10 == 0) {
-                        value /= 10;
-                        --digits;
-                    }
-                    if (digits == 0) {
-                        // No fraction to show: a point written just before it goes as well.
-                        if (!out.empty() && out.back() == '.') out.pop_back();
-                        break;
-                    }
-                }
-                AppendPadded(out, value, digits);
+                // No fraction to show: a point written just before it goes as well.
+                if (!FormatPattern::AppendFraction(out, f.fraction, length, ch == 'F') && !out.empty() &&
+                    out.back() == '.')
+                    out.pop_back();
                 break;
-            }
             case 't':
                 out += length == 1 ? (f.hour < 12 ? "A" : "P") : (f.hour < 12 ? "AM" : "PM");
                 break;
             case 'd':
                 if (length <= 2)
-                    AppendPadded(out, f.day, length);
+                    FormatPattern::AppendPadded(out, f.day, length);
                 else
                     out += (length == 3 ? kDayAbbreviations : kDayNames)[static_cast<int>(f.dayOfWeek)];
                 break;
             case 'M':
                 if (length <= 2)
-                    AppendPadded(out, f.month, length);
+                    FormatPattern::AppendPadded(out, f.month, length);
                 else
                     out += (length == 3 ? kMonthAbbreviations : kMonthNames)[f.month - 1];
                 break;
             case 'y':
-                AppendPadded(out, length <= 2 ? f.year % 100 : f.year, length);
+                FormatPattern::AppendPadded(out, length <= 2 ? f.year % 100 : f.year, length);
                 break;
             case 'z':
             case 'K':
@@ -154,25 +126,6 @@ bool AppendCustom(std::string& out, const Fields& f, std::string_view format) {
             case '/':
                 out += ch;
                 length = 1;
-                break;
-            case '\'':
-            case '"': {
-                std::string literal;
-                if (!ReadQuoted(format, i, literal, length)) return false;
-                out += literal;
-                break;
-            }
-            case '%': {
-                if (i + 1 >= format.size() || format[i + 1] == '%') return false;
-                const std::size_t next = Utf8::SequenceLength(static_cast<unsigned char>(format[i + 1]));
-                if (!AppendCustom(out, f, format.substr(i + 1, next))) return false;
-                length = 1 + next;
-                break;
-            }
-            case '\\':
-                if (i + 1 >= format.size()) return false;
-                out += format[i + 1];
-                length = 2;
                 break;
             default:
                 out += ch;
@@ -193,7 +146,7 @@ public:
         std::size_t i = 0;
         while (i < format.size()) {
             const char ch = format[i];
-            std::size_t length = RepeatCount(format, i);
+            std::size_t length = FormatPattern::RepeatCount(format, i);
             int value = 0;
             switch (ch) {
                 case 'y': {
@@ -269,7 +222,8 @@ public:
                 case '\'':
                 case '"': {
                     std::string literal;
-                    if (!ReadQuoted(format, i, literal, length) || !Match(literal)) return false;
+                    if (!FormatPattern::ReadQuoted(format, i, literal, length) || !Match(literal))
+                        return false;
                     break;
                 }
                 case '%':
@@ -285,7 +239,7 @@ public:
                     if (!Match(".")) {
                         // ".FFF" is an optional fraction: without its point it is skipped whole.
                         if (i + 1 < format.size() && format[i + 1] == 'F') {
-                            length += RepeatCount(format, i + 1);
+                            length += FormatPattern::RepeatCount(format, i + 1);
                             break;
                         }
                         return false;
@@ -318,10 +272,12 @@ public:
         }
         const int minute = minute_ < 0 ? 0 : minute_;
         const int second = second_ < 0 ? 0 : second_;
-        if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DateTime::DaysInMonth(year, month))
+        if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+            day > DateTime::DaysInMonth(year, month))
             return std::nullopt;
         if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
-        const DateTime date = DateTime(year, month, day, hour, minute, second).AddTicks(fraction_ < 0 ? 0 : fraction_);
+        const DateTime date =
+            DateTime(year, month, day, hour, minute, second).AddTicks(fraction_ < 0 ? 0 : fraction_);
         if (dayOfWeek_ >= 0 && static_cast<int>(date.dayOfWeek()) != dayOfWeek_) return std::nullopt;
         return date;
     }
@@ -361,7 +317,8 @@ private:
             const std::string_view name = names[k];
             if (name.size() <= best || text_.size() - pos_ < name.size()) continue;
             bool same = true;
-            for (std::size_t c = 0; c < name.size() && same; ++c) same = Lower(text_[pos_ + c]) == Lower(name[c]);
+            for (std::size_t c = 0; c < name.size() && same; ++c)
+                same = Lower(text_[pos_ + c]) == Lower(name[c]);
             if (same) {
                 best = name.size();
                 index = k;

@@ -2,12 +2,14 @@
 // DateFormat: dates to text and back as C# does in the game's culture: en-US with the short date pattern
 // "MM/dd/yyyy" and the long date pattern "MM/dd/yyyy HH:mm:ss", "/" and ":" as separators, AM and PM.
 //
-// Standard formats (one letter): "d" MM/dd/yyyy, "D" MM/dd/yyyy HH:mm:ss, "f" D + h:mm tt, "F" D + h:mm:ss tt,
-// "g" MM/dd/yyyy h:mm tt, "G" MM/dd/yyyy h:mm:ss tt (the default), "M"/"m" MMMM dd, "s" sortable,
-// "t" h:mm tt, "T" h:mm:ss tt, "u" universal sortable (no conversion), "Y"/"y" MMMM yyyy.
+// Standard formats (one letter):
+//   "d" MM/dd/yyyy            "D" MM/dd/yyyy HH:mm:ss     "f" D and h:mm tt     "F" D and h:mm:ss tt
+//   "g" MM/dd/yyyy h:mm tt    "G" MM/dd/yyyy h:mm:ss tt (the default)
+//   "t" h:mm tt               "T" h:mm:ss tt              "s" sortable          "u" universal sortable
 // Custom formats: d dd ddd dddd, M MM MMM MMMM, y yy yyy yyyy, h hh, H HH, m mm, s ss, f..fffffff,
-// F..FFFFFFF, t tt, g, ":" "/", 'quoted' and "\"-escaped literals, "%x" for one specifier. Other characters
-// are literals. Time zone specifiers ("z", "K") and the "o" and "r" formats are not supported (bad format).
+// F..FFFFFFF, t tt, g, ":" "/", 'quoted' and "\"-escaped literals, "%x" for one specifier; other characters
+// stand as they are. Time zones ("z", "K") and the "M", "Y", "o" and "r" formats are not supported: they are
+// bad formats here.
 
 #include <optional>
 #include <string>

@@ -58,8 +58,8 @@ std::int64_t TimeToTicks(int hour, int minute, int second, int millisecond) {
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
         millisecond > 999)
         throw std::out_of_range("Time out of range");
-    return hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond +
-           millisecond * TimeSpan::TicksPerMillisecond;
+    return hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
+           second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
 }
 
 std::int64_t CheckTicks(std::int64_t ticks) {
@@ -88,7 +88,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     : ticks_(DateToTicks(year, month, day) + TimeToTicks(hour, minute, second, millisecond)), kind_(kind) {}
 
 DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
-    if (seconds < kMinUnixSeconds || seconds > kMaxUnixSeconds) throw std::out_of_range("Unix time out of range");
+    if (seconds < kMinUnixSeconds || seconds > kMaxUnixSeconds)
+        throw std::out_of_range("Unix time out of range");
     return DateTime(seconds * TimeSpan::TicksPerSecond + UnixEpochTicks, DateTimeKind::Utc);
 }
 
@@ -98,7 +99,9 @@ DateTime DateTime::FromUnixMilliseconds(std::int64_t milliseconds) {
     return DateTime(milliseconds * TimeSpan::TicksPerMillisecond + UnixEpochTicks, DateTimeKind::Utc);
 }
 
-bool DateTime::IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool DateTime::IsLeapYear(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 int DateTime::DaysInMonth(int year, int month) {
     if (month < 1 || month > 12) throw std::out_of_range("Month out of range");
@@ -106,16 +109,26 @@ int DateTime::DaysInMonth(int year, int month) {
     return days[month] - days[month - 1];
 }
 
-std::int64_t DateTime::ToUnixSeconds() const { return (ticks_ - UnixEpochTicks) / TimeSpan::TicksPerSecond; }
+std::int64_t DateTime::ToUnixSeconds() const {
+    return (ticks_ - UnixEpochTicks) / TimeSpan::TicksPerSecond;
+}
 
 std::int64_t DateTime::ToUnixMilliseconds() const {
     return (ticks_ - UnixEpochTicks) / TimeSpan::TicksPerMillisecond;
 }
 
-int DateTime::year() const { return ToCalendar(ticks_).year; }
-int DateTime::month() const { return ToCalendar(ticks_).month; }
-int DateTime::day() const { return ToCalendar(ticks_).day; }
-int DateTime::dayOfYear() const { return ToCalendar(ticks_).dayOfYear; }
+int DateTime::year() const {
+    return ToCalendar(ticks_).year;
+}
+int DateTime::month() const {
+    return ToCalendar(ticks_).month;
+}
+int DateTime::day() const {
+    return ToCalendar(ticks_).day;
+}
+int DateTime::dayOfYear() const {
+    return ToCalendar(ticks_).dayOfYear;
+}
 
 DayOfWeek DateTime::dayOfWeek() const {
     // 0001-01-01 was a Monday.
@@ -130,15 +143,24 @@ DateTime DateTime::AddTicks(std::int64_t ticks) const {
 
 DateTime DateTime::AddMilliseconds(double value) const {
     const double rounded = value + (value >= 0 ? 0.5 : -0.5);
-    if (!(rounded > -static_cast<double>(kMaxMilliseconds) && rounded < static_cast<double>(kMaxMilliseconds)))
+    if (!(rounded > -static_cast<double>(kMaxMilliseconds) &&
+          rounded < static_cast<double>(kMaxMilliseconds)))
         throw std::out_of_range("Date out of range");
     return AddTicks(static_cast<std::int64_t>(rounded) * TimeSpan::TicksPerMillisecond);
 }
 
-DateTime DateTime::AddSeconds(double value) const { return AddMilliseconds(value * 1000.0); }
-DateTime DateTime::AddMinutes(double value) const { return AddMilliseconds(value * 60'000.0); }
-DateTime DateTime::AddHours(double value) const { return AddMilliseconds(value * 3'600'000.0); }
-DateTime DateTime::AddDays(double value) const { return AddMilliseconds(value * 86'400'000.0); }
+DateTime DateTime::AddSeconds(double value) const {
+    return AddMilliseconds(value * 1000.0);
+}
+DateTime DateTime::AddMinutes(double value) const {
+    return AddMilliseconds(value * 60'000.0);
+}
+DateTime DateTime::AddHours(double value) const {
+    return AddMilliseconds(value * 3'600'000.0);
+}
+DateTime DateTime::AddDays(double value) const {
+    return AddMilliseconds(value * 86'400'000.0);
+}
 
 DateTime DateTime::ToLocalTime(TimeSpan localOffset) const {
     if (kind_ == DateTimeKind::Local) return *this;
@@ -152,11 +174,14 @@ DateTime DateTime::ToUniversalTime(TimeSpan localOffset) const {
 
 DateTime DateTime::operator-(TimeSpan span) const {
     std::int64_t difference = 0;
-    if (__builtin_sub_overflow(ticks_, span.ticks(), &difference)) throw std::out_of_range("Date out of range");
+    if (__builtin_sub_overflow(ticks_, span.ticks(), &difference))
+        throw std::out_of_range("Date out of range");
     return DateTime(difference, kind_);
 }
 
-std::string DateTime::ToString() const { return *DateFormat::Format(*this, "G"); }
+std::string DateTime::ToString() const {
+    return *DateFormat::Format(*this, "G");
+}
 
 std::string DateTime::ToString(std::string_view format) const {
     auto text = DateFormat::Format(*this, format);

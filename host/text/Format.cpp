@@ -8,7 +8,8 @@ namespace {
 constexpr int kLimit = 1'000'000;  // index and alignment stop growing here, as in C#
 
 // Writes the composed text into `out`; on failure answers why.
-std::optional<std::string> Compose(std::string_view format, std::span<const FormatArg> args, std::string& out) {
+std::optional<std::string> Compose(std::string_view format, std::span<const FormatArg> args,
+                                   std::string& out) {
     const std::size_t length = format.size();
     std::size_t pos = 0;
     out.reserve(length + 16 * args.size());
@@ -95,7 +96,8 @@ std::optional<std::string> Compose(std::string_view format, std::span<const Form
         const std::optional<std::string> text = args[static_cast<std::size_t>(index)].ToString(itemFormat);
         if (!text) return bad("a format its argument does not take");
         const std::size_t shown = Utf8::Utf16Length(*text);
-        const std::size_t pad = static_cast<std::size_t>(width) > shown ? static_cast<std::size_t>(width) - shown : 0;
+        const std::size_t pad =
+            static_cast<std::size_t>(width) > shown ? static_cast<std::size_t>(width) - shown : 0;
         if (!leftAlign) out.append(pad, ' ');
         out += *text;
         if (leftAlign) out.append(pad, ' ');
@@ -112,7 +114,8 @@ std::optional<std::string> TryFormat(std::string_view format, std::span<const Fo
 
 std::string Format(std::string_view format, std::span<const FormatArg> args) {
     std::string out;
-    if (auto error = Compose(format, args, out)) throw FormatError("Bad composite format (" + *error + "): " + std::string(format));
+    if (auto error = Compose(format, args, out))
+        throw FormatError("Bad composite format (" + *error + "): " + std::string(format));
     return out;
 }
 

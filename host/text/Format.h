@@ -27,15 +27,15 @@ std::optional<std::string> TryFormat(std::string_view format, std::span<const Fo
 std::string Format(std::string_view format, std::span<const FormatArg> args);
 
 template <class... Args>
-    requires(std::constructible_from<FormatArg, const Args&> && ...)
-std::optional<std::string> TryFormat(std::string_view format, const Args&... args) {
+requires(std::constructible_from<FormatArg, const Args&>&&...) std::optional<std::string> TryFormat(
+    std::string_view format, const Args&... args) {
     const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};
     return TryFormat(format, std::span<const FormatArg>(list));
 }
 
 template <class... Args>
-    requires(std::constructible_from<FormatArg, const Args&> && ...)
-std::string Format(std::string_view format, const Args&... args) {
+requires(std::constructible_from<FormatArg, const Args&>&&...) std::string
+    Format(std::string_view format, const Args&... args) {
     const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};
     return Format(format, std::span<const FormatArg>(list));
 }

@@ -21,9 +21,9 @@ namespace host {
 class FormatArg {
 public:
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, char8_t> &&
-                 !std::same_as<T, char16_t> && !std::same_as<T, char32_t> && !std::same_as<T, wchar_t>)
-    FormatArg(T value) {  // NOLINT: implicit by design
+    requires(!std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, char8_t> &&
+             !std::same_as<T, char16_t> && !std::same_as<T, char32_t> && !std::same_as<T, wchar_t>)
+        FormatArg(T value) {  // NOLINT: implicit by design
         if constexpr (std::is_signed_v<T>)
             value_ = static_cast<std::int64_t>(value);
         else
@@ -32,13 +32,13 @@ public:
     FormatArg(float value) : value_(value) {}   // NOLINT
     FormatArg(double value) : value_(value) {}  // NOLINT
     template <std::same_as<bool> T>
-    FormatArg(T value) : value_(value) {}  // NOLINT: only a real bool, never a pointer
-    FormatArg(char value) : value_(std::string(1, value)) {}                     // NOLINT
-    FormatArg(const char* value) : value_(std::string(value ? value : "")) {}    // NOLINT
-    FormatArg(std::string value) : value_(std::move(value)) {}                   // NOLINT
-    FormatArg(std::string_view value) : value_(std::string(value)) {}            // NOLINT
-    FormatArg(const DateTime& value) : value_(value) {}                          // NOLINT
-    FormatArg(TimeSpan value) : value_(value) {}                                 // NOLINT
+    FormatArg(T value) : value_(value) {}                     // NOLINT: only a real bool, never a pointer
+    FormatArg(char value) : value_(std::string(1, value)) {}  // NOLINT
+    FormatArg(const char* value) : value_(std::string(value ? value : "")) {}  // NOLINT
+    FormatArg(std::string value) : value_(std::move(value)) {}                 // NOLINT
+    FormatArg(std::string_view value) : value_(std::string(value)) {}          // NOLINT
+    FormatArg(const DateTime& value) : value_(value) {}                        // NOLINT
+    FormatArg(TimeSpan value) : value_(value) {}                               // NOLINT
 
     // The argument in the format given after ":" in a placeholder (empty: none); nullopt for a bad format.
     std::optional<std::string> ToString(std::string_view format = {}) const;

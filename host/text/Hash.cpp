@@ -34,9 +34,13 @@ std::array<std::uint8_t, 32> Hash::Sha256(std::span<const std::uint8_t> data) {
     return Digest<32>(EVP_sha256(), data.data(), data.size());
 }
 
-std::string Hash::Md5Hex(std::string_view text) { return ToHex(Md5(Bytes(text))); }
+std::string Hash::Md5Hex(std::string_view text) {
+    return ToHex(Md5(Bytes(text)));
+}
 
-std::string Hash::Sha256Hex(std::string_view text) { return ToHex(Sha256(Bytes(text))); }
+std::string Hash::Sha256Hex(std::string_view text) {
+    return ToHex(Sha256(Bytes(text)));
+}
 
 std::string Hash::ToHex(std::span<const std::uint8_t> bytes) {
     static constexpr char kDigits[] = "0123456789abcdef";

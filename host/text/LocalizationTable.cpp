@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "host/core/Random.h"
+
 namespace host {
 namespace {
 
@@ -12,7 +14,8 @@ std::vector<std::string_view> SplitCells(std::string_view line) {
     std::size_t start = 0;
     while (true) {
         const std::size_t tab = line.find('\t', start);
-        cells.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        cells.push_back(
+            line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
         if (tab == std::string_view::npos) return cells;
         start = tab + 1;
     }
@@ -65,7 +68,7 @@ bool LocalizationTable::Load(std::string_view text) {
     if (languages.empty()) return false;
 
     std::vector<Entry> entries;
-    std::unordered_map<std::string, std::size_t> index;
+    TermIndex index;
     for (std::size_t l = 1; l < lines.size(); ++l) {
         const std::vector<std::string_view> cells = SplitCells(lines[l]);
         if (cells[0].empty()) continue;
@@ -90,7 +93,9 @@ bool LocalizationTable::Load(std::string_view text) {
     return true;
 }
 
-bool LocalizationTable::HasLanguage(std::string_view code) const { return LanguageIndex(code) >= 0; }
+bool LocalizationTable::HasLanguage(std::string_view code) const {
+    return LanguageIndex(code) >= 0;
+}
 
 bool LocalizationTable::SetCurrentLanguage(std::string_view code) {
     if (LanguageIndex(code) < 0) return false;
@@ -104,7 +109,8 @@ std::optional<std::string> LocalizationTable::GetTranslation(std::string_view te
     return GetTranslation(term, current_);
 }
 
-std::optional<std::string> LocalizationTable::GetTranslation(std::string_view term, std::string_view language) const {
+std::optional<std::string> LocalizationTable::GetTranslation(std::string_view term,
+                                                             std::string_view language) const {
     const int column = LanguageIndex(language);
     const Entry* entry = Find(term);
     if (column < 0 || !entry) return std::nullopt;
@@ -131,7 +137,8 @@ std::vector<std::string> LocalizationTable::TermsOfCategory(std::string_view cat
     return terms;
 }
 
-std::optional<std::string> LocalizationTable::RandomTerm(std::string_view category, const RandomRange& random) const {
+std::optional<std::string> LocalizationTable::RandomTerm(std::string_view category,
+                                                         const RandomRange& random) const {
     std::vector<std::string> terms = TermsOfCategory(category);
     if (terms.empty()) return std::nullopt;
     const int pick = random(0, static_cast<int>(terms.size()));
@@ -140,13 +147,17 @@ std::optional<std::string> LocalizationTable::RandomTerm(std::string_view catego
     return std::move(terms[static_cast<std::size_t>(pick)]);
 }
 
+std::optional<std::string> LocalizationTable::RandomTerm(std::string_view category) const {
+    return RandomTerm(category, [](int min, int max) { return Random::Range(min, max); });
+}
+
 std::string_view LocalizationTable::CategoryOf(std::string_view term) {
     const std::size_t slash = term.find('/');
     return slash == std::string_view::npos ? std::string_view() : term.substr(0, slash);
 }
 
 const LocalizationTable::Entry* LocalizationTable::Find(std::string_view term) const {
-    const auto it = index_.find(std::string(term));
+    const auto it = index_.find(term);
     return it == index_.end() ? nullptr : &entries_[it->second];
 }
 

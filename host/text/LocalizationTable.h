@@ -47,7 +47,7 @@ public:
     std::optional<std::string> GetTranslation(std::string_view term) const;
     std::optional<std::string> GetTranslation(std::string_view term, std::string_view language) const;
     std::optional<std::string> GetDescription(std::string_view term) const;
-    bool HasTerm(std::string_view term) const { return index_.count(std::string(term)) != 0; }
+    bool HasTerm(std::string_view term) const { return Find(term) != nullptr; }
 
     // Every term, in table order.
     std::vector<std::string> Terms() const;
@@ -55,6 +55,8 @@ public:
     std::vector<std::string> TermsOfCategory(std::string_view category) const;
     // A term of the category chosen uniformly with the random source; nullopt when the category has none.
     std::optional<std::string> RandomTerm(std::string_view category, const RandomRange& random) const;
+    // The same drawn from the game's shared generator.
+    std::optional<std::string> RandomTerm(std::string_view category) const;
 
     static std::string_view CategoryOf(std::string_view term);
 
@@ -64,12 +66,17 @@ private:
         std::string description;
         std::vector<std::string> texts;  // one per language, in language order
     };
+    struct TermHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view term) const { return std::hash<std::string_view>()(term); }
+    };
+    using TermIndex = std::unordered_map<std::string, std::size_t, TermHash, std::equal_to<>>;
     const Entry* Find(std::string_view term) const;
     int LanguageIndex(std::string_view code) const;
 
     std::vector<std::string> languages_;
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, std::size_t> index_;
+    TermIndex index_;
     std::string current_;
     Event<> languageChanged_;
 };

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "host/text/FormatPattern.h"
+
 namespace host {
 namespace {
 
@@ -89,12 +91,7 @@ void AppendExponent(std::string& out, int value, char expChar, int minDigits, bo
     } else if (positiveSign) {
         out += '+';
     }
-    char text[16];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    (void)ec;
-    const int length = static_cast<int>(end - text);
-    if (length < minDigits) out.append(static_cast<std::size_t>(minDigits - length), '0');
-    out.append(text, end);
+    FormatPattern::AppendPadded(out, value, static_cast<std::size_t>(minDigits));
 }
 
 void AppendGrouped(std::string& out, std::string_view digits) {
@@ -221,7 +218,21 @@ bool AppendStandard(std::string& out, DecimalNumber& n, char letter, int digits)
     }
 }
 
-bool IsPerMille(std::string_view format, std::size_t at) { return format.substr(at, 3) == "\xE2\x80\xB0"; }
+bool IsPerMille(std::string_view format, std::size_t at) {
+    return format.substr(at, 3) == "\xE2\x80\xB0";
+}
+
+// Moves `src` past the rest of a quoted literal or the character a backslash escapes; `ch` is the quote or
+// backslash just read.
+void SkipLiteral(std::string_view format, char ch, std::size_t& src) {
+    auto more = [&] { return src < format.size() && format[src] != '\0'; };
+    if (ch == '\\') {
+        if (more()) ++src;
+        return;
+    }
+    while (more() && format[src++] != ch) {
+    }
+}
 
 // The start of section 0, 1 or 2 of a ";"-separated custom format; 0 when that section is absent or empty.
 std::size_t FindSection(std::string_view format, int section) {
@@ -233,11 +244,8 @@ std::size_t FindSection(std::string_view format, int section) {
         switch (ch) {
             case '\'':
             case '"':
-                while (at(src) != 0 && at(src++) != ch) {
-                }
-                break;
             case '\\':
-                if (at(src) != 0) ++src;
+                SkipLiteral(format, ch, src);
                 break;
             case ';':
                 if (--section != 0) break;
@@ -309,11 +317,8 @@ void AppendCustom(std::string& out, DecimalNumber& number, std::string_view form
                     break;
                 case '\'':
                 case '"':
-                    while (at(src) != 0 && at(src++) != ch) {
-                    }
-                    break;
                 case '\\':
-                    if (at(src) != 0) ++src;
+                    SkipLiteral(format, ch, src);
                     break;
                 case 'E':
                 case 'e':
@@ -446,16 +451,20 @@ std::optional<std::string> SpecialValue(double value) {
     return std::nullopt;
 }
 
+std::string CustomFloating(double value, std::string_view format, int precision) {
+    if (auto special = SpecialValue(value)) return *special;
+    std::string out;
+    DecimalNumber n = FromFloating(value, precision);
+    AppendCustom(out, n, format);
+    return out;
+}
+
 std::optional<std::string> FormatFloating(double value, std::string_view format, int precision) {
     if (auto special = SpecialValue(value)) return special;
     int digits = -1;
     const char letter = ParseStandard(format, digits);
     std::string out;
-    if (letter == '\0') {
-        DecimalNumber n = FromFloating(value, precision);
-        AppendCustom(out, n, format);
-        return out;
-    }
+    if (letter == '\0') return CustomFloating(value, format, precision);
     const bool single = precision == kFloatPrecision;
     if ((letter == 'E' || letter == 'e') && digits > (single ? 6 : 14)) precision = single ? 9 : 17;
     if ((letter == 'G' || letter == 'g') && digits > precision) precision = single ? 9 : 17;
@@ -489,7 +498,8 @@ std::optional<std::string> FormatInteger(std::uint64_t magnitude, bool negative,
 }
 
 std::uint64_t Magnitude(std::int64_t value) {
-    return value < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    return value < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(value)
+                     : static_cast<std::uint64_t>(value);
 }
 
 }  // namespace
@@ -503,19 +513,11 @@ std::optional<std::string> NumberFormat::Format(float value, std::string_view fo
 }
 
 std::string NumberFormat::Custom(double value, std::string_view format) {
-    if (auto special = SpecialValue(value)) return *special;
-    std::string out;
-    DecimalNumber n = FromFloating(value, kDoublePrecision);
-    AppendCustom(out, n, format);
-    return out;
+    return CustomFloating(value, format, kDoublePrecision);
 }
 
 std::string NumberFormat::Custom(float value, std::string_view format) {
-    if (auto special = SpecialValue(value)) return *special;
-    std::string out;
-    DecimalNumber n = FromFloating(value, kFloatPrecision);
-    AppendCustom(out, n, format);
-    return out;
+    return CustomFloating(value, format, kFloatPrecision);
 }
 
 std::optional<std::string> NumberFormat::FormatSigned(std::int64_t value, std::string_view format) {

@@ -30,8 +30,8 @@ class NumberFormat {
 public:
     // The value in a standard or custom format; nullopt for a bad format. An empty format is "G".
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    static std::optional<std::string> Format(T value, std::string_view format) {
+    requires(!std::same_as<T, bool>) static std::optional<std::string> Format(T value,
+                                                                              std::string_view format) {
         if constexpr (std::is_signed_v<T>)
             return FormatSigned(value, format);
         else
@@ -42,8 +42,7 @@ public:
 
     // The value in a custom format, whatever letters it holds ("N2" here prints an "N" and a "2").
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    static std::string Custom(T value, std::string_view format) {
+    requires(!std::same_as<T, bool>) static std::string Custom(T value, std::string_view format) {
         if constexpr (std::is_signed_v<T>)
             return CustomSigned(value, format);
         else

@@ -10,8 +10,12 @@
 namespace host {
 namespace {
 
-bool IsNumberWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsNumberWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view TrimNumberWhite(std::string_view text) {
     while (!text.empty() && IsNumberWhite(text.front())) text.remove_prefix(1);
@@ -122,21 +126,26 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::optional<std::int32_t> NumberParse::Int(std::string_view text) {
-    auto value = ParseInteger(text, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    auto value = ParseInteger(text, std::numeric_limits<std::int32_t>::min(),
+                              std::numeric_limits<std::int32_t>::max());
     if (!value) return std::nullopt;
     return static_cast<std::int32_t>(*value);
 }
 
 std::optional<std::int64_t> NumberParse::Long(std::string_view text) {
-    return ParseInteger(text, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+    return ParseInteger(text, std::numeric_limits<std::int64_t>::min(),
+                        std::numeric_limits<std::int64_t>::max());
 }
 
 std::optional<double> NumberParse::Double(std::string_view text) {
     double value = 0;
     switch (ParseFloating(text, value)) {
-        case FloatResult::Ok: return value;
-        case FloatResult::Overflow: return std::nullopt;
-        case FloatResult::Bad: break;
+        case FloatResult::Ok:
+            return value;
+        case FloatResult::Overflow:
+            return std::nullopt;
+        case FloatResult::Bad:
+            break;
     }
     return SpecialFloating(text);
 }
@@ -150,8 +159,10 @@ std::optional<float> NumberParse::Float(std::string_view text) {
             if (std::isinf(narrowed)) return std::nullopt;
             return narrowed;
         }
-        case FloatResult::Overflow: return std::nullopt;
-        case FloatResult::Bad: break;
+        case FloatResult::Overflow:
+            return std::nullopt;
+        case FloatResult::Bad:
+            break;
     }
     if (auto special = SpecialFloating(text)) return static_cast<float>(*special);
     return std::nullopt;

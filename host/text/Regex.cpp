@@ -12,7 +12,8 @@ namespace {
 
 std::string ErrorMessage(int code) {
     PCRE2_UCHAR buffer[256];
-    if (pcre2_get_error_message(code, buffer, sizeof buffer) < 0) return "regular expression error " + std::to_string(code);
+    if (pcre2_get_error_message(code, buffer, sizeof buffer) < 0)
+        return "regular expression error " + std::to_string(code);
     return reinterpret_cast<const char*>(buffer);
 }
 
@@ -33,7 +34,8 @@ std::string QuantifiableAssertions(std::string_view pattern) {
         const char c = pattern[i];
         if (c == '\\' && i + 1 < pattern.size()) {
             const char next = pattern[i + 1];
-            const bool assertion = !inClass && std::string_view("bBAzZG").find(next) != std::string_view::npos;
+            const bool assertion =
+                !inClass && std::string_view("bBAzZG").find(next) != std::string_view::npos;
             if (assertion && StartsQuantifier(pattern, i + 2)) {
                 out += "(?:\\";
                 out += next;
@@ -91,8 +93,8 @@ Regex::Regex(std::string_view pattern, RegexOptions options) : pattern_(pattern)
     const std::string translated = QuantifiableAssertions(pattern);
     int error = 0;
     PCRE2_SIZE offset = 0;
-    pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(translated.data()), translated.size(), flags,
-                                     &error, &offset, nullptr);
+    pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(translated.data()), translated.size(),
+                                     flags, &error, &offset, nullptr);
     if (!code) {
         // The offset is in the translated pattern; it never lies past the original's end.
         const std::size_t at = std::min<std::size_t>(offset, pattern.size());
@@ -159,7 +161,8 @@ std::string Regex::Replace(std::string_view input, const MatchEvaluator& evaluat
         for (std::uint32_t g = 0; g < groupCount; ++g) {
             const PCRE2_SIZE begin = ovector[2 * g];
             const PCRE2_SIZE end = ovector[2 * g + 1];
-            found.groups.push_back(begin == PCRE2_UNSET ? std::string_view() : input.substr(begin, end - begin));
+            found.groups.push_back(begin == PCRE2_UNSET ? std::string_view()
+                                                        : input.substr(begin, end - begin));
         }
         out.append(input.substr(copied, ovector[0] - copied));
         out += evaluator(found);

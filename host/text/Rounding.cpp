@@ -13,6 +13,8 @@ double Rounding::HalfToEven(double value) {
     return rounded == 0 ? std::copysign(0.0, value) : rounded;
 }
 
-double Rounding::HalfAwayFromZero(double value) { return std::round(value); }
+double Rounding::HalfAwayFromZero(double value) {
+    return std::round(value);
+}
 
 }  // namespace host

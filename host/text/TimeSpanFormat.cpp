@@ -1,9 +1,8 @@
 #include "host/text/TimeSpanFormat.h"
 
-#include <charconv>
 #include <cstdint>
 
-#include "host/text/Utf8.h"
+#include "host/text/FormatPattern.h"
 
 namespace host {
 namespace {
@@ -30,89 +29,41 @@ Parts Split(TimeSpan span) {
                  static_cast<int>(time % TimeSpan::TicksPerSecond)};
 }
 
-void AppendPadded(std::string& out, std::int64_t value, int width) {
-    char text[24];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    (void)ec;
-    const int length = static_cast<int>(end - text);
-    if (length < width) out.append(static_cast<std::size_t>(width - length), '0');
-    out.append(text, end);
-}
-
-std::size_t RepeatCount(std::string_view format, std::size_t at) {
-    std::size_t n = 1;
-    while (at + n < format.size() && format[at + n] == format[at]) ++n;
-    return n;
-}
-
-// The fraction's first `digits` digits, with trailing zeros dropped when `trim` is set.
-void AppendFraction(std::string& out, int fraction, int digits, bool trim) {
-    std::int64_t value = fraction;
-    for (int i = digits; i < 7; ++i) value /= 10;
-    if (trim) {
-        while (digits > 0 && value % 10 == 0) {
-            value /= 10;
-            --digits;
-        }
-        if (digits == 0) return;
-    }
-    AppendPadded(out, value, digits);
-}
-
 bool AppendCustom(std::string& out, const Parts& parts, std::string_view format) {
     std::size_t i = 0;
     while (i < format.size()) {
         const char ch = format[i];
+        std::size_t literalLength = 0;
+        const auto literal =
+            FormatPattern::AppendLiteral(out, format, i, literalLength,
+                                         [&](std::string_view one) { return AppendCustom(out, parts, one); });
+        if (literal == FormatPattern::Literal::Malformed) return false;
+        if (literal == FormatPattern::Literal::Appended) {
+            i += literalLength;
+            continue;
+        }
         std::size_t length = 1;
         switch (ch) {
             case 'h':
             case 'm':
             case 's': {
-                length = RepeatCount(format, i);
+                length = FormatPattern::RepeatCount(format, i);
                 if (length > 2) return false;
                 const int value = ch == 'h' ? parts.hours : ch == 'm' ? parts.minutes : parts.seconds;
-                AppendPadded(out, value, static_cast<int>(length));
+                FormatPattern::AppendPadded(out, value, length);
                 break;
             }
             case 'd':
-                length = RepeatCount(format, i);
+                length = FormatPattern::RepeatCount(format, i);
                 if (length > 8) return false;
-                AppendPadded(out, parts.days, static_cast<int>(length));
+                FormatPattern::AppendPadded(out, parts.days, length);
                 break;
             case 'f':
             case 'F':
-                length = RepeatCount(format, i);
+                length = FormatPattern::RepeatCount(format, i);
                 if (length > 7) return false;
-                AppendFraction(out, parts.fraction, static_cast<int>(length), ch == 'F');
+                FormatPattern::AppendFraction(out, parts.fraction, length, ch == 'F');
                 break;
-            case '\'':
-            case '"': {
-                std::size_t end = i + 1;
-                for (;; ++end) {
-                    if (end >= format.size()) return false;  // unterminated
-                    if (format[end] == ch) break;
-                    if (format[end] == '\\') {
-                        if (++end >= format.size()) return false;
-                    }
-                    out += format[end];
-                }
-                length = end - i + 1;
-                break;
-            }
-            case '%': {
-                if (i + 1 >= format.size() || format[i + 1] == '%') return false;
-                const std::size_t next = Utf8::SequenceLength(static_cast<unsigned char>(format[i + 1]));
-                if (!AppendCustom(out, parts, format.substr(i + 1, next))) return false;
-                length = 1 + next;
-                break;
-            }
-            case '\\': {
-                if (i + 1 >= format.size()) return false;
-                const std::size_t next = Utf8::SequenceLength(static_cast<unsigned char>(format[i + 1]));
-                out.append(format.substr(i + 1, next));
-                length = 1 + next;
-                break;
-            }
             default:
                 return false;  // an unescaped literal
         }
@@ -134,23 +85,23 @@ std::optional<std::string> TimeSpanFormat::Format(TimeSpan span, std::string_vie
     if (kind != 'c' && kind != 't' && kind != 'T' && kind != 'g' && kind != 'G') return std::nullopt;
     if (span.ticks() < 0) out += '-';
     if (kind == 'G') {
-        AppendPadded(out, parts.days, 1);
+        FormatPattern::AppendPadded(out, parts.days, 1);
         out += ':';
     } else if (parts.days != 0) {
-        AppendPadded(out, parts.days, 1);
+        FormatPattern::AppendPadded(out, parts.days, 1);
         out += kind == 'g' ? ':' : '.';
     }
-    AppendPadded(out, parts.hours, kind == 'g' ? 1 : 2);
+    FormatPattern::AppendPadded(out, parts.hours, kind == 'g' ? 1 : 2);
     out += ':';
-    AppendPadded(out, parts.minutes, 2);
+    FormatPattern::AppendPadded(out, parts.minutes, 2);
     out += ':';
-    AppendPadded(out, parts.seconds, 2);
+    FormatPattern::AppendPadded(out, parts.seconds, 2);
     if (kind == 'G' || (kind == 'g' && parts.fraction != 0)) {
         out += '.';
-        AppendFraction(out, parts.fraction, 7, kind == 'g');
+        FormatPattern::AppendFraction(out, parts.fraction, 7, kind == 'g');
     } else if (parts.fraction != 0 && kind != 'g') {
         out += '.';
-        AppendPadded(out, parts.fraction, 7);
+        FormatPattern::AppendPadded(out, parts.fraction, 7);
     }
     return out;
 }

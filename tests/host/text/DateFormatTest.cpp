@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/text/FormatError.h"
+#include "tests/host/text/TextPrinters.h"
 
 namespace {
 
@@ -58,20 +59,19 @@ TEST(DateFormat, StandardFormatsFollowTheGameCulture) {
         {"g", "03/07/2025 2:05 PM"},
         {"G", "03/07/2025 2:05:09 PM"},
         {"", "03/07/2025 2:05:09 PM"},
-        {"M", "March 07"},
         {"s", "2025-03-07T14:05:09"},
         {"t", "2:05 PM"},
         {"T", "2:05:09 PM"},
         {"u", "2025-03-07 14:05:09Z"},
-        {"Y", "March 2025"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DateFormat::Format(kAfternoon, c.format), std::optional<std::string>(c.expected)) << c.format;
+        EXPECT_EQ(DateFormat::Format(kAfternoon, c.format), std::optional<std::string>(c.expected))
+            << c.format;
     EXPECT_EQ(kAfternoon.ToString(), "03/07/2025 2:05:09 PM");
 }
 
 TEST(DateFormat, BadFormatsAreDetected) {
-    for (const char* format : {"Q", "H", "zzz", "K", "'abc", "ffffffff", "%", "%%", "yyyy\\"})
+    for (const char* format : {"Q", "H", "M", "Y", "zzz", "K", "'abc", "ffffffff", "%", "%%", "yyyy\\"})
         EXPECT_EQ(DateFormat::Format(kAfternoon, format), std::nullopt) << format;
     EXPECT_THROW(kAfternoon.ToString("o"), host::FormatError);
 }
@@ -115,7 +115,7 @@ TEST(DateParse, MismatchesFail) {
         const char* text;
         const char* format;
     } cases[] = {
-        {"2024-01-31 23:59:59", "yyyy-MM-dd HH:mm:ss,fff"},       // milliseconds missing
+        {"2024-01-31 23:59:59", "yyyy-MM-dd HH:mm:ss,fff"},        // milliseconds missing
         {"2024-01-31 23:59:59,000\r", "yyyy-MM-dd HH:mm:ss,fff"},  // something after the end
         {" 2024-01-31 23:59:59,000", "yyyy-MM-dd HH:mm:ss,fff"},   // something before
         {"2024-01-31 23:59:59,00", "yyyy-MM-dd HH:mm:ss,fff"},
@@ -136,11 +136,13 @@ TEST(DateParse, MismatchesFail) {
         {"2024", "Q"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DateFormat::ParseExact(c.text, c.format), std::nullopt) << '"' << c.text << "\" with " << c.format;
+        EXPECT_EQ(DateFormat::ParseExact(c.text, c.format), std::nullopt)
+            << '"' << c.text << "\" with " << c.format;
 }
 
 TEST(DateParse, FormattedDatesReadBack) {
-    for (const char* format : {"yyyy-MM-dd HH:mm:ss,fff", "MM/dd/yyyy HH:mm:ss", "G", "dddd, MMMM d, yyyy h:mm:ss.fff tt"}) {
+    for (const char* format :
+         {"yyyy-MM-dd HH:mm:ss,fff", "MM/dd/yyyy HH:mm:ss", "G", "dddd, MMMM d, yyyy h:mm:ss.fff tt"}) {
         for (const DateTime& date : {kAfternoon, DateTime(1, 1, 1), DateTime(9999, 12, 31, 23, 59, 59, 999),
                                      DateTime(2024, 2, 29, 0, 0, 1, 7)}) {
             const std::string text = date.ToString(format);

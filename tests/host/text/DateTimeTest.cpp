@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "tests/host/text/TextPrinters.h"
+
 namespace {
 
 using host::DateTime;
@@ -47,8 +49,9 @@ TEST(DateTime, CalendarEdges) {
 TEST(DateTime, UnixSecondsRoundTrip) {
     EXPECT_EQ(DateTime::FromUnixSeconds(0), DateTime(1970, 1, 1));
     EXPECT_EQ(DateTime::FromUnixSeconds(0).kind(), DateTimeKind::Utc);
-    for (const std::int64_t s : {std::int64_t(0), std::int64_t(1), std::int64_t(86399), std::int64_t(1700000000),
-                                 std::int64_t(-1), std::int64_t(2208988800), std::int64_t(253402300799)})
+    for (const std::int64_t s :
+         {std::int64_t(0), std::int64_t(1), std::int64_t(86399), std::int64_t(1700000000), std::int64_t(-1),
+          std::int64_t(2208988800), std::int64_t(253402300799)})
         EXPECT_EQ(DateTime::FromUnixSeconds(s).ToUnixSeconds(), s);
     EXPECT_EQ(DateTime::FromUnixMilliseconds(1700000000123).ToUnixMilliseconds(), 1700000000123);
     EXPECT_EQ(DateTime::FromUnixMilliseconds(1700000000123).millisecond(), 123);
@@ -62,7 +65,7 @@ TEST(DateTime, ArithmeticRoundsToMilliseconds) {
     EXPECT_EQ(start.AddSeconds(0.0004), start);
     EXPECT_EQ(start.AddDays(-7), DateTime(2025, 2, 28, 14, 5, 0));
     EXPECT_EQ(start.AddHours(10), DateTime(2025, 3, 8, 0, 5, 0));
-    EXPECT_EQ(start + TimeSpan(0, 1, 0), DateTime(2025, 3, 7, 15, 5, 0));
+    EXPECT_EQ(start + TimeSpan(1, 0, 0), DateTime(2025, 3, 7, 15, 5, 0));
     EXPECT_EQ(start - TimeSpan(1, 0, 0, 0), DateTime(2025, 3, 6, 14, 5, 0));
     EXPECT_EQ(DateTime(2025, 3, 7) - DateTime(2025, 3, 6, 12, 0, 0), TimeSpan(12, 0, 0));
     EXPECT_EQ(start.AddSeconds(30).kind(), start.kind());

@@ -8,6 +8,7 @@
 
 #include "host/text/DateTime.h"
 #include "host/text/TimeSpan.h"
+#include "tests/host/text/TextPrinters.h"
 
 namespace {
 

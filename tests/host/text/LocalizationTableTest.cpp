@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "host/core/Random.h"
 
 namespace {
 
@@ -62,8 +66,8 @@ TEST_F(LocalizationTableTest, CellsUnescapeLineBreaksTabsAndBackslashes) {
 }
 
 TEST_F(LocalizationTableTest, TermsAndCategoriesKeepTableOrder) {
-    EXPECT_EQ(table.Terms(),
-              (std::vector<std::string>{"SceneMenu/txtPlay", "Tip/tip1", "Tip/tip2", "Congratulations", "Tip/tip3"}));
+    EXPECT_EQ(table.Terms(), (std::vector<std::string>{"SceneMenu/txtPlay", "Tip/tip1", "Tip/tip2",
+                                                       "Congratulations", "Tip/tip3"}));
     EXPECT_EQ(table.TermsOfCategory("Tip"), (std::vector<std::string>{"Tip/tip1", "Tip/tip2", "Tip/tip3"}));
     EXPECT_EQ(table.TermsOfCategory(""), std::vector<std::string>{"Congratulations"});
     EXPECT_EQ(LocalizationTable::CategoryOf("ConfigRoomName/100000"), "ConfigRoomName");
@@ -81,6 +85,13 @@ TEST_F(LocalizationTableTest, RandomTermDrawsFromTheCategory) {
     EXPECT_EQ(table.RandomTerm("Shop", last), std::nullopt);
     EXPECT_EQ(asked.size(), 1u);  // not drawn for an empty category
     EXPECT_THROW(table.RandomTerm("Tip", [](int, int max) { return max; }), std::out_of_range);
+}
+
+TEST_F(LocalizationTableTest, RandomTermFromTheSharedGeneratorReachesEveryTerm) {
+    host::Random::InitState(7);
+    std::set<std::string> drawn;
+    for (int i = 0; i < 200; ++i) drawn.insert(*table.RandomTerm("Tip"));
+    EXPECT_EQ(drawn, (std::set<std::string>{"Tip/tip1", "Tip/tip2", "Tip/tip3"}));
 }
 
 TEST_F(LocalizationTableTest, ReloadingKeepsTheCurrentLanguageWhenItStillExists) {

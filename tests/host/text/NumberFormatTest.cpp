@@ -63,7 +63,8 @@ TEST(NumberFormat, IntegersPrintAsCSharpDoes) {
 
 TEST(NumberFormat, UnsignedValuesUseTheirFullRange) {
     EXPECT_EQ(NumberFormat::Format(std::numeric_limits<std::uint64_t>::max(), "D"), "18446744073709551615");
-    EXPECT_EQ(NumberFormat::Format(std::numeric_limits<std::uint64_t>::max(), "#,##0"), "18,446,744,073,709,551,615");
+    EXPECT_EQ(NumberFormat::Format(std::numeric_limits<std::uint64_t>::max(), "#,##0"),
+              "18,446,744,073,709,551,615");
 }
 
 struct FloatingCase {
@@ -109,17 +110,10 @@ TEST(NumberFormat, FloatingValuesRoundHalfAwayFromZero) {
 
 TEST(NumberFormat, GeneralFormatIsWhatPlainPlaceholdersPrint) {
     const FloatingCase cases[] = {
-        {0.1 + 0.2, "", "0.3"},
-        {1.5, "", "1.5"},
-        {100.0, "", "100"},
-        {1e20, "", "1E+20"},
-        {1e15, "", "1E+15"},
-        {123456789012345.0, "", "123456789012345"},
-        {1e-5, "", "1E-05"},
-        {0.0001, "", "0.0001"},
-        {1.0 / 3.0, "", "0.333333333333333"},
-        {-0.0, "", "0"},
-        {-2.75, "G", "-2.75"},
+        {0.1 + 0.2, "", "0.3"}, {1.5, "", "1.5"},       {100.0, "", "100"},
+        {1e20, "", "1E+20"},    {1e15, "", "1E+15"},    {123456789012345.0, "", "123456789012345"},
+        {1e-5, "", "1E-05"},    {0.0001, "", "0.0001"}, {1.0 / 3.0, "", "0.333333333333333"},
+        {-0.0, "", "0"},        {-2.75, "G", "-2.75"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NumberFormat::Format(c.value, c.format), std::optional<std::string>(c.expected)) << c.value;

@@ -17,13 +17,34 @@ TEST(NumberParse, IntegersTakeSignAndSurroundingWhiteSpaceOnly) {
     const struct {
         const char* text;
         std::int32_t value;
-    } good[] = {{"12", 12},      {" 12 ", 12},          {"12 ", 12},          {"-12", -12},
-                {"+7", 7},       {"\t42\r\n", 42},      {"007", 7},           {"-0", 0},
-                {"2147483647", 2147483647}, {"-2147483648", std::numeric_limits<std::int32_t>::min()}};
+    } good[] = {{"12", 12},
+                {" 12 ", 12},
+                {"12 ", 12},
+                {"-12", -12},
+                {"+7", 7},
+                {"\t42\r\n", 42},
+                {"007", 7},
+                {"-0", 0},
+                {"2147483647", 2147483647},
+                {"-2147483648", std::numeric_limits<std::int32_t>::min()}};
     for (const auto& c : good) EXPECT_EQ(NumberParse::Int(c.text), c.value) << '"' << c.text << '"';
 
-    const char* bad[] = {"",    " ",   "1,200", "12.0", "1e3", "- 5",        "5-",          "2147483648",
-                         "-2147483649", "0x10", "12a", "+-1", "\xD9\xA1", "1 2", "\xC2\xA0" "5"};
+    const char* bad[] = {"",
+                         " ",
+                         "1,200",
+                         "12.0",
+                         "1e3",
+                         "- 5",
+                         "5-",
+                         "2147483648",
+                         "-2147483649",
+                         "0x10",
+                         "12a",
+                         "+-1",
+                         "\xD9\xA1",
+                         "1 2",
+                         "\xC2\xA0"
+                         "5"};
     for (const char* text : bad) EXPECT_EQ(NumberParse::Int(text), std::nullopt) << '"' << text << '"';
 }
 
@@ -40,14 +61,24 @@ TEST(NumberParse, FloatingValuesAcceptGroupsPointAndExponent) {
     const struct {
         const char* text;
         double value;
-    } good[] = {{"1.5", 1.5},     {"1,200.5", 1200.5}, {" -1.5e3 ", -1500}, {".5", 0.5},
-                {"5.", 5},        {"1,2,3", 123},      {"1,,000", 1000},    {"1,", 1},
-                {"1E+2", 100},    {"+2.5", 2.5},       {"00012.5000", 12.5}, {"1e-400", 0},
-                {"0.1", 0.1},     {"123456789.123456789", 123456789.123456789}};
+    } good[] = {{"1.5", 1.5},
+                {"1,200.5", 1200.5},
+                {" -1.5e3 ", -1500},
+                {".5", 0.5},
+                {"5.", 5},
+                {"1,2,3", 123},
+                {"1,,000", 1000},
+                {"1,", 1},
+                {"1E+2", 100},
+                {"+2.5", 2.5},
+                {"00012.5000", 12.5},
+                {"1e-400", 0},
+                {"0.1", 0.1},
+                {"123456789.123456789", 123456789.123456789}};
     for (const auto& c : good) EXPECT_EQ(NumberParse::Double(c.text), c.value) << '"' << c.text << '"';
 
-    const char* bad[] = {",5",  "1.2.3", "1e",  "1e+", "1.5,0", "1e400", "infinity", "1 000", "",
-                         ".",   "-",     "$5",  "(5)", "5-",    "0x1p3", "1.5f",     "--1",   "1e5.5"};
+    const char* bad[] = {",5", "1.2.3", "1e", "1e+", "1.5,0", "1e400", "infinity", "1 000", "",
+                         ".",  "-",     "$5", "(5)", "5-",    "0x1p3", "1.5f",     "--1",   "1e5.5"};
     for (const char* text : bad) EXPECT_EQ(NumberParse::Double(text), std::nullopt) << '"' << text << '"';
 }
 

@@ -20,7 +20,8 @@ std::string WordPattern(const std::string& word) {
 }
 
 TEST(Regex, CaseInsensitiveMatchingKnowsUnicode) {
-    EXPECT_TRUE(Regex("\xC4\x91\xE1\xBA\xB9p", RegexOptions::IgnoreCase).IsMatch("R\xE1\xBA\xA4T \xC4\x90\xE1\xBA\xB8P"));
+    EXPECT_TRUE(Regex("\xC4\x91\xE1\xBA\xB9p", RegexOptions::IgnoreCase)
+                    .IsMatch("R\xE1\xBA\xA4T \xC4\x90\xE1\xBA\xB8P"));
     EXPECT_FALSE(Regex("\xC4\x91\xE1\xBA\xB9p").IsMatch("R\xE1\xBA\xA4T \xC4\x90\xE1\xBA\xB8P"));
     // A word boundary sees letters of any script.
     EXPECT_FALSE(Regex("\\bp", RegexOptions::IgnoreCase).IsMatch("\xC4\x91p"));
@@ -40,7 +41,7 @@ TEST(Regex, WordPatternsCatchPunctuatedWordsAtAWordStart) {
 TEST(Regex, QuantifiedAssertionsAreAccepted) {
     EXPECT_TRUE(Regex("x\\b?y").IsMatch("xy"));
     EXPECT_TRUE(Regex("^?a$*").IsMatch("ba"));
-    EXPECT_TRUE(Regex("a[\\b]?c").IsMatch("ac"));        // inside a class \b is a backspace
+    EXPECT_TRUE(Regex("a[\\b]?c").IsMatch("ac"));  // inside a class \b is a backspace
     EXPECT_TRUE(Regex("a[\\b]c").IsMatch("a\bc"));
     EXPECT_TRUE(Regex("[]\\b]+").IsMatch("]"));
     EXPECT_TRUE(Regex("[[:alpha:]\\b]?z").IsMatch("z"));
@@ -69,7 +70,8 @@ TEST(Regex, CompileErrorsAreReported) {
 TEST(Regex, ReplaceWithAnEvaluatorSeesEachMatch) {
     const Regex numbers("(\\d)(\\d)?");
     const std::string out = numbers.Replace("a1b22", [](const Regex::Match& m) {
-        return "<" + std::string(m.groups[1]) + "|" + std::string(m.groups[2]) + "@" + std::to_string(m.index) + ">";
+        return "<" + std::string(m.groups[1]) + "|" + std::string(m.groups[2]) + "@" +
+               std::to_string(m.index) + ">";
     });
     EXPECT_EQ(out, "a<1|@1>b<2|2@3>");
 }
@@ -83,8 +85,14 @@ TEST(Regex, EmptyMatchesStepOnOneCharacter) {
 
 TEST(Regex, InvalidUtf8InputNeverMatchesButDoesNotStopTheSearch) {
     EXPECT_FALSE(Regex("^.$").IsMatch("\xFF"));
-    EXPECT_TRUE(Regex("a").IsMatch("\xFF" "a"));
-    EXPECT_EQ(Regex("a").Replace("\xFF" "a", "b"), "\xFF" "b");
+    EXPECT_TRUE(
+        Regex("a").IsMatch("\xFF"
+                           "a"));
+    EXPECT_EQ(Regex("a").Replace("\xFF"
+                                 "a",
+                                 "b"),
+              "\xFF"
+              "b");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "host/text/FormatError.h"
 #include "host/text/TimeSpanFormat.h"
+#include "tests/host/text/TextPrinters.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST(TimeSpan, ComponentsAndTotals) {
     EXPECT_EQ(span.seconds(), 4);
     EXPECT_EQ(span.milliseconds(), 5);
     EXPECT_DOUBLE_EQ(span.totalSeconds(), 93784.005);
-    EXPECT_DOUBLE_EQ(TimeSpan(0, 90, 0).totalHours(), 90.0);
+    EXPECT_DOUBLE_EQ(TimeSpan(90, 0, 0).totalHours(), 90.0);
 }
 
 TEST(TimeSpan, NegativeSpansHaveNegativeComponents) {
@@ -77,15 +78,17 @@ TEST(TimeSpanFormat, CustomFormats) {
         {TimeSpan(0, 0, 0, 4, 5), "ss\\.fff", "04.005"},
         {TimeSpan(0, 0, 0, 4, 500), "s\\.FFF", "4.5"},
         {TimeSpan(0, 0, 0, 4), "s\\.FFF", "4."},
-        {TimeSpan(0, 9, 0), "h\\:m", "9:0"},
+        {TimeSpan(9, 0, 0), "h\\:m", "9:0"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TimeSpanFormat::Format(c.span, c.format), std::optional<std::string>(c.expected)) << c.format;
+        EXPECT_EQ(TimeSpanFormat::Format(c.span, c.format), std::optional<std::string>(c.expected))
+            << c.format;
 }
 
 TEST(TimeSpanFormat, BadFormatsAreDetected) {
     const TimeSpan span(0, 1, 5);
-    for (const char* format : {"mm:ss", "d", "h", "hhh", "'abc", "mm\\", "%", "%%", "ffffffff", "x", "ddddddddd"})
+    for (const char* format :
+         {"mm:ss", "d", "h", "hhh", "'abc", "mm\\", "%", "%%", "ffffffff", "x", "ddddddddd"})
         EXPECT_EQ(TimeSpanFormat::Format(span, format), std::nullopt) << format;
     EXPECT_THROW(span.ToString("mm:ss"), host::FormatError);
 }
