@@ -47,6 +47,13 @@ host::Task<host::Ref<VelmoAtlas>> LoadResourceKit::LoadAtlasAsync(std::string pa
     co_return atlas;
 }
 
+host::Routine LoadResourceKit::LoadAtlasConroutine(std::string path, std::string key,
+                                                   std::function<void(host::Ref<VelmoAtlas>)> onResult) {
+    const host::Task<host::Ref<VelmoAtlas>> load = LoadAtlasAsync(std::move(path), std::move(key));
+    while (!load.IsCompleted()) co_await host::NextFrame{};
+    if (onResult) onResult(load.Result());
+}
+
 host::Ref<host::Sprite> LoadResourceKit::LoadSprite(std::string_view path, const std::string& texture,
                                                     std::string_view spriteName) {
     auto cached = allSprites_.find(texture);

@@ -3,6 +3,7 @@
 // (see host::Resources). Atlases are registered under a key of the caller's choice in the shared registry;
 // sprites are cached by texture name for the whole process.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "host/assets/Resources.h"
 #include "host/assets/Sprite.h"
 #include "host/core/Ref.h"
+#include "host/core/Routine.h"
 #include "host/core/Task.h"
 #include "kit/ResourceManager/AtlasSystem/AtlasRegistry.h"
 #include "kit/ResourceManager/AtlasSystem/VelmoAtlas.h"
@@ -31,6 +33,10 @@ public:
     host::Ref<VelmoAtlas> LoadAtlas(std::string_view path, const std::string& key);
     // The same on a later frame; loads of one key share one request, and a missing atlas is not registered.
     host::Task<host::Ref<VelmoAtlas>> LoadAtlasAsync(std::string path, std::string key);
+
+    // LoadAtlasAsync as a routine that checks once a frame and hands the atlas (or none) to `onResult`.
+    host::Routine LoadAtlasConroutine(std::string path, std::string key,
+                                      std::function<void(host::Ref<VelmoAtlas>)> onResult);
 
     // The sprite of that name among the sprites at `path`, cached under `texture`. A texture is read once
     // per process, even when nothing was found at its path.

@@ -44,6 +44,41 @@ host::Task<host::Ref<VelmoAtlas>> LoadStreamingAssetKit::LoadAtlasAsync(std::str
     co_return result;
 }
 
+host::Routine LoadStreamingAssetKit::LoadAtlasConroutine(
+    std::string bundleName, std::function<void(host::Ref<VelmoAtlas>)> onResult) {
+    if (auto registered = allAtlas_.find(bundleName); registered != allAtlas_.end()) {
+        if (onResult) onResult(registered->second);
+        co_return;
+    }
+    auto file = isBundleCreateRequestLoading_.find(bundleName);
+    if (file == isBundleCreateRequestLoading_.end())
+        file = isBundleCreateRequestLoading_
+                   .emplace(bundleName, host::AssetBundles::Current().LoadAsync(bundleName))
+                   .first;
+    const host::Task<host::Ref<host::AssetBundle>> request = file->second;
+    while (!request.IsCompleted()) co_await host::NextFrame{};
+    const host::Ref<host::AssetBundle> bundle = request.Result();
+
+    host::Ref<VelmoAtlas> result;
+    if (bundle) {
+        std::unique_ptr<VelmoAtlas> atlas;
+        if (auto loaded = isBundleRequestLoading_.find(bundleName); loaded != isBundleRequestLoading_.end())
+            atlas = std::move(loaded->second);
+        else if (bundle->atlasName() == bundleName)
+            atlas = VelmoAtlas::FromBundle(*bundle);
+        if (atlas) {
+            atlas->Setup();
+            result = atlas.get();
+            keptAtlases_.push_back(std::move(atlas));
+        }
+        bundle->Unload(false);
+    }
+    isBundleCreateRequestLoading_.erase(bundleName);
+    isBundleRequestLoading_.erase(bundleName);
+    allAtlas_.insert_or_assign(bundleName, result);
+    if (onResult) onResult(result);
+}
+
 void LoadStreamingAssetKit::Clear(std::string_view atlasName) {
     auto file = isBundleCreateRequestLoading_.find(atlasName);
     if (file == isBundleCreateRequestLoading_.end()) return;

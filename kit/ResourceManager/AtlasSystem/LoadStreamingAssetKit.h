@@ -7,13 +7,16 @@
 //   Ref<VelmoAtlas> atlas = co_await VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync("101000");
 //   if (atlas) front = atlas->GetSprite("front");
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/assets/AssetBundle.h"
 #include "host/core/Ref.h"
+#include "host/core/Routine.h"
 #include "host/core/Task.h"
 #include "kit/ResourceManager/AtlasSystem/AtlasRegistry.h"
 #include "kit/ResourceManager/AtlasSystem/VelmoAtlas.h"
@@ -31,6 +34,14 @@ public:
     // frame, registers its atlas (or none, with "Error At <name>" when the bundle cannot be opened).
     host::Task<host::Ref<VelmoAtlas>> LoadAtlasAsync(std::string bundleName);
 
+    // The same load as a routine that checks once a frame and hands the result (atlas or none) to
+    // `onResult` at its end. It differs from LoadAtlasAsync: a missing bundle is not logged, the bundle is
+    // closed as soon as the atlas is loaded (the atlas and its sprites stay usable), and the name's
+    // requests are forgotten at the end.
+    //   StartRoutine(kit.LoadAtlasConroutine("101000", [this](Ref<VelmoAtlas> a) { atlas_ = a; }));
+    host::Routine LoadAtlasConroutine(std::string bundleName,
+                                      std::function<void(host::Ref<VelmoAtlas>)> onResult);
+
     // Unloads the name's bundle with every object loaded from it and forgets its requests; the registry is
     // not touched.
     void Clear(std::string_view atlasName);
@@ -44,6 +55,8 @@ private:
         isBundleCreateRequestLoading_;
     // The atlas loaded from each bundle (nullptr when the bundle holds none of that name).
     std::map<std::string, std::unique_ptr<VelmoAtlas>, std::less<>> isBundleRequestLoading_;
+    // Atlases of bundles the routine form closed: they live on like the objects loaded with them.
+    std::vector<std::unique_ptr<VelmoAtlas>> keptAtlases_;
 };
 
 }  // namespace velmo

@@ -188,3 +188,58 @@ TEST_F(VelmoResourceManagerTest, ResourceTextsAndAssetsByPath) {
 
 }  // namespace
 }  // namespace velmo
+
+namespace velmo {
+namespace {
+
+class AtlasRoutines : public VelmoResourceManagerTest {
+protected:
+    // Runs the routine on the manager's object and answers what it handed back.
+    Ref<VelmoAtlas> Run(const std::function<host::Routine(std::function<void(Ref<VelmoAtlas>)>)>& start) {
+        bool done = false;
+        Ref<VelmoAtlas> result;
+        manager->StartRoutine(start([&](Ref<VelmoAtlas> atlas) {
+            done = true;
+            result = atlas;
+        }));
+        for (int i = 0; i < 5 && !done; ++i) Frame();
+        EXPECT_TRUE(done);
+        return result;
+    }
+    LoadStreamingAssetKit& kit() { return VelmoResourceManager::StreamingAssetKit(); }
+};
+
+TEST_F(AtlasRoutines, TheRoutineFormClosesTheBundleButKeepsTheAtlas) {
+    WriteBundle("101000", {"front"});
+    Ref<VelmoAtlas> atlas = Run([&](auto done) { return kit().LoadAtlasConroutine("101000", done); });
+    ASSERT_TRUE(atlas);
+    EXPECT_FALSE(host::AssetBundles::Current().Find("101000"));
+    EXPECT_TRUE(atlas->GetSprite("front"));
+    EXPECT_EQ(VelmoResourceManager::GetAtlas("101000"), atlas);
+    // Registered: the next run hands it back at once.
+    bool atOnce = false;
+    manager->StartRoutine(
+        kit().LoadAtlasConroutine("101000", [&](Ref<VelmoAtlas> a) { atOnce = a == atlas; }));
+    EXPECT_TRUE(atOnce);
+}
+
+TEST_F(AtlasRoutines, TheRoutineFormDoesNotLogAMissingBundle) {
+    EXPECT_FALSE(Run([&](auto done) { return kit().LoadAtlasConroutine("404", done); }));
+    EXPECT_FALSE(log->Contains("Error At 404"));
+    EXPECT_TRUE(VelmoResourceManager::GetAtlas("404").IsNone());
+    ClearAll();
+    WriteBundle("404", {"found"});
+    EXPECT_TRUE(Run([&](auto done) { return kit().LoadAtlasConroutine("404", done); }));
+}
+
+TEST_F(AtlasRoutines, ResourceAtlasesByRoutine) {
+    WriteResource("UI/Loading", {"bar"});
+    auto& resources = VelmoResourceManager::ResourceKit();
+    Ref<VelmoAtlas> atlas =
+        Run([&](auto done) { return resources.LoadAtlasConroutine("UI/Loading", "loading", done); });
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(VelmoResourceManager::GetAtlas("loading"), atlas);
+}
+
+}  // namespace
+}  // namespace velmo
