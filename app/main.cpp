@@ -14,6 +14,7 @@
 #include "host/assets/AssetBundles.h"
 #include "host/render/Camera.h"
 #include "host/render/SpriteRenderer.h"
+#include "host/storage/StorageService.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     host::SdlBackend* sdl = backend.get();
     host::Engine engine({std::move(backend), nullptr});
     if (!sdl->started()) return 1;
+    engine.Service<host::StorageService>().Configure(host::DataFolders::Resolve(argc, argv));
     BuildBootScene();
     const int code = engine.Run(flags.frames);
     host::Debug::Log("Velmo ran " + std::to_string(engine.time().frameCount) + " frames on the " +

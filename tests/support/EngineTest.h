@@ -1,6 +1,6 @@
 #pragma once
 // A fresh engine on the null backend with a manual clock and a log capture, for every test that needs the
-// object world.
+// object world. Its storage lives in a fresh temporary folder.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include "host/core/Debug.h"
 #include "host/core/Engine.h"
 #include "host/core/ManualClock.h"
+#include "host/storage/StorageService.h"
+#include "tests/support/TempFolder.h"
 
 namespace host::testing {
 
@@ -17,6 +19,7 @@ class EngineTest : public ::testing::Test {
 public:
     EngineTest() : clock(std::make_shared<ManualClock>()) {
         engine = std::make_unique<Engine>(Engine::Options{std::make_unique<NullBackend>(), clock});
+        engine->Service<StorageService>().Configure(DataFolders::Under(folder.path()));
     }
     ~EngineTest() override { engine.reset(); }
 
@@ -27,6 +30,7 @@ public:
     void Frame(double dt = 1.0 / 60.0) { engine->Step(dt); }
 
     ScopedLogCapture log;
+    TempFolder folder;
     std::shared_ptr<ManualClock> clock;
     std::unique_ptr<Engine> engine;
 };

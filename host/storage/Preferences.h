@@ -1,0 +1,58 @@
+#pragma once
+// Preferences: the preference store's contents, kept in memory and written through to one file with
+// Flush. PlayerPrefs is the game's face of it; this class is the part that needs no engine.
+//
+// File: "<data folder>/prefs.json", a DurableFile (replaced atomically, previous version kept):
+//   {"int": {"key": 1}, "float": {"key": 0.5}, "string": {"key": "text"}}
+// A key lives in exactly one of the three maps. Floats are written as the double of the same value, so
+// they read back bit for bit; NaN and the infinities, which JSON has not got, as "NaN", "Infinity" and
+// "-Infinity". Text that is not UTF-8 is written with U+FFFD in its place.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "host/storage/FileSystem.h"
+
+namespace host {
+
+class Preferences {
+public:
+    // Reads the file at once (an absent or unreadable one leaves the store empty).
+    Preferences(std::shared_ptr<FileSystem> fs, std::filesystem::path dataDir);
+
+    // A missing key, or one holding another type, gives the default.
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Whether changes are waiting for Flush.
+    bool dirty() const { return dirty_; }
+    // Writes the contents when they changed since the last write. A failed write logs one error line
+    // (until a write succeeds again), leaves the changes waiting, and returns false.
+    bool Flush();
+
+    std::filesystem::path path() const;
+
+private:
+    using Value = std::variant<int, float, std::string>;
+    void Set(const std::string& key, Value value);
+    void Load();
+    std::string Serialize() const;
+
+    std::shared_ptr<FileSystem> fs_;
+    std::filesystem::path dir_;
+    std::map<std::string, Value> values_;
+    bool dirty_ = false;
+    bool failing_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,178 @@
+#include "host/storage/SaveStore.h"
+
+#include <iterator>
+#include <type_traits>
+
+#include "host/core/Debug.h"
+#include "host/storage/KeyFileName.h"
+
+namespace host {
+
+namespace {
+
+std::string Problem(std::error_code error) {
+    if (error == std::errc::illegal_byte_sequence) return "the record holds text that is not UTF-8";
+    return error.message();
+}
+
+}  // namespace
+
+SaveStore::SaveStore(std::shared_ptr<FileSystem> fs, std::filesystem::path root, Poster post)
+    : fs_(std::move(fs)), root_(std::move(root)), post_(std::move(post)) {}
+
+SaveStore::~SaveStore() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+}
+
+std::filesystem::path SaveStore::FolderOf(const SaveSettings& settings) const {
+    return root_ / KeyFileName::Stem(settings.folder);
+}
+
+std::string SaveStore::FolderName(const std::optional<SaveSettings>& settings) const {
+    return KeyFileName::Stem(settings ? settings->folder : defaults_.folder);
+}
+
+template <class T, class Fn>
+Task<T> SaveStore::Run(const std::optional<SaveSettings>& settings, std::optional<std::string> key, Fn work) {
+    TaskCompletionSource<T> source;
+    Task<T> task = source.GetTask();
+    Job job;
+    job.folder = FolderName(settings);
+    job.key = std::move(key);
+    // The source moves into the posted action, so only the main thread ever holds on to it.
+    job.run = [this, source = std::move(source), work = std::move(work)](RecordFolder& folder) mutable {
+        if constexpr (std::is_void_v<T>) {
+            const bool ok = work(folder);
+            post_([source = std::move(source), ok]() mutable {
+                ok ? source.TrySetResult() : source.TrySetFaulted();
+            });
+        } else {
+            post_([source = std::move(source), result = work(folder)]() mutable {
+                source.SetResult(std::move(result));
+            });
+        }
+    };
+    Enqueue(std::move(job));
+    return task;
+}
+
+Task<bool> SaveStore::Exists(const std::string& key, const std::optional<SaveSettings>& settings) {
+    return Run<bool>(settings, key, [key](RecordFolder& folder) { return folder.Exists(key); });
+}
+
+Task<std::optional<nlohmann::json>> SaveStore::Load(const std::string& key,
+                                                    const std::optional<SaveSettings>& settings) {
+    return Run<std::optional<nlohmann::json>>(settings, key,
+                                              [key](RecordFolder& folder) { return folder.Read(key); });
+}
+
+Task<> SaveStore::Save(const std::string& key, nlohmann::json record,
+                       const std::optional<SaveSettings>& settings) {
+    TaskCompletionSource<> source;
+    Task<> task = source.GetTask();
+    Job job;
+    job.folder = FolderName(settings);
+    job.key = key;
+    job.isSave = true;
+    job.record = std::move(record);
+    job.waiting.push_back(std::move(source));
+    Enqueue(std::move(job));
+    return task;
+}
+
+Task<> SaveStore::Delete(const std::string& key, const std::optional<SaveSettings>& settings) {
+    return Run<void>(settings, key, [key](RecordFolder& folder) {
+        const std::error_code error = folder.Remove(key);
+        if (error) Debug::LogError("Could not delete the save \"" + key + "\": " + error.message());
+        return !error;
+    });
+}
+
+Task<std::vector<std::string>> SaveStore::ListKeys(const std::optional<SaveSettings>& settings) {
+    return Run<std::vector<std::string>>(settings, std::nullopt,
+                                         [](RecordFolder& folder) { return folder.Keys(); });
+}
+
+Task<> SaveStore::ClearAll(const std::optional<SaveSettings>& settings) {
+    return Run<void>(settings, std::nullopt, [](RecordFolder& folder) {
+        const std::error_code error = folder.RemoveAll();
+        if (error)
+            Debug::LogError("Could not clear the saves in " + folder.dir().string() + ": " + error.message());
+        return !error;
+    });
+}
+
+void SaveStore::WaitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+}
+
+void SaveStore::Enqueue(Job job) {
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(job));
+        if (!thread_.joinable()) thread_ = std::thread([this] { Serve(); });
+    }
+    wake_.notify_one();
+}
+
+bool SaveStore::HandOnToLaterSave(Job& job) {
+    for (Job& later : queue_) {
+        if (later.folder != job.folder) continue;
+        if (!later.key) return false;  // lists or clears the folder
+        if (*later.key != *job.key) continue;
+        if (!later.isSave) return false;  // reads or deletes this record first
+        later.waiting.insert(later.waiting.begin(), std::make_move_iterator(job.waiting.begin()),
+                             std::make_move_iterator(job.waiting.end()));
+        return true;
+    }
+    return false;
+}
+
+void SaveStore::RunSave(Job& job, RecordFolder& folder) {
+    const std::error_code error = folder.Write(*job.key, job.record);
+    if (error) Debug::LogError("Could not save \"" + *job.key + "\": " + Problem(error));
+    post_([waiting = std::move(job.waiting), failed = static_cast<bool>(error)]() mutable {
+        for (auto& source : waiting) failed ? source.TrySetFaulted() : source.TrySetResult();
+    });
+}
+
+RecordFolder& SaveStore::Folder(const std::string& name) {
+    auto [it, added] = folders_.try_emplace(name, *fs_, root_ / name);
+    if (added) it->second.RemoveTemporaryFiles();  // left by a crash; this thread is the only writer
+    return it->second;
+}
+
+void SaveStore::Serve() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) return;
+        auto job = std::make_unique<Job>(std::move(queue_.front()));
+        queue_.pop_front();
+        if (job->isSave && HandOnToLaterSave(*job)) {
+            lock.unlock();
+            job.reset();  // a record can be large: not while the callers wait for the lock
+            lock.lock();
+            continue;
+        }
+        busy_ = true;
+        lock.unlock();
+        RecordFolder& folder = Folder(job->folder);
+        if (job->isSave)
+            RunSave(*job, folder);
+        else
+            job->run(folder);
+        job.reset();
+        lock.lock();
+        busy_ = false;
+        if (queue_.empty()) idle_.notify_all();
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,281 @@
+#include "host/storage/RecordFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "host/core/Debug.h"
+#include "host/storage/DurableFile.h"
+#include "host/storage/FaultInjectingFileSystem.h"
+#include "host/storage/KeyFileName.h"
+#include "host/storage/PosixFileSystem.h"
+#include "tests/support/TempFolder.h"
+
+namespace host {
+namespace {
+
+using Fault = FaultInjectingFileSystem::Fault;
+using nlohmann::json;
+
+const std::filesystem::path kDir = "/data/saves/default";
+const std::string kKey = "PropertiesModel";
+
+// Large enough that half of a file is never a whole record.
+json Record(int version) {
+    return {{"Version", version}, {"Payload", std::string(300, char('a' + version))}};
+}
+
+std::optional<json> ReadOn(FaultInjectingFileSystem disk) {
+    return RecordFolder(disk, kDir).Read(kKey);
+}
+
+std::string Describe(const std::optional<json>& record) {
+    return record ? record->dump().substr(0, 40) : "none";
+}
+
+const char* Name(Fault fault) {
+    switch (fault) {
+        case Fault::Error:
+            return "error";
+        case Fault::ShortWrite:
+            return "short write";
+        case Fault::DiskFull:
+            return "disk full";
+        case Fault::Crash:
+            return "crash";
+    }
+    return "?";
+}
+
+// A disk whose record under kKey went through the given versions, oldest first.
+FaultInjectingFileSystem DiskWithVersions(std::initializer_list<int> versions) {
+    FaultInjectingFileSystem disk;
+    for (int v : versions) EXPECT_FALSE(RecordFolder(disk, kDir).Write(kKey, Record(v)));
+    return disk;
+}
+
+class RecordFolderFaults : public ::testing::TestWithParam<std::vector<int>> {
+protected:
+    ScopedLogCapture log_;  // torn files are reported; the checks here are about what is read
+};
+
+// Runs `operation` with each fault at each of its file calls, then reads at once (the process lives on)
+// and after a power cut that keeps each possible number of pending folder changes.
+template <class Operation, class Acceptable>
+void ForEveryFault(const FaultInjectingFileSystem& base, Operation operation, Acceptable acceptable,
+                   const std::optional<json>& whenSucceeded) {
+    FaultInjectingFileSystem probe = base;
+    const std::size_t before = probe.callCount();
+    ASSERT_FALSE(operation(probe));
+    const std::size_t calls = probe.callCount() - before;
+    ASSERT_GT(calls, 3u);
+
+    for (std::size_t call = 0; call <= calls; ++call) {
+        for (Fault fault : {Fault::Error, Fault::ShortWrite, Fault::DiskFull, Fault::Crash}) {
+            SCOPED_TRACE(::testing::Message() << Name(fault) << " at call " << call << " of " << calls);
+            FaultInjectingFileSystem disk = base;
+            if (call < calls) disk.InjectFault(call, fault);
+            const bool succeeded = !operation(disk);
+            if (!disk.crashed()) {
+                const std::optional<json> now = ReadOn(disk);
+                EXPECT_TRUE(acceptable(now)) << Describe(now);
+                // A failure cleans up after itself.
+                std::vector<std::string> names;
+                disk.List(kDir, names);
+                for (const std::string& name : names) EXPECT_FALSE(DurableFile::IsTemporary(name)) << name;
+            }
+            for (std::size_t kept = 0; kept <= disk.pendingEntryChanges(); ++kept) {
+                SCOPED_TRACE(::testing::Message() << "power cut keeping " << kept << " folder changes");
+                FaultInjectingFileSystem cut = disk;
+                cut.PowerLoss(kept);
+                const std::optional<json> after = ReadOn(cut);
+                EXPECT_TRUE(acceptable(after)) << Describe(after);
+                // What a write reported as done survives any power cut.
+                if (succeeded) {
+                    EXPECT_EQ(after, whenSucceeded) << Describe(after);
+                }
+            }
+        }
+    }
+}
+
+TEST_P(RecordFolderFaults, ASaveInterruptedAnywhereLeavesTheOldOrTheNewRecord) {
+    const std::vector<int>& history = GetParam();
+    FaultInjectingFileSystem base;
+    for (int v : history) ASSERT_FALSE(RecordFolder(base, kDir).Write(kKey, Record(v)));
+    const std::optional<json> old =
+        history.empty() ? std::nullopt : std::optional<json>(Record(history.back()));
+    const json fresh = Record(9);
+
+    ForEveryFault(
+        base, [&](FaultInjectingFileSystem& disk) { return RecordFolder(disk, kDir).Write(kKey, fresh); },
+        [&](const std::optional<json>& found) { return found == old || found == fresh; }, fresh);
+}
+
+TEST(RecordFolderFaultsOnDelete, ADeleteInterruptedAnywhereLeavesTheOldRecordOrNone) {
+    for (const std::vector<int>& history : {std::vector<int>{1}, std::vector<int>{0, 1}}) {
+        SCOPED_TRACE(::testing::Message() << history.size() << " versions");
+        ScopedLogCapture log;
+        FaultInjectingFileSystem base;
+        for (int v : history) ASSERT_FALSE(RecordFolder(base, kDir).Write(kKey, Record(v)));
+        const json old = Record(history.back());
+
+        ForEveryFault(
+            base, [&](FaultInjectingFileSystem& disk) { return RecordFolder(disk, kDir).Remove(kKey); },
+            [&](const std::optional<json>& found) { return !found || found == old; }, std::nullopt);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(History, RecordFolderFaults,
+                         ::testing::Values(std::vector<int>{}, std::vector<int>{1}, std::vector<int>{0, 1}),
+                         [](const auto& info) { return "versions" + std::to_string(info.param.size()); });
+
+TEST(RecordFolder, LeftoversOfACrashedSaveAreRemovedAndNeverListed) {
+    FaultInjectingFileSystem disk = DiskWithVersions({1});
+    disk.PutFile(kDir / (kKey + ".tmp-4711"), R"({"key":"PropertiesModel","rec)");
+    disk.PutFile(kDir / "Other.tmp-4712", "");
+    RecordFolder folder(disk, kDir);
+    EXPECT_EQ(folder.Keys(), std::vector<std::string>{kKey});
+    folder.RemoveTemporaryFiles();
+    std::vector<std::string> names;
+    ASSERT_FALSE(disk.List(kDir, names));
+    for (const std::string& name : names) EXPECT_FALSE(DurableFile::IsTemporary(name)) << name;
+    EXPECT_EQ(folder.Read(kKey), Record(1));
+}
+
+struct DamageCase {
+    const char* name;
+    std::optional<std::string> current;  // none: no current file
+    bool hasPrevious;
+    bool fallsBack;  // reads the previous record; otherwise none
+    std::size_t errorLines;
+};
+
+class RecordFolderDamage : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(RecordFolderDamage, ADamagedFileFallsBackToThePreviousVersionOrNone) {
+    const DamageCase& c = GetParam();
+    FaultInjectingFileSystem disk = DiskWithVersions({1, 2});
+    DurableFile file(disk, kDir, KeyFileName::Stem(kKey));
+    if (!c.hasPrevious) disk.Remove(file.previousPath());
+    if (c.current)
+        disk.PutFile(file.currentPath(), *c.current);
+    else
+        disk.Remove(file.currentPath());
+
+    ScopedLogCapture log;
+    const std::optional<json> found = RecordFolder(disk, kDir).Read(kKey);
+    EXPECT_EQ(found, c.fallsBack ? std::optional<json>(Record(1)) : std::nullopt);
+    EXPECT_EQ(log->Texts(LogType::Error).size(), c.errorLines);
+}
+
+const std::string kOtherKeysFile = R"({"key":"EnergyModel","record":{"Version":3}})";
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecordFolderDamage,
+                         ::testing::Values(DamageCase{"ZeroBytes", "", true, true, 1},
+                                           DamageCase{"BadJson", "{\"key\":\"Pro", true, true, 1},
+                                           DamageCase{"NotARecordFile", "[1,2,3]", true, true, 1},
+                                           DamageCase{"AnotherKeysFile", kOtherKeysFile, true, true, 1},
+                                           DamageCase{"ZeroBytesAlone", "", false, false, 1},
+                                           DamageCase{"BadJsonAlone", "nul", false, false, 1},
+                                           DamageCase{"InterruptedBetweenRenames", std::nullopt, true, true,
+                                                      0}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(RecordFolder, AMissingFileWithADamagedPreviousOneReadsAsNoneWithOneErrorLine) {
+    FaultInjectingFileSystem disk = DiskWithVersions({1, 2});
+    DurableFile file(disk, kDir, KeyFileName::Stem(kKey));
+    disk.Remove(file.currentPath());
+    disk.PutFile(file.previousPath(), "{");
+    ScopedLogCapture log;
+    EXPECT_EQ(RecordFolder(disk, kDir).Read(kKey), std::nullopt);
+    EXPECT_EQ(log->Texts(LogType::Error).size(), 1u);
+}
+
+TEST(RecordFolder, AfterAFallBackTheNextSaveKeepsTheGoodPreviousVersion) {
+    FaultInjectingFileSystem disk = DiskWithVersions({1, 2});
+    DurableFile file(disk, kDir, KeyFileName::Stem(kKey));
+    disk.PutFile(file.currentPath(), "");
+    ScopedLogCapture log;
+    RecordFolder folder(disk, kDir);
+    ASSERT_EQ(folder.Read(kKey), Record(1));
+    ASSERT_FALSE(folder.Write(kKey, Record(3)));
+    disk.Remove(file.currentPath());  // as if the new file were lost after all
+    EXPECT_EQ(folder.Read(kKey), Record(1));
+}
+
+TEST(RecordFolder, ARecordWithTextThatIsNotUtf8IsRefusedAndTheOldOneKept) {
+    FaultInjectingFileSystem disk = DiskWithVersions({1});
+    RecordFolder folder(disk, kDir);
+    EXPECT_EQ(folder.Write(kKey, json{{"Name", "\xff\xfe"}}), std::errc::illegal_byte_sequence);
+    EXPECT_EQ(folder.Read(kKey), Record(1));
+}
+
+TEST(RecordFolder, HostileKeysStayInsideTheFolderAndRoundTrip) {
+    const std::vector<std::string> keys = {"../x",
+                                           "a/b",
+                                           "..",
+                                           ".",
+                                           "",
+                                           "/etc/passwd",
+                                           "a.json",
+                                           "x.prev",
+                                           "%2F",
+                                           "~abc",
+                                           "ключ",
+                                           "日本語",
+                                           "\xff\x01",
+                                           "a\\b",
+                                           std::string(1000, 'k'),
+                                           std::string(1000, '/'),
+                                           "with space",
+                                           "WonderRoomModel12"};
+    testing::TempFolder temp;
+    PosixFileSystem fs;
+    const std::filesystem::path dir = temp.path() / "saves";
+    RecordFolder folder(fs, dir);
+    for (std::size_t i = 0; i < keys.size(); ++i) ASSERT_FALSE(folder.Write(keys[i], json{{"i", i}})) << i;
+
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_TRUE(folder.Exists(keys[i])) << i;
+        EXPECT_EQ(folder.Read(keys[i]), (json{{"i", i}})) << i;
+    }
+    std::vector<std::string> sorted = keys;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(folder.Keys(), sorted);
+
+    // Nothing but plain files, directly in the folder.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(temp.path())) {
+        if (entry.path() == dir) continue;
+        EXPECT_TRUE(entry.is_regular_file()) << entry.path();
+        EXPECT_EQ(entry.path().parent_path(), dir) << entry.path();
+        EXPECT_LE(entry.path().filename().string().size(), 255u);
+    }
+
+    ASSERT_FALSE(folder.RemoveAll());
+    EXPECT_TRUE(folder.Keys().empty());
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
+TEST(RecordFolder, FilesOfOtherProgramsInTheFolderAreNotKeys) {
+    FaultInjectingFileSystem disk = DiskWithVersions({1});
+    disk.PutFile(kDir / "notes.txt", "hello");
+    disk.PutFile(kDir / "bad%zz.json", "{}");
+    disk.PutFile(kDir / ("%41" + std::string(".json")), "{}");  // "A" escaped: never written so
+    EXPECT_EQ(RecordFolder(disk, kDir).Keys(), std::vector<std::string>{kKey});
+}
+
+TEST(RecordFolder, ASavedFileHoldsTheKeyAndTheRecord) {
+    testing::TempFolder temp;
+    PosixFileSystem fs;
+    RecordFolder folder(fs, temp.path());
+    ASSERT_FALSE(folder.Write("a/b", json{{"Version", 7}}));
+    std::string text;
+    ASSERT_FALSE(fs.ReadFile(temp.path() / "a%2Fb.json", text));
+    EXPECT_EQ(json::parse(text), (json{{"key", "a%2Fb"}, {"record", {{"Version", 7}}}}));
+}
+
+}  // namespace
+}  // namespace host
