@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <random>
 
 #include "host/assets/AssetBundles.h"
 #include "host/assets/Resources.h"
@@ -12,9 +11,7 @@ namespace velmo::testing {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-AtlasFixture::AtlasFixture() {
-    std::random_device seed;
-    root_ = fs::temp_directory_path() / ("velmo-atlas-" + std::to_string(seed()) + std::to_string(seed()));
+AtlasFixture::AtlasFixture() : root_(folder.path() / "streaming-assets") {
     fs::create_directories(root_ / "Android");
     host::AssetBundles::Current().SetStreamingAssetsPath(root_);
     host::Resources::Current().SetRoot(root_);
@@ -22,8 +19,6 @@ AtlasFixture::AtlasFixture() {
 
 AtlasFixture::~AtlasFixture() {
     engine.reset();
-    std::error_code error;
-    fs::remove_all(root_, error);
 }
 
 void AtlasFixture::WriteBundle(const std::string& name, const std::vector<std::string>& sprites,

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "host/assets/Resources.h"
 #include "host/core/Debug.h"
+#include "host/storage/StorageService.h"
 #include "tests/kit/ConfigSystem/ConfigFixtures.h"
+#include "tests/support/EngineTest.h"
 
 namespace qlx::config {
 namespace {
@@ -190,19 +193,12 @@ TEST_F(ConfigDataTableTest, LoadingAppendsAndClearStartsOver) {
 
 class ConfigFileTest : public ConfigDataTableTest {
 protected:
-    ConfigFileTest() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("config-table-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
-    }
-    ~ConfigFileTest() override { std::filesystem::remove_all(folder); }
     std::filesystem::path Write(const std::string& name, const std::string& bytes) {
-        const auto path = folder / name;
+        const auto path = folder.path() / name;
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
-    std::filesystem::path folder;
+    host::testing::TempFolder folder;
 };
 
 TEST_F(ConfigFileTest, FileLinesCountFromTheFirstDataLine) {
@@ -242,8 +238,8 @@ TEST_F(ConfigFileTest, FilesAreDecodedByTheirByteOrderMark) {
 }
 
 TEST_F(ConfigFileTest, AMissingFileIsRaisedToTheCaller) {
-    EXPECT_THROW(table.LoadFromFilePath(folder / "missing.tsv"), std::runtime_error);
-    EXPECT_THROW(table.LoadFromFilePath(folder), std::runtime_error);
+    EXPECT_THROW(table.LoadFromFilePath(folder.path() / "missing.tsv"), std::runtime_error);
+    EXPECT_THROW(table.LoadFromFilePath(folder.path()), std::runtime_error);
 }
 
 TEST_F(ConfigDataTableTest, TextAssetsReadByTheLineReader) {
@@ -256,6 +252,55 @@ TEST_F(ConfigDataTableTest, TextAssetsReadByTheLineReader) {
 
     table.LoadFromAssetBundle(nullptr, "none");
     EXPECT_EQ(table.rebuilds, 1);
+}
+
+}  // namespace
+}  // namespace qlx::config
+
+namespace qlx::config {
+namespace {
+
+class ConfigAssetPathTest : public host::testing::EngineTest {
+protected:
+    std::filesystem::path dataFolder() {
+        return engine->Service<host::StorageService>().folders().dataPath();
+    }
+    static void WriteText(const std::filesystem::path& file, const std::string& text) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    ConfigRoom table;
+};
+
+TEST_F(ConfigAssetPathTest, ReadsTheCsvUnderTheDataFolderAndNamesTheCellOfABadLine) {
+    const std::string bad = "1\tDen\tTwo\tnot a number\tTrue\t1\t1\t2024-01-31 23:59:59,000\t1";
+    WriteText(dataFolder() / "Config" / "ConfigRoom.csv",
+              kRoomHeader + "\n" + RoomRow(5) + "\n" + bad + "\n");
+    table.LoadFromAssetPath("Config/ConfigRoom");
+    ASSERT_EQ(table.Records().size(), 1u);
+    EXPECT_EQ(table.Records()[0].Id, 5);
+    EXPECT_EQ(log->Texts(host::LogType::Error),
+              (std::vector<std::string>{"3 | not a number",
+                                        "Load config Config/ConfigRoom line 2 error text:" + bad}));
+}
+
+TEST_F(ConfigAssetPathTest, FallsBackToTheBuiltInTextAndLogsWhenNeitherExists) {
+    const auto resources = folder.path() / "resources";
+    engine->Service<host::Resources>().SetRoot(resources);
+    const auto asset = resources / "Resources" / "Config" / "ConfigRoom";
+    WriteText(asset / "texts" / "ConfigRoom.txt", kRoomHeader + "\n" + RoomRow(9) + "\n");
+    WriteText(asset / "manifest.json",
+              R"({"version": 1, "name": "ConfigRoom", "atlas": "ConfigRoom", "sheets": [], "sprites": [],
+                  "texts": [{"name": "ConfigRoom", "file": "texts/ConfigRoom.txt"}], "audio": [], "templates": []})");
+    table.LoadFromAssetPath("Config/ConfigRoom");
+    ASSERT_EQ(table.Records().size(), 1u);
+    EXPECT_EQ(table.Records()[0].Id, 9);
+
+    ConfigRoom missing;
+    log->Clear();
+    missing.LoadFromAssetPath("Config/Nothing");
+    EXPECT_EQ(log->Texts(), std::vector<std::string>{"not found or not readable"});
+    EXPECT_EQ(missing.rebuilds, 0);
 }
 
 }  // namespace
