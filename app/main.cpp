@@ -19,7 +19,6 @@
 namespace {
 
 struct Flags {
-    std::string dataDir;
     int width = 540;
     int height = 960;
     int frames = -1;
@@ -30,7 +29,8 @@ bool Parse(int argc, char** argv, Flags& flags) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         if (arg == "--data-dir" && hasValue) {
-            flags.dataDir = argv[++i];
+            ++i;  // read by the storage layer's folder rules
+        } else if (arg.rfind("--data-dir=", 0) == 0) {
         } else if (arg == "--window" && hasValue) {
             if (std::sscanf(argv[++i], "%dx%d", &flags.width, &flags.height) != 2 || flags.width <= 0 || flags.height <= 0)
                 return false;
@@ -76,7 +76,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: velmo [--data-dir DIR] [--window WxH] [--frames N]\n");
         return 2;
     }
-    if (!flags.dataDir.empty()) setenv("VELMO_DATA_DIR", flags.dataDir.c_str(), 1);
     host::SdlBackend::Options options;
     options.width = flags.width;
     options.height = flags.height;
