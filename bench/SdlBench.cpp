@@ -22,7 +22,7 @@ using namespace host;
 
 void BM_SoftwareFrame720x1280With2000SpritesOn3Sheets(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    auto backend = std::make_unique<SdlBackend>(SdlBackend::Options{720, 1280, "bench", false, true});
+    auto backend = std::make_unique<SdlBackend>(SdlBackend::Options{720, 1280, "bench", false, true, false});
     SdlBackend* sdl = backend.get();
     Engine engine({std::move(backend), std::make_shared<ManualClock>()});
     GameObject::Create("cam")->AddComponent<Camera>()->SetOrthographicSize(10);

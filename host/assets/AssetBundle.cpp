@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "host/audio/AudioFileProbe.h"
+
 namespace host {
 
 template <class T>
@@ -49,7 +51,8 @@ AssetBundle::AssetBundle(const BundleContents& contents)
         sprites_.Add(
             std::make_unique<Sprite>(s.name, Ref<Texture2D>(sheets[std::size_t(s.sheet)]), s.settings));
     for (const auto& t : contents.texts) texts_.Add(std::make_unique<TextAsset>(t.name, t.content));
-    for (const auto& a : contents.audio) clips_.Add(std::make_unique<AudioClip>(a.name, a.file, a.format));
+    for (const auto& a : contents.audio)
+        clips_.Add(std::make_unique<AudioClip>(a.name, a.file, a.format, AudioFileProbe::Length(a.file, a.format)));
 }
 
 AssetBundle::~AssetBundle() = default;

@@ -116,39 +116,40 @@ Self BasicTween<Self>::SetAutoKill(bool autoKill) const {
 }
 
 template <class Self>
-Self BasicTween<Self>::OnStart(std::function<void()> callback) const {
-    if (auto* r = Record()) r->MutableCallbacks().onStart = std::move(callback);
+Self BasicTween<Self>::WithCallback(std::function<void()> detail::TweenCallbacks::*slot,
+                                    std::function<void()> callback) const {
+    if (auto* r = Record()) r->MutableCallbacks().*slot = std::move(callback);
     return Me();
+}
+
+template <class Self>
+Self BasicTween<Self>::OnStart(std::function<void()> callback) const {
+    return WithCallback(&detail::TweenCallbacks::onStart, std::move(callback));
 }
 
 template <class Self>
 Self BasicTween<Self>::OnPlay(std::function<void()> callback) const {
-    if (auto* r = Record()) r->MutableCallbacks().onPlay = std::move(callback);
-    return Me();
+    return WithCallback(&detail::TweenCallbacks::onPlay, std::move(callback));
 }
 
 template <class Self>
 Self BasicTween<Self>::OnUpdate(std::function<void()> callback) const {
-    if (auto* r = Record()) r->MutableCallbacks().onUpdate = std::move(callback);
-    return Me();
+    return WithCallback(&detail::TweenCallbacks::onUpdate, std::move(callback));
 }
 
 template <class Self>
 Self BasicTween<Self>::OnStepComplete(std::function<void()> callback) const {
-    if (auto* r = Record()) r->MutableCallbacks().onStepComplete = std::move(callback);
-    return Me();
+    return WithCallback(&detail::TweenCallbacks::onStepComplete, std::move(callback));
 }
 
 template <class Self>
 Self BasicTween<Self>::OnComplete(std::function<void()> callback) const {
-    if (auto* r = Record()) r->MutableCallbacks().onComplete = std::move(callback);
-    return Me();
+    return WithCallback(&detail::TweenCallbacks::onComplete, std::move(callback));
 }
 
 template <class Self>
 Self BasicTween<Self>::OnKill(std::function<void()> callback) const {
-    if (auto* r = Record()) r->MutableCallbacks().onKill = std::move(callback);
-    return Me();
+    return WithCallback(&detail::TweenCallbacks::onKill, std::move(callback));
 }
 
 template <class Self>

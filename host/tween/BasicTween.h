@@ -20,7 +20,8 @@ namespace host {
 class Object;
 namespace detail {
 class TweenRecord;
-}
+struct TweenCallbacks;
+}  // namespace detail
 
 template <class Self>
 class BasicTween {
@@ -95,6 +96,8 @@ protected:
     // The record when it may be controlled (live and not nested).
     detail::TweenRecord* Controllable() const;
     Self Me() const { return static_cast<const Self&>(*this); }
+    Self WithCallback(std::function<void()> detail::TweenCallbacks::*slot,
+                      std::function<void()> callback) const;
 
     std::uint32_t slot_ = 0;
     std::uint32_t serial_ = 0;

@@ -7,28 +7,20 @@
 namespace host::detail {
 
 JumpTween::JumpTween(Getter getter, Setter setter, Vector3 end, float power, int jumps, float seconds)
-    : TweenRecord(false),
-      getter_(std::move(getter)),
-      setter_(std::move(setter)),
+    : AccessorTween(std::move(getter), std::move(setter), seconds),
       end_(end),
       power_(power),
-      jumps_(std::max(1, jumps)) {
-    duration = seconds > 0 ? seconds : 0;
-}
+      jumps_(std::max(1, jumps)) {}
 
 bool JumpTween::Startup() {
-    startupDone = true;
-    start_ = getter_();
+    ReadStart();
     if (isRelative) end_ += start_;
     return true;
 }
 
-bool JumpTween::ApplyTween(double, int, int, bool useInversePosition, TweenUpdateMode) {
-    const double at = useInversePosition ? duration - position : position;
+void JumpTween::Apply(double at) {
     // The ease warps the jump's time; it never runs it before its start or past its end.
-    const float s = std::clamp(
-        EvaluateEase(ease, static_cast<float>(at), static_cast<float>(duration), overshoot, period), 0.0f,
-        1.0f);
+    const float s = std::clamp(EaseAt(at), 0.0f, 1.0f);
     const Vector3 change = end_ - start_;
     const Vector3 base = start_ + change * IncrementalCycles();
 
@@ -41,7 +33,6 @@ bool JumpTween::ApplyTween(double, int, int, bool useInversePosition, TweenUpdat
     const float climb = EvaluateEase(Ease::OutQuad, s, 1);
 
     setter_({base.x + change.x * s, base.y + power_ * hop + change.y * climb, base.z + change.z * s});
-    return false;
 }
 
 }  // namespace host::detail

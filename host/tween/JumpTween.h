@@ -3,30 +3,21 @@
 // y rises and falls on each hop (OutQuad both ways) while it also eases towards the end height. The
 // tween's own ease (OutQuad unless set) warps the time of the whole jump.
 
-#include <functional>
-
 #include "host/math/Vector3.h"
-#include "host/tween/TweenRecord.h"
+#include "host/tween/AccessorTween.h"
 
 namespace host::detail {
 
-class JumpTween final : public TweenRecord {
+class JumpTween final : public AccessorTween<Vector3> {
 public:
-    using Getter = std::function<Vector3()>;
-    using Setter = std::function<void(Vector3)>;
-
     JumpTween(Getter getter, Setter setter, Vector3 end, float power, int jumps, float seconds);
 
     bool Startup() override;
 
 protected:
-    bool ApplyTween(double prevPosition, int prevCompletedLoops, int newCompletedSteps,
-                    bool useInversePosition, TweenUpdateMode mode) override;
+    void Apply(double at) override;
 
 private:
-    Getter getter_;
-    Setter setter_;
-    Vector3 start_;
     Vector3 end_;
     float power_;
     int jumps_;

@@ -7,8 +7,7 @@ namespace host::detail {
 
 PunchTween::PunchTween(Getter getter, Setter setter, Vector3 punch, float seconds, int vibrato,
                        float elasticity)
-    : TweenRecord(false), getter_(std::move(getter)), setter_(std::move(setter)) {
-    duration = seconds > 0 ? seconds : 0;
+    : AccessorTween(std::move(getter), std::move(setter), seconds) {
     elasticity = std::clamp(elasticity, 0.0f, 1.0f);
     float strength = punch.magnitude();
     const int swings =
@@ -39,18 +38,12 @@ PunchTween::PunchTween(Getter getter, Setter setter, Vector3 punch, float second
     }
 }
 
-bool PunchTween::Startup() {
-    startupDone = true;
-    start_ = getter_();
-    return true;
-}
-
-bool PunchTween::ApplyTween(double, int, int, bool useInversePosition, TweenUpdateMode) {
+void PunchTween::Apply(double loopTime) {
     if (duration <= 0) {
         setter_(start_);
-        return false;
+        return;
     }
-    const auto at = static_cast<float>(useInversePosition ? duration - position : position);
+    const auto at = static_cast<float>(loopTime);
     std::size_t index = 0;
     float swingStart = 0;
     for (; index + 1 < durations_.size(); ++index) {
@@ -61,7 +54,6 @@ bool PunchTween::ApplyTween(double, int, int, bool useInversePosition, TweenUpda
     const Vector3 to = offsets_[index];
     const float eased = EvaluateEase(ease, at - swingStart, durations_[index], overshoot, period);
     setter_(start_ + from + (to - from) * eased);
-    return false;
 }
 
 }  // namespace host::detail

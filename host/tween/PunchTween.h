@@ -4,31 +4,21 @@
 // little slower than the one before; `elasticity` (0 to 1) scales the swings to the opposite side. The
 // ease shapes each swing.
 
-#include <functional>
 #include <vector>
 
 #include "host/math/Vector3.h"
-#include "host/tween/TweenRecord.h"
+#include "host/tween/AccessorTween.h"
 
 namespace host::detail {
 
-class PunchTween final : public TweenRecord {
+class PunchTween final : public AccessorTween<Vector3> {
 public:
-    using Getter = std::function<Vector3()>;
-    using Setter = std::function<void(Vector3)>;
-
     PunchTween(Getter getter, Setter setter, Vector3 punch, float seconds, int vibrato, float elasticity);
 
-    bool Startup() override;
-
 protected:
-    bool ApplyTween(double prevPosition, int prevCompletedLoops, int newCompletedSteps,
-                    bool useInversePosition, TweenUpdateMode mode) override;
+    void Apply(double at) override;
 
 private:
-    Getter getter_;
-    Setter setter_;
-    Vector3 start_;
     std::vector<Vector3> offsets_;  // where each swing ends, from the start value; the last is zero
     std::vector<float> durations_;
 };

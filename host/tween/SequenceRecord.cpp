@@ -14,10 +14,9 @@ void SequenceRecord::Insert(TweenRecord& tween, double at) {
     tween.autoKill = false;
     tween.delay = tween.elapsedDelay = 0;
     tween.delayComplete = true;
-    tween.sequencedPosition = at;
-    tween.sequencedEndPosition = at + tween.duration * tween.loops;
-    duration = std::max(duration, tween.sequencedEndPosition);
-    items_.push_back(Item{&tween, {}, at, tween.sequencedEndPosition});
+    const double end = at + tween.duration * tween.loops;
+    duration = std::max(duration, end);
+    items_.push_back(Item{&tween, {}, at, end});
 }
 
 void SequenceRecord::InsertCallback(std::function<void()> callback, double at) {
@@ -33,10 +32,6 @@ void SequenceRecord::Prepend(TweenRecord& tween) {
     for (Item& item : items_) {
         item.start += shift;
         item.end += shift;
-        if (item.tween) {
-            item.tween->sequencedPosition = item.start;
-            item.tween->sequencedEndPosition = item.end;
-        }
     }
     Insert(tween, 0);
 }

@@ -103,6 +103,7 @@ void TweenManager::Adopt(std::unique_ptr<TweenRecord> record) {
     }
     record->slot = slot;
     record->serial = NextSerial();
+    needsCollect_ = true;  // it may be nested in a sequence before it first moves
     running_.push_back(record.get());
     slots_[slot] = std::move(record);
 }
@@ -127,8 +128,13 @@ void TweenManager::Update(double gameDt, double realDt) {
         const std::size_t count = running_.size();
         for (std::size_t i = 0; i < count; ++i) {
             TweenRecord& t = *running_[i];
-            if (!t.active || t.parent || !t.isPlaying) continue;
-            Step(t, t.realTime ? realDt : gameDt);
+            if (!t.active || t.parent) continue;
+            if (t.isPlaying) {
+                Step(t, t.realTime ? realDt : gameDt);
+            } else if (t.TargetLost()) {
+                t.quiet = true;  // a paused tween would otherwise outlive its target for good
+                MarkKilled(t);
+            }
         }
     }
     if (depth_ == 0) Collect();
@@ -149,6 +155,13 @@ void TweenManager::Step(TweenRecord& t, double dt) {
         if (t.playedOnce && !t.Fire(&TweenCallbacks::onPlay)) return MarkKilled(t);
     }
     if (!t.startupDone && !t.Startup()) return MarkKilled(t);
+
+    // Most frames move a running tween within its loop: no start, no loop end, no completion.
+    const double within = t.position + dt;
+    if (t.playedOnce && t.position < t.duration && within < t.duration - detail::kTweenTimeEpsilon) {
+        if (t.AdvanceWithinLoop(within)) MarkKilled(t);
+        return;
+    }
 
     double toPosition = t.position;
     int toCompletedLoops = t.completedLoops;
@@ -173,6 +186,7 @@ void TweenManager::Step(TweenRecord& t, double dt) {
 void TweenManager::MarkKilled(TweenRecord& t) {
     if (!t.active) return;
     t.active = false;
+    needsCollect_ = true;
     killed_.push_back(&t);
     if (depth_ == 0) FlushKills();
 }
@@ -199,8 +213,9 @@ void TweenManager::Despawn(TweenRecord& t) {
 }
 
 void TweenManager::Collect() {
-    if (collecting_) return;
+    if (collecting_ || !needsCollect_) return;
     collecting_ = true;
+    needsCollect_ = false;
     std::vector<TweenRecord*> dead;
     std::size_t kept = 0;
     for (TweenRecord* t : running_) {

@@ -5,7 +5,8 @@
 //
 // Code uses it through Tweens (factories, control by id or target) and the Tween and Sequence handles.
 // Tweens created while the manager updates (from a callback) first move in the next update. A killed
-// tween's OnKill fires at once, or at the end of the update when it was killed during one.
+// tween's OnKill fires at once when the kill comes from outside the manager; a kill from inside one of
+// its callbacks (or a tween's own end) fires it once the manager's current update or call is done.
 
 #include <cstdint>
 #include <functional>
@@ -85,6 +86,7 @@ private:
     std::vector<detail::TweenRecord*> killed_;   // OnKill still due
     int depth_ = 0;                              // > 0 while the manager runs callbacks
     bool collecting_ = false;
+    bool needsCollect_ = false;  // a tween died or was made since the last collection
 };
 
 }  // namespace host

@@ -25,12 +25,6 @@ bool TweenRecord::HasAnyCallback() const {
     return c.onStart || c.onPlay || c.onUpdate || c.onStepComplete || c.onComplete || c.onKill;
 }
 
-bool TweenRecord::Fire(Callback which) {
-    if (!callbacks || !((*callbacks).*which)) return active;
-    // A copy: the callback may replace itself through its handle while it runs.
-    return Invoke(std::function<void()>((*callbacks).*which));
-}
-
 bool TweenRecord::Invoke(const std::function<void()>& callback) {
     if (!callback || quiet) return active;
     try {
@@ -53,7 +47,7 @@ double TweenRecord::UpdateDelay(double elapsed) {
     return 0;
 }
 
-float TweenRecord::IncrementalCycles() const {
+float TweenRecord::NestedIncrementalCycles() const {
     // At the very end of a loop the value is that loop's end, not the next loop's start plus a change.
     const auto loopsBefore = [](const TweenRecord& t) {
         return std::max(0, t.position >= t.duration ? t.completedLoops - 1 : t.completedLoops);
@@ -122,6 +116,14 @@ bool TweenRecord::DoGoto(double toPosition, int toCompletedLoops, TweenUpdateMod
     }
     if (isComplete && !wasComplete && !Fire(&TweenCallbacks::onComplete)) return true;
     return autoKill && isComplete;
+}
+
+bool TweenRecord::AdvanceWithinLoop(double to) {
+    const double prevPosition = position;
+    position = to;
+    const bool useInversePosition = hasLoops() && loopType == LoopType::Yoyo && completedLoops % 2 != 0;
+    if (ApplyTween(prevPosition, completedLoops, 0, useInversePosition, TweenUpdateMode::Update)) return true;
+    return !Fire(&TweenCallbacks::onUpdate);
 }
 
 bool TweenRecord::Goto(double to, bool andPlay, TweenUpdateMode mode) {

@@ -50,26 +50,30 @@ public:
 
     bool isSequence() const { return isSequence_; }
 
+    // Fields that the per-frame update rarely reads come first, so that the ones it reads every frame
+    // share cache lines with the value tween's setter that follows them.
+
     // Identity in the manager's pool; `serial` is unique for the process, so a stale handle never
     // finds a newer record in the same slot.
     std::uint32_t slot = 0;
     std::uint32_t serial = 0;
+    std::string id;
+    double delay = 0;
+    double elapsedDelay = 0;
 
     // Settings.
-    std::string id;
     Ref<Object> target;
     bool hasTarget = false;
-    double duration = 0;
-    double delay = 0;
-    int loops = 1;  // -1: for ever
-    LoopType loopType = LoopType::Restart;
-    Ease ease = kDefaultEase;
-    float overshoot = kDefaultEaseOvershoot;
-    float period = kDefaultEasePeriod;
     bool realTime = false;
     bool autoKill = true;
     bool isRelative = false;
     bool isFrom = false;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = kDefaultEase;
+    float overshoot = kDefaultEaseOvershoot;
+    float period = kDefaultEasePeriod;
+    int loops = 1;  // -1: for ever
+    double duration = 0;
 
     // State.
     bool active = true;      // false once killed
@@ -82,15 +86,10 @@ public:
     bool playedOnce = false;
     bool startupDone = false;
     bool creationLocked = false;  // started or nested: loops, delay, relative and from are fixed
-    double position = 0;          // within the current loop
-    double elapsedDelay = 0;
     int completedLoops = 0;
+    double position = 0;  // within the current loop
 
-    // Nesting.
     SequenceRecord* parent = nullptr;
-    double sequencedPosition = 0;
-    double sequencedEndPosition = 0;
-
     std::unique_ptr<TweenCallbacks> callbacks;
 
     bool hasLoops() const { return loops == -1 || loops > 1; }
@@ -101,7 +100,11 @@ public:
     bool HasAnyCallback() const;
     // Runs one of its callbacks, or another one on its behalf (an exception is logged and swallowed).
     // False when the tween died meanwhile.
-    bool Fire(Callback which);
+    bool Fire(Callback which) {
+        if (!callbacks || !((*callbacks).*which)) return active;
+        // A copy: the callback may replace itself through its handle while it runs.
+        return Invoke(std::function<void()>((*callbacks).*which));
+    }
     bool Invoke(const std::function<void()>& callback);
 
     // Takes the remaining delay out of `elapsed`: the time left for the tween itself (0 while waiting).
@@ -109,6 +112,9 @@ public:
     // Moves to the given place within the given loop, applies the value and fires the callbacks.
     // True when the tween must now be killed.
     bool DoGoto(double toPosition, int toCompletedLoops, TweenUpdateMode mode);
+    // The usual frame of a running tween: it moves to `to`, still inside its current loop. True when the
+    // tween must now be killed.
+    bool AdvanceWithinLoop(double to);
     // Moves to a time counted across loops (not delays), playing or paused afterwards.
     bool Goto(double to, bool andPlay, TweenUpdateMode mode);
 
@@ -122,9 +128,13 @@ protected:
     virtual bool ApplyTween(double prevPosition, int prevCompletedLoops, int newCompletedSteps,
                             bool useInversePosition, TweenUpdateMode mode) = 0;
     // How many whole changes incremental loops (its own and its sequence's) add to the start value.
-    float IncrementalCycles() const;
+    float IncrementalCycles() const {
+        if (loopType != LoopType::Incremental && !parent) return 0;
+        return NestedIncrementalCycles();
+    }
 
 private:
+    float NestedIncrementalCycles() const;
     bool isSequence_;
 };
 

@@ -32,6 +32,26 @@ std::function<void(Vector3)> Narrow(std::function<void(Vector2)> setter) {
     return [setter = std::move(setter)](Vector3 v) { setter(Vector2(v.x, v.y)); };
 }
 
+// A transform's vector property, read and written through its member functions.
+template <Vector3 (Transform::*Get)() const>
+std::function<Vector3()> Reader(Transform* t) {
+    return [t] { return (t->*Get)(); };
+}
+template <void (Transform::*Set)(const Vector3&)>
+std::function<void(Vector3)> Writer(Transform* t) {
+    return [t](Vector3 v) { (t->*Set)(v); };
+}
+
+// A tween or punch of one of a transform's vector properties, with the transform as its target.
+template <Vector3 (Transform::*Get)() const, void (Transform::*Set)(const Vector3&)>
+Tween PropertyTo(Transform* t, Vector3 end, float seconds) {
+    return Tweens::To(Reader<Get>(t), Writer<Set>(t), end, seconds).SetTarget(t);
+}
+template <Vector3 (Transform::*Get)() const, void (Transform::*Set)(const Vector3&)>
+Tween PropertyPunch(Transform* t, Vector3 punch, float seconds, int vibrato, float elasticity) {
+    return Tweens::Punch(Reader<Get>(t), Writer<Set>(t), punch, seconds, vibrato, elasticity).SetTarget(t);
+}
+
 std::function<bool(const TweenRecord&)> WithId(std::string_view id) {
     return [id](const TweenRecord& t) { return t.id == id; };
 }
@@ -64,6 +84,11 @@ int PauseMatching(const std::function<bool(const TweenRecord&)>& filter) {
 int PlayMatching(const std::function<bool(const TweenRecord&)>& filter) {
     TweenManager& m = TweenManager::Current();
     return m.ForEachMatching(filter, [&](TweenRecord& t) { return m.Play(t); });
+}
+
+int GotoMatching(const std::function<bool(const TweenRecord&)>& filter, float seconds, bool andPlay) {
+    TweenManager& m = TweenManager::Current();
+    return m.ForEachMatching(filter, [&](TweenRecord& t) { return m.Goto(t, seconds, andPlay); });
 }
 
 }  // namespace
@@ -129,15 +154,11 @@ Tween Tweens::Text(std::function<void(std::string)> setter, std::string richText
 }
 
 Tween Tweens::Move(Transform* transform, Vector3 end, float seconds) {
-    return To([transform] { return transform->position(); },
-              [transform](Vector3 p) { transform->SetPosition(p); }, end, seconds)
-        .SetTarget(transform);
+    return PropertyTo<&Transform::position, &Transform::SetPosition>(transform, end, seconds);
 }
 
 Tween Tweens::LocalMove(Transform* transform, Vector3 end, float seconds) {
-    return To([transform] { return transform->localPosition(); },
-              [transform](Vector3 p) { transform->SetLocalPosition(p); }, end, seconds)
-        .SetTarget(transform);
+    return PropertyTo<&Transform::localPosition, &Transform::SetLocalPosition>(transform, end, seconds);
 }
 
 Tween Tweens::LocalRotate(Transform* transform, Vector3 endAngles, float seconds, RotateMode mode) {
@@ -147,37 +168,31 @@ Tween Tweens::LocalRotate(Transform* transform, Vector3 endAngles, float seconds
 }
 
 Tween Tweens::Scale(Transform* transform, Vector3 end, float seconds) {
-    return To([transform] { return transform->localScale(); },
-              [transform](Vector3 s) { transform->SetLocalScale(s); }, end, seconds)
-        .SetTarget(transform);
+    return PropertyTo<&Transform::localScale, &Transform::SetLocalScale>(transform, end, seconds);
 }
 
 Tween Tweens::Jump(Transform* transform, Vector3 end, float power, int jumps, float seconds) {
-    return Jump([transform] { return transform->position(); },
-                [transform](Vector3 p) { transform->SetPosition(p); }, end, power, jumps, seconds)
+    using T = Transform;
+    return Jump(Reader<&T::position>(transform), Writer<&T::SetPosition>(transform), end, power, jumps,
+                seconds)
         .SetTarget(transform);
 }
 
 Tween Tweens::PunchPosition(Transform* transform, Vector3 punch, float seconds, int vibrato,
                             float elasticity) {
-    return Punch([transform] { return transform->localPosition(); },
-                 [transform](Vector3 p) { transform->SetLocalPosition(p); }, punch, seconds, vibrato,
-                 elasticity)
-        .SetTarget(transform);
+    return PropertyPunch<&Transform::localPosition, &Transform::SetLocalPosition>(transform, punch, seconds,
+                                                                                  vibrato, elasticity);
 }
 
 Tween Tweens::PunchRotation(Transform* transform, Vector3 punch, float seconds, int vibrato,
                             float elasticity) {
-    return Punch([transform] { return transform->localEulerAngles(); },
-                 [transform](Vector3 e) { transform->SetLocalEulerAngles(e); }, punch, seconds, vibrato,
-                 elasticity)
-        .SetTarget(transform);
+    return PropertyPunch<&Transform::localEulerAngles, &Transform::SetLocalEulerAngles>(
+        transform, punch, seconds, vibrato, elasticity);
 }
 
 Tween Tweens::PunchScale(Transform* transform, Vector3 punch, float seconds, int vibrato, float elasticity) {
-    return Punch([transform] { return transform->localScale(); },
-                 [transform](Vector3 s) { transform->SetLocalScale(s); }, punch, seconds, vibrato, elasticity)
-        .SetTarget(transform);
+    return PropertyPunch<&Transform::localScale, &Transform::SetLocalScale>(transform, punch, seconds,
+                                                                            vibrato, elasticity);
 }
 
 host::Sequence Tweens::Sequence() {
@@ -224,8 +239,10 @@ int Tweens::Play(const Object* target) {
     return PlayMatching(WithTarget(target));
 }
 int Tweens::Goto(std::string_view id, float seconds, bool andPlay) {
-    TweenManager& m = TweenManager::Current();
-    return m.ForEachMatching(WithId(id), [&](TweenRecord& t) { return m.Goto(t, seconds, andPlay); });
+    return GotoMatching(WithId(id), seconds, andPlay);
+}
+int Tweens::Goto(const Object* target, float seconds, bool andPlay) {
+    return GotoMatching(WithTarget(target), seconds, andPlay);
 }
 int Tweens::ActiveCount() {
     return static_cast<int>(TweenManager::Current().ActiveCount());

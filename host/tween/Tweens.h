@@ -100,6 +100,7 @@ public:
     static int Play(std::string_view id);
     static int Play(const Object* target);
     static int Goto(std::string_view id, float seconds, bool andPlay = false);
+    static int Goto(const Object* target, float seconds, bool andPlay = false);
     // Live top-level tweens and sequences.
     static int ActiveCount();
 };

@@ -40,7 +40,7 @@ class SdlRendering : public ::testing::Test {
 protected:
     SdlRendering() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        auto backend = std::make_unique<SdlBackend>(SdlBackend::Options{200, 100, "test", false, true});
+        auto backend = std::make_unique<SdlBackend>(SdlBackend::Options{200, 100, "test", false, true, false});
         sdl = backend.get();
         engine = std::make_unique<Engine>(Engine::Options{std::move(backend), std::make_shared<ManualClock>()});
         sheetPath = WriteSheet();

@@ -11,7 +11,12 @@
 #include "host/core/Engine.h"
 #include "host/render/FrameRenderer.h"
 #include "host/render/Screen.h"
+#include "host/audio/AudioSystem.h"
+#include "host/backend/sdl/SdlAudioDevice.h"
 #include "host/backend/sdl/SdlFonts.h"
+#include "host/device/Application.h"
+#include "host/input/Input.h"
+#include "host/input/TouchEmulator.h"
 #include "host/backend/sdl/SdlTextureCache.h"
 #include "host/render/PngCodec.h"
 
@@ -22,6 +27,7 @@ struct SdlBackend::Impl {
     SDL_Renderer* renderer = nullptr;
     SdlTextureCache textures;
     SdlFonts fonts;
+    TouchEmulator mouse;
     std::vector<std::pair<Rect, std::function<void(Image)>>> captures;
     int drawCalls = 0;
     int height = 0;
@@ -213,6 +219,20 @@ void SdlBackend::Startup(Engine& engine) {
     Screen::SetResolution(w, h);
     float ddpi = 0;
     if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0) Screen::SetDpi(ddpi);
+    if (options_.audio) {
+        auto device = std::make_unique<SdlAudioDevice>();
+        if (device->IsOpen()) AudioSystem::Instance().SetDevice(std::move(device));
+    }
+    // Links open in the desktop's browser through SDL, never through a shell.
+    Application::SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
+    Application::SetClipboard(Application::Clipboard{
+        [] {
+            char* text = SDL_GetClipboardText();
+            std::string out = text ? text : "";
+            SDL_free(text);
+            return out;
+        },
+        [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }});
     started_ = true;
 }
 
@@ -221,9 +241,77 @@ bool SdlBackend::PollEvents(Engine& engine) {
     if (!started_) return true;
     SDL_Event e;
     bool keepRunning = true;
+    int windowW = 1, windowH = 1, outputW = 1, outputH = 1;
+    SDL_GetWindowSize(impl_->window, &windowW, &windowH);
+    SDL_GetRendererOutputSize(impl_->renderer, &outputW, &outputH);
+    // Window points to screen pixels with y up (they differ on high-dpi displays).
+    auto toScreen = [&](float x, float y) {
+        const float sx = static_cast<float>(outputW) / static_cast<float>(std::max(1, windowW));
+        const float sy = static_cast<float>(outputH) / static_cast<float>(std::max(1, windowH));
+        return Vector2(x * sx, static_cast<float>(outputH) - y * sy);
+    };
+    auto modifier = [] {
+        const SDL_Keymod m = SDL_GetModState();
+        if (m & KMOD_CTRL) return TouchEmulator::Modifier::Pinch;
+        if (m & KMOD_ALT) return TouchEmulator::Modifier::Rotate;
+        return TouchEmulator::Modifier::None;
+    };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: keepRunning = false; break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    impl_->mouse.MouseMove(toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID) {
+                    const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+                    impl_->mouse.MouseButton(button, e.type == SDL_MOUSEBUTTONDOWN,
+                                             toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
+                                             modifier());
+                }
+                break;
+            case SDL_MOUSEWHEEL: {
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                impl_->mouse.Wheel(static_cast<float>(e.wheel.y), toScreen(static_cast<float>(mx), static_cast<float>(my)));
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                         : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                                  : TouchPhase::Moved;
+                // Touch positions come normalised, y down.
+                const Vector2 at(e.tfinger.x * static_cast<float>(outputW), (1.0f - e.tfinger.y) * static_cast<float>(outputH));
+                Input::InjectTouch(static_cast<int>(e.tfinger.fingerId % 1000), at, phase);
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const KeyCode key = [&] {
+                    switch (e.key.keysym.sym) {
+                        case SDLK_ESCAPE:
+                        case SDLK_AC_BACK: return KeyCode::Escape;
+                        case SDLK_RETURN: return KeyCode::Return;
+                        case SDLK_SPACE: return KeyCode::Space;
+                        case SDLK_BACKSPACE: return KeyCode::Backspace;
+                        case SDLK_TAB: return KeyCode::Tab;
+                        case SDLK_LEFT: return KeyCode::LeftArrow;
+                        case SDLK_RIGHT: return KeyCode::RightArrow;
+                        case SDLK_UP: return KeyCode::UpArrow;
+                        case SDLK_DOWN: return KeyCode::DownArrow;
+                        case SDLK_LSHIFT: return KeyCode::LeftShift;
+                        case SDLK_LCTRL: return KeyCode::LeftControl;
+                        case SDLK_LALT: return KeyCode::LeftAlt;
+                        default: return KeyCode::None;
+                    }
+                }();
+                if (key != KeyCode::None && !e.key.repeat) Input::InjectKey(key, e.type == SDL_KEYDOWN);
+                break;
+            }
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     int w = 0, h = 0;
@@ -234,6 +322,7 @@ bool SdlBackend::PollEvents(Engine& engine) {
             default: break;
         }
     }
+    impl_->mouse.EndOfEvents();
     return keepRunning;
 }
 

@@ -24,6 +24,7 @@ public:
         std::string title = "Velmo Rooms";
         bool vsync = true;
         bool software = false;  // force the software renderer
+        bool audio = true;      // open the mixer
     };
 
     SdlBackend();

@@ -134,6 +134,38 @@ TEST_F(Sequences, KillWithCompleteOfAnEndlessLoopReachesItsOnKillOnly) {
     EXPECT_EQ(finished, 1);
 }
 
+TEST_F(Sequences, APausedLoopCanBePlayedWhenALeadInSequenceCompletes) {
+    // A lead-in to start - 1 over half a second, then an endless swing between start - 1 and start + 1.
+    value = 5;
+    int done = 0;
+    Sequence swing = Tweens::Sequence()
+                         .SetId("3-Loop-Move")
+                         .SetUpdate(true)
+                         .Append(LinearTo(6, 1.0f).SetLoops(-1, LoopType::Yoyo))
+                         .SetLoops(-1, LoopType::Yoyo)
+                         .OnComplete([&] { ++done; })
+                         .OnKill([&] { ++done; });
+    swing.Pause();
+    Tween leadIn = LinearTo(4, 0.5f);
+    leadIn.Pause();
+    Tweens::Sequence().SetId("3-Loop-Move").SetUpdate(true).Append(leadIn).OnComplete([swing] {
+        swing.Play();
+    });
+
+    engine->SetTimeScale(0);
+    std::vector<float> seen;
+    for (int i = 0; i < 7; ++i) {
+        Frame(0.25);
+        seen.push_back(value);
+    }
+    EXPECT_EQ(seen, (std::vector<float>{4.5f, 4, 4.5f, 5, 5.5f, 6, 5.5f}));
+    Frame(0.5);
+    EXPECT_FLOAT_EQ(value, 4.5f);  // on its way back
+
+    EXPECT_EQ(Tweens::Kill("3-Loop-Move", true), 1);
+    EXPECT_EQ(done, 1);  // an endless loop has no completion: OnKill only
+}
+
 TEST_F(Sequences, ItsEaseWarpsTheWholeTimeline) {
     Tweens::Sequence().Append(LinearTo(1, 0.5f)).Append(OtherTo(1, 0.5f)).SetEase(Ease::InQuad);
     Frame(0.5);  // InQuad(0.5) = 0.25 of the timeline

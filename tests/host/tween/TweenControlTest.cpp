@@ -100,6 +100,8 @@ TEST_F(TweenControl, TargetsAreFoundByTheObjectTheyAnimate) {
     Tween size = Named("size", &a).SetTarget(card);
     Tween elsewhere = Tweens::LocalMove(other->transform(), {4, 0, 0}, 1.0f);
     EXPECT_EQ(Tweens::Pause(card->transform()), 1);
+    EXPECT_EQ(Tweens::Goto(card->transform(), 0.5f), 1);
+    EXPECT_FLOAT_EQ(card->transform()->localPosition().x, 3);  // OutQuad(0.5) of the way
     EXPECT_EQ(Tweens::Kill(card), 1);
     EXPECT_TRUE(move.IsActive());
     EXPECT_FALSE(size.IsActive());
@@ -118,6 +120,31 @@ TEST_F(TweenControl, ATweenWhoseTargetIsDestroyedDiesQuietlyOnItsNextUpdate) {
     Frame(0.25);
     EXPECT_FALSE(t.IsActive());
     EXPECT_TRUE(calls.empty());  // not even OnKill
+}
+
+TEST_F(TweenControl, AGetterSetterTweenOfAComponentStopsWritingOnceTheComponentIsDestroyed) {
+    struct Lens : Behaviour {
+        float size = 5;
+    };
+    Lens* lens = GameObject::Create("camera")->AddComponent<Lens>();
+    Tween zoom = Tweens::To([lens] { return lens->size; }, [lens](float v) { lens->size = v; }, 2.0f, 1.0f)
+                     .SetTarget(lens)
+                     .OnComplete([&] { calls.push_back("complete"); });
+    Frame(0.25);
+    Object::DestroyImmediate(lens);  // the object stays, the component goes
+    Frames(4, 0.25);                 // the sanitizer would catch a write into the dead component
+    EXPECT_FALSE(zoom.IsActive());
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(TweenControl, APausedTweenIsDroppedOnceItsTargetIsDestroyed) {
+    GameObject* card = GameObject::Create("card");
+    Tween t = Tweens::PunchScale(card->transform(), {0.2f, 0.2f, 0}, 1.0f, 5, 1).SetLoops(-1);
+    Frame(0.25);
+    Tweens::Pause(card->transform());
+    Object::DestroyImmediate(card);
+    Frame(0.25);
+    EXPECT_FALSE(t.IsActive());
 }
 
 TEST_F(TweenControl, ControlCallsOnATweenWithADestroyedTargetNeverTouchIt) {

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "host/audio/AudioClip.h"
+#include "host/backend/sdl/SdlAudioDevice.h"
+#include "host/core/Debug.h"
+
+namespace host {
+namespace {
+
+// A mono 16-bit WAV of silence.
+std::filesystem::path WriteWav(double seconds) {
+    const std::uint32_t rate = 22050, samples = static_cast<std::uint32_t>(rate * seconds), bytes = samples * 2;
+    auto path = std::filesystem::temp_directory_path() / ("velmo-audio-" + std::to_string(::getpid()) + ".wav");
+    std::ofstream f(path, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    f.write("RIFF", 4);
+    u32(36 + bytes);
+    f.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    f.write("data", 4);
+    u32(bytes);
+    for (std::uint32_t i = 0; i < samples; ++i) u16(0);
+    return path;
+}
+
+TEST(SdlAudioDevice, PlaysPausesAndStopsAVoice) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ScopedLogCapture log;
+    SdlAudioDevice device;
+    if (!device.IsOpen()) GTEST_SKIP() << "no audio driver";
+    const auto path = WriteWav(2.0);
+    AudioClip clip("tick", path, AudioFormat::Wav, 2.0f);
+    const auto voice = device.Play(clip, 0.5f, false, 0);
+    ASSERT_NE(voice, 0u);
+    EXPECT_TRUE(device.IsAlive(voice));
+    device.SetPaused(voice, true);
+    const double head = device.PlayHead(voice);
+    EXPECT_DOUBLE_EQ(device.PlayHead(voice), head);  // a paused head stands still
+    device.SetPaused(voice, false);
+    device.Stop(voice);
+    EXPECT_FALSE(device.IsAlive(voice));
+    EXPECT_EQ(device.PlayHead(voice), 0);
+
+    AudioClip missing("missing", "/nonexistent.wav", AudioFormat::Wav);
+    EXPECT_EQ(device.Play(missing, 1, false, 0), 0u);
+    EXPECT_EQ(log->Texts(LogType::Error).size(), 1u);
+    std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace host
