@@ -94,7 +94,8 @@ private:
 namespace detail {
 template <class T>
 Component* CloneComponent(const Component& source, GameObject& target) {
-    if constexpr (std::is_copy_constructible_v<T> && !std::is_base_of_v<Transform, T>) {
+    // A derived transform (the UI's rect transform) is copied too, replacing the plain one.
+    if constexpr (std::is_copy_constructible_v<T> && !std::is_same_v<Transform, T>) {
         return target.AddComponent<T>(static_cast<const T&>(source));
     } else {
         (void)source;

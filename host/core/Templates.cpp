@@ -1,5 +1,7 @@
 #include "host/core/Templates.h"
 
+#include <typeinfo>
+
 #include "host/core/Debug.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
@@ -36,6 +38,7 @@ namespace {
 
 GameObject* CopyTree(const GameObject& source, Transform* parent) {
     GameObject* copy = GameObject::Create(source.name(), parent);
+    if (typeid(*source.transform()) != typeid(Transform)) source.transform()->CloneInto(*copy);
     Transform* t = copy->transform();
     t->SetLocalPositionAndRotation(source.transform()->localPosition(), source.transform()->localRotation());
     t->SetLocalScale(source.transform()->localScale());

@@ -1,0 +1,67 @@
+#pragma once
+// EventSystem: turns pointers into UI events, once a frame at FrameStage::Input. For each pointer the
+// topmost hit of RaycastAll gets, through its handler interfaces (see EventHandlers.h):
+//   enter / exit   as the pointer comes over an object and leaves it (each object of the chain up to the
+//                  common ancestor gets its own); a touch exits at its release;
+//   down           at the press, on the first object upwards that handles it;
+//   up             at the release, on the object that got the down;
+//   click          after the up, only when released over that same object and not turned into a drag;
+//   begin drag, drag, end drag   on the first drag handler upwards, once the pointer moved
+//                  pixelDragThreshold from the press; a drag cancels the click of another object;
+//   drop           on the object under the pointer when a drag ends;
+//   scroll         on the first scroll handler upwards.
+// One engine service per engine; EventSystem::current() reaches it.
+
+#include <map>
+#include <vector>
+
+#include "host/core/EngineService.h"
+#include "host/math/Vector2.h"
+#include "host/ui/PointerEventData.h"
+#include "host/ui/PointerState.h"
+#include "host/ui/RaycastResult.h"
+
+namespace host {
+
+class IRaycaster;
+
+class EventSystem final : public EngineService {
+public:
+    static EventSystem& current();
+
+    // Off: pointers are not processed (raycasts still work).
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value) { enabled_ = value; }
+    int pixelDragThreshold() const { return pixelDragThreshold_; }
+    void SetPixelDragThreshold(int pixels) { pixelDragThreshold_ = pixels; }
+
+    void RegisterRaycaster(IRaycaster& raycaster);
+    void UnregisterRaycaster(IRaycaster& raycaster);
+
+    // Every hit under the pointer, front to back (see RaycastResult for the order).
+    void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
+    std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
+
+    // True while that pointer is over a UI object (the mouse by default).
+    bool IsPointerOverGameObject(int pointerId = PointerState::kMousePointerId) const;
+    // What the event system knows of a pointer, or nullptr when it is not present.
+    const PointerEventData* GetPointerData(int pointerId) const;
+
+    // Reads PointerInput and delivers the frame's events (done at FrameStage::Input).
+    void Process();
+    void OnFrameStage(FrameStage stage) override;
+
+private:
+    void ProcessPointer(const PointerState& state);
+    void ProcessPress(PointerEventData& data, GameObject* over);
+    void ProcessRelease(PointerEventData& data, GameObject* over);
+    void ProcessDrag(PointerEventData& data);
+    void HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter);
+
+    std::vector<IRaycaster*> raycasters_;
+    std::map<int, PointerEventData> pointerData_;
+    int pixelDragThreshold_ = 10;
+    bool enabled_ = true;
+};
+
+}  // namespace host

@@ -1,0 +1,25 @@
+#include "host/ui/Mask.h"
+
+#include "host/core/GameObject.h"
+#include "host/ui/Graphic.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/WorldRect.h"
+
+namespace host {
+
+bool Mask::MaskEnabled() const {
+    return isActiveAndEnabled() && GetComponent<Graphic>() != nullptr;
+}
+
+Rect Mask::canvasRect() const {
+    const auto* rt = dynamic_cast<const RectTransform*>(transform());
+    return rt ? WorldRectOf(*rt) : Rect();
+}
+
+bool Mask::IsRaycastLocationValid(Vector2, Vector3 worldPoint) const {
+    if (!isActiveAndEnabled()) return true;
+    const auto* rt = dynamic_cast<const RectTransform*>(transform());
+    return !rt || rt->ContainsWorldPoint(worldPoint);
+}
+
+}  // namespace host

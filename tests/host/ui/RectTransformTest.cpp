@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include "host/ui/Button.h"
+#include "host/ui/RectTransform.h"
+#include "tests/host/ui/UiTest.h"
+
+namespace host {
+namespace {
+
+using RectLayout = testing::UiTest;
+
+void ExpectRect(const Rect& actual, const Rect& expected) {
+    EXPECT_FLOAT_EQ(actual.x, expected.x);
+    EXPECT_FLOAT_EQ(actual.y, expected.y);
+    EXPECT_FLOAT_EQ(actual.width, expected.width);
+    EXPECT_FLOAT_EQ(actual.height, expected.height);
+}
+
+struct RectCase {
+    const char* name;
+    Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    Rect rect;              // local rect
+    Vector2 localPosition;  // in a 400 x 200 parent with its pivot at the centre
+};
+
+class RectFromAnchors : public RectLayout, public ::testing::WithParamInterface<RectCase> {};
+
+TEST_P(RectFromAnchors, FollowsTheParentRect) {
+    const RectCase& c = GetParam();
+    GameObject* parentGo = DefaultControls::CreateUIObject("parent");
+    RT(parentGo)->SetSizeDelta({400, 200});
+    RectTransform* rt = RT(DefaultControls::CreateUIObject("child", parentGo->transform()));
+    rt->SetAnchorMin(c.anchorMin);
+    rt->SetAnchorMax(c.anchorMax);
+    rt->SetPivot(c.pivot);
+    rt->SetSizeDelta(c.sizeDelta);
+    rt->SetAnchoredPosition(c.anchoredPosition);
+    ExpectRect(rt->rect(), c.rect);
+    EXPECT_FLOAT_EQ(rt->localPosition().x, c.localPosition.x);
+    EXPECT_FLOAT_EQ(rt->localPosition().y, c.localPosition.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RectFromAnchors,
+    ::testing::Values(
+        RectCase{"CentredPoint",
+                 {0.5f, 0.5f},
+                 {0.5f, 0.5f},
+                 {0.5f, 0.5f},
+                 {0, 0},
+                 {100, 50},
+                 {-50, -25, 100, 50},
+                 {0, 0}},
+        RectCase{
+            "LowerLeftCorner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {0, 0, 100, 50}, {-190, -80}},
+        RectCase{"UpperRightPivotTopRight",
+                 {1, 1},
+                 {1, 1},
+                 {1, 1},
+                 {-5, -5},
+                 {60, 40},
+                 {-60, -40, 60, 40},
+                 {195, 95}},
+        RectCase{"StretchAll", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {-200, -100, 400, 200}, {0, 0}},
+        RectCase{"StretchWithInset",
+                 {0, 0},
+                 {1, 1},
+                 {0.5f, 0.5f},
+                 {0, 0},
+                 {-20, -40},
+                 {-190, -80, 380, 160},
+                 {0, 0}},
+        RectCase{"StretchHorizontalAtTop",
+                 {0, 1},
+                 {1, 1},
+                 {0.5f, 1},
+                 {0, -10},
+                 {0, 30},
+                 {-200, -30, 400, 30},
+                 {0, 90}},
+        RectCase{"StretchVerticalLeftHalf",
+                 {0, 0},
+                 {0.5f, 1},
+                 {0, 0.5f},
+                 {0, 0},
+                 {0, 0},
+                 {0, -100, 200, 200},
+                 {-200, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RectLayout, OffsetsMoveTheEdgesAndKeepTheOthers) {
+    GameObject* parentGo = DefaultControls::CreateUIObject("parent");
+    RT(parentGo)->SetSizeDelta({400, 200});
+    RectTransform* rt = RT(DefaultControls::CreateUIObject("child", parentGo->transform()));
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 1});
+    rt->SetOffsetMin({10, 20});
+    rt->SetOffsetMax({-30, -40});
+    ExpectRect(rt->rect(), {-180, -70, 360, 140});
+    EXPECT_EQ(rt->offsetMin(), Vector2(10, 20));
+    EXPECT_EQ(rt->offsetMax(), Vector2(-30, -40));
+    EXPECT_EQ(rt->sizeDelta(), Vector2(-40, -60));
+    // The rect's centre sits between the insets: (10 - 30) / 2, (20 - 40) / 2.
+    EXPECT_EQ(rt->anchoredPosition(), Vector2(-10, -10));
+}
+
+TEST_F(RectLayout, StretchedChildrenFollowANestedResize) {
+    RectTransform* outer = RT(DefaultControls::CreateUIObject("outer"));
+    outer->SetSizeDelta({400, 200});
+    RectTransform* middle = RT(DefaultControls::CreateUIObject("middle", outer));
+    middle->SetAnchorMin({0, 0});
+    middle->SetAnchorMax({1, 1});
+    middle->SetSizeDelta({-100, -100});
+    RectTransform* inner = RT(DefaultControls::CreateUIObject("inner", middle));
+    inner->SetAnchorMin({1, 1});
+    inner->SetAnchorMax({1, 1});
+    inner->SetPivot({1, 1});
+    inner->SetSizeDelta({10, 10});
+
+    outer->SetSizeDelta({600, 400});
+    ExpectRect(middle->rect(), {-250, -150, 500, 300});
+    // Pinned to the middle's upper right corner, wherever that went.
+    EXPECT_FLOAT_EQ(inner->localPosition().x, 250);
+    EXPECT_FLOAT_EQ(inner->localPosition().y, 150);
+    const auto corners = inner->GetWorldCorners();
+    EXPECT_FLOAT_EQ(corners[2].x, 250);
+    EXPECT_FLOAT_EQ(corners[2].y, 150);
+    EXPECT_FLOAT_EQ(corners[0].x, 240);
+    EXPECT_FLOAT_EQ(corners[0].y, 140);
+}
+
+TEST_F(RectLayout, WorldCornersIncludeScaleAndPosition) {
+    RectTransform* rt = RT(DefaultControls::CreateUIObject("r"));
+    rt->SetSizeDelta({100, 50});
+    rt->SetLocalScale({2, 2, 1});
+    rt->SetAnchoredPosition({300, 100});
+    const auto c = rt->GetWorldCorners();
+    EXPECT_EQ(c[0], Vector3(200, 50, 0));
+    EXPECT_EQ(c[1], Vector3(200, 150, 0));
+    EXPECT_EQ(c[2], Vector3(400, 150, 0));
+    EXPECT_EQ(c[3], Vector3(400, 50, 0));
+}
+
+TEST_F(RectLayout, SettingTheLocalPositionMovesTheAnchoredPosition) {
+    RectTransform* parent = RT(DefaultControls::CreateUIObject("parent"));
+    parent->SetSizeDelta({400, 200});
+    RectTransform* rt = RT(DefaultControls::CreateUIObject("child", parent));
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({0, 0});
+    rt->SetLocalPosition({-150, -50, 7});
+    EXPECT_EQ(rt->anchoredPosition(), Vector2(50, 50));
+    EXPECT_EQ(rt->anchoredPosition3D(), Vector3(50, 50, 7));
+    rt->SetAnchoredPosition3D({0, 0, 3});
+    EXPECT_EQ(rt->localPosition(), Vector3(-200, -100, 3));
+}
+
+TEST_F(RectLayout, APivotChangeKeepsTheAnchoredPosition) {
+    RectTransform* rt = RT(DefaultControls::CreateUIObject("r"));
+    rt->SetSizeDelta({100, 100});
+    rt->SetAnchoredPosition({10, 10});
+    rt->SetPivot({0, 0});
+    EXPECT_EQ(rt->anchoredPosition(), Vector2(10, 10));
+    ExpectRect(rt->rect(), {0, 0, 100, 100});
+}
+
+TEST_F(RectLayout, SizeWithCurrentAnchorsAndParentEdges) {
+    RectTransform* parent = RT(DefaultControls::CreateUIObject("parent"));
+    parent->SetSizeDelta({400, 200});
+    RectTransform* rt = RT(DefaultControls::CreateUIObject("child", parent));
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({0.5f, 1});
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 300);
+    EXPECT_FLOAT_EQ(rt->rect().width, 300);
+    EXPECT_FLOAT_EQ(rt->sizeDelta().x, 100);
+
+    rt->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 10, 50);
+    const auto c = rt->GetWorldCorners();
+    EXPECT_FLOAT_EQ(c[1].y, 90);  // 10 below the parent's top at 100
+    EXPECT_FLOAT_EQ(c[0].y, 40);
+    rt->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Right, 20, 30);
+    const auto d = rt->GetWorldCorners();
+    EXPECT_FLOAT_EQ(d[2].x, 180);
+    EXPECT_FLOAT_EQ(d[0].x, 150);
+}
+
+TEST_F(RectLayout, ReplacingThePlainTransformKeepsPlacementAndChildren) {
+    GameObject* go = GameObject::Create("plain");
+    GameObject* child = GameObject::Create("child", go->transform());
+    go->transform()->SetLocalPosition({30, 40, 5});
+    auto* rt = go->AddComponent<RectTransform>();
+    EXPECT_EQ(go->transform(), rt);
+    EXPECT_EQ(rt->localPosition(), Vector3(30, 40, 5));
+    EXPECT_EQ(rt->anchoredPosition(), Vector2(30, 40));
+    EXPECT_EQ(child->transform()->parent(), rt);
+}
+
+TEST_F(RectLayout, ReparentingKeepsTheWorldPlaceByDefault) {
+    RectTransform* a = RT(DefaultControls::CreateUIObject("a"));
+    a->SetSizeDelta({200, 200});
+    a->SetAnchoredPosition({100, 100});
+    RectTransform* b = RT(DefaultControls::CreateUIObject("b"));
+    b->SetAnchoredPosition({150, 120});
+    b->SetParent(a);
+    EXPECT_EQ(b->position(), Vector3(150, 120, 0));
+    EXPECT_EQ(b->anchoredPosition(), Vector2(50, 20));
+}
+
+TEST_F(RectLayout, AnInstantiatedCopyKeepsItsRectsAndControls) {
+    Canvas* canvas = MakeCanvas();
+    Button* original = DefaultControls::CreateButton("Play", canvas->transform());
+    Place(RT(original), 10, 20, 120, 40);
+    GameObject* copy = Object::Instantiate(original->gameObject(), canvas->transform());
+    auto* rt = dynamic_cast<RectTransform*>(copy->transform());
+    ASSERT_NE(rt, nullptr);
+    EXPECT_EQ(rt->sizeDelta(), Vector2(120, 40));
+    EXPECT_EQ(rt->anchoredPosition(), Vector2(10, 20));
+    EXPECT_EQ(rt->pivot(), Vector2(0, 0));
+    auto* label = dynamic_cast<RectTransform*>(copy->transform()->Find("Text"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->rect().size(), Vector2(120, 40));  // still stretched over the button
+    // The copy's button tints its own image, not the original's.
+    auto* button = copy->GetComponent<Button>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->targetGraphic(), copy->GetComponent<Image>());
+}
+
+}  // namespace
+}  // namespace host
