@@ -9,6 +9,8 @@
 #include "host/math/Quaternion.h"
 #include "host/math/Vector3.h"
 #include "host/tween/Tweens.h"
+#include "host/ui/CanvasGroup.h"
+#include "host/ui/RectTransform.h"
 
 namespace velmo {
 
@@ -60,6 +62,11 @@ void VelmoOverlayLoading::UseBackground(VelmoOverlayLoadingBackground* backgroun
         place->SetLocalScale(host::Vector3(1, 1, 1));
         place->SetLocalRotation(host::Quaternion::identity());
         place->SetLocalPosition(host::Vector3(0, 0, 0));
+        if (auto* rect = dynamic_cast<host::RectTransform*>(place)) {
+            // With its anchors stretched it fills the container.
+            rect->SetOffsetMin(host::Vector2(0, 0));
+            rect->SetOffsetMax(host::Vector2(0, 0));
+        }
     }
     if (curBackground_) curBackground_->Hide();
     curBackground_ = background;
@@ -80,6 +87,8 @@ void VelmoOverlayLoading::EndOfHide() {
 void VelmoOverlayLoading::SetPercent(int percent) {
     sliderValue_ = static_cast<float>(percent) / 100.0f;
     percentText_ = std::to_string(percent) + "%";
+    if (sliderLoad_) sliderLoad_->SetValue(sliderValue_);
+    if (txtPercent_) txtPercent_->SetText(percentText_);
 }
 
 void VelmoOverlayLoading::SetProgress(float value) {
@@ -88,6 +97,7 @@ void VelmoOverlayLoading::SetProgress(float value) {
 
 void VelmoOverlayLoading::SetTip(std::string tip) {
     tipText_ = std::move(tip);
+    if (glyTip_) glyTip_->SetText(tipText_);
 }
 
 void VelmoOverlayLoading::SetDefaultBackground(VelmoOverlayLoadingBackground* background) {
@@ -101,6 +111,7 @@ void VelmoOverlayLoading::OnDisable() {
 
 void VelmoOverlayLoading::SetAlpha(float alpha) {
     alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+    if (auto* group = GetComponent<host::CanvasGroup>()) group->SetAlpha(alpha_);
 }
 
 void VelmoOverlayLoading::StopFade() {

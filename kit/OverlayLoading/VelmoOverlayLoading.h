@@ -3,7 +3,8 @@
 // background drawn at random from a list (or a one-off background given to Show, discarded after the
 // hide). It fades in and out over 0.2 s of real time.
 //
-// Its widgets, backgrounds and fade duration are set up by the scene data (the Set... calls below).
+// Its widgets, backgrounds and fade duration are set up by the scene data (the Set... calls below); the
+// alpha goes to the canvas group on the overlay's object.
 
 #include <concepts>
 #include <string>
@@ -13,6 +14,8 @@
 #include "host/core/Ref.h"
 #include "host/core/Transform.h"
 #include "host/tween/Tween.h"
+#include "host/ui/Slider.h"
+#include "host/ui/Text.h"
 #include "kit/OverlayLoading/VelmoOverlayLoadingBackground.h"
 
 namespace velmo {
@@ -48,6 +51,9 @@ public:
     bool IsFading() const { return tweener_.IsActive(); }
 
     // Scene data.
+    void SetSliderLoad(host::Slider* slider) { sliderLoad_ = slider; }
+    void SetTxtPercent(host::Text* text) { txtPercent_ = text; }
+    void SetGlyTip(host::Text* text) { glyTip_ = text; }
     void SetBackgroundContainer(host::Transform* container) { bgContainer_ = container; }
     void SetDefaultBackground(VelmoOverlayLoadingBackground* background);
     void SetRandomizedBackgrounds(std::vector<host::Ref<VelmoOverlayLoadingBackground>> backgrounds) {
@@ -67,6 +73,9 @@ private:
     void StopFade();
     bool IsRandomized(const host::Ref<VelmoOverlayLoadingBackground>& background) const;
 
+    host::Ref<host::Slider> sliderLoad_;
+    host::Ref<host::Text> txtPercent_;
+    host::Ref<host::Text> glyTip_;
     host::Ref<host::Transform> bgContainer_;
     host::Ref<VelmoOverlayLoadingBackground> defaultBackgorund_;
     host::Ref<VelmoOverlayLoadingBackground> curBackground_;

@@ -8,6 +8,7 @@ namespace velmo {
 
 class VelmoOverlayLoadingBackground : public host::Behaviour {
 public:
+    // Its rect transform on a UI object (a plain transform elsewhere).
     host::Transform* RTrans() const { return transform(); }
     // Activate and deactivate the background's object.
     virtual void Show();

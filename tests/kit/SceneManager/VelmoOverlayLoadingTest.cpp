@@ -179,3 +179,57 @@ TEST_F(VelmoOverlayLoadingTest, PercentsAndFractions) {
 
 }  // namespace
 }  // namespace velmo
+
+#include "host/ui/Canvas.h"
+#include "host/ui/CanvasGroup.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Slider.h"
+#include "host/ui/Text.h"
+
+namespace velmo {
+namespace {
+
+TEST_F(VelmoOverlayLoadingTest, DrivesItsCanvasGroupBarAndTexts) {
+    GameObject* screen = GameObject::Create("OverlayCanvas");
+    screen->AddComponent<host::RectTransform>();
+    screen->AddComponent<host::Canvas>();
+    auto* group = screen->AddComponent<host::CanvasGroup>();
+    auto* ui = screen->AddComponent<VelmoOverlayLoading>();
+    auto* bar = GameObject::Create("Bar", screen->transform())->AddComponent<host::Slider>();
+    auto* percent = GameObject::Create("Percent", screen->transform())->AddComponent<host::Text>();
+    auto* tip = GameObject::Create("Tip", screen->transform())->AddComponent<host::Text>();
+    GameObject* backgrounds = GameObject::Create("Backgrounds", screen->transform());
+    backgrounds->AddComponent<host::RectTransform>();
+    ui->SetSliderLoad(bar);
+    ui->SetTxtPercent(percent);
+    ui->SetGlyTip(tip);
+    ui->SetBackgroundContainer(backgrounds->transform());
+
+    GameObject* pictureObject = GameObject::Create("Picture");
+    auto* rect = pictureObject->AddComponent<host::RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetOffsetMin({10, 20});
+    rect->SetOffsetMax({-30, -40});
+    auto* picture = pictureObject->AddComponent<VelmoOverlayLoadingBackground>();
+    ui->SetRandomizedBackgrounds({picture});
+
+    ui->SetPercent(40);
+    ui->SetTip("Rooms unlock in order");
+    EXPECT_FLOAT_EQ(bar->value(), 0.4f);
+    EXPECT_EQ(percent->text(), "40%");
+    EXPECT_EQ(tip->text(), "Rooms unlock in order");
+
+    ui->Show(false);
+    EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
+    auto* placed = dynamic_cast<host::RectTransform*>(picture->RTrans());
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->parent(), backgrounds->transform());
+    EXPECT_EQ(placed->offsetMin(), host::Vector2(0, 0));
+    EXPECT_EQ(placed->offsetMax(), host::Vector2(0, 0));
+    FadeFrames();
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+}
+
+}  // namespace
+}  // namespace velmo
