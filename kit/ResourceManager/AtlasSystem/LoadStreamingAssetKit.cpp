@@ -11,16 +11,21 @@ LoadStreamingAssetKit::LoadStreamingAssetKit(AtlasMap& allAtlas) : allAtlas_(all
 
 LoadStreamingAssetKit::~LoadStreamingAssetKit() = default;
 
-host::Task<host::Ref<VelmoAtlas>> LoadStreamingAssetKit::LoadAtlasAsync(std::string bundleName) {
-    if (auto registered = allAtlas_.find(bundleName); registered != allAtlas_.end())
-        co_return registered->second;
-
+host::Task<host::Ref<host::AssetBundle>> LoadStreamingAssetKit::BundleFileRequest(
+    const std::string& bundleName) {
     auto file = isBundleCreateRequestLoading_.find(bundleName);
     if (file == isBundleCreateRequestLoading_.end())
         file = isBundleCreateRequestLoading_
                    .emplace(bundleName, host::AssetBundles::Current().LoadAsync(bundleName))
                    .first;
-    const host::Task<host::Ref<host::AssetBundle>> request = file->second;
+    return file->second;
+}
+
+host::Task<host::Ref<VelmoAtlas>> LoadStreamingAssetKit::LoadAtlasAsync(std::string bundleName) {
+    if (auto registered = allAtlas_.find(bundleName); registered != allAtlas_.end())
+        co_return registered->second;
+
+    const host::Task<host::Ref<host::AssetBundle>> request = BundleFileRequest(bundleName);
     const host::Ref<host::AssetBundle> bundle = co_await request;
 
     // The maps may have changed while this load waited: look the name up again.
@@ -50,12 +55,7 @@ host::Routine LoadStreamingAssetKit::LoadAtlasConroutine(
         if (onResult) onResult(registered->second);
         co_return;
     }
-    auto file = isBundleCreateRequestLoading_.find(bundleName);
-    if (file == isBundleCreateRequestLoading_.end())
-        file = isBundleCreateRequestLoading_
-                   .emplace(bundleName, host::AssetBundles::Current().LoadAsync(bundleName))
-                   .first;
-    const host::Task<host::Ref<host::AssetBundle>> request = file->second;
+    const host::Task<host::Ref<host::AssetBundle>> request = BundleFileRequest(bundleName);
     while (!request.IsCompleted()) co_await host::NextFrame{};
     const host::Ref<host::AssetBundle> bundle = request.Result();
 

@@ -49,6 +49,9 @@ public:
     void ClearAll();
 
 private:
+    // The recorded request that opens the name's bundle, started when there is none.
+    host::Task<host::Ref<host::AssetBundle>> BundleFileRequest(const std::string& bundleName);
+
     AtlasMap& allAtlas_;
     // The bundle-file request of each name; kept after completion, it is how the bundle is released.
     std::map<std::string, host::Task<host::Ref<host::AssetBundle>>, std::less<>>
