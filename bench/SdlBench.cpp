@@ -30,7 +30,7 @@ void BM_SoftwareFrame720x1280With2000SpritesOn3Sheets(benchmark::State& state) {
     std::vector<std::unique_ptr<Sprite>> sprites;
     std::vector<std::filesystem::path> files;
     for (int s = 0; s < 3; ++s) {
-        Image img;
+        PixelImage img;
         img.width = img.height = 64;
         img.channels = 4;
         img.pixels.assign(64 * 64 * 4, static_cast<std::uint8_t>(60 * (s + 1)));

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "host/render/Image.h"
+#include "host/render/PixelImage.h"
 
 namespace host {
 
@@ -12,7 +12,7 @@ struct UserReport {
     std::string id;
     std::string description;
     // Empty when no screenshot could be taken.
-    Image screenshot;
+    PixelImage screenshot;
 };
 
 }  // namespace host

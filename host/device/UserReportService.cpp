@@ -23,7 +23,7 @@ std::filesystem::path UserReportService::folder() const {
 void UserReportService::CreateUserReport(std::function<void(UserReport)> done) {
     auto report = std::make_shared<UserReport>();
     report->id = "report-" + std::to_string(engine_.clock().UtcNowMs()) + "-" + std::to_string(++made_);
-    auto deliver = [this, report, done = std::move(done)](Image shot) {
+    auto deliver = [this, report, done = std::move(done)](PixelImage shot) {
         report->screenshot = std::move(shot);
         engine_.Post([report, done] {
             if (done) done(*report);
@@ -32,7 +32,7 @@ void UserReportService::CreateUserReport(std::function<void(UserReport)> done) {
     if (capture_)
         capture_(std::move(deliver));
     else
-        deliver(Image{});
+        deliver(PixelImage{});
 }
 
 bool UserReportService::SendUserReport(const UserReport& report) {

@@ -26,7 +26,7 @@ public:
     void SetFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
     std::filesystem::path folder() const;
     // Takes a screenshot at the end of a frame and passes it on.
-    using Capture = std::function<void(std::function<void(Image)> done)>;
+    using Capture = std::function<void(std::function<void(PixelImage)> done)>;
     void SetCapture(Capture capture) { capture_ = std::move(capture); }
 
     void CreateUserReport(std::function<void(UserReport)> done);

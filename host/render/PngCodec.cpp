@@ -31,7 +31,7 @@ void ReadFromVector(png_structp png, png_bytep data, png_size_t length) {
 
 }  // namespace
 
-std::vector<std::uint8_t> PngCodec::Encode(const Image& image) {
+std::vector<std::uint8_t> PngCodec::Encode(const PixelImage& image) {
     std::vector<std::uint8_t> out;
     if (image.empty()) return out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -57,7 +57,7 @@ std::vector<std::uint8_t> PngCodec::Encode(const Image& image) {
     return out;
 }
 
-bool PngCodec::EncodeToFile(const Image& image, const std::filesystem::path& path) {
+bool PngCodec::EncodeToFile(const PixelImage& image, const std::filesystem::path& path) {
     const auto bytes = Encode(image);
     if (bytes.empty()) return false;
     std::ofstream f(path, std::ios::binary);
@@ -65,7 +65,7 @@ bool PngCodec::EncodeToFile(const Image& image, const std::filesystem::path& pat
     return static_cast<bool>(f);
 }
 
-std::optional<Image> PngCodec::Decode(const std::vector<std::uint8_t>& bytes) {
+std::optional<PixelImage> PngCodec::Decode(const std::vector<std::uint8_t>& bytes) {
     if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return std::nullopt;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -73,7 +73,7 @@ std::optional<Image> PngCodec::Decode(const std::vector<std::uint8_t>& bytes) {
         png_destroy_read_struct(&png, nullptr, nullptr);
         return std::nullopt;
     }
-    Image image;
+    PixelImage image;
     Reader reader{&bytes, 0};
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
@@ -105,7 +105,7 @@ std::optional<Image> PngCodec::Decode(const std::vector<std::uint8_t>& bytes) {
     return image;
 }
 
-std::optional<Image> PngCodec::DecodeFile(const std::filesystem::path& path) {
+std::optional<PixelImage> PngCodec::DecodeFile(const std::filesystem::path& path) {
     std::ifstream f(path, std::ios::binary);
     if (!f) return std::nullopt;
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());

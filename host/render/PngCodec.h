@@ -6,17 +6,17 @@
 #include <optional>
 #include <vector>
 
-#include "host/render/Image.h"
+#include "host/render/PixelImage.h"
 
 namespace host {
 
 class PngCodec {
 public:
-    static std::vector<std::uint8_t> Encode(const Image& image);
-    static bool EncodeToFile(const Image& image, const std::filesystem::path& path);
+    static std::vector<std::uint8_t> Encode(const PixelImage& image);
+    static bool EncodeToFile(const PixelImage& image, const std::filesystem::path& path);
     // None for bytes that are not a readable PNG; palette, grey and 16-bit images come out as RGBA32.
-    static std::optional<Image> Decode(const std::vector<std::uint8_t>& bytes);
-    static std::optional<Image> DecodeFile(const std::filesystem::path& path);
+    static std::optional<PixelImage> Decode(const std::vector<std::uint8_t>& bytes);
+    static std::optional<PixelImage> DecodeFile(const std::filesystem::path& path);
 };
 
 }  // namespace host

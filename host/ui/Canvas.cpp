@@ -1,6 +1,7 @@
 #include "host/ui/Canvas.h"
 
 #include "host/core/GameObject.h"
+#include "host/render/Camera.h"
 #include "host/render/Screen.h"
 #include "host/ui/CanvasUpdateRegistry.h"
 #include "host/ui/RectTransform.h"
@@ -68,6 +69,13 @@ int Canvas::renderOrder() const {
     return root == this ? renderOrder_ : root->renderOrder();
 }
 
+Camera* Canvas::worldCamera() const {
+    return worldCamera_.Get();
+}
+void Canvas::SetWorldCamera(Camera* camera) {
+    worldCamera_ = camera;
+}
+
 RectTransform* Canvas::rectTransform() const {
     return dynamic_cast<RectTransform*>(transform());
 }
@@ -93,10 +101,12 @@ void Canvas::FitToScreen() {
     rt->SetAnchorMin(Vector2::zero());
     rt->SetAnchorMax(Vector2::zero());
     rt->SetPivot({0.5f, 0.5f});
-    rt->SetLocalScale({scale, scale, scale});
+    // Only what changed: a transform change dirties the world matrices of the whole canvas.
+    if (!(rt->localScale() == Vector3(scale, scale, scale))) rt->SetLocalScale({scale, scale, scale});
     rt->SetSizeDelta(screen / scale);
-    rt->SetAnchoredPosition3D({screen.x / 2, screen.y / 2, 0});
-    rt->SetLocalRotation(Quaternion::identity());
+    const Vector3 centre(screen.x / 2, screen.y / 2, 0);
+    if (!(rt->anchoredPosition3D() == centre)) rt->SetAnchoredPosition3D(centre);
+    if (!(rt->localRotation() == Quaternion::identity())) rt->SetLocalRotation(Quaternion::identity());
 }
 
 void Canvas::ForceUpdateCanvases() {

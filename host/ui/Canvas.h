@@ -14,6 +14,7 @@
 
 namespace host {
 
+class Camera;
 class RectTransform;
 
 class Canvas : public Behaviour {
@@ -35,9 +36,9 @@ public:
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     bool overrideSorting() const { return overrideSorting_; }
     void SetOverrideSorting(bool value) { overrideSorting_ = value; }
-    // The camera that draws a screen-camera or world canvas (a component of the render layer).
-    Component* worldCamera() const { return worldCamera_.Get(); }
-    void SetWorldCamera(Component* camera) { worldCamera_ = camera; }
+    // The camera that draws a screen-camera canvas; none draws it as an overlay.
+    Camera* worldCamera() const;
+    void SetWorldCamera(Camera* camera);
 
     bool isRootCanvas() const;
     // The outermost canvas above (or this one).
@@ -71,7 +72,7 @@ private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
-    Ref<Component> worldCamera_;
+    Ref<Camera> worldCamera_;
     float scaleFactor_ = 1.0f;
     float referencePixelsPerUnit_ = 100.0f;
     int renderOrder_ = 0;

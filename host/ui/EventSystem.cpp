@@ -4,6 +4,7 @@
 
 #include "host/core/Engine.h"
 #include "host/core/Time.h"
+#include "host/input/Input.h"
 #include "host/ui/EventHandlers.h"
 #include "host/ui/ExecuteEvents.h"
 #include "host/ui/IRaycaster.h"
@@ -38,6 +39,29 @@ GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
 
 }  // namespace
 
+EventSystem::EventSystem(Engine& engine) {
+    engine.Service<Input>();
+}
+
+void EventSystem::FeedTouches() {
+    PointerInput& pointers = PointerInput::Instance();
+    for (const Touch& t : Input::touches()) {
+        switch (t.phase) {
+            case TouchPhase::Began:
+                pointers.Press(t.fingerId, t.position);
+                break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary:
+                pointers.Move(t.fingerId, t.position);
+                break;
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled:
+                pointers.Release(t.fingerId, t.position);
+                break;
+        }
+    }
+}
+
 EventSystem& EventSystem::current() {
     return Engine::Current().Service<EventSystem>();
 }
@@ -56,6 +80,7 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     const std::vector<IRaycaster*> modules = raycasters_;  // a raycaster may unregister while casting
     for (IRaycaster* module : modules)
         if (module->IsRaycasterActive()) module->Raycast(eventData, results);
+    physics_.Raycast(eventData, results);
     std::stable_sort(results.begin(), results.end(), InFront);
 }
 
@@ -65,6 +90,12 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     std::vector<RaycastResult> results;
     RaycastAll(data, results);
     return results;
+}
+
+bool EventSystem::IsPointerOverGameObject() const {
+    for (const auto& [id, data] : pointerData_)
+        if (data.pointerEnter) return true;
+    return false;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
@@ -82,6 +113,7 @@ void EventSystem::OnFrameStage(FrameStage stage) {
 }
 
 void EventSystem::Process() {
+    FeedTouches();
     PointerInput& input = PointerInput::Instance();
     if (enabled_) {
         const std::vector<PointerState> pointers = input.pointers();

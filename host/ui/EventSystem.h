@@ -10,23 +10,29 @@
 //                  pixelDragThreshold from the press; a drag cancels the click of another object;
 //   drop           on the object under the pointer when a drag ends;
 //   scroll         on the first scroll handler upwards.
-// One engine service per engine; EventSystem::current() reaches it.
+// Pointers come from PointerInput; the touches of the input service (real fingers, and the mouse as the
+// backend's emulated finger) are fed into it each frame. One engine service per engine;
+// EventSystem::current() reaches it.
 
 #include <map>
 #include <vector>
 
 #include "host/core/EngineService.h"
 #include "host/math/Vector2.h"
+#include "host/ui/PhysicsRaycasterBridge.h"
 #include "host/ui/PointerEventData.h"
 #include "host/ui/PointerState.h"
 #include "host/ui/RaycastResult.h"
 
 namespace host {
 
+class Engine;
 class IRaycaster;
 
 class EventSystem final : public EngineService {
 public:
+    // Makes sure the input service runs its stage first, so touches reach the UI in the same frame.
+    explicit EventSystem(Engine& engine);
     static EventSystem& current();
 
     // Off: pointers are not processed (raycasts still work).
@@ -38,12 +44,15 @@ public:
     void RegisterRaycaster(IRaycaster& raycaster);
     void UnregisterRaycaster(IRaycaster& raycaster);
 
-    // Every hit under the pointer, front to back (see RaycastResult for the order).
+    // Every hit under the pointer, front to back (see RaycastResult for the order): the registered
+    // raycasters' (the canvases'), then the colliders under the cameras' Physics2DRaycasters.
     void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
 
-    // True while that pointer is over a UI object (the mouse by default).
-    bool IsPointerOverGameObject(int pointerId = PointerState::kMousePointerId) const;
+    // True while any pointer (the mouse, or a finger, also the backend's emulated one) is over a UI object.
+    bool IsPointerOverGameObject() const;
+    // True while that pointer is over a UI object.
+    bool IsPointerOverGameObject(int pointerId) const;
     // What the event system knows of a pointer, or nullptr when it is not present.
     const PointerEventData* GetPointerData(int pointerId) const;
 
@@ -52,6 +61,8 @@ public:
     void OnFrameStage(FrameStage stage) override;
 
 private:
+    // Hands the input service's touches to PointerInput: each finger is a pointer with its id.
+    void FeedTouches();
     void ProcessPointer(const PointerState& state);
     void ProcessPress(PointerEventData& data, GameObject* over);
     void ProcessRelease(PointerEventData& data, GameObject* over);
@@ -59,6 +70,8 @@ private:
     void HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter);
 
     std::vector<IRaycaster*> raycasters_;
+    // The 2D colliders seen by the cameras' physics raycasters, after every UI hit.
+    mutable PhysicsRaycasterBridge physics_;
     std::map<int, PointerEventData> pointerData_;
     int pixelDragThreshold_ = 10;
     bool enabled_ = true;

@@ -53,27 +53,7 @@ std::u32string RichText::DecodeUtf8(std::string_view s) {
     return out;
 }
 
-std::optional<Color> RichText::ColorByName(std::string_view name) {
-    static const std::pair<std::string_view, const char*> kNames[] = {
-        {"aqua", "#00ffff"},    {"black", "#000000"},    {"blue", "#0000ff"},      {"brown", "#a52a2a"},
-        {"cyan", "#00ffff"},    {"darkblue", "#0000a0"}, {"fuchsia", "#ff00ff"},   {"green", "#008000"},
-        {"grey", "#808080"},    {"gray", "#808080"},     {"lightblue", "#add8e6"}, {"lime", "#00ff00"},
-        {"magenta", "#ff00ff"}, {"maroon", "#800000"},   {"navy", "#000080"},      {"olive", "#808000"},
-        {"orange", "#ffa500"},  {"purple", "#800080"},   {"red", "#ff0000"},       {"silver", "#c0c0c0"},
-        {"teal", "#008080"},    {"white", "#ffffff"},    {"yellow", "#ffff00"},
-    };
-    for (const auto& [n, hex] : kNames)
-        if (n == name) {
-            Color c;
-            ColorUtility::TryParseHtmlString(hex, c);
-            return c;
-        }
-    return std::nullopt;
-}
-
-namespace {
-
-std::string ToUtf8(std::u32string_view s) {
+std::string RichText::EncodeUtf8(std::u32string_view s) {
     std::string out;
     for (char32_t c : s) {
         if (c < 0x80) {
@@ -94,6 +74,26 @@ std::string ToUtf8(std::u32string_view s) {
     }
     return out;
 }
+
+std::optional<Color> RichText::ColorByName(std::string_view name) {
+    static const std::pair<std::string_view, const char*> kNames[] = {
+        {"aqua", "#00ffff"},    {"black", "#000000"},    {"blue", "#0000ff"},      {"brown", "#a52a2a"},
+        {"cyan", "#00ffff"},    {"darkblue", "#0000a0"}, {"fuchsia", "#ff00ff"},   {"green", "#008000"},
+        {"grey", "#808080"},    {"gray", "#808080"},     {"lightblue", "#add8e6"}, {"lime", "#00ff00"},
+        {"magenta", "#ff00ff"}, {"maroon", "#800000"},   {"navy", "#000080"},      {"olive", "#808000"},
+        {"orange", "#ffa500"},  {"purple", "#800080"},   {"red", "#ff0000"},       {"silver", "#c0c0c0"},
+        {"teal", "#008080"},    {"white", "#ffffff"},    {"yellow", "#ffff00"},
+    };
+    for (const auto& [n, hex] : kNames)
+        if (n == name) {
+            Color c;
+            ColorUtility::TryParseHtmlString(hex, c);
+            return c;
+        }
+    return std::nullopt;
+}
+
+namespace {
 
 std::string Unquote(std::string v) {
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
@@ -169,21 +169,38 @@ Tag ApplyTag(std::string body, Style& style, float baseSize) {
         body.pop_back();
         while (!body.empty() && body.back() == ' ') body.pop_back();
     }
-    if (body == "b") return style.bold++, tag.known = true, tag;
-    if (body == "i") return style.italic++, tag.known = true, tag;
-    if (body == "/b") return tag.known = style.bold > 0 && style.bold--, tag;
-    if (body == "/i") return tag.known = style.italic > 0 && style.italic--, tag;
+    // Opens a counted style; closes one when it is open.
+    auto open = [&tag](int& depth) {
+        ++depth;
+        tag.known = true;
+        return tag;
+    };
+    auto close = [&tag](int& depth) {
+        if (depth > 0) {
+            --depth;
+            tag.known = true;
+        }
+        return tag;
+    };
+    auto known = [&tag] {
+        tag.known = true;
+        return tag;
+    };
+    if (body == "b") return open(style.bold);
+    if (body == "i") return open(style.italic);
+    if (body == "/b") return close(style.bold);
+    if (body == "/i") return close(style.italic);
     if (body == "/size") {
         if (style.sizes.empty()) return tag;
         style.sizes.pop_back();
-        return tag.known = true, tag;
+        return known();
     }
     if (body == "/color") {
         if (style.colors.empty()) return tag;
         style.colors.pop_back();
-        return tag.known = true, tag;
+        return known();
     }
-    if (body == "/material") return tag.known = style.material > 0 && style.material--, tag;
+    if (body == "/material") return close(style.material);
     const auto attrs = Attributes(body);
     if (attrs.empty()) return tag;
     const auto& [first, firstValue] = attrs.front();
@@ -191,21 +208,21 @@ Tag ApplyTag(std::string body, Style& style, float baseSize) {
         float v;
         if (!ParseNumber(firstValue, current, v)) return tag;
         style.sizes.push_back(v);
-        return tag.known = true, tag;
+        return known();
     }
     if (first == "color" && attrs.size() == 1) {
         Color c;
         if (ColorUtility::TryParseHtmlString(firstValue, c)) {
             style.colors.push_back(c);
-            return tag.known = true, tag;
+            return known();
         }
         if (auto named = RichText::ColorByName(firstValue)) {
             style.colors.push_back(*named);
-            return tag.known = true, tag;
+            return known();
         }
         return tag;
     }
-    if (first == "material" && attrs.size() == 1) return style.material++, tag.known = true, tag;
+    if (first == "material" && attrs.size() == 1) return open(style.material);
     if (first == "quad" && firstValue.empty() && selfClosing) {
         tag.known = tag.isQuad = true;
         tag.quadSize = current;
@@ -247,7 +264,7 @@ std::vector<TextChar> RichText::Parse(std::string_view text, float baseSize, boo
         if (richText && chars[i] == U'<') {
             const std::size_t close = chars.find(U'>', i + 1);
             if (close != std::u32string::npos) {
-                const std::string body = ToUtf8(std::u32string_view(chars).substr(i + 1, close - i - 1));
+                const std::string body = EncodeUtf8(std::u32string_view(chars).substr(i + 1, close - i - 1));
                 Style before = style;
                 const Tag tag = ApplyTag(body, style, baseSize);
                 if (tag.known) {

@@ -33,6 +33,7 @@ class RichText {
 public:
     static std::vector<TextChar> Parse(std::string_view text, float baseSize, bool richText);
     static std::u32string DecodeUtf8(std::string_view text);
+    static std::string EncodeUtf8(std::u32string_view text);
     // The colour names the color tag knows ("red", "blue", ...).
     static std::optional<Color> ColorByName(std::string_view name);
 };

@@ -32,26 +32,6 @@ bool IsBatch(const Canvas& c) {
     return c.isRootCanvas() || c.overrideSorting();
 }
 
-std::string ToUtf8(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-    return out;
-}
-
 void SetCorners(DrawCommand& cmd, const Transform& t, const Rect& local, const ToScreen& toScreen) {
     const Matrix4x4& m = t.localToWorldMatrix();
     const Vector3 lc[4] = {{local.xMin(), local.yMin(), 0},
@@ -155,7 +135,7 @@ void AddText(DrawList& list, Text& text, int cameraIndex, const ToScreen& toScre
             const bool sameStyle = g.source.size == first.source.size && g.source.bold == first.source.bold &&
                                    g.source.italic == first.source.italic && g.color == first.color;
             if (!sameLine || !sameStyle || g.source.code == U'\n') break;
-            cmd.text += ToUtf8(g.source.code);
+            cmd.text += RichText::EncodeUtf8(std::u32string_view(&g.source.code, 1));
             box = Rect::MinMaxRect(box.xMin(), std::min(box.yMin(), g.quad.yMin()), g.quad.xMax(),
                                    std::max(box.yMax(), g.quad.yMax()));
         }
@@ -206,7 +186,7 @@ void UIDrawPass::Draw(DrawList& list, Camera* camera, int cameraIndex) {
     const ToScreen screenIsWorld = [](const Vector3& p) { return Vector2(p.x, p.y); };
     for (Canvas* c : batches) {
         const Canvas::RenderMode mode = c->renderMode();
-        Component* own = c->rootCanvas()->worldCamera();
+        Camera* own = c->rootCanvas()->worldCamera();
         if (mode == Canvas::RenderMode::WorldSpace) {
             if (!camera || !LayerMask::Contains(camera->cullingMask(), c->gameObject()->layer())) continue;
             const ToScreen project = [camera](const Vector3& p) {
@@ -216,7 +196,8 @@ void UIDrawPass::Draw(DrawList& list, Camera* camera, int cameraIndex) {
             DrawSubtree(list, *c->transform(), *c, cameraIndex, project);
             continue;
         }
-        const bool withCamera = mode == Canvas::RenderMode::ScreenSpaceCamera && own && IsAlive(own);
+        const bool withCamera =
+            mode == Canvas::RenderMode::ScreenSpaceCamera && own && own->isActiveAndEnabled();
         if (withCamera ? own != camera : camera != nullptr) continue;
         DrawSubtree(list, *c->transform(), *c, withCamera ? cameraIndex : -1, screenIsWorld);
     }

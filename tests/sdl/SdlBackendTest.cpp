@@ -19,7 +19,7 @@ namespace {
 
 // A 16x16 sheet: left half red, right half blue, with a 4 px green frame in the top-left 8x8 sprite area.
 std::filesystem::path WriteSheet() {
-    Image img;
+    PixelImage img;
     img.width = img.height = 16;
     img.channels = 4;
     img.pixels.resize(16 * 16 * 4);
@@ -62,9 +62,9 @@ protected:
         r->transform()->SetPosition(at);
         return r;
     }
-    Image CaptureFrame() {
-        Image got;
-        sdl->RequestCapture(Rect(0, 0, 200, 100), [&](Image i) { got = std::move(i); });
+    PixelImage CaptureFrame() {
+        PixelImage got;
+        sdl->RequestCapture(Rect(0, 0, 200, 100), [&](PixelImage i) { got = std::move(i); });
         engine->Step(1.0 / 60);
         return got;
     }
@@ -81,9 +81,9 @@ TEST_F(SdlRendering, DrawsSpritesOnTwoLayersInOrder) {
     EXPECT_EQ(Screen::width(), 200);
     Place(blue.get(), {0, 0, 0}, "Indoor");  // 10 x 20 px around the centre, on top
     Place(red.get(), {0.5f, 0, 0}, "Tile");  // shifted right by 5 px, below
-    Image img = CaptureFrame();
+    PixelImage img = CaptureFrame();
     ASSERT_EQ(img.width, 200);
-    // Image rows go top to bottom; the centre is (100, 50).
+    // PixelImage rows go top to bottom; the centre is (100, 50).
     EXPECT_EQ(img.PixelRGBA(97, 50), 0x0000FFFFu);   // blue covers red where they overlap
     EXPECT_EQ(img.PixelRGBA(108, 50), 0xFF0000FFu);  // red shows past blue's right edge
     EXPECT_EQ(img.PixelRGBA(10, 10), 0x000000FFu);   // the camera's clear colour
@@ -92,7 +92,7 @@ TEST_F(SdlRendering, DrawsSpritesOnTwoLayersInOrder) {
 
 TEST_F(SdlRendering, GreyScaleMaterialDrawsGrey) {
     Place(red.get(), {0, 0, 0}, "Default")->SetMaterial(Material(Material::Effect::GreyScale));
-    Image img = CaptureFrame();
+    PixelImage img = CaptureFrame();
     const std::uint32_t p = img.PixelRGBA(100, 50);
     const std::uint8_t r = p >> 24, g = (p >> 16) & 0xFF, b = (p >> 8) & 0xFF;
     EXPECT_EQ(r, g);
@@ -102,7 +102,7 @@ TEST_F(SdlRendering, GreyScaleMaterialDrawsGrey) {
 
 TEST_F(SdlRendering, CapturedFrameRoundTripsThroughPng) {
     Place(red.get(), {0, 0, 0}, "Default");
-    Image img = CaptureFrame();
+    PixelImage img = CaptureFrame();
     auto decoded = PngCodec::Decode(PngCodec::Encode(img));
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->PixelRGBA(100, 50), img.PixelRGBA(100, 50));
@@ -130,7 +130,7 @@ TEST_F(SdlRendering, DrawsTextWithRealFontsInLatinAndChinese) {
         text.corners[3] = {150, 50};
         list.commands.push_back(text);
     });
-    Image img = CaptureFrame();
+    PixelImage img = CaptureFrame();
     int lit = 0;
     for (int y = 10; y < 50; ++y)
         for (int x = 10; x < 150; ++x)

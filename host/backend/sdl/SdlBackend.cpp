@@ -28,7 +28,7 @@ struct SdlBackend::Impl {
     SdlTextureCache textures;
     SdlFonts fonts;
     TouchEmulator mouse;
-    std::vector<std::pair<Rect, std::function<void(Image)>>> captures;
+    std::vector<std::pair<Rect, std::function<void(PixelImage)>>> captures;
     int drawCalls = 0;
     int height = 0;
 
@@ -157,7 +157,7 @@ struct SdlBackend::Impl {
 
     void FulfilCaptures() {
         for (auto& [area, done] : captures) {
-            Image image;
+            PixelImage image;
             SDL_Rect r{static_cast<int>(area.x), height - static_cast<int>(area.yMax()), static_cast<int>(area.width),
                        static_cast<int>(area.height)};
             image.width = r.w;
@@ -166,7 +166,7 @@ struct SdlBackend::Impl {
             image.pixels.resize(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h) * 3);
             if (r.w <= 0 || r.h <= 0 ||
                 SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGB24, image.pixels.data(), r.w * 3) != 0)
-                image = Image{};
+                image = PixelImage{};
             done(std::move(image));
         }
         captures.clear();
@@ -385,9 +385,9 @@ bool SdlBackend::MeasureText(const std::string& text, int size, bool bold, bool 
 
 int SdlBackend::lastDrawCalls() const { return impl_->drawCalls; }
 
-void SdlBackend::RequestCapture(const Rect& area, std::function<void(Image)> done) {
+void SdlBackend::RequestCapture(const Rect& area, std::function<void(PixelImage)> done) {
     if (!started_) {
-        done(Image{});
+        done(PixelImage{});
         return;
     }
     impl_->captures.emplace_back(area, std::move(done));

@@ -12,7 +12,7 @@
 
 #include "host/core/Backend.h"
 #include "host/math/Rect.h"
-#include "host/render/Image.h"
+#include "host/render/PixelImage.h"
 
 namespace host {
 
@@ -40,7 +40,7 @@ public:
 
     // Captures a rectangle of the screen (pixels, y up) at the end of the next frame, as RGB24 (an empty image
     // when it cannot).
-    void RequestCapture(const Rect& area, std::function<void(Image)> done);
+    void RequestCapture(const Rect& area, std::function<void(PixelImage)> done);
     // Measures one line of text with the real fonts (false before start-up).
     bool MeasureText(const std::string& text, int size, bool bold, bool italic, int& width, int& height);
     // Geometry calls of the last frame (for checking batching).

@@ -205,8 +205,8 @@ TEST_F(Sharing, CopiesTheFileAndTextIntoTheShareFolder) {
 TEST_F(Sharing, UserReportArrivesOnALaterFrameAndIsWrittenToItsFolder) {
     auto& service = UserReportService::Instance();
     const auto reports = data() / UserReportService::kFolderName;
-    service.SetCapture([](std::function<void(Image)> done) {
-        Image shot;
+    service.SetCapture([](std::function<void(PixelImage)> done) {
+        PixelImage shot;
         shot.width = 2;
         shot.height = 1;
         shot.channels = 3;

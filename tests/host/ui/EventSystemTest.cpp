@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/input/Input.h"
 #include "host/ui/Button.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/EventHandlers.h"
@@ -201,6 +202,20 @@ TEST_F(ButtonClicks, ListenersAreAddedRemovedAndCleared) {
     Tap({150, 110});
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 2);
+}
+
+TEST_F(ButtonClicks, TouchesOfTheInputServiceReachTheButton) {
+    int clicks = 0;
+    button->onClick().Subscribe([&] { ++clicks; });
+    Input::InjectTouch(4, {150, 110}, TouchPhase::Began);
+    Frame();
+    EXPECT_TRUE(EventSystem::current().IsPointerOverGameObject(4));
+    Input::InjectTouch(4, {152, 112}, TouchPhase::Moved);
+    Frame();
+    Input::InjectTouch(4, {152, 112}, TouchPhase::Ended);
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(EventSystem::current().IsPointerOverGameObject(4));
 }
 
 TEST_F(ButtonClicks, ANonInteractableButtonDoesNotClick) {

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "host/physics/BoxCollider2D.h"
+#include "host/physics/Physics2DRaycaster.h"
+#include "host/render/Camera.h"
+#include "host/render/SpriteRenderer.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/EventSystem.h"
 #include "host/ui/GraphicRaycaster.h"
@@ -149,14 +153,36 @@ TEST_F(RaycastAll, ColliderHitsComeAfterEveryUiHit) {
     EventSystem::current().UnregisterRaycaster(physics);
 }
 
+TEST_F(RaycastAll, CollidersUnderTheCamerasPhysicsRaycasterFollowTheUi) {
+    GameObject* cameraObject = GameObject::Create("Camera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->SetOrthographicSize(4);  // 100 pixels a unit on the 1000 x 800 screen
+    cameraObject->transform()->SetLocalPosition({0, 0, -10});
+    cameraObject->AddComponent<Physics2DRaycaster>();
+    // Two overlapping boxes around world (-4, -3), screen (100, 100); the one drawn higher comes first.
+    for (const char* name : {"floor", "deco"}) {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetLocalPosition({-4, -3, 0});
+        go->AddComponent<BoxCollider2D>()->SetSize({2, 2});
+        go->AddComponent<SpriteRenderer>()->SetSortingOrder(std::string(name) == "deco" ? 5 : 0);
+    }
+    EXPECT_EQ(At({120, 120}),
+              (std::vector<std::string>{"frontIcon", "frontPanel", "backPanel", "deco", "floor"}));
+    EXPECT_EQ(At({600, 600}), (std::vector<std::string>{}));
+    cameraObject->GetComponent<Physics2DRaycaster>()->SetEnabled(false);
+    EXPECT_EQ(At({120, 120}).size(), 3u);
+}
+
 TEST_F(RaycastAll, PointerOverTheUiIsReportedPerPointer) {
     PointerInput::Instance().Press(2, {120, 120});
     Frame();
     EXPECT_TRUE(EventSystem::current().IsPointerOverGameObject(2));
     EXPECT_FALSE(EventSystem::current().IsPointerOverGameObject(1));
+    EXPECT_TRUE(EventSystem::current().IsPointerOverGameObject());
     PointerInput::Instance().Move(2, {700, 700});
     Frame();
     EXPECT_FALSE(EventSystem::current().IsPointerOverGameObject(2));
+    EXPECT_FALSE(EventSystem::current().IsPointerOverGameObject());
 }
 
 }  // namespace

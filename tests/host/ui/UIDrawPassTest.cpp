@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/render/Camera.h"
 #include "host/render/FrameRenderer.h"
 #include "host/ui/Mask.h"
 #include "host/ui/Text.h"
@@ -73,6 +74,21 @@ TEST_F(UIDrawing, ATextIsDrawnInRunsOfOneStyleAndClippedByItsMask) {
     EXPECT_FLOAT_EQ(cd.fontSize, 20);
     ASSERT_TRUE(cd.clip.has_value());
     EXPECT_EQ(*cd.clip, Rect(0, 0, 100, 100));
+}
+
+TEST_F(UIDrawing, AScreenCameraCanvasComesWithItsCamera) {
+    GameObject* cameraObject = GameObject::Create("Camera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    Canvas* canvas = MakeCanvas("hud");
+    canvas->SetRenderMode(Canvas::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    MakeImage(canvas, "badge", 0, 0, 10, 10);
+    Frame();
+    const DrawList& list = Build();
+    ASSERT_EQ(list.commands.size(), 1u);
+    EXPECT_EQ(list.commands[0].camera, 0);
+    camera->SetEnabled(false);  // without its camera it draws as an overlay
+    EXPECT_EQ(Build().commands[0].camera, -1);
 }
 
 }  // namespace

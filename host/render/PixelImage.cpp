@@ -1,8 +1,8 @@
-#include "host/render/Image.h"
+#include "host/render/PixelImage.h"
 
 namespace host {
 
-std::uint32_t Image::PixelRGBA(int x, int y) const {
+std::uint32_t PixelImage::PixelRGBA(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return 0;
     const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) *
                            static_cast<std::size_t>(channels);

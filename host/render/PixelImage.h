@@ -1,12 +1,12 @@
 #pragma once
-// Image: pixels in memory, rows top to bottom, 3 (RGB24) or 4 (RGBA32) bytes a pixel.
+// PixelImage: pixels in memory, rows top to bottom, 3 (RGB24) or 4 (RGBA32) bytes a pixel.
 
 #include <cstdint>
 #include <vector>
 
 namespace host {
 
-struct Image {
+struct PixelImage {
     int width = 0;
     int height = 0;
     int channels = 3;
