@@ -1,6 +1,5 @@
 #include "kit/ConfigSystem/CellConverter.h"
 
-#include "host/text/DateFormat.h"
 #include "host/text/FormatArg.h"
 #include "host/text/NumberParse.h"
 #include "host/text/Utf8.h"
@@ -51,8 +50,27 @@ bool CellConverter::Convert(std::string_view cell, std::string& value) {
     return true;
 }
 
+// Exactly "yyyy-MM-dd HH:mm:ss,fff": the one layout tables write dates in, read without a general
+// pattern parser since large tables hold a date in every row.
 bool CellConverter::Convert(std::string_view cell, host::DateTime& value) {
-    return Store(host::DateFormat::ParseExact(cell, "yyyy-MM-dd HH:mm:ss,fff"), value);
+    constexpr std::string_view layout = "0000-00-00 00:00:00,000";
+    if (cell.size() != layout.size()) return false;
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const bool digit = cell[i] >= '0' && cell[i] <= '9';
+        if (layout[i] == '0' ? !digit : cell[i] != layout[i]) return false;
+    }
+    auto number = [cell](std::size_t at, std::size_t digits) {
+        int n = 0;
+        for (std::size_t i = at; i < at + digits; ++i) n = n * 10 + (cell[i] - '0');
+        return n;
+    };
+    const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > host::DateTime::DaysInMonth(year, month) ||
+        hour > 23 || minute > 59 || second > 59)
+        return false;
+    value = host::DateTime(year, month, day, hour, minute, second, number(20, 3));
+    return true;
 }
 
 std::string CellConverter::KeyText(bool value) {
