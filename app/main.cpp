@@ -14,6 +14,10 @@
 #include "host/assets/AssetBundles.h"
 #include "host/render/Camera.h"
 #include "host/render/SpriteRenderer.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/DefaultControls.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
 #include "host/storage/StorageService.h"
 
 namespace {
@@ -66,6 +70,17 @@ void BuildBootScene() {
     camera->SetMain(true);
     camera->SetBackgroundColor(host::Color(0.96f, 0.89f, 0.78f, 1.0f));
     host::GameObject::Create("Boot Panel")->AddComponent<BootPanel>();
+
+    host::Canvas* canvas = host::DefaultControls::CreateCanvas("Boot Canvas");
+    host::Text* title = host::DefaultControls::CreateText("Title", canvas->transform());
+    auto* rt = title->rectTransform();
+    rt->SetAnchorMin({0, 0.5f});
+    rt->SetAnchorMax({1, 0.5f});
+    rt->SetSizeDelta({0, 80});
+    title->SetFontSize(40);
+    title->SetAlignment(host::TextAnchor::MiddleCenter);
+    title->SetColor(host::Color(0.18f, 0.35f, 0.55f, 1.0f));
+    title->SetText("Velmo Rooms");
 }
 
 }  // namespace

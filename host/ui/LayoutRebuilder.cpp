@@ -19,11 +19,18 @@ bool AnyLive(const std::vector<UIComponentCache::Entry<I>>& entries) {
     return false;
 }
 
-// Runs f on the live entries; the list is copied since a callback may add components.
+// Runs f on the live entries. They are held by Ref, since a callback may add or destroy components.
 template <class I, class F>
-void ForEachLive(std::vector<UIComponentCache::Entry<I>> entries, F&& f) {
-    for (const auto& e : entries)
-        if (IsAlive(e.component) && e.live()) f(*e.item);
+void ForEachLive(const std::vector<UIComponentCache::Entry<I>>& entries, F&& f) {
+    if (entries.size() == 1) {  // the common case: nothing after it to outlive
+        if (entries[0].live()) f(*entries[0].item);
+        return;
+    }
+    std::vector<std::pair<Ref<Component>, UIComponentCache::Entry<I>>> held;
+    held.reserve(entries.size());
+    for (const auto& e : entries) held.emplace_back(Ref<Component>(e.component), e);
+    for (const auto& [ref, e] : held)
+        if (ref && e.live()) f(*e.item);
 }
 
 void Calculate(RectTransform& rect, bool horizontal) {

@@ -3,7 +3,6 @@
 #include "host/core/GameObject.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/RectTransform.h"
-#include "host/ui/WorldRect.h"
 
 namespace host {
 
@@ -13,7 +12,7 @@ bool Mask::MaskEnabled() const {
 
 Rect Mask::canvasRect() const {
     const auto* rt = dynamic_cast<const RectTransform*>(transform());
-    return rt ? WorldRectOf(*rt) : Rect();
+    return rt ? rt->GetWorldRect() : Rect();
 }
 
 bool Mask::IsRaycastLocationValid(Vector2, Vector3 worldPoint) const {

@@ -1,5 +1,7 @@
 #include "host/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "host/core/GameObject.h"
 #include "host/ui/LayoutRebuilder.h"
 
@@ -39,6 +41,7 @@ Vector2 RectTransform::AnchorReference(const Rect& parent) const {
 void RectTransform::SyncFromLocalPosition() const {
     if (synced_) return;
     synced_ = true;
+    if (!lastParent_) lastParent_ = parent();
     const Vector3 local = localPosition();
     anchoredPosition_ = Vector2(local.x, local.y) - AnchorReference(ParentRectValue());
 }
@@ -168,6 +171,18 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     return corners;
 }
 
+Rect RectTransform::GetWorldRect() const {
+    const auto corners = GetWorldCorners();
+    float xMin = corners[0].x, xMax = corners[0].x, yMin = corners[0].y, yMax = corners[0].y;
+    for (const Vector3& c : corners) {
+        xMin = std::min(xMin, c.x);
+        xMax = std::max(xMax, c.x);
+        yMin = std::min(yMin, c.y);
+        yMax = std::max(yMax, c.y);
+    }
+    return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+}
+
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int i = static_cast<int>(axis);
     Vector2 delta = sizeDelta_;
@@ -202,6 +217,9 @@ void RectTransform::OnTransformParentChanged() {
     synced_ = false;
     SyncFromLocalPosition();
     ChildrenFollow();
+    if (auto* old = dynamic_cast<RectTransform*>(lastParent_.Get()))
+        LayoutRebuilder::MarkLayoutForRebuild(*old);
+    lastParent_ = parent();
     LayoutRebuilder::OnRectTransformParentChanged(*this);
 }
 

@@ -14,6 +14,7 @@
 
 #include <array>
 
+#include "host/core/Ref.h"
 #include "host/core/Transform.h"
 #include "host/math/Rect.h"
 #include "host/math/Vector2.h"
@@ -57,6 +58,8 @@ public:
     // Lower left, upper left, upper right, lower right.
     std::array<Vector3, 4> GetLocalCorners() const;
     std::array<Vector3, 4> GetWorldCorners() const;
+    // The axis-aligned world rectangle around the world corners (a clip rectangle).
+    Rect GetWorldRect() const;
 
     // Sets the size on one axis, keeping the anchors.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
@@ -92,6 +95,8 @@ private:
     mutable bool synced_ = false;
     bool applying_ = false;
     mutable UIComponentCache components_;
+    // The parent at the last change of parent, so its layout can close the gap.
+    mutable Ref<Transform> lastParent_;
 };
 
 }  // namespace host

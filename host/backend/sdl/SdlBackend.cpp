@@ -13,7 +13,10 @@
 #include "host/render/Screen.h"
 #include "host/audio/AudioSystem.h"
 #include "host/backend/sdl/SdlAudioDevice.h"
+#include "host/backend/sdl/SdlFontMetrics.h"
 #include "host/backend/sdl/SdlFonts.h"
+#include "host/ui/Font.h"
+#include "host/ui/scroll/TextInput.h"
 #include "host/device/Application.h"
 #include "host/input/Input.h"
 #include "host/input/TouchEmulator.h"
@@ -213,7 +216,10 @@ void SdlBackend::Startup(Engine& engine) {
     }
     if (options_.software) options_.vsync = false;
     impl_->textures.SetRenderer(impl_->renderer);
-    impl_->fonts.Open(impl_->renderer);
+    if (impl_->fonts.Open(impl_->renderer)) {
+        auto metrics = std::make_shared<SdlFontMetrics>(impl_->fonts);
+        Font::SetMetricsProvider([metrics](const std::string&) { return metrics; });
+    }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
     Screen::SetResolution(w, h);
@@ -310,8 +316,16 @@ bool SdlBackend::PollEvents(Engine& engine) {
                     }
                 }();
                 if (key != KeyCode::None && !e.key.repeat) Input::InjectKey(key, e.type == SDL_KEYDOWN);
+                // Editing keys go to the focused input field, repeats included.
+                if (e.type == SDL_KEYDOWN && TextInput::Instance().active()) {
+                    if (e.key.keysym.sym == SDLK_BACKSPACE) TextInput::Instance().InjectKey(TextInput::Key::Backspace);
+                    if (e.key.keysym.sym == SDLK_RETURN) TextInput::Instance().InjectKey(TextInput::Key::Return);
+                }
                 break;
             }
+            case SDL_TEXTINPUT:
+                if (TextInput::Instance().active()) TextInput::Instance().InjectText(e.text.text);
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     int w = 0, h = 0;
@@ -323,6 +337,14 @@ bool SdlBackend::PollEvents(Engine& engine) {
         }
     }
     impl_->mouse.EndOfEvents();
+    // The desktop sends typed text only while a field has the focus.
+    const bool typing = TextInput::Instance().active();
+    if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (typing)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
     return keepRunning;
 }
 
@@ -396,6 +418,7 @@ void SdlBackend::RequestCapture(const Rect& area, std::function<void(PixelImage)
 void SdlBackend::Shutdown(Engine& engine) {
     (void)engine;
     impl_->textures.Clear();
+    Font::SetMetricsProvider({});
     impl_->fonts.Close();
     if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
     if (impl_->window) SDL_DestroyWindow(impl_->window);

@@ -65,8 +65,11 @@ void SdlFonts::Close() {
 }
 
 TTF_Font* SdlFonts::FontFor(const std::string& text, int size, bool bold, bool italic) {
+    return FontFor(HasCjk(text), size, bold, italic);
+}
+
+TTF_Font* SdlFonts::FontFor(bool cjk, int size, bool bold, bool italic) {
     if (!IsOpen() || size <= 0) return nullptr;
-    const bool cjk = HasCjk(text);
     const int style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
     auto key = std::make_tuple(cjk, size, style);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
@@ -85,6 +88,19 @@ bool SdlFonts::Measure(const std::string& text, int size, bool bold, bool italic
         return true;
     }
     return TTF_SizeUTF8(font, text.c_str(), &width, &height) == 0;
+}
+
+int SdlFonts::GlyphAdvance(char32_t character, int size, bool bold, bool italic) {
+    TTF_Font* font = FontFor(character >= 0x2E80, size, bold, italic);
+    int advance = 0;
+    if (!font || TTF_GlyphMetrics32(font, static_cast<Uint32>(character), nullptr, nullptr, nullptr, nullptr, &advance) != 0)
+        return 0;
+    return advance;
+}
+
+int SdlFonts::LineSkip(int size) {
+    TTF_Font* font = FontFor(false, size, false, false);
+    return font ? TTF_FontLineSkip(font) : size;
 }
 
 SDL_Texture* SdlFonts::Render(const std::string& text, int size, bool bold, bool italic, int& width, int& height) {

@@ -29,10 +29,15 @@ public:
     bool Measure(const std::string& text, int size, bool bold, bool italic, int& width, int& height);
     // A white rendering of the line (tint it with colour modulation); nullptr for an empty text.
     SDL_Texture* Render(const std::string& text, int size, bool bold, bool italic, int& width, int& height);
+    // The advance of one character in pixels at a whole size (0 when no font has it).
+    int GlyphAdvance(char32_t character, int size, bool bold, bool italic);
+    // The distance between the baselines of two lines.
+    int LineSkip(int size);
     void Close();
 
 private:
     TTF_Font* FontFor(const std::string& text, int size, bool bold, bool italic);
+    TTF_Font* FontFor(bool cjk, int size, bool bold, bool italic);
 
     SDL_Renderer* renderer_ = nullptr;
     std::string latinPath_;

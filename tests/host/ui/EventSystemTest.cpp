@@ -92,6 +92,29 @@ TEST_F(PointerEvents, APressAndReleaseOnTheButtonClicksIt) {
                                 "button.exit", "panel.exit"}));
 }
 
+TEST_F(PointerEvents, AHeldPressGivesOneDownAndWaitsForTheRelease) {
+    input().Press(0, onButton);
+    Frames(90);  // a long press
+    EXPECT_EQ(journal, (Journal{"button.enter", "panel.enter", "button.down"}));
+    input().Release(0, onButton);
+    Frame();
+    EXPECT_EQ(journal.size(), 7u);
+    EXPECT_EQ(journal[4], "button.click");
+}
+
+TEST_F(PointerEvents, TwoFingersAreTwoPointers) {
+    input().Press(0, onButton);
+    input().Press(1, onPanel);
+    Frame();
+    input().Release(1, onPanel);
+    Frame();
+    input().Release(0, onButton);
+    Frame();
+    EXPECT_EQ(journal, (Journal{"button.enter", "panel.enter", "button.down", "panel.enter", "panel.down",
+                                "panel.up", "panel.click", "panel.exit", "button.up", "button.click",
+                                "button.exit", "panel.exit"}));
+}
+
 TEST_F(PointerEvents, AReleaseOffTheButtonGivesNoClick) {
     input().Press(0, onButton);
     Frame();

@@ -107,6 +107,15 @@ TEST_F(HorizontalRow, IgnoredAndInactiveChildrenAreLeftOut) {
     ExpectCell(children[2], 100, {10, 5, 70, 90});
 }
 
+TEST_F(HorizontalRow, AChildMovedAwayLeavesNoGap) {
+    Frame();
+    GameObject* elsewhere = DefaultControls::CreateUIObject("elsewhere");
+    children[0]->SetParent(elsewhere->transform());
+    Frame();
+    ExpectCell(children[1], 100, {10, 5, 60, 90});
+    ExpectCell(children[2], 100, {80, 5, 70, 90});
+}
+
 TEST_F(HorizontalRow, ChangesApplyAtTheEndOfTheFrameOrAtOnceOnRequest) {
     Frame();
     children[0]->GetComponent<LayoutElement>()->SetPreferredWidth(80);

@@ -1,0 +1,91 @@
+#pragma once
+// InputField: a one-line text box. A click gives it the focus (TextInput then sends it what is typed);
+// Return submits and drops the focus. What may be typed depends on the content type:
+//   Standard, Password  any printable character (Password shows one '*' per character);
+//   IntegerNumber, Pin  digits, and a '-' only as the first character (Pin shows '*'s);
+//   DecimalNumber       as IntegerNumber, plus one '.';
+//   Alphanumeric        ASCII letters and digits;
+//   Name                letters, single spaces and one apostrophe between words; each word capitalised;
+//   EmailAddress        ASCII letters, digits, one '@', no two '.' in a row and the usual address signs.
+// The character limit (0: none) counts characters as C# strings do (UTF-16 units) and also cuts a text
+// set from code. The shown text has rich text off, so typed tags stay text. The placeholder shows while
+// the text is empty.
+//
+//   field->SetCharacterLimit(6);  field->SetContentType(InputField::ContentType::IntegerNumber);
+//   field->onSubmit().Subscribe([](const std::string& text) { ... });
+
+#include <string>
+#include <string_view>
+
+#include "host/core/Event.h"
+#include "host/core/Ref.h"
+#include "host/ui/Selectable.h"
+
+namespace host {
+
+class Graphic;
+class Text;
+
+class InputField : public Selectable, public IPointerClickHandler {
+public:
+    enum class ContentType {
+        Standard,
+        IntegerNumber,
+        DecimalNumber,
+        Alphanumeric,
+        Name,
+        EmailAddress,
+        Password,
+        Pin
+    };
+
+    const std::string& text() const { return text_; }
+    // Cut to the character limit; raises onValueChanged when it changed.
+    void SetText(std::string text) { Set(std::move(text), true); }
+    void SetTextWithoutNotify(std::string text) { Set(std::move(text), false); }
+
+    int characterLimit() const { return characterLimit_; }
+    void SetCharacterLimit(int limit);
+    ContentType contentType() const { return contentType_; }
+    void SetContentType(ContentType type);
+
+    Text* textComponent() const;
+    void SetTextComponent(Text* text);
+    Graphic* placeholder() const;
+    void SetPlaceholder(Graphic* placeholder);
+
+    bool isFocused() const;
+    void ActivateInputField();
+    void DeactivateInputField();
+
+    // The text after each change by typing or by SetText.
+    Event<const std::string&>& onValueChanged() { return onValueChanged_; }
+    // The text when Return is pressed.
+    Event<const std::string&>& onSubmit() { return onSubmit_; }
+
+    void OnPointerClick(PointerEventData& eventData) override;
+
+    // What the focused field does with typed text and keys (TextInput calls these).
+    void Append(std::string_view utf8);
+    void Backspace();
+    void Submit();
+
+protected:
+    void OnDisable() override;
+
+private:
+    void Set(std::string text, bool notify);
+    // The character to insert after the current text, or 0 to refuse it.
+    char32_t Validate(const std::u32string& current, char32_t c) const;
+    void UpdateLabel();
+
+    std::string text_;
+    int characterLimit_ = 0;
+    ContentType contentType_ = ContentType::Standard;
+    Ref<Text> textComponent_;
+    Ref<Graphic> placeholder_;
+    Event<const std::string&> onValueChanged_;
+    Event<const std::string&> onSubmit_;
+};
+
+}  // namespace host
