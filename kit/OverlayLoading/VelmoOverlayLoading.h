@@ -55,6 +55,7 @@ public:
     void SetTxtPercent(host::Text* text) { txtPercent_ = text; }
     void SetGlyTip(host::Text* text) { glyTip_ = text; }
     void SetBackgroundContainer(host::Transform* container) { bgContainer_ = container; }
+    // Shown after a one-off background is discarded; also the current one until another is shown.
     void SetDefaultBackground(VelmoOverlayLoadingBackground* background);
     void SetRandomizedBackgrounds(std::vector<host::Ref<VelmoOverlayLoadingBackground>> backgrounds) {
         lstRandomizedBackgrounds_ = std::move(backgrounds);
