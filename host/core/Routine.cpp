@@ -21,36 +21,36 @@ Routine::~Routine() {
 void Routine::promise_type::unhandled_exception() { detail::LogTaskException(std::current_exception()); }
 
 std::suspend_always Routine::promise_type::await_transform(NextFrame) {
-    kind = WaitKind::Frame;
-    frame = Time::frameCount() + 1;
+    wait->kind = WaitKind::Frame;
+    wait->frame = (scheduler ? scheduler->frameCount() : Time::frameCount()) + 1;
     return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitEndOfFrame) {
-    kind = WaitKind::EndOfFrame;
+    wait->kind = WaitKind::EndOfFrame;
     return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitSeconds w) {
-    kind = WaitKind::GameTime;
-    until = Time::timeAsDouble() + w.seconds;
+    wait->kind = WaitKind::GameTime;
+    wait->until = Time::timeAsDouble() + w.seconds;
     return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitSecondsRealtime w) {
-    kind = WaitKind::RealTime;
-    until = Time::realtimeSinceStartupAsDouble() + w.seconds;
+    wait->kind = WaitKind::RealTime;
+    wait->until = Time::realtimeSinceStartupAsDouble() + w.seconds;
     return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
-    kind = WaitKind::Until;
+    wait->kind = WaitKind::Until;
     predicate = std::move(w.predicate);
     return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitWhile w) {
-    kind = WaitKind::While;
+    wait->kind = WaitKind::While;
     predicate = std::move(w.predicate);
     return {};
 }
@@ -62,7 +62,7 @@ Routine::promise_type::ChildAwaiter Routine::promise_type::await_transform(Routi
 
 bool Routine::promise_type::ChildAwaiter::await_ready() const noexcept {
     if (child == 0 || !self->scheduler->IsRunning(RoutineHandle{child})) return true;
-    self->kind = WaitKind::Child;
+    self->wait->kind = WaitKind::Child;
     self->child = child;
     return false;
 }

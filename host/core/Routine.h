@@ -44,11 +44,17 @@ struct WaitWhile {
 class Routine {
 public:
     enum class WaitKind { None, Frame, GameTime, RealTime, Until, While, EndOfFrame, Child };
-
-    struct promise_type {
+    // What a suspended routine waits for. The scheduler keeps it beside its own bookkeeping, so a pass over
+    // many waiting routines does not touch their frames.
+    struct Wait {
         WaitKind kind = WaitKind::None;
         int frame = 0;
         double until = 0;
+    };
+
+    struct promise_type {
+        Wait ownWait;
+        Wait* wait = &ownWait;
         std::function<bool()> predicate;
         std::uint64_t child = 0;
         std::uint64_t id = 0;
@@ -89,7 +95,7 @@ public:
         template <class T>
         TaskAwaiter<T> await_transform(Task<T> task) {
             if (!task.IsCompleted()) {
-                kind = WaitKind::Until;
+                wait->kind = WaitKind::Until;
                 predicate = [t = task] { return t.IsCompleted(); };
             }
             return TaskAwaiter<T>{std::move(task)};

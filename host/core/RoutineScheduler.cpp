@@ -12,26 +12,42 @@ RoutineScheduler::~RoutineScheduler() { Clear(); }
 RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine, std::uint64_t parent) {
     auto handle = routine.Release();
     if (!handle) return {};
-    auto entry = std::make_unique<Entry>();
-    entry->handle = handle;
-    entry->owner = Ref<Behaviour>(&owner);
-    entry->ownerKey = &owner;
-    entry->id = nextId_++;
-    entry->parent = parent;
+    std::size_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = entries_.size();
+        entries_.emplace_back();
+    }
+    Entry& e = entries_[index];
+    e = Entry{};
+    e.handle = handle;
+    e.owner = &owner;
+    e.id = nextId_++;
+    e.parent = parent;
+    e.stopped = false;
     auto& p = handle.promise();
     p.scheduler = this;
     p.owner = &owner;
-    p.id = entry->id;
-    Entry& e = *entry;
-    byId_[e.id] = &e;
-    entries_.push_back(std::move(entry));
+    p.id = e.id;
+    p.wait = &e.wait;
+    byId_[e.id] = index;
+    byOwner_[&owner].push_back(e.id);
+    ++depth_;
     Resume(e);
-    return RoutineHandle{e.id};
+    --depth_;
+    const RoutineHandle result{e.id};
+    if (depth_ == 0 && !inRun_) {
+        free_.insert(free_.end(), freedThisPass_.begin(), freedThisPass_.end());
+        freedThisPass_.clear();
+    }
+    return result;
 }
 
 RoutineScheduler::Entry* RoutineScheduler::Find(std::uint64_t id) const {
     auto it = byId_.find(id);
-    return it == byId_.end() ? nullptr : it->second;
+    return it == byId_.end() ? nullptr : const_cast<Entry*>(&entries_[it->second]);
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
@@ -43,43 +59,48 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
     Entry* e = Find(handle.id);
     if (!e || e->stopped) return;
     e->stopped = true;
+    const std::uint64_t id = e->id;
     // Children of a stopped routine go with it.
-    for (auto& other : entries_)
-        if (other->parent == e->id) Stop(RoutineHandle{other->id});
+    std::vector<std::uint64_t> children;
+    for (const auto& [childId, index] : byId_)
+        if (entries_[index].parent == id) children.push_back(childId);
+    for (std::uint64_t child : children) Stop(RoutineHandle{child});
     if (!e->running) Free(*e);
 }
 
 void RoutineScheduler::StopAll(const Behaviour& owner) {
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        Entry& e = *entries_[i];
-        if (e.ownerKey == &owner && !e.stopped) {
-            e.stopped = true;
-            if (!e.running) Free(e);
-        }
+    auto it = byOwner_.find(&owner);
+    if (it == byOwner_.end()) return;
+    const auto ids = it->second;  // Free edits the list
+    for (std::uint64_t id : ids) {
+        Entry* e = Find(id);
+        if (!e || e->stopped) continue;
+        e->stopped = true;
+        if (!e->running) Free(*e);
     }
 }
 
 bool RoutineScheduler::IsReady(Entry& e, bool endOfFrame) {
-    auto& p = e.handle.promise();
     using K = Routine::WaitKind;
-    if (endOfFrame) return p.kind == K::EndOfFrame;
-    switch (p.kind) {
+    const Routine::Wait& w = e.wait;
+    if (endOfFrame) return w.kind == K::EndOfFrame;
+    switch (w.kind) {
         case K::None: return true;
-        case K::Frame: return Time::frameCount() >= p.frame;
-        case K::GameTime: return Time::timeAsDouble() >= p.until;
-        case K::RealTime: return Time::realtimeSinceStartupAsDouble() >= p.until;
-        case K::Until: return p.predicate();
-        case K::While: return !p.predicate();
+        case K::Frame: return frame_ >= w.frame;
+        case K::GameTime: return gameTime_ >= w.until;
+        case K::RealTime: return realTime_ >= w.until;
+        case K::Until: return e.handle.promise().predicate();
+        case K::While: return !e.handle.promise().predicate();
         case K::EndOfFrame: return false;
-        case K::Child: return !IsRunning(RoutineHandle{p.child});
+        case K::Child: return !IsRunning(RoutineHandle{e.handle.promise().child});
     }
     return false;
 }
 
 void RoutineScheduler::Resume(Entry& e) {
+    e.wait.kind = Routine::WaitKind::None;
     auto& p = e.handle.promise();
-    p.kind = Routine::WaitKind::None;
-    p.predicate = nullptr;
+    if (p.predicate) p.predicate = nullptr;
     e.running = true;
     e.handle.resume();
     e.running = false;
@@ -96,8 +117,7 @@ void RoutineScheduler::Finish(Entry& e) {
     Free(e);
     // A parent waiting on this routine goes on in the same pass.
     if (Entry* p = Find(parent); p && p->handle && !p->running && !p->stopped) {
-        auto& pp = p->handle.promise();
-        if (pp.kind == Routine::WaitKind::Child && pp.child == id) Resume(*p);
+        if (p->wait.kind == Routine::WaitKind::Child && p->handle.promise().child == id) Resume(*p);
     }
 }
 
@@ -107,34 +127,43 @@ void RoutineScheduler::Free(Entry& e) {
         h.destroy();
     }
     e.stopped = true;
-    byId_.erase(e.id);
-    dirty_ = true;
+    auto it = byId_.find(e.id);
+    if (it == byId_.end()) return;
+    freedThisPass_.push_back(it->second);
+    byId_.erase(it);
+    if (auto owned = byOwner_.find(e.owner); owned != byOwner_.end()) {
+        std::erase(owned->second, e.id);
+        if (owned->second.empty()) byOwner_.erase(owned);
+    }
 }
+
+int RoutineScheduler::frameCount() const { return inRun_ ? frame_ : Time::frameCount(); }
 
 void RoutineScheduler::Run(bool endOfFrame) {
+    frame_ = Time::frameCount();
+    gameTime_ = Time::timeAsDouble();
+    realTime_ = Time::realtimeSinceStartupAsDouble();
+    inRun_ = true;
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Entry& e = *entries_[i];
-        if (!e.handle || e.stopped || e.running) continue;
+        Entry& e = entries_[i];
+        if (e.stopped || e.running || !e.handle) continue;
         if (IsReady(e, endOfFrame)) Resume(e);
     }
-    Compact();
-}
-
-void RoutineScheduler::Compact() {
-    if (!dirty_) return;
-    bool anyRunning = std::any_of(entries_.begin(), entries_.end(), [](const auto& e) { return e->running; });
-    if (anyRunning) return;  // entries are on the stack; tidy up on a later pass
-    std::erase_if(entries_, [](const auto& e) { return !e->handle; });
-    dirty_ = false;
+    inRun_ = false;
+    free_.insert(free_.end(), freedThisPass_.begin(), freedThisPass_.end());
+    freedThisPass_.clear();
 }
 
 std::size_t RoutineScheduler::Count() const { return byId_.size(); }
 
 void RoutineScheduler::Clear() {
-    for (auto& e : entries_) Free(*e);
+    for (auto& e : entries_) Free(e);
     entries_.clear();
+    free_.clear();
+    freedThisPass_.clear();
     byId_.clear();
+    byOwner_.clear();
 }
 
 }  // namespace host

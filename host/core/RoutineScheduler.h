@@ -3,7 +3,7 @@
 // one pass after Update and one at the end of the frame (for WaitEndOfFrame).
 
 #include <cstdint>
-#include <memory>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -30,28 +30,38 @@ public:
     void Run(bool endOfFrame);
     std::size_t Count() const;
     void Clear();
+    // The frame count, read once per pass while a pass runs.
+    int frameCount() const;
 
 private:
     struct Entry {
+        Routine::Wait wait;  // hot: read by every pass
+        bool running = false;
+        bool stopped = true;
         Routine::Handle handle;
-        Ref<Behaviour> owner;
-        const Behaviour* ownerKey = nullptr;
         std::uint64_t id = 0;
         std::uint64_t parent = 0;
-        bool running = false;
-        bool stopped = false;
+        const Behaviour* owner = nullptr;
     };
     bool IsReady(Entry& e, bool endOfFrame);
     void Resume(Entry& e);
     void Finish(Entry& e);
     void Free(Entry& e);
-    void Compact();
     Entry* Find(std::uint64_t id) const;
 
-    std::vector<std::unique_ptr<Entry>> entries_;
-    std::unordered_map<std::uint64_t, Entry*> byId_;
+    // A deque keeps entries in place as it grows; freed slots are reused after the pass that freed them.
+    std::deque<Entry> entries_;
+    std::vector<std::size_t> free_;
+    std::vector<std::size_t> freedThisPass_;
+    std::unordered_map<std::uint64_t, std::size_t> byId_;
+    // Running routines by owner, so stopping one owner's routines does not walk all of them.
+    std::unordered_map<const Behaviour*, std::vector<std::uint64_t>> byOwner_;
     std::uint64_t nextId_ = 1;
-    bool dirty_ = false;
+    int depth_ = 0;  // passes and starts on the stack
+    int frame_ = 0;
+    bool inRun_ = false;
+    double gameTime_ = 0;
+    double realTime_ = 0;
 };
 
 }  // namespace host
