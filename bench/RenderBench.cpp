@@ -12,6 +12,10 @@
 #include "host/render/Camera.h"
 #include "host/render/FrameRenderer.h"
 #include "host/render/Screen.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/DefaultControls.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
 
 namespace {
 
@@ -48,5 +52,22 @@ void BM_DrawListOf2000SpritesOn4Layers(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(renderer.Build().commands.size());
 }
 BENCHMARK(BM_DrawListOf2000SpritesOn4Layers)->Unit(benchmark::kMillisecond);
+
+void BM_DrawListOf2000SpritesAnd500UiElements(benchmark::State& state) {
+    Scene scene(std::make_unique<NullBackend>());
+    Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
+    for (int i = 0; i < 500; ++i) {
+        Image* image = DefaultControls::CreateImage("i", canvas->transform());
+        image->SetSprite(Ref<Sprite>(scene.sprites[static_cast<std::size_t>(i % 3)].get()));
+        auto* rt = image->rectTransform();
+        rt->SetAnchoredPosition({static_cast<float>(i % 20) * 30.0f - 300, static_cast<float>(i / 20) * 40.0f - 500});
+        rt->SetSizeDelta({28, 28});
+    }
+    scene.engine->Step(1.0 / 60);  // layout once
+    auto& renderer = scene.engine->Service<FrameRenderer>();
+    for (auto _ : state) benchmark::DoNotOptimize(renderer.Build().commands.size());
+    state.counters["commands"] = static_cast<double>(renderer.drawList().commands.size());
+}
+BENCHMARK(BM_DrawListOf2000SpritesAnd500UiElements)->Unit(benchmark::kMillisecond);
 
 }  // namespace

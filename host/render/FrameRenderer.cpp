@@ -45,8 +45,23 @@ const DrawList& FrameRenderer::Build() {
     return list_;
 }
 
-void FrameRenderer::AddWorldSprites(Camera& camera, int cameraIndex) {
-    std::vector<Candidate> found;
+void FrameRenderer::Register(SpriteRenderer& renderer) {
+    renderers_.insert(&renderer);
+    dirty_ = true;
+}
+
+void FrameRenderer::Unregister(SpriteRenderer& renderer) {
+    renderers_.erase(&renderer);
+    dirty_ = true;
+}
+
+void FrameRenderer::Place() {
+    const std::uint64_t version = Engine::Current().world().hierarchyVersion();
+    if (!dirty_ && version == placedVersion_) return;
+    placed_.clear();
+    placedVersion_ = version;
+    dirty_ = false;
+    if (renderers_.empty()) return;
     int index = 0;
     struct Frame {
         const Transform* t;
@@ -62,7 +77,6 @@ void FrameRenderer::AddWorldSprites(Camera& camera, int cameraIndex) {
         const GameObject* go = f.t->gameObject();
         if (!go->activeInHierarchy()) continue;
         const int here = index++;
-        const bool visible = LayerMask::Contains(camera.cullingMask(), go->layer());
         for (const auto& component : go->components()) {
             Component* c = component.get();
             if (c == f.t || c->IsBeingDestroyed()) continue;
@@ -72,22 +86,31 @@ void FrameRenderer::AddWorldSprites(Camera& camera, int cameraIndex) {
                     f.groupIndex = here;
                     continue;
                 }
-            if (!visible) continue;
-            if (auto* r = dynamic_cast<SpriteRenderer*>(c)) {
-                if (!r->enabled() || !r->sprite()) continue;
-                const int layer = r->sortingLayerValue();
-                SortKey key{layer, r->sortingOrder(), here, layer, r->sortingOrder(), here};
-                if (f.group) {
-                    key.groupLayer = SortingLayer::GetLayerValueFromName(f.group->sortingLayerName());
-                    key.groupOrder = f.group->sortingOrder();
-                    key.groupIndex = f.groupIndex;
-                }
-                found.push_back({key, r, f.t});
-            }
+            if (auto* r = dynamic_cast<SpriteRenderer*>(c); r && renderers_.count(r))
+                placed_.push_back({r, f.t, here, f.group, f.groupIndex});
         }
         const auto& kids = f.t->children();
         for (auto k = kids.rbegin(); k != kids.rend(); ++k) stack.push_back({*k, f.group, f.groupIndex});
     }
+}
+
+void FrameRenderer::AddWorldSprites(Camera& camera, int cameraIndex) {
+    Place();
+    std::vector<Candidate> found;
+    found.reserve(placed_.size());
+    for (const Placed& p : placed_) {
+        SpriteRenderer* r = p.renderer;
+        if (!r->sprite() || !LayerMask::Contains(camera.cullingMask(), r->gameObject()->layer())) continue;
+        const int layer = r->sortingLayerValue();
+        SortKey key{layer, r->sortingOrder(), p.index, layer, r->sortingOrder(), p.index};
+        if (p.group) {
+            key.groupLayer = SortingLayer::GetLayerValueFromName(p.group->sortingLayerName());
+            key.groupOrder = p.group->sortingOrder();
+            key.groupIndex = p.groupIndex;
+        }
+        found.push_back({key, r, p.transform});
+    }
+
     // World to screen for this camera, worked out once.
     const Quaternion inverse = Quaternion::Inverse(camera.transform()->rotation());
     const bool turned = !(camera.transform()->rotation() == Quaternion::identity());

@@ -4,7 +4,9 @@
 // one at the group's layer and order), then the UI drawn with that camera; last the screen-overlay UI.
 // The UI toolkit adds its canvases through a pass.
 
+#include <cstdint>
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 #include "host/core/EngineService.h"
@@ -13,6 +15,9 @@
 namespace host {
 
 class Camera;
+class SortingGroup;
+class SpriteRenderer;
+class Transform;
 
 class FrameRenderer final : public EngineService {
 public:
@@ -28,10 +33,30 @@ public:
 
     void OnFrameStage(FrameStage stage) override;
 
+    // Sprite renderers that are active and enabled, and sorting groups that come and go.
+    void Register(SpriteRenderer& renderer);
+    void Unregister(SpriteRenderer& renderer);
+    void TouchGroups() { dirty_ = true; }
+
 private:
+    // A renderer's place in the hierarchy and its outermost sorting group, found by a walk of the world
+    // that runs only when the hierarchy or the set of renderers changed.
+    struct Placed {
+        SpriteRenderer* renderer;
+        const Transform* transform;
+        int index;
+        const SortingGroup* group;
+        int groupIndex;
+    };
+    void Place();
     void AddWorldSprites(Camera& camera, int cameraIndex);
+
     DrawList list_;
     std::vector<Pass> passes_;
+    std::unordered_set<const SpriteRenderer*> renderers_;
+    std::vector<Placed> placed_;
+    std::uint64_t placedVersion_ = ~std::uint64_t(0);
+    bool dirty_ = true;
 };
 
 }  // namespace host

@@ -15,6 +15,10 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     std::string sortingLayerName_ = "Default";
     int sortingOrder_ = 0;

@@ -3,9 +3,14 @@
 #include <algorithm>
 
 #include "host/core/Transform.h"
+#include "host/core/Engine.h"
+#include "host/render/FrameRenderer.h"
 #include "host/render/SortingLayer.h"
 
 namespace host {
+
+void SpriteRenderer::OnEnable() { Engine::Current().Service<FrameRenderer>().Register(*this); }
+void SpriteRenderer::OnDisable() { Engine::Current().Service<FrameRenderer>().Unregister(*this); }
 
 int SpriteRenderer::sortingLayerValue() const {
     if (layerValue_ < 0) {

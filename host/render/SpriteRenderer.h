@@ -49,6 +49,10 @@ public:
     // The drawn box in world space (an axis-aligned box around the transformed corners); empty without a sprite.
     Bounds bounds() const;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     Ref<Sprite> sprite_;
     Color color_ = Color::white();

@@ -2,6 +2,7 @@
 
 #include "host/core/GameObject.h"
 #include "host/math/Mathf.h"
+#include "host/ui/RectTransform.h"
 
 namespace host {
 
@@ -14,13 +15,19 @@ namespace {
 // Calls visit for each enabled group from the object up, stopping after a group that ignores its parents.
 template <class F>
 void ForEachGroup(const Transform& at, F&& visit) {
+    auto each = [&](const CanvasGroup* group) {
+        if (!group || !group->enabled() || group->IsBeingDestroyed()) return true;
+        return visit(*group) && !group->ignoreParentGroups();
+    };
     for (const Transform* t = &at; t; t = t->parent()) {
-        for (const auto& c : t->gameObject()->components()) {
-            auto* group = dynamic_cast<const CanvasGroup*>(c.get());
-            if (!group || !group->enabled() || group->IsBeingDestroyed()) continue;
-            if (!visit(*group)) return;
-            if (group->ignoreParentGroups()) return;
+        // Rect transforms keep their groups in the UI's component cache.
+        if (const auto* rt = dynamic_cast<const RectTransform*>(t)) {
+            for (const CanvasGroup* group : rt->uiComponents().canvasGroups)
+                if (!each(group)) return;
+            continue;
         }
+        for (const auto& c : t->gameObject()->components())
+            if (!each(dynamic_cast<const CanvasGroup*>(c.get()))) return;
     }
 }
 

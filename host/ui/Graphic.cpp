@@ -31,7 +31,14 @@ RectTransform* Graphic::rectTransform() const {
 }
 
 Canvas* Graphic::canvas() const {
-    return gameObject()->GetComponentInParent<Canvas>(true);
+    for (const Transform* t = transform(); t; t = t->parent()) {
+        if (const auto* rt = dynamic_cast<const RectTransform*>(t)) {
+            if (Canvas* c = rt->uiComponents().canvas; c && !c->IsBeingDestroyed()) return c;
+        } else if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) {
+            return c;
+        }
+    }
+    return nullptr;
 }
 
 Color Graphic::drawColor() const {
@@ -65,11 +72,14 @@ bool Graphic::Raycast(Vector2 screenPoint, Vector3 worldPoint) const {
 std::optional<Rect> Graphic::ClipRect() const {
     std::optional<Rect> clip;
     for (const Transform* t = transform()->parent(); t; t = t->parent()) {
-        const GameObject* go = t->gameObject();
+        const auto* rt = dynamic_cast<const RectTransform*>(t);
+        if (!rt) continue;  // masks live on rect transforms
+        const UIComponentCache& parts = rt->uiComponents();
         Rect area;
-        if (auto* mask = go->GetComponent<Mask>(); mask && mask->MaskEnabled())
+        if (Mask* mask = parts.mask; mask && !mask->IsBeingDestroyed() && mask->MaskEnabled())
             area = mask->canvasRect();
-        else if (auto* rectMask = go->GetComponent<RectMask2D>(); rectMask && rectMask->isActiveAndEnabled())
+        else if (RectMask2D* rectMask = parts.rectMask;
+                 rectMask && !rectMask->IsBeingDestroyed() && rectMask->isActiveAndEnabled())
             area = rectMask->canvasRect();
         else
             continue;

@@ -12,7 +12,10 @@
 namespace host {
 
 class Canvas;
+class CanvasGroup;
 class GameObject;
+class Mask;
+class RectMask2D;
 class Graphic;
 class ILayoutController;
 class ILayoutElement;
@@ -35,6 +38,9 @@ public:
     void Refresh(const GameObject& go);
 
     Canvas* canvas = nullptr;
+    Mask* mask = nullptr;
+    RectMask2D* rectMask = nullptr;
+    std::vector<CanvasGroup*> canvasGroups;
     std::vector<Entry<Graphic>> graphics;
     std::vector<Entry<ILayoutElement>> elements;
     std::vector<Entry<ILayoutController>> selfControllers;

@@ -52,8 +52,8 @@ std::optional<Rect> ScreenClip(const Graphic& g, const ToScreen& toScreen) {
 void AddImage(DrawList& list, Image& image, int cameraIndex, const ToScreen& toScreen) {
     const RectTransform* rt = image.rectTransform();
     if (!rt) return;
-    if (const auto* mask = image.GetComponent<Mask>();
-        mask && mask->MaskEnabled() && !mask->showMaskGraphic())
+    if (const Mask* mask = rt->uiComponents().mask;
+        mask && !mask->IsBeingDestroyed() && mask->MaskEnabled() && !mask->showMaskGraphic())
         return;
     DrawCommand cmd;
     cmd.screenSpace = true;
