@@ -81,6 +81,27 @@ TEST_F(Rendering, ASortingGroupDrawsItsSubtreeTogether) {
     EXPECT_EQ(Order(), (std::vector<std::string>{"below", "in-low", "in-high", "above"}));
 }
 
+TEST_F(Rendering, OrderFollowsChangesBetweenFrames) {
+    Add("a", "Default", 0);
+    SpriteRenderer* b = Add("b", "Default", 0);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"a", "b"}));
+    b->transform()->SetAsFirstSibling();
+    EXPECT_EQ(Order(), (std::vector<std::string>{"b", "a"}));
+    b->gameObject()->SetActive(false);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"a"}));
+    b->gameObject()->SetActive(true);
+    GameObject* group = GameObject::Create("group");
+    auto* g = group->AddComponent<SortingGroup>();
+    g->SetSortingOrder(-1);
+    b->transform()->SetParent(group->transform());
+    Add("c", "Default", -5);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"c", "b", "a"}));
+    g->SetEnabled(false);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"c", "a", "b"}));
+    Object::DestroyImmediate(b->gameObject());
+    EXPECT_EQ(Order(), (std::vector<std::string>{"c", "a"}));
+}
+
 TEST_F(Rendering, SkipsInactiveDisabledCulledAndSpriteless) {
     Add("shown", "Default", 0);
     Add("off", "Default", 0)->gameObject()->SetActive(false);
