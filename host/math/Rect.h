@@ -20,6 +20,21 @@ public:
     constexpr Rect(Vector2 position, Vector2 size) : Rect(position.x, position.y, size.x, size.y) {}
 
     static constexpr Rect zero() { return {}; }
+    // The smallest rect around points (anything with x and y); zero for none.
+    template <class Points>
+    static Rect Enclosing(const Points& points) {
+        bool first = true;
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        for (const auto& p : points) {
+            x0 = first || p.x < x0 ? p.x : x0;
+            y0 = first || p.y < y0 ? p.y : y0;
+            x1 = first || p.x > x1 ? p.x : x1;
+            y1 = first || p.y > y1 ? p.y : y1;
+            first = false;
+        }
+        return MinMaxRect(x0, y0, x1, y1);
+    }
+
     static constexpr Rect MinMaxRect(float xmin, float ymin, float xmax, float ymax) {
         return {xmin, ymin, xmax - xmin, ymax - ymin};
     }

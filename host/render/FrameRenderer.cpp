@@ -147,16 +147,12 @@ void FrameRenderer::AddWorldSprites(Camera& camera, int cameraIndex) {
         cmd.flipY = r.flipY();
         cmd.drawMode = r.drawMode();
         const Matrix4x4& m = t->localToWorldMatrix();
-        float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        Vector3 world[4];
         for (int i = 0; i < 4; ++i) {
-            const Vector3 w = m.MultiplyPoint3x4(lc[i]);
-            x0 = i ? std::min(x0, w.x) : w.x;
-            x1 = i ? std::max(x1, w.x) : w.x;
-            y0 = i ? std::min(y0, w.y) : w.y;
-            y1 = i ? std::max(y1, w.y) : w.y;
-            cmd.corners[i] = toScreen(w);
+            world[i] = m.MultiplyPoint3x4(lc[i]);
+            cmd.corners[i] = toScreen(world[i]);
         }
-        cmd.worldRect = Rect::MinMaxRect(x0, y0, x1, y1);
+        cmd.worldRect = Rect::Enclosing(world);
         // Screen pixels per sprite pixel, for borders of sliced sprites.
         const Sprite* sprite = r.sprite().Get();
         const float ppu = sprite->pixelsPerUnit() > 0 ? sprite->pixelsPerUnit() : 100.0f;

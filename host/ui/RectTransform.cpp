@@ -172,15 +172,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 Rect RectTransform::GetWorldRect() const {
-    const auto corners = GetWorldCorners();
-    float xMin = corners[0].x, xMax = corners[0].x, yMin = corners[0].y, yMax = corners[0].y;
-    for (const Vector3& c : corners) {
-        xMin = std::min(xMin, c.x);
-        xMax = std::max(xMax, c.x);
-        yMin = std::min(yMin, c.y);
-        yMax = std::max(yMax, c.y);
-    }
-    return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+    return Rect::Enclosing(GetWorldCorners());
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
