@@ -330,7 +330,10 @@ host::Task<> OxUtils::WhenAllEx(std::vector<host::Task<T>> tasks,
     }
     host::Task<> all = host::WhenAll(std::move(plain));
     while (true) {
-        co_await host::WhenAny(std::vector<host::Task<>>{all, host::Delay(100)});
+        std::vector<host::Task<>> race;
+        race.push_back(all);
+        race.push_back(host::Delay(100));
+        co_await host::WhenAny(std::move(race));
         if (all.IsCompleted()) co_return;
         if (reportProgressAction) reportProgressAction(tasks);
     }
