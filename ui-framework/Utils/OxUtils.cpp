@@ -29,6 +29,7 @@
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "ui-framework/UI/Scripts/Utils/RectTransformExtensions.h"
+#include "ui-framework/UI/Scripts/Utils/UIMath.h"
 
 namespace tarn::utils {
 
@@ -52,14 +53,23 @@ void ForEachPiece(std::string_view text, char separator, Visit&& visit) {
     }
 }
 
-std::string UpperHex(std::uint32_t value, int minDigits) {
-    std::string out;
-    do {
-        out.insert(out.begin(), "0123456789ABCDEF"[value & 0xF]);
-        value >>= 4;
-    } while (value != 0);
-    if (static_cast<int>(out.size()) < minDigits) out.insert(0, static_cast<std::size_t>(minDigits) - out.size(), '0');
-    return out;
+// "key_value" pieces joined by ";": pieces of exactly two parts that both read go in, a later key wins.
+template <class V, class Parse>
+std::map<int, V> ParsePairs(std::string_view text, Parse parseValue) {
+    std::map<int, V> result;
+    ForEachPiece(text, ';', [&](std::string_view piece) {
+        const std::size_t cut = piece.find('_');
+        if (cut == std::string_view::npos || piece.find('_', cut + 1) != std::string_view::npos) return;
+        const auto key = host::NumberParse::Int(piece.substr(0, cut));
+        const auto value = parseValue(piece.substr(cut + 1));
+        if (!key || !value) return;
+        // Table texts list their keys in order: appending at the end skips the search.
+        if (result.empty() || result.rbegin()->first < *key)
+            result.emplace_hint(result.end(), *key, *value);
+        else
+            result.insert_or_assign(*key, *value);
+    });
+    return result;
 }
 
 std::vector<Transform*> ChildrenOf(const Transform* parent) {
@@ -435,7 +445,7 @@ host::Color OxUtils::HexToColor(std::string_view hex, std::uint8_t alpha) {
 }
 
 std::string OxUtils::ColorToHex(host::Color32 color) {
-    return "#" + UpperHex(color.r, 2) + UpperHex(color.g, 2) + UpperHex(color.b, 2);
+    return "#" + UIMath::DecimalToHex8(color.r) + UIMath::DecimalToHex8(color.g) + UIMath::DecimalToHex8(color.b);
 }
 
 int OxUtils::HexToInt(std::string_view hex) {
@@ -446,7 +456,9 @@ int OxUtils::HexToInt(std::string_view hex) {
 }
 
 host::Color OxUtils::IntToColor(int colorValue) {
-    const std::string hex = "#" + UpperHex(static_cast<std::uint32_t>(colorValue), 6);
+    // At least six digits, as many as the value needs.
+    const auto bits = static_cast<std::uint32_t>(colorValue);
+    const std::string hex = "#" + (bits > 0xFFFFFFu ? UIMath::DecimalToHex32(colorValue) : UIMath::DecimalToHex24(colorValue));
     Debug::LogError(hex);
     return HexToColor(hex, 255);
 }
@@ -498,31 +510,16 @@ int OxUtils::GetTotalDaysFromEpochUtc() {
 // ---- texts and parsing ----
 
 std::map<int, int> OxUtils::ParseStringToDicInt(std::string_view str) {
-    std::map<int, int> result;
-    ForEachPiece(str, ';', [&](std::string_view piece) {
-        const std::size_t cut = piece.find('_');
-        if (cut == std::string_view::npos || piece.find('_', cut + 1) != std::string_view::npos) return;
-        const auto key = host::NumberParse::Int(piece.substr(0, cut));
-        const auto value = host::NumberParse::Int(piece.substr(cut + 1));
-        if (key && value) result.insert_or_assign(*key, *value);
-    });
-    return result;
+    return ParsePairs<int>(str, host::NumberParse::Int);
 }
 
 std::map<int, float> OxUtils::ParseStringToDicInt_Float(std::string_view str) {
-    std::map<int, float> result;
-    ForEachPiece(str, ';', [&](std::string_view piece) {
-        const std::size_t cut = piece.find('_');
-        if (cut == std::string_view::npos || piece.find('_', cut + 1) != std::string_view::npos) return;
-        const auto key = host::NumberParse::Int(piece.substr(0, cut));
-        const auto value = host::NumberParse::Float(piece.substr(cut + 1));
-        if (key && value) result.insert_or_assign(*key, *value);
-    });
-    return result;
+    return ParsePairs<float>(str, host::NumberParse::Float);
 }
 
 std::vector<int> OxUtils::ParseStringToListInt(std::string_view str, char splitChar) {
     std::vector<int> result;
+    result.reserve(static_cast<std::size_t>(std::count(str.begin(), str.end(), splitChar)) + 1);
     ForEachPiece(str, splitChar, [&](std::string_view piece) {
         if (auto value = host::NumberParse::Int(piece)) result.push_back(*value);
     });
