@@ -114,15 +114,22 @@ TEST_F(ObjectPoolTest, InstancesDestroyedElsewhereAreNeverHandedOutOrTakenBack) 
     EXPECT_EQ(pool.readyCount(), 2u);
 }
 
-class AutoDeleteTest : public ObjectPoolTest {};
+class AutoDeleteTest : public ObjectPoolTest {
+protected:
+    // An instance of the pool with a life time, switched on again so that its delete is scheduled.
+    Ref<AutoDeleteObject> Started(float life) {
+        Ref<AutoDeleteObject> obj = pool.Get();
+        obj->ObjectPool = &pool;
+        obj->_timeLife = life;
+        obj->gameObject()->SetActive(false);
+        obj->gameObject()->SetActive(true);  // each enabling schedules a delete
+        return obj;
+    }
+    OxObjectPool<AutoDeleteObject> pool{"Smoke", container};
+};
 
 TEST_F(AutoDeleteTest, APooledObjectGoesBackWhenItsTimeIsUp) {
-    OxObjectPool<AutoDeleteObject> pool("Smoke", container);
-    Ref<AutoDeleteObject> obj = pool.Get();
-    obj->ObjectPool = &pool;
-    obj->_timeLife = 1.0f;
-    obj->gameObject()->SetActive(false);
-    obj->gameObject()->SetActive(true);  // each enabling schedules a delete
+    Ref<AutoDeleteObject> obj = Started(1.0f);
     Frames(50);
     EXPECT_TRUE(obj->gameObject()->activeSelf());
     Frames(15);
@@ -131,12 +138,7 @@ TEST_F(AutoDeleteTest, APooledObjectGoesBackWhenItsTimeIsUp) {
 }
 
 TEST_F(AutoDeleteTest, ATakenAgainObjectGetsItsFullTimeAndIsPushedOnce) {
-    OxObjectPool<AutoDeleteObject> pool("Smoke", container);
-    Ref<AutoDeleteObject> obj = pool.Get();
-    obj->ObjectPool = &pool;
-    obj->_timeLife = 1.0f;
-    pool.Remove(obj);
-    EXPECT_EQ(pool.Get(), obj);
+    Ref<AutoDeleteObject> obj = Started(1.0f);
     Frames(30);
     pool.RemoveAll();  // back early, then out again
     EXPECT_EQ(pool.Get(), obj);
@@ -157,12 +159,7 @@ TEST_F(AutoDeleteTest, WithoutALifeTimeOnlyForceDeleteRemovesIt) {
 }
 
 TEST_F(AutoDeleteTest, ForceDeleteCancelsThePendingDelete) {
-    OxObjectPool<AutoDeleteObject> pool("Smoke", container);
-    Ref<AutoDeleteObject> obj = pool.Get();
-    obj->ObjectPool = &pool;
-    obj->_timeLife = 0.5f;
-    obj->gameObject()->SetActive(false);
-    obj->gameObject()->SetActive(true);
+    Ref<AutoDeleteObject> obj = Started(0.5f);
     obj->ForceDelete();
     EXPECT_FALSE(obj->IsInvoking());
     EXPECT_EQ(pool.readyCount(), 1u);
