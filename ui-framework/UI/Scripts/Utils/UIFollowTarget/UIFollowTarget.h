@@ -33,7 +33,7 @@ public:
     void ForgetTarget();
 
     // The world point in the canvas's own units, from its centre, for an element whose parent is the
-    // canvas. The element is not used.
+    // canvas; (0, 0, 0) on a screen of no size. The element is not used.
     static host::Vector3 GetScreenPosition(const host::Transform* element, const host::Canvas& canvas,
                                            const host::Camera& camera, const host::Vector3& worldPoint);
 
