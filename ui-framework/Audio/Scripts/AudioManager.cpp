@@ -212,16 +212,19 @@ void AudioManager::LowerVolume(const std::string& name, float duration) {
     restoreVol_ = data->volume;
     timeToReset_ = host::Time::time() + duration;
     timerIsSet_ = true;
-    if (host::AudioSource* source = Living(data->source))
+    host::AudioSource* source = Living(data->source);
+    if (source)
         source->SetVolume(source->volume() / 3);
     else
         host::Debug::LogError("Cannot lower the volume of " + name + ": it is not playing");
+    // Without a source nothing was lowered, so the restore must not raise a source made meanwhile.
+    restoresVolume_ = source != nullptr;
     isLowered_ = true;
 }
 
 void AudioManager::Update() {
     if (timerIsSet_ && host::Time::time() >= timeToReset_) {
-        if (AudioData* data = GetAudioData(restoreName_))
+        if (AudioData* data = restoresVolume_ ? GetAudioData(restoreName_) : nullptr)
             if (host::AudioSource* source = Living(data->source)) source->SetVolume(restoreVol_);
         isLowered_ = false;
         timerIsSet_ = false;

@@ -70,6 +70,7 @@ private:
     std::string restoreName_;
     float restoreVol_ = 0;
     bool isLowered_ = false;
+    bool restoresVolume_ = false;
     bool fadeOut_ = false;
     bool fadeIn_ = false;
     std::string fadeInUsedString_;
