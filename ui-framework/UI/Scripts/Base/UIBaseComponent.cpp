@@ -4,6 +4,7 @@
 #include "host/core/GameObject.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/RectTransform.h"
+#include "ui-framework/UI/Scripts/UIAnimation/UIAnimator.h"
 
 namespace tarn::ui {
 
@@ -25,10 +26,7 @@ void UIBaseComponent::MoveToTop() { transform()->SetAsLastSibling(); }
 void UIBaseComponent::MoveToBack() { transform()->SetAsFirstSibling(); }
 
 void UIBaseComponent::ResetCanvasGroup(bool interactable, bool blocksRaycasts) {
-    if (host::CanvasGroup* group = Group()) {
-        group->SetInteractable(interactable);
-        group->SetBlocksRaycasts(blocksRaycasts);
-    }
+    animation::UIAnimator::ResetCanvasGroup(RectTransform(), interactable, blocksRaycasts);
 }
 
 void UIBaseComponent::ResetToStartValues() {
