@@ -2,7 +2,7 @@
 
 #include "host/ui/RectTransform.h"
 
-namespace tarn::ui {
+namespace tarn {
 
 void RectTransformExtensions::FullScreen(host::RectTransform& t, bool resetScaleToOne) {
     if (resetScaleToOne) t.SetLocalScale({1, 1, 1});
@@ -14,4 +14,4 @@ void RectTransformExtensions::FullScreen(host::RectTransform& t, bool resetScale
     t.SetLocalPosition({0, 0, 0});
 }
 
-}  // namespace tarn::ui
+}  // namespace tarn

@@ -5,7 +5,7 @@ namespace host {
 class RectTransform;
 }
 
-namespace tarn::ui {
+namespace tarn {
 
 class RectTransformExtensions {
 public:
@@ -14,4 +14,4 @@ public:
     static void FullScreen(host::RectTransform& t, bool resetScaleToOne);
 };
 
-}  // namespace tarn::ui
+}  // namespace tarn
