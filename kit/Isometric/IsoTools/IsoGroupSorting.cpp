@@ -38,11 +38,11 @@ void IsoGroupSorting::Sort() {
     for (const host::Ref<IsoObject>& m : members_) snapshot_.push_back({m, m->Position(), m->Size()});
     IsoUtils::BubbleSort(&snapshot_, isHigher);
 
+    for (std::size_t k = 0; k < snapshot_.size(); ++k) members_[k] = snapshot_[k].object;
     int order = 0;
-    for (std::size_t k = 0; k < snapshot_.size(); ++k) {
-        members_[k] = snapshot_[k].object;
+    for (const Member& member : snapshot_) {
         // A member's setter may destroy another; such a one simply gets no order.
-        if (IsoObject* object = snapshot_[k].object.Get()) {
+        if (IsoObject* object = member.object.Get()) {
             object->SetSortingLayerOrder(order);
             order += object->SortStep() + 1;
         }

@@ -42,7 +42,11 @@ DecoRoot* AreaPiece::Root() const {
 
 void AreaPiece::Apply(int deltaDirect) {
     const std::shared_ptr<AreaPiece> self = weak_from_this().lock();
-    for (Deco* child : LstChilds()) {
+    // A copy of Refs: a child's own Apply may change this list or destroy decorations.
+    const std::vector<host::Ref<Deco>> childs = childs_;
+    for (const host::Ref<Deco>& ref : childs) {
+        Deco* child = ref.Get();
+        if (!child) continue;
         if (deltaDirect != 0)
             child->SetWorldDirect(Calculator::Rotate(child->WorldDirect(), child->LocalDirectMultiply * deltaDirect));
         child->SetPosition(Calculator::GetChildWorldPositionFollowParent(
