@@ -35,6 +35,14 @@ void AreaPiece::Setup(Deco* parentDeco, host::Transform* container, const AreaPa
     flPieceSize_ = parameters.PieceSize;
 }
 
+bool AreaPiece::SetupOwned(Deco* parentDeco, host::Transform* container, const AreaParameters& parameters) {
+    if (!parentDeco) return false;
+    AreaPiece::Setup(parentDeco, container, parameters);
+    SetWorldDirect(0);
+    LocalDirectMultiply = 1;
+    return true;
+}
+
 DecoRoot* AreaPiece::Root() const {
     const Deco* owner = DecoParent();
     return owner ? owner->Root() : nullptr;

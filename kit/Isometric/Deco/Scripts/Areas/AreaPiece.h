@@ -97,6 +97,8 @@ public:
     std::vector<Deco*> LstOverlapChilds() const;
 
 protected:
+    // The subclasses' setup: nothing without an owner (false); else the base setup, facing front-left.
+    bool SetupOwned(Deco* parentDeco, host::Transform* container, const AreaParameters& parameters);
     bool IsEven() const { return (worldDirect_ & 1) == 0; }
     host::Vector2 FlPieceSize() const { return flPieceSize_; }
     // Shared by both kinds: append and parent (the wall parents first), rebase, then enter sorting.

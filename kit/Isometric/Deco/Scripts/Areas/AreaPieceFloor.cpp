@@ -8,11 +8,7 @@
 namespace velmo {
 
 void AreaPieceFloor::Setup(Deco* parentDeco, host::Transform* container, const AreaParameters& parameters) {
-    if (!parentDeco) return;
-    AreaPiece::Setup(parentDeco, container, parameters);
-    SetWorldDirect(0);
-    LocalDirectMultiply = 1;
-    FLIsoSize = parameters.PieceSize;
+    if (SetupOwned(parentDeco, container, parameters)) FLIsoSize = parameters.PieceSize;
 }
 
 void AreaPieceFloor::AddChild(Deco* child) { AttachChild(child, false); }

@@ -8,11 +8,7 @@
 namespace velmo {
 
 void AreaPieceWall::Setup(Deco* parentDeco, host::Transform* container, const AreaParameters& parameters) {
-    if (!parentDeco) return;
-    AreaPiece::Setup(parentDeco, container, parameters);
-    SetWorldDirect(0);
-    LocalDirectMultiply = 1;
-    FLIsoSize = {-FlLocalIsoPos.x, FlPieceSize().x};
+    if (SetupOwned(parentDeco, container, parameters)) FLIsoSize = {-FlLocalIsoPos.x, FlPieceSize().x};
 }
 
 host::Vector2 AreaPieceWall::GetReflectPosFromNoZWorldIsoPos(const host::Vector3& n) const {
