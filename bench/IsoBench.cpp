@@ -28,14 +28,18 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
 void BM_IsoGroupSort200(benchmark::State& state) {
-    host::Engine engine(host::Engine::Options{std::make_unique<host::NullBackend>(),
-                                              std::make_shared<host::ManualClock>()});
+    host::Engine engine(
+        host::Engine::Options{std::make_unique<host::NullBackend>(), std::make_shared<host::ManualClock>()});
     velmo::IsoGroupSorting group("Indoor");
     unsigned seed = 12345;
     const auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 16) % 100; };

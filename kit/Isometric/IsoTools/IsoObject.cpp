@@ -13,8 +13,8 @@ namespace velmo {
 
 void IsoObject::SetPosition(const host::Vector3& value) {
     if (!std::isfinite(value.x) || !std::isfinite(value.y) || !std::isfinite(value.z)) {
-        host::Debug::LogError(host::Format("IsoObject {0}: refused the position {1}", name(),
-                                           IsoUtils::ToText(value)));
+        host::Debug::LogError(
+            host::Format("IsoObject {0}: refused the position {1}", name(), IsoUtils::ToText(value)));
         return;
     }
     const host::Vector3 old = position_;

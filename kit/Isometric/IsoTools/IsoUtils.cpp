@@ -9,8 +9,8 @@ namespace velmo {
 
 bool IsoUtils::Collision(const IsoObject& a, const IsoObject& b) {
     const host::Vector3 ap = a.Position(), bp = b.Position();
-    return Collision(host::Vector2(ap.x, ap.y), host::Vector2(a.Size().x, a.Size().y), host::Vector2(bp.x, bp.y),
-                     host::Vector2(b.Size().x, b.Size().y));
+    return Collision(host::Vector2(ap.x, ap.y), host::Vector2(a.Size().x, a.Size().y),
+                     host::Vector2(bp.x, bp.y), host::Vector2(b.Size().x, b.Size().y));
 }
 
 bool IsoUtils::Collision(const IsoRect& a, const IsoRect& b) {
@@ -33,7 +33,8 @@ bool IsoUtils::Collision(const host::Vector2& pos1, const host::Vector2& size1, 
 bool IsoUtils::IsRect2DContainsOtherRect2D(const host::Vector2& smallPos, const host::Vector2& smallSize,
                                            const host::Vector2& largePos, const host::Vector2& largeSize) {
     return smallPos.x >= largePos.x && smallPos.y >= largePos.y &&
-           smallPos.x + smallSize.x <= largePos.x + largeSize.x && smallPos.y + smallSize.y <= largePos.y + largeSize.y;
+           smallPos.x + smallSize.x <= largePos.x + largeSize.x &&
+           smallPos.y + smallSize.y <= largePos.y + largeSize.y;
 }
 
 bool IsoUtils::IsRect2DContainsAPoint(const host::Vector2& point, const host::Vector2& rectPos,
@@ -48,9 +49,13 @@ bool IsoUtils::IsRect3DContainsAPoint(const host::Vector3& point, const host::Ve
            point.z <= rectPos.z + rectSize.z;
 }
 
-host::Vector3 IsoUtils::RemoveZOfPosition(const host::Vector3& p) { return {p.x + p.z, p.y + p.z, 0.0f}; }
+host::Vector3 IsoUtils::RemoveZOfPosition(const host::Vector3& p) {
+    return {p.x + p.z, p.y + p.z, 0.0f};
+}
 
-host::Vector3 IsoUtils::AddZToIsoPosition(const host::Vector3& p, float z) { return {p.x - z, p.y - z, z}; }
+host::Vector3 IsoUtils::AddZToIsoPosition(const host::Vector3& p, float z) {
+    return {p.x - z, p.y - z, z};
+}
 
 bool IsoUtils::IsFront(const IsoObject& a, const IsoObject& b) {
     return IsFront(a.Position(), a.Size(), b.Position(), b.Size());
@@ -73,8 +78,12 @@ int IsoUtils::TruncateToInt(float value) {
     return static_cast<int>(value);
 }
 
-std::string IsoUtils::ToText(const host::Vector3& v) { return host::Format("({0}, {1}, {2})", v.x, v.y, v.z); }
+std::string IsoUtils::ToText(const host::Vector3& v) {
+    return host::Format("({0}, {1}, {2})", v.x, v.y, v.z);
+}
 
-std::string IsoUtils::ToText(const host::Vector2& v) { return host::Format("({0}, {1})", v.x, v.y); }
+std::string IsoUtils::ToText(const host::Vector2& v) {
+    return host::Format("({0}, {1})", v.x, v.y);
+}
 
 }  // namespace velmo

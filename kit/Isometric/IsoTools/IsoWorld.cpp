@@ -25,9 +25,14 @@ host::Vector3 IsoWorld::ScreenToIso(const host::Vector2& world) {
 host::Vector3 IsoWorld::WorldToIso(const host::Vector2& world, float z) {
     float lift = 0.0f;
     switch (TileType) {
-        case TileTypes::Isometric: lift = TileSize * z * TileHeight; break;
-        case TileTypes::UpDown: lift = TileSize * z; break;
-        default: throw IsoWorldError();
+        case TileTypes::Isometric:
+            lift = TileSize * z * TileHeight;
+            break;
+        case TileTypes::UpDown:
+            lift = TileSize * z;
+            break;
+        default:
+            throw IsoWorldError();
     }
     host::Vector3 iso = ScreenToIso({world.x, world.y - lift});
     iso.z = z;

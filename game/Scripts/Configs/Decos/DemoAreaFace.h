@@ -24,11 +24,16 @@ enum class DemoAreaFace {
 constexpr auto ConfigEnumNames(DemoAreaFace) {
     using F = DemoAreaFace;
     using N = EnumValueName<F>;
-    return std::array{N{"None", F::None},           N{"Tile", F::Tile},
-                      N{"Carpet", F::Carpet},       N{"Indoor", F::Indoor},
-                      N{"AboveIndoor", F::AboveIndoor}, N{"WallHang", F::WallHang},
-                      N{"Floor", F::Floor},         N{"Wallpaper", F::Wallpaper},
-                      N{"ShortWallpaper", F::ShortWallpaper}, N{"CrossTile", F::CrossTile}};
+    return std::array{N{"None", F::None},
+                      N{"Tile", F::Tile},
+                      N{"Carpet", F::Carpet},
+                      N{"Indoor", F::Indoor},
+                      N{"AboveIndoor", F::AboveIndoor},
+                      N{"WallHang", F::WallHang},
+                      N{"Floor", F::Floor},
+                      N{"Wallpaper", F::Wallpaper},
+                      N{"ShortWallpaper", F::ShortWallpaper},
+                      N{"CrossTile", F::CrossTile}};
 }
 
 }  // namespace velmo

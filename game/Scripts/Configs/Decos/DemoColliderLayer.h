@@ -19,8 +19,8 @@ enum class DemoColliderLayer {
 constexpr auto ConfigEnumNames(DemoColliderLayer) {
     using L = DemoColliderLayer;
     using N = EnumValueName<L>;
-    return std::array{N{"None", L::None}, N{"Tile", L::Tile}, N{"Carpet", L::Carpet}, N{"Wallpaper", L::Wallpaper},
-                      N{"Indoor", L::Indoor}};
+    return std::array{N{"None", L::None}, N{"Tile", L::Tile}, N{"Carpet", L::Carpet},
+                      N{"Wallpaper", L::Wallpaper}, N{"Indoor", L::Indoor}};
 }
 
 }  // namespace velmo

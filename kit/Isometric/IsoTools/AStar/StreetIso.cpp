@@ -4,6 +4,8 @@
 
 namespace velmo {
 
-void StreetIso::Awake() { isoComp_ = gameObject()->GetComponent<IsoObject>(); }
+void StreetIso::Awake() {
+    isoComp_ = gameObject()->GetComponent<IsoObject>();
+}
 
 }  // namespace velmo

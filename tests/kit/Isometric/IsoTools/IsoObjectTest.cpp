@@ -22,7 +22,9 @@ using host::Vector3;
 // An object that keeps its position elsewhere, to show which paths go through the virtual accessors.
 class OffsetIso : public IsoObject {
 public:
-    Vector3 Position() const override { return {IsoObject::Position().x + 10, IsoObject::Position().y, IsoObject::Position().z}; }
+    Vector3 Position() const override {
+        return {IsoObject::Position().x + 10, IsoObject::Position().y, IsoObject::Position().z};
+    }
     void SetPosition(const Vector3& value) override {
         writes.push_back(value);
         IsoObject::SetPosition(value);
@@ -88,7 +90,8 @@ TEST_F(IsoObjectTest, NonFinitePositionIsRefusedAndTheOldOneKept) {
     iso->OnPositionChange += [&](Vector3, Vector3) { ++events; };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    for (const Vector3& bad : {Vector3(nan, 0, 0), Vector3(0, inf, 0), Vector3(0, 0, -inf)}) iso->SetPosition(bad);
+    for (const Vector3& bad : {Vector3(nan, 0, 0), Vector3(0, inf, 0), Vector3(0, 0, -inf)})
+        iso->SetPosition(bad);
     EXPECT_EQ(iso->Position(), Vector3(2, 3, 0));
     EXPECT_EQ(events, 0);
     EXPECT_EQ(log->Texts(host::LogType::Error).size(), 3u);

@@ -56,9 +56,11 @@ void AreaPiece::Apply(int deltaDirect) {
         Deco* child = ref.Get();
         if (!child) continue;
         if (deltaDirect != 0)
-            child->SetWorldDirect(Calculator::Rotate(child->WorldDirect(), child->LocalDirectMultiply * deltaDirect));
+            child->SetWorldDirect(
+                Calculator::Rotate(child->WorldDirect(), child->LocalDirectMultiply * deltaDirect));
         child->SetPosition(Calculator::GetChildWorldPositionFollowParent(
-            child->WorldDirect(), WorldDirect(), child->FLLocalIsoPos, child->FLIsoSize, WorldIsoPos(), WorldIsoSize()));
+            child->WorldDirect(), WorldDirect(), child->FLLocalIsoPos, child->FLIsoSize, WorldIsoPos(),
+            WorldIsoSize()));
         child->Apply(self, nullptr);
     }
     if (UseRootSorting) {
@@ -86,7 +88,9 @@ bool AreaPiece::IsCollideWithDeco(const host::Vector3& d, const host::Vector3& d
 
 void AreaPiece::AddChild(Deco*) {}
 
-bool AreaPiece::RemoveChild(Deco*) { return false; }
+bool AreaPiece::RemoveChild(Deco*) {
+    return false;
+}
 
 void AreaPiece::AddOverlapChild(Deco* child) {
     if (child) overlapChilds_.emplace_back(child);
@@ -100,7 +104,9 @@ bool AreaPiece::RemoveOverlapChild(Deco* child) {
     return true;
 }
 
-std::vector<Deco*> AreaPiece::GetOverlapChilds(Deco*) const { return {}; }
+std::vector<Deco*> AreaPiece::GetOverlapChilds(Deco*) const {
+    return {};
+}
 
 int AreaPiece::X() const {
     const int d = WorldDirect();
@@ -112,9 +118,13 @@ int AreaPiece::Y() const {
     return d == 1 || d == 3 ? IsoUtils::TruncateToInt(WorldIsoPos().y) : INT_MIN;
 }
 
-int AreaPiece::Z() const { return IsoUtils::TruncateToInt(WorldIsoPos().z); }
+int AreaPiece::Z() const {
+    return IsoUtils::TruncateToInt(WorldIsoPos().z);
+}
 
-host::Vector3 AreaPiece::NoZIsoPos() const { return IsoUtils::RemoveZOfPosition(WorldIsoPos()); }
+host::Vector3 AreaPiece::NoZIsoPos() const {
+    return IsoUtils::RemoveZOfPosition(WorldIsoPos());
+}
 
 bool AreaPiece::IsLock() const {
     const AreaPiece* top = this;
@@ -126,13 +136,21 @@ bool AreaPiece::IsLock() const {
     }
 }
 
-Deco* AreaPiece::DecoParent() const { return decoParent_.Get(); }
+Deco* AreaPiece::DecoParent() const {
+    return decoParent_.Get();
+}
 
-void AreaPiece::SetDecoParent(Deco* deco) { decoParent_ = deco; }
+void AreaPiece::SetDecoParent(Deco* deco) {
+    decoParent_ = deco;
+}
 
-std::vector<Deco*> AreaPiece::LstChilds() const { return Alive(childs_); }
+std::vector<Deco*> AreaPiece::LstChilds() const {
+    return Alive(childs_);
+}
 
-std::vector<Deco*> AreaPiece::LstOverlapChilds() const { return Alive(overlapChilds_); }
+std::vector<Deco*> AreaPiece::LstOverlapChilds() const {
+    return Alive(overlapChilds_);
+}
 
 void AreaPiece::AttachChild(Deco* child, bool parentFirst) {
     if (!child) return;
@@ -145,7 +163,8 @@ void AreaPiece::AttachChild(Deco* child, bool parentFirst) {
     if (!parentFirst) parent();
 
     const host::Vector3 p = child->Position();
-    const host::Vector2 n = std::fabs(p.z) > 0.01f ? host::Vector2(p.x + p.z, p.y + p.z) : host::Vector2(p.x, p.y);
+    const host::Vector2 n =
+        std::fabs(p.z) > 0.01f ? host::Vector2(p.x + p.z, p.y + p.z) : host::Vector2(p.x, p.y);
     child->SetPosition(RebaseOnto(n));
 
     if (UseRootSorting) {

@@ -11,9 +11,13 @@ void AreaPieceFloor::Setup(Deco* parentDeco, host::Transform* container, const A
     if (SetupOwned(parentDeco, container, parameters)) FLIsoSize = parameters.PieceSize;
 }
 
-void AreaPieceFloor::AddChild(Deco* child) { AttachChild(child, false); }
+void AreaPieceFloor::AddChild(Deco* child) {
+    AttachChild(child, false);
+}
 
-bool AreaPieceFloor::RemoveChild(Deco* child) { return DetachChild(child); }
+bool AreaPieceFloor::RemoveChild(Deco* child) {
+    return DetachChild(child);
+}
 
 host::Vector3 AreaPieceFloor::RebaseOnto(const host::Vector2& n) const {
     const int z = Z();
@@ -32,10 +36,11 @@ std::vector<Deco*> AreaPieceFloor::GetOverlapChilds(Deco* deco) const {
 }
 
 void AreaPieceFloor::Log() const {
-    host::Debug::LogError(host::Format(
-        "Layer Name: {0} - Z: {1} - Face: {6} \n FLLocalIsoPos: {2} - WorldIsoPos: {3} - NoZPosition: {4} \n Size: {5}",
-        Name(), Z(), IsoUtils::ToText(FlLocalIsoPos), IsoUtils::ToText(WorldIsoPos()), IsoUtils::ToText(NoZIsoPos()),
-        IsoUtils::ToText(PieceSize()), Face));
+    host::Debug::LogError(
+        host::Format("Layer Name: {0} - Z: {1} - Face: {6} \n FLLocalIsoPos: {2} - WorldIsoPos: {3} - "
+                     "NoZPosition: {4} \n Size: {5}",
+                     Name(), Z(), IsoUtils::ToText(FlLocalIsoPos), IsoUtils::ToText(WorldIsoPos()),
+                     IsoUtils::ToText(NoZIsoPos()), IsoUtils::ToText(PieceSize()), Face));
 }
 
 }  // namespace velmo

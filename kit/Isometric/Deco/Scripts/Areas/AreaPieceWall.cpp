@@ -38,9 +38,13 @@ bool AreaPieceWall::IsCollideWithDeco(const host::Vector3& d, const host::Vector
     return r.x < w.x + s.x && r.y < w.y + s.y && w.x < r.x + along && w.y < r.y + ds.z;
 }
 
-void AreaPieceWall::AddChild(Deco* child) { AttachChild(child, true); }
+void AreaPieceWall::AddChild(Deco* child) {
+    AttachChild(child, true);
+}
 
-bool AreaPieceWall::RemoveChild(Deco* child) { return DetachChild(child); }
+bool AreaPieceWall::RemoveChild(Deco* child) {
+    return DetachChild(child);
+}
 
 host::Vector3 AreaPieceWall::RebaseOnto(const host::Vector2& n) const {
     if (IsEven()) {
@@ -58,9 +62,11 @@ std::vector<Deco*> AreaPieceWall::GetOverlapChilds(Deco* deco) const {
     const host::Vector2 l = GetReflectSizeFromWorldSize(deco->Size());  // (along, height)
     for (const auto& list : {LstChilds(), LstOverlapChilds()}) {
         for (Deco* q : list) {
-            const host::Vector2 qa = GetReflectPosFromNoZWorldIsoPos(IsoUtils::RemoveZOfPosition(q->Position()));
+            const host::Vector2 qa =
+                GetReflectPosFromNoZWorldIsoPos(IsoUtils::RemoveZOfPosition(q->Position()));
             const host::Vector2 ql = GetReflectSizeFromWorldSize(q->Size());
-            if (qa.y < a.y + l.y && qa.x < a.x + l.x && a.y < qa.y + ql.y && a.x < qa.x + ql.x) result.push_back(q);
+            if (qa.y < a.y + l.y && qa.x < a.x + l.x && a.y < qa.y + ql.y && a.x < qa.x + ql.x)
+                result.push_back(q);
         }
     }
     return result;
@@ -68,12 +74,13 @@ std::vector<Deco*> AreaPieceWall::GetOverlapChilds(Deco* deco) const {
 
 void AreaPieceWall::Log() const {
     const Deco* owner = DecoParent();
-    host::Debug::LogError(host::Format(
-        " Parent name: {0} - Direct: {9} - Layer: {8} - X: {1} - Y: {2} - Size: {6} - Piece Size: {7} \n FLLocalPos: "
-        "{3} - NoZPosition: {4} - WorldPos: {5}",
-        owner ? owner->name() : std::string(), X(), Y(), IsoUtils::ToText(FlLocalIsoPos), IsoUtils::ToText(NoZIsoPos()),
-        IsoUtils::ToText(WorldIsoPos()), IsoUtils::ToText(WorldIsoSize()), IsoUtils::ToText(PieceSize()), Face,
-        WorldDirect()));
+    host::Debug::LogError(
+        host::Format(" Parent name: {0} - Direct: {9} - Layer: {8} - X: {1} - Y: {2} - Size: {6} - Piece "
+                     "Size: {7} \n FLLocalPos: "
+                     "{3} - NoZPosition: {4} - WorldPos: {5}",
+                     owner ? owner->name() : std::string(), X(), Y(), IsoUtils::ToText(FlLocalIsoPos),
+                     IsoUtils::ToText(NoZIsoPos()), IsoUtils::ToText(WorldIsoPos()),
+                     IsoUtils::ToText(WorldIsoSize()), IsoUtils::ToText(PieceSize()), Face, WorldDirect()));
 }
 
 }  // namespace velmo

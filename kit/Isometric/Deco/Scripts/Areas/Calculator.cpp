@@ -6,7 +6,9 @@ namespace velmo {
 
 namespace {
 
-bool IsOdd(int direct) { return (direct & 1) != 0; }
+bool IsOdd(int direct) {
+    return (direct & 1) != 0;
+}
 
 // The child's footprint in the world: its front-left size, swapped for an odd direction.
 host::Vector2 WorldFootprint(int childDirect, const host::Vector3& flSize) {
@@ -52,21 +54,27 @@ host::Vector3 Calculator::GetNewPosWhenRotate(int oldDirect, int newDirect, cons
             if (newDirect == 0 || newDirect == 1) return {p.x, p.y + s.y - 1, p.z};
             if (newDirect == 2) return {p.x - s.y + 1, p.y + s.y - 1, p.z};
             break;
-        default: break;
+        default:
+            break;
     }
     return p;
 }
 
 host::Vector3 Calculator::GetChildWorldPositionFollowParent(int childWorldDirect, int parentWorldDirect,
-                                                            const host::Vector3& l, const host::Vector3& childFLIsoSize,
+                                                            const host::Vector3& l,
+                                                            const host::Vector3& childFLIsoSize,
                                                             const host::Vector3& parent,
                                                             const host::Vector2& parentSize) {
     const host::Vector2 w = WorldFootprint(childWorldDirect, childFLIsoSize);
     switch (parentWorldDirect) {
-        case 0: return {parent.x + l.x, parent.y + l.y, parent.z + l.z};
-        case 1: return {parent.x + l.y, parent.y + l.x, parent.z + l.z};
-        case 2: return {parent.x + parentSize.x - l.x - w.x, parent.y + parentSize.y - l.y - w.y, parent.z + l.z};
-        default: return {parent.x + parentSize.x - l.y - w.x, parent.y + parentSize.y - l.x - w.y, parent.z + l.z};
+        case 0:
+            return {parent.x + l.x, parent.y + l.y, parent.z + l.z};
+        case 1:
+            return {parent.x + l.y, parent.y + l.x, parent.z + l.z};
+        case 2:
+            return {parent.x + parentSize.x - l.x - w.x, parent.y + parentSize.y - l.y - w.y, parent.z + l.z};
+        default:
+            return {parent.x + parentSize.x - l.y - w.x, parent.y + parentSize.y - l.x - w.y, parent.z + l.z};
     }
 }
 
@@ -76,12 +84,17 @@ host::Vector3 Calculator::GetChildFLLocalPositionFollowParent(int childWorldDire
                                                               const host::Vector3& parent,
                                                               const host::Vector2& parentSize) {
     const host::Vector2 w = WorldFootprint(childWorldDirect, childFlSize);
-    const float dx = childWorldPos.x - parent.x, dy = childWorldPos.y - parent.y, dz = childWorldPos.z - parent.z;
+    const float dx = childWorldPos.x - parent.x, dy = childWorldPos.y - parent.y,
+                dz = childWorldPos.z - parent.z;
     switch (parentWorldDirect) {
-        case 0: return {dx, dy, dz};
-        case 1: return {dy, dx, dz};
-        case 2: return {parentSize.x - dx - w.x, parentSize.y - dy - w.y, dz};
-        default: return {parentSize.y - dy - w.y, parentSize.x - dx - w.x, dz};
+        case 0:
+            return {dx, dy, dz};
+        case 1:
+            return {dy, dx, dz};
+        case 2:
+            return {parentSize.x - dx - w.x, parentSize.y - dy - w.y, dz};
+        default:
+            return {parentSize.y - dy - w.y, parentSize.x - dx - w.x, dz};
     }
 }
 

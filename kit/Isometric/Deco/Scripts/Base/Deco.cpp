@@ -31,7 +31,9 @@ DecoRoot* Deco::Root() const {
     return root_.Get();
 }
 
-void Deco::SetRoot(DecoRoot* root) { root_ = root; }
+void Deco::SetRoot(DecoRoot* root) {
+    root_ = root;
+}
 
 int Deco::TreeLevel() const {
     int level = 0;

@@ -29,7 +29,8 @@ TEST(DecoEnums, CellsReadTheValuesByName) {
                                    {"Wallpaper", 7},
                                    {"ShortWallpaper", 8},
                                    {"CrossTile", 9}});
-    ExpectCellsRead<DemoColliderLayer>({{"None", 0}, {"Tile", 9}, {"Carpet", 10}, {"Wallpaper", 12}, {"Indoor", 13}});
+    ExpectCellsRead<DemoColliderLayer>(
+        {{"None", 0}, {"Tile", 9}, {"Carpet", 10}, {"Wallpaper", 12}, {"Indoor", 13}});
     ExpectCellsRead<DemoSortingLayerName>({{"None", 0}, {"Tile", 1}, {"Carpet", 2}, {"Indoor", 3}});
 }
 

@@ -108,9 +108,12 @@ TEST_F(AreaPieceTest, IntegerCoordinatesTruncateTowardZeroAndSaturate) {
         int direct, x, y, z;
     };
     const Case cases[] = {
-        {{2.7f, -3.9f, 1.5f}, 0, 2, INT_MIN, 1},  {{2.7f, -3.9f, -1.5f}, 1, INT_MIN, -3, -1},
-        {{-0.5f, 0.5f, 0.9f}, 2, 0, INT_MIN, 0},  {{6, 4, 0}, 3, INT_MIN, 4, 0},
-        {{nan, nan, nan}, 0, 0, INT_MIN, 0},      {{3e10f, -3e10f, 1e20f}, 1, INT_MIN, INT_MIN, INT_MAX},
+        {{2.7f, -3.9f, 1.5f}, 0, 2, INT_MIN, 1},
+        {{2.7f, -3.9f, -1.5f}, 1, INT_MIN, -3, -1},
+        {{-0.5f, 0.5f, 0.9f}, 2, 0, INT_MIN, 0},
+        {{6, 4, 0}, 3, INT_MIN, 4, 0},
+        {{nan, nan, nan}, 0, 0, INT_MIN, 0},
+        {{3e10f, -3e10f, 1e20f}, 1, INT_MIN, INT_MIN, INT_MAX},
         {{3e10f, 1, -1e20f}, 0, INT_MAX, INT_MIN, INT_MIN},
     };
     AreaPieceFloor piece("Carpet");
@@ -146,10 +149,10 @@ TEST_F(AreaPieceTest, FloorContainsHalfOpenAndCollidesStrictly) {
     EXPECT_TRUE(floor->ContainsPoint({5.9f, 6.9f}));
     EXPECT_FALSE(floor->ContainsPoint({6, 6}));
     EXPECT_FALSE(floor->ContainsPoint({4, 7}));
-    EXPECT_FALSE(floor->IsCollideWithDeco({6, 6, 0}, {1, 1, 1}));       // touches the edge
-    EXPECT_TRUE(floor->IsCollideWithDeco({5.9f, 6, 0}, {1, 1, 1}));     // 0.1 inward
-    EXPECT_TRUE(floor->IsCollideWithDeco({5.9f, 6, 50}, {1, 1, 0}));    // z plays no part
-    EXPECT_FALSE(floor->IsCollideWithDeco({3, 5, 0}, {1, 1, 1}));       // before it
+    EXPECT_FALSE(floor->IsCollideWithDeco({6, 6, 0}, {1, 1, 1}));     // touches the edge
+    EXPECT_TRUE(floor->IsCollideWithDeco({5.9f, 6, 0}, {1, 1, 1}));   // 0.1 inward
+    EXPECT_TRUE(floor->IsCollideWithDeco({5.9f, 6, 50}, {1, 1, 0}));  // z plays no part
+    EXPECT_FALSE(floor->IsCollideWithDeco({3, 5, 0}, {1, 1, 1}));     // before it
 }
 
 TEST_F(AreaPieceTest, WallPlaneCoordinatesContainmentAndCollision) {
@@ -159,10 +162,10 @@ TEST_F(AreaPieceTest, WallPlaneCoordinatesContainmentAndCollision) {
     EXPECT_EQ(wall->GetReflectSizeFromWorldSize({1, 2, 3}), Vector2(2, 3));
     EXPECT_TRUE(wall->ContainsPoint({6, 1}));
     EXPECT_TRUE(wall->ContainsPoint({8, 5}));
-    EXPECT_FALSE(wall->ContainsPoint({9, 7}));   // along 4: the far end
-    EXPECT_FALSE(wall->ContainsPoint({9, 4}));   // height 3: the top
+    EXPECT_FALSE(wall->ContainsPoint({9, 7}));  // along 4: the far end
+    EXPECT_FALSE(wall->ContainsPoint({9, 4}));  // height 3: the top
     EXPECT_TRUE(wall->IsCollideWithDeco({8, 5, 0}, {1, 1, 1}));
-    EXPECT_FALSE(wall->IsCollideWithDeco({6, 0, 0}, {1, 1, 1}));   // ends where the wall starts
+    EXPECT_FALSE(wall->IsCollideWithDeco({6, 0, 0}, {1, 1, 1}));    // ends where the wall starts
     EXPECT_TRUE(wall->IsCollideWithDeco({6, 0, 0}, {1, 1.1f, 1}));  // along is size.y on an even wall
 
     wall->SetWorldDirect(1);
@@ -171,7 +174,7 @@ TEST_F(AreaPieceTest, WallPlaneCoordinatesContainmentAndCollision) {
     EXPECT_EQ(wall->GetReflectSizeFromWorldSize({1, 2, 3}), Vector2(1, 3));
     EXPECT_TRUE(wall->ContainsPoint({2, 4}));
     EXPECT_FALSE(wall->ContainsPoint({6, 4}));
-    EXPECT_FALSE(wall->IsCollideWithDeco({1, 4, 0}, {1, 5, 1}));    // along is size.x on an odd wall
+    EXPECT_FALSE(wall->IsCollideWithDeco({1, 4, 0}, {1, 5, 1}));  // along is size.x on an odd wall
     EXPECT_TRUE(wall->IsCollideWithDeco({1, 4, 0}, {1.5f, 1, 1}));
 }
 
@@ -320,7 +323,7 @@ TEST_F(AreaPieceTest, WallOverlapsUseCurrentSizesOnTheWallPlane) {
     wall->AddChild(frame);
     TestDeco* probe = MakeDeco("Probe", {9, 6, 0}, {1, 1, 1});  // no-z (9, 6): along 3, height 3
     EXPECT_TRUE(wall->GetOverlapChilds(probe).empty());
-    frame->SetSize({1, 2, 3});  // taller now: reaches height 4
+    frame->SetSize({1, 2, 3});                           // taller now: reaches height 4
     EXPECT_TRUE(wall->GetOverlapChilds(probe).empty());  // still ends where the probe starts along
     frame->SetSize({1, 2.5f, 3});
     EXPECT_EQ(wall->GetOverlapChilds(probe), std::vector<Deco*>{frame});
@@ -344,8 +347,8 @@ TEST_F(AreaPieceTest, ApplyTurnsRepositionsAndReappliesEachChild) {
     floor->Apply(1);
     EXPECT_EQ(same->directs, std::vector<int>{0});      // 3 + 1 wraps once
     EXPECT_EQ(mirrored->directs, std::vector<int>{3});  // 0 - 1 wraps once
-    EXPECT_EQ(same->Position(), Calculator::GetChildWorldPositionFollowParent(0, 1, {1, 2, 0}, {2, 1, 1},
-                                                                              {10, 20, 0}, {4, 6}));
+    EXPECT_EQ(same->Position(),
+              Calculator::GetChildWorldPositionFollowParent(0, 1, {1, 2, 0}, {2, 1, 1}, {10, 20, 0}, {4, 6}));
     ASSERT_EQ(same->applies.size(), 1u);
     EXPECT_EQ(same->applies[0].parent, floor);
     EXPECT_FALSE(same->applies[0].withOverlaps);
@@ -416,9 +419,11 @@ TEST_F(AreaPieceTest, LogWritesOneErrorLineEach) {
     wall->Log();
     AreaPieceFloor("base").AreaPiece::Log();  // the base writes nothing
     const std::vector<std::string> expected{
-        "Layer Name: Carpet - Z: 1 - Face: 2 \n FLLocalIsoPos: (0.5, 0, 0) - WorldIsoPos: (3, 5, 1) - NoZPosition: (4, "
+        "Layer Name: Carpet - Z: 1 - Face: 2 \n FLLocalIsoPos: (0.5, 0, 0) - WorldIsoPos: (3, 5, 1) - "
+        "NoZPosition: (4, "
         "6, 0) \n Size: (2, 1)",
-        " Parent name: Room - Direct: 0 - Layer: 7 - X: 6 - Y: -2147483648 - Size: (6, 4) - Piece Size: (4, 3) \n "
+        " Parent name: Room - Direct: 0 - Layer: 7 - X: 6 - Y: -2147483648 - Size: (6, 4) - Piece Size: (4, "
+        "3) \n "
         "FLLocalPos: (-6, 0, 0) - NoZPosition: (6, 0, 0) - WorldPos: (6, 0, 0)"};
     EXPECT_EQ(log->Texts(host::LogType::Error), expected);
 }

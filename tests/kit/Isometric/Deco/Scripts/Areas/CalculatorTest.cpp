@@ -13,7 +13,8 @@ TEST(Calculator, RotateCorrectsOnce) {
         int direct, delta, result;
     };
     const Case cases[] = {{3, 1, 0}, {0, -1, 3}, {2, 2, 0}, {1, 1, 2}, {0, -4, 0}, {3, 4, 3}, {0, 0, 0}};
-    for (const Case& c : cases) EXPECT_EQ(Calculator::Rotate(c.direct, c.delta), c.result) << c.direct << "+" << c.delta;
+    for (const Case& c : cases)
+        EXPECT_EQ(Calculator::Rotate(c.direct, c.delta), c.result) << c.direct << "+" << c.delta;
 }
 
 TEST(Calculator, MultiplierIsMinusOneForAnOddSum) {
@@ -44,7 +45,8 @@ TEST(Calculator, NewPosWhenRotateMovesTheFrontLeftCorner) {
         {3, 1, {10, 21, 1}}, {3, 2, {9, 21, 1}},  {0, 1, p},           {1, 0, p},
         {2, 2, p},           {3, 3, p},           {4, 0, p},           {0, 4, p},
     };
-    for (const Case& c : cases) EXPECT_EQ(Calculator::GetNewPosWhenRotate(c.from, c.to, p, s), c.result) << c.from << "->" << c.to;
+    for (const Case& c : cases)
+        EXPECT_EQ(Calculator::GetNewPosWhenRotate(c.from, c.to, p, s), c.result) << c.from << "->" << c.to;
 }
 
 TEST(Calculator, ChildWorldPositionFollowsEachParentDirection) {
@@ -63,7 +65,8 @@ TEST(Calculator, ChildWorldPositionFollowsEachParentDirection) {
         {0, 9, {10 + 6 - 2 - 2, 20 + 4 - 1 - 1, 3.5f}},  // outside 0..3 counts as 3
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Calculator::GetChildWorldPositionFollowParent(c.child, c.parentDir, local, flSize, parent, parentSize),
+        EXPECT_EQ(Calculator::GetChildWorldPositionFollowParent(c.child, c.parentDir, local, flSize, parent,
+                                                                parentSize),
                   c.world)
             << c.child << "/" << c.parentDir;
 }
@@ -73,9 +76,10 @@ TEST(Calculator, LocalFromWorldUndoesWorldFromLocalForEveryDirectionPair) {
     const Vector2 parentSize{6, 4};
     for (int child = 0; child < 4; ++child) {
         for (int parentDir = 0; parentDir < 5; ++parentDir) {  // 4 stands for any value outside 0..3
-            const Vector3 world =
-                Calculator::GetChildWorldPositionFollowParent(child, parentDir, local, flSize, parent, parentSize);
-            EXPECT_EQ(Calculator::GetChildFLLocalPositionFollowParent(child, parentDir, world, flSize, parent, parentSize),
+            const Vector3 world = Calculator::GetChildWorldPositionFollowParent(child, parentDir, local,
+                                                                                flSize, parent, parentSize);
+            EXPECT_EQ(Calculator::GetChildFLLocalPositionFollowParent(child, parentDir, world, flSize, parent,
+                                                                      parentSize),
                       local)
                 << child << "/" << parentDir;
         }

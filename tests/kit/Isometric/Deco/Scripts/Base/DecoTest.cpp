@@ -39,7 +39,11 @@ TEST_F(DecoTest, ColliderRectanglesSitAtTheNoZPosition) {
     const Case cases[] = {
         {{4, 2, 1}, {2, 1, 1}, 0, {}, {IsoRect(5, 3, 2, 1)}},
         {{4, 2, 1}, {1, 2, 1}, 1, {IsoRect(0, 1, 1, 2)}, {IsoRect(6, 3, 2, 1)}},
-        {{4, 2, 1}, {2, 1, 1}, 2, {IsoRect(0, 1, 1, 2), IsoRect(1, 0, 1, 1)}, {IsoRect(5, 4, 1, 2), IsoRect(6, 3, 1, 1)}},
+        {{4, 2, 1},
+         {2, 1, 1},
+         2,
+         {IsoRect(0, 1, 1, 2), IsoRect(1, 0, 1, 1)},
+         {IsoRect(5, 4, 1, 2), IsoRect(6, 3, 1, 1)}},
         {{0, 0, 0}, {1, 1, 1}, 3, {IsoRect(1, 0, 3, 1)}, {IsoRect(0, 1, 1, 3)}},
     };
     for (const Case& c : cases) {
