@@ -31,7 +31,8 @@ bool IsoGroupSorting::IsHigher(const Member& a, const Member& b) {
 }
 
 void IsoGroupSorting::Sort() {
-    static const BubbleSortCompare<Member> isHigher = &IsoGroupSorting::IsHigher;
+    // One comparator for every sort, a plain function so the quadratic loop can inline it.
+    static constexpr auto isHigher = [](const Member& a, const Member& b) { return IsHigher(a, b); };
 
     std::erase_if(members_, [](const host::Ref<IsoObject>& m) { return m.IsNone(); });
     snapshot_.clear();

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <climits>
+#include <concepts>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -71,6 +72,12 @@ public:
     template <class T, std::size_t N>
     static void BubbleSort(std::array<T, N>* array, const BubbleSortCompare<T>& isHigher) {
         if (array && isHigher) Bubble(array->data(), N, isHigher);
+    }
+    // The same loop with any other callable, called directly so that a hot caller can have it inlined.
+    template <class T, class Compare>
+    requires std::predicate<const Compare&, const T&, const T&>
+    static void BubbleSort(std::vector<T>* list, const Compare& isHigher) {
+        if (list) Bubble(list->data(), list->size(), isHigher);
     }
 
 private:

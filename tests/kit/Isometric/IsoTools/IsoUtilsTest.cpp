@@ -123,6 +123,9 @@ TEST(IsoUtilsBubbleSort, SortsListsAndArraysAndIgnoresMissingOnes) {
     std::vector<int> list{5, 2, 9, 1, 5};
     IsoUtils::BubbleSort(&list, smallerFirst);
     EXPECT_EQ(list, (std::vector<int>{1, 2, 5, 5, 9}));
+    std::vector<int> viaLambda{3, 1, 2};
+    IsoUtils::BubbleSort(&viaLambda, [](const int& a, const int& b) { return a > b; });
+    EXPECT_EQ(viaLambda, (std::vector<int>{3, 2, 1}));
     std::array<int, 4> array{4, 3, 2, 1};
     IsoUtils::BubbleSort(&array, smallerFirst);
     EXPECT_EQ(array, (std::array<int, 4>{1, 2, 3, 4}));
