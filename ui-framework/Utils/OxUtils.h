@@ -14,6 +14,7 @@
 // (std::invalid_argument), RandomInt (std::invalid_argument) and SaveToFile (std::runtime_error).
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -220,16 +221,29 @@ public:
 
     // ---- collections ----
     // For i from the last index down to 1, j from 0 below i: swaps i and j when isHigher(item i, item j).
-    // A missing list does nothing.
-    template <class T>
-    static void BubbleSort(std::vector<T>* list, const std::type_identity_t<BubbleSortCompare<T>>& isHigher);
-    template <class T>
-    static void BubbleSort(std::vector<T>& list, const std::type_identity_t<BubbleSortCompare<T>>& isHigher);
-    template <class T, std::size_t N>
-    static void BubbleSort(std::array<T, N>& array, const std::type_identity_t<BubbleSortCompare<T>>& isHigher);
+    // isHigher need not be a strict order, which is why this never hands over to std::sort. It may be a
+    // BubbleSortCompare or any other callable (called directly, so a hot caller can have it inlined).
+    // A missing list, or an empty BubbleSortCompare, does nothing.
+    template <class T, class Compare = BubbleSortCompare<T>>
+    static void BubbleSort(std::vector<T>* list, const Compare& isHigher) {
+        if (list) BubbleSort(std::span<T>(*list), isHigher);
+    }
+    template <class T, class Compare = BubbleSortCompare<T>>
+    static void BubbleSort(std::vector<T>& list, const Compare& isHigher) {
+        BubbleSort(std::span<T>(list), isHigher);
+    }
+    template <class T, std::size_t N, class Compare = BubbleSortCompare<T>>
+    static void BubbleSort(std::array<T, N>* array, const Compare& isHigher) {
+        if (array) BubbleSort(std::span<T>(*array), isHigher);
+    }
+    template <class T, std::size_t N, class Compare = BubbleSortCompare<T>>
+    static void BubbleSort(std::array<T, N>& array, const Compare& isHigher) {
+        BubbleSort(std::span<T>(array), isHigher);
+    }
     // The one loop behind every form.
-    template <class T>
-    static void BubbleSort(std::span<T> items, const std::type_identity_t<BubbleSortCompare<T>>& isHigher);
+    template <class T, class Compare>
+        requires std::predicate<const Compare&, const T&, const T&>
+    static void BubbleSort(std::span<T> items, const Compare& isHigher);
     template <class T>
     static std::stack<T> CloneStack(const std::stack<T>& stack) {
         return stack;
@@ -339,26 +353,15 @@ host::Task<> OxUtils::WhenAllEx(std::vector<host::Task<T>> tasks,
     }
 }
 
-template <class T>
-void OxUtils::BubbleSort(std::span<T> items, const std::type_identity_t<BubbleSortCompare<T>>& isHigher) {
+template <class T, class Compare>
+    requires std::predicate<const Compare&, const T&, const T&>
+void OxUtils::BubbleSort(std::span<T> items, const Compare& isHigher) {
+    if constexpr (std::is_same_v<Compare, BubbleSortCompare<T>>)
+        if (!isHigher) return;
+    using std::swap;
     for (std::size_t i = items.size(); i-- > 1;)
         for (std::size_t j = 0; j < i; ++j)
-            if (isHigher(items[i], items[j])) std::swap(items[i], items[j]);
-}
-
-template <class T>
-void OxUtils::BubbleSort(std::vector<T>* list, const std::type_identity_t<BubbleSortCompare<T>>& isHigher) {
-    if (list) BubbleSort(std::span<T>(*list), isHigher);
-}
-
-template <class T>
-void OxUtils::BubbleSort(std::vector<T>& list, const std::type_identity_t<BubbleSortCompare<T>>& isHigher) {
-    BubbleSort(std::span<T>(list), isHigher);
-}
-
-template <class T, std::size_t N>
-void OxUtils::BubbleSort(std::array<T, N>& array, const std::type_identity_t<BubbleSortCompare<T>>& isHigher) {
-    BubbleSort(std::span<T>(array), isHigher);
+            if (isHigher(items[i], items[j])) swap(items[i], items[j]);
 }
 
 }  // namespace tarn::utils
