@@ -159,22 +159,27 @@ void OxUtils::SetSpriteLayerRecursively(GameObject* go, int layerNumber) {
 
 // ---- loading and instantiating ----
 
-host::Ref<host::Texture2D> OxUtils::LoadTexture(std::string_view path) {
+namespace {
+
+// A built-in asset, or none; a load that throws is logged as "Cannot load <what> <path>with error <message>".
+template <host::ResourceAsset T>
+host::Ref<T> LoadLogged(std::string_view path, std::string_view what) {
     try {
-        return host::Resources::Load<host::Texture2D>(path);
+        return host::Resources::Load<T>(path);
     } catch (const std::exception& e) {
-        Debug::LogError("Cannot load texture " + std::string(path) + "with error " + e.what());
+        Debug::LogError("Cannot load " + std::string(what) + " " + std::string(path) + "with error " + e.what());
         return {};
     }
 }
 
+}  // namespace
+
+host::Ref<host::Texture2D> OxUtils::LoadTexture(std::string_view path) {
+    return LoadLogged<host::Texture2D>(path, "texture");
+}
+
 host::Ref<host::TextAsset> OxUtils::LoadTextAsset(std::string_view path) {
-    try {
-        return host::Resources::Load<host::TextAsset>(path);
-    } catch (const std::exception& e) {
-        Debug::LogError("Cannot load text asset " + std::string(path) + "with error " + e.what());
-        return {};
-    }
+    return LoadLogged<host::TextAsset>(path, "text asset");
 }
 
 std::string OxUtils::LoadTemplate(std::string_view path) {
