@@ -52,6 +52,7 @@ ToastMgr* ToastMgr::CreateOverlay() {
     text->SetAnchorMin({0, 0});
     text->SetAnchorMax({1, 1});
     text->SetSizeDelta({-32, -16});
+    text->SetAnchoredPosition({0, 0});  // a new child sits at the panel's pivot, its bottom edge
     label->SetFontSize(28);
     label->SetAlignment(host::TextAnchor::MiddleCenter);
     label->SetColor(host::Color(0.98f, 0.96f, 0.92f, 1.0f));

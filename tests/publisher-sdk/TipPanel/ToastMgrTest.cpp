@@ -43,7 +43,11 @@ TEST_F(Toast, ShowsItsTextTheFrameAfterShowThenHidesAfterItsDelay) {
     EXPECT_EQ(Drawn(), (Strings{"Toast", "Toast Text:暂时没有广告！"}));
     EXPECT_FALSE(called);
 
-    const host::Rect box = engine->Service<host::FrameRenderer>().Build().commands[0].ScreenRect();
+    const auto& commands = engine->Service<host::FrameRenderer>().Build().commands;
+    const host::Rect box = commands[0].ScreenRect();
+    const host::Rect text = commands[1].ScreenRect();
+    EXPECT_GE(text.yMin(), box.yMin());  // the text inside its panel
+    EXPECT_LE(text.yMax(), box.yMax());
     EXPECT_GT(box.width, 300);  // low on the portrait screen, inside it
     EXPECT_GE(box.xMin(), 0);
     EXPECT_LE(box.xMax(), 540);

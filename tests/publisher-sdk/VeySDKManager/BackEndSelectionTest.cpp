@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/core/NotImplementedException.h"
+#include "publisher-sdk/GameSetting/BuildSetting.h"
 #include "tests/publisher-sdk/support/SdkTest.h"
 
 namespace VeySDK::testing {
@@ -70,6 +71,20 @@ TEST_F(BackEndSelection, OnTheBareBackEndsEveryOperationIsNotImplemented) {
         EXPECT_THROW(facade->OpenURL("https://example.com"), host::NotImplementedException);
         EXPECT_THROW(facade->RequestDeviceID(), host::NotImplementedException);
     }
+}
+
+TEST_F(BackEndSelection, TheDefaultBuildLogsInAtOnceAndPaysARewardedVideoInsideTheCall) {
+    if (kBuildChannel != Channel::NoAd) GTEST_SKIP() << "configured for another channel";
+    GameSetting::CreateForBuild();
+    VeySDKManager* sdk = VeySDKManager::Instance();
+    sdk->Login();
+    EXPECT_TRUE(sdk->IsLogin);
+    int rewards = 0;
+    sdk->ShowReward([&] { ++rewards; }, {});
+    EXPECT_EQ(rewards, 1);
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+    EXPECT_TRUE(log->Contains("VeySDKInterface:VeySDKInterfaceNoAd"));
+    EXPECT_FALSE(log->Contains("VeySDKInterface:VeySDKInterfaceAndroid"));
 }
 
 }  // namespace
