@@ -58,8 +58,9 @@ template <class V, class Parse>
 std::map<int, V> ParsePairs(std::string_view text, Parse parseValue) {
     std::map<int, V> result;
     ForEachPiece(text, ';', [&](std::string_view piece) {
+        // A second "_" lands in the value, which then does not read: the piece is skipped.
         const std::size_t cut = piece.find('_');
-        if (cut == std::string_view::npos || piece.find('_', cut + 1) != std::string_view::npos) return;
+        if (cut == std::string_view::npos) return;
         const auto key = host::NumberParse::Int(piece.substr(0, cut));
         const auto value = parseValue(piece.substr(cut + 1));
         if (!key || !value) return;
