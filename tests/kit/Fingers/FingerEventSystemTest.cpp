@@ -11,10 +11,6 @@
 #include "host/input/GestureSet.h"
 #include "host/input/Input.h"
 #include "host/math/Quaternion.h"
-#include "host/ui/Canvas.h"
-#include "host/ui/DefaultControls.h"
-#include "host/ui/Image.h"
-#include "host/ui/RectTransform.h"
 #include "tests/kit/Fingers/FingersFixture.h"
 
 namespace velmo {
@@ -179,14 +175,7 @@ TEST_F(FingerEventSystemTest, GetWorldPosWithoutACameraIsTheOrigin) {
 }
 
 TEST_F(FingerEventSystemTest, PointerIsOverUiOnlyAboveAnElementOfTheUiLayer) {
-    host::Canvas* canvas = host::DefaultControls::CreateCanvas("Canvas");
-    host::Image* panel = host::DefaultControls::CreateImage("Panel", canvas->transform());
-    auto* rt = static_cast<host::RectTransform*>(panel->transform());
-    rt->SetAnchorMin({0, 0});
-    rt->SetAnchorMax({0, 0});
-    rt->SetPivot({0, 0});
-    rt->SetSizeDelta({200, 200});
-    rt->SetAnchoredPosition({0, 0});
+    host::Image* panel = MakeUiPanel(0, 0, 200, 200);
     Frame();
 
     host::Input::InjectMousePosition({100, 100});

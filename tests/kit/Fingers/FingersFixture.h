@@ -11,6 +11,10 @@
 #include "host/physics/BoxCollider2D.h"
 #include "host/render/Camera.h"
 #include "host/render/Screen.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/DefaultControls.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
 #include "kit/Fingers/FingerEventObjectTrigger.h"
 #include "kit/Fingers/FingerEventSystem.h"
 #include "tests/support/EngineTest.h"
@@ -41,6 +45,7 @@ public:
     static constexpr int kWidth = 1080;
     static constexpr int kHeight = 1920;
     static constexpr float kDpi = 258.0f;
+    static constexpr host::Vector2 kCentre{kWidth / 2.0f, kHeight / 2.0f};
 
     FingersTest() : script(*engine) {
         host::Screen::SetResolution(kWidth, kHeight);
@@ -70,6 +75,59 @@ public:
         go->transform()->SetPosition({centre.x, centre.y, 0});
         go->AddComponent<host::BoxCollider2D>();
         return go->AddComponent<FingerEventObjectTrigger>();
+    }
+
+    // A UI panel on a canvas of its own, placed in screen pixels by its lower left corner.
+    static host::Image* MakeUiPanel(float x, float y, float width, float height) {
+        host::Canvas* canvas = host::DefaultControls::CreateCanvas("Canvas");
+        host::Image* panel = host::DefaultControls::CreateImage("Panel", canvas->transform());
+        auto* rt = static_cast<host::RectTransform*>(panel->transform());
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({0, 0});
+        rt->SetPivot({0, 0});
+        rt->SetSizeDelta({width, height});
+        rt->SetAnchoredPosition({x, y});
+        return panel;
+    }
+
+    // One finger: a first move of 20 pixels to the right past the pan threshold (the pan begins), then
+    // one move by `delta` (one executing update with that delta), lifted there.
+    void Pan(host::Vector2 delta, host::Vector2 from = kCentre) {
+        host::Vector2 p = from;
+        script.Down(0, p);
+        script.Frames(1);
+        p += host::Vector2(20, 0);
+        script.Move(0, p);
+        script.Frames(1);
+        p += delta;
+        script.Move(0, p);
+        script.Frames(1);
+        script.Up(0, p);
+        script.Frames(1);
+    }
+
+    // Two fingers on a horizontal line about the screen centre: down 50 pixels closer than `began`, opened
+    // to `began` (the pinch begins), then to each of `distances` (one executing update each, multiplier =
+    // new distance / old distance), lifted there.
+    void Pinch(float began, const std::vector<float>& distances) {
+        const auto place = [this](float d, bool down) {
+            const host::Vector2 half(d * 0.5f, 0);
+            if (down) {
+                script.Down(0, kCentre - half);
+                script.Down(1, kCentre + half);
+            } else {
+                script.Move(0, kCentre - half);
+                script.Move(1, kCentre + half);
+            }
+            script.Frames(1);
+        };
+        place(began - 50, true);
+        place(began, false);
+        for (float d : distances) place(d, false);
+        const float last = distances.empty() ? began : distances.back();
+        script.Up(0, kCentre - host::Vector2(last * 0.5f, 0));
+        script.Up(1, kCentre + host::Vector2(last * 0.5f, 0));
+        script.Frames(1);
     }
 
     // The screen pixel over a world point, through the main camera as it stands.

@@ -89,33 +89,13 @@ TEST_P(FingersFlow, GesturesReachTheirTriggersAndDriveTheCamera) {
     EXPECT_EQ(Take(), (Strings{"High.longPress:Began", "High.longPress:Ended"}));
 
     // A drag from the lone trigger: 20 pixels to begin, then 100 pixels at 0.015 world units a pixel.
-    Vector2 finger = ScreenOf({-2, -2});
-    script.Down(0, finger);
-    script.Frames(1);
-    script.Move(0, finger += Vector2(20, 0));
-    script.Frames(1);
-    script.Move(0, finger += Vector2(100, 0));
-    script.Frames(1);
-    script.Up(0, finger);
-    script.Frames(1);
+    Pan({100, 0}, ScreenOf({-2, -2}));
     Settle();
     EXPECT_EQ(Take(), (Strings{"Alone.pan:Began", "Alone.pan:Executing", "Alone.pan:Ended"}));
     ExpectNear(CameraAt(), {-1.5f, 0, 0});  // the area's constraint puts it on z 0
 
     // Spreading from 200 to 250 pixels: step (1.25 - 1) x 3 = 0.75, size 4 - 0.75.
-    const Vector2 centre(540, 960);
-    script.Down(0, centre - Vector2(75, 0));
-    script.Down(1, centre + Vector2(75, 0));
-    script.Frames(1);
-    script.Move(0, centre - Vector2(100, 0));
-    script.Move(1, centre + Vector2(100, 0));
-    script.Frames(1);
-    script.Move(0, centre - Vector2(125, 0));
-    script.Move(1, centre + Vector2(125, 0));
-    script.Frames(1);
-    script.Up(0, centre - Vector2(125, 0));
-    script.Up(1, centre + Vector2(125, 0));
-    script.Frames(1);
+    Pinch(200, {250});
     Settle();
     EXPECT_FLOAT_EQ(panZoom->Zoom(), 3.25f);
     EXPECT_FLOAT_EQ(sub->orthographicSize(), 3.25f);
@@ -129,15 +109,7 @@ TEST_P(FingersFlow, GesturesReachTheirTriggersAndDriveTheCamera) {
 
     // A long drag to the left from empty ground, at pan smoothing 0.015 x 3.25 / 4: 800 pixels would take
     // the camera 9.75 to the right, past the area's edge at 10 - 3.25 x 9 / 16.
-    finger = Vector2(1000, 500);
-    script.Down(0, finger);
-    script.Frames(1);
-    script.Move(0, finger += Vector2(-20, 0));
-    script.Frames(1);
-    script.Move(0, finger += Vector2(-800, 0));
-    script.Frames(1);
-    script.Up(0, finger);
-    script.Frames(1);
+    Pan({-800, 0}, {1000, 500});
     Settle();
     EXPECT_TRUE(Take().empty());
     const Vector3 edge(10 - 3.25f * 1080 / 1920, 0, 0);

@@ -8,10 +8,6 @@
 #include <vector>
 
 #include "host/core/Object.h"
-#include "host/ui/Canvas.h"
-#include "host/ui/DefaultControls.h"
-#include "host/ui/Image.h"
-#include "host/ui/RectTransform.h"
 #include "tests/kit/Fingers/FingersFixture.h"
 
 namespace velmo {
@@ -19,8 +15,6 @@ namespace {
 
 using host::Vector2;
 using host::Vector3;
-
-constexpr Vector2 kCentre{540, 960};
 
 // The hub, the pan-zoom on the main camera and a sub-camera; no move area unless a test adds one.
 class OxPanZoomTest : public testing::FingersTest {
@@ -47,42 +41,6 @@ public:
     // Runs the start pass.
     void Start() { Frame(); }
 
-    // One finger: a first move past the pan threshold (began), then one move by `delta` (executing).
-    void Pan(Vector2 delta, Vector2 from = kCentre) {
-        Vector2 p = from;
-        script.Down(0, p);
-        script.Frames(1);
-        p += Vector2(20, 0);
-        script.Move(0, p);
-        script.Frames(1);
-        p += delta;
-        script.Move(0, p);
-        script.Frames(1);
-        script.Up(0, p);
-        script.Frames(1);
-    }
-    // Two fingers about the centre: down 50 pixels closer than `began`, opened to `began` (the pinch
-    // begins), then to each of `distances` (one executing update each, multiplier = new / old distance).
-    void Pinch(float began, std::vector<float> distances) {
-        const auto place = [this](float d, bool down) {
-            const Vector2 half(d * 0.5f, 0);
-            if (down) {
-                script.Down(0, kCentre - half);
-                script.Down(1, kCentre + half);
-            } else {
-                script.Move(0, kCentre - half);
-                script.Move(1, kCentre + half);
-            }
-            script.Frames(1);
-        };
-        place(began - 50, true);
-        place(began, false);
-        for (float d : distances) place(d, false);
-        const float last = distances.empty() ? began : distances.back();
-        script.Up(0, kCentre - Vector2(last * 0.5f, 0));
-        script.Up(1, kCentre + Vector2(last * 0.5f, 0));
-        script.Frames(1);
-    }
     Vector3 CameraAt() const { return camera->transform()->position(); }
 
     FingerEventSystem* hub;
@@ -256,14 +214,7 @@ TEST_F(OxPanZoomTest, ALockedPanIgnoresDrags) {
 }
 
 TEST_F(OxPanZoomTest, DragsOverTheUiAreIgnored) {
-    host::Canvas* canvas = host::DefaultControls::CreateCanvas("Canvas");
-    host::Image* bar = host::DefaultControls::CreateImage("Bar", canvas->transform());
-    auto* rt = static_cast<host::RectTransform*>(bar->transform());
-    rt->SetAnchorMin({0, 0});
-    rt->SetAnchorMax({0, 0});
-    rt->SetPivot({0, 0});
-    rt->SetSizeDelta({1080, 300});
-    rt->SetAnchoredPosition({0, 0});
+    MakeUiPanel(0, 0, 1080, 300);
     Start();
     Pan({0, -800});  // ends over the bar
     ExpectNear(CameraAt(), {0, 0, -10});
