@@ -130,6 +130,13 @@ public:
         script.Frames(1);
     }
 
+    host::Vector3 CameraAt() const { return camera->transform()->position(); }
+    static void ExpectNear(host::Vector3 actual, host::Vector3 expected) {
+        EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+        EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+        EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+    }
+
     // The screen pixel over a world point, through the main camera as it stands.
     host::Vector2 ScreenOf(host::Vector2 world) const {
         return host::Vector2(camera->WorldToScreenPoint({world.x, world.y, 0}));

@@ -59,13 +59,6 @@ public:
         heard.clear();
         return out;
     }
-    Vector3 CameraAt() const { return camera->transform()->position(); }
-    static void ExpectNear(Vector3 actual, Vector3 expected) {
-        EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-        EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-        EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-    }
-
     FingerEventSystem* hub;
     OxPanZoom* panZoom;
     host::Camera* sub;

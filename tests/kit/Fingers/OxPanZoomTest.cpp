@@ -41,7 +41,6 @@ public:
     // Runs the start pass.
     void Start() { Frame(); }
 
-    Vector3 CameraAt() const { return camera->transform()->position(); }
 
     FingerEventSystem* hub;
     host::Camera* sub;
@@ -49,12 +48,6 @@ public:
     std::vector<float> zooms;
     std::vector<Vector2> drags;
 };
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 // ---- start ----
 
