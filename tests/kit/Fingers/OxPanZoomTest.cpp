@@ -41,7 +41,6 @@ public:
     // Runs the start pass.
     void Start() { Frame(); }
 
-
     FingerEventSystem* hub;
     host::Camera* sub;
     OxPanZoom* panZoom;
@@ -361,6 +360,21 @@ TEST_F(OxPanZoomTest, ACameraStartedAtSizeZeroKeepsItsPanSpeedWithOneLogLine) {
     EXPECT_EQ(PanZoomLines(log.sink()), 1);
     Pan({100, 0});
     ExpectNear(CameraAt(), {-1.5f, 0, -10});
+}
+
+TEST_F(OxPanZoomTest, ADestroyedPanZoomNoLongerHearsTheHub) {
+    Start();
+    panZoom->FlyTo({2, 0, -10}, true, 0.5f, 0);
+    panZoom->ZoomSmooth(4, 3, 0.5f);
+    host::Object::Destroy(panZoom->gameObject());
+    Frame();
+    EXPECT_EQ(hub->onPan.Count() + hub->onScale.Count(), 0u);
+    const Vector3 flown = CameraAt();
+    Pan({100, 0});
+    Pinch(200, {300});
+    Frames(40);  // the fly's tween goes on, without the constraint
+    EXPECT_GT(CameraAt().x, flown.x);
+    EXPECT_TRUE(drags.empty() && zooms.empty());
 }
 
 TEST_F(OxPanZoomTest, WithoutACameraEverythingIsLeftAlone) {
