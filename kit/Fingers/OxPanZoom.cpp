@@ -18,7 +18,7 @@ namespace {
 constexpr float kMinStep = 0.01f;
 
 bool IsNegligible(float step) {
-    return tarn::OxUtils::IsEqualFloat(step, 0.0f, kMinStep);
+    return tarn::utils::OxUtils::IsEqualFloat(step, 0.0f, kMinStep);
 }
 
 // Keeps a coordinate between lo and hi. When the view is wider than the area (lo is not below hi), the

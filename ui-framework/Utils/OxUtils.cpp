@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-namespace tarn {
+namespace tarn::utils {
 
 bool OxUtils::IsEqualFloat(float a, float b, float diff) {
     return std::fabs(a - b) < diff;
 }
 
-}  // namespace tarn
+}  // namespace tarn::utils
