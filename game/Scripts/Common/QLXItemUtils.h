@@ -25,6 +25,9 @@ public:
     static std::optional<QLXItemList> ParseStringToListItem(std::string_view text);
     // None for an empty list; otherwise every item as "<Id>_<Count>;".
     static std::optional<std::string> ParseListItemToString(std::span<const QLXItem> items);
+    static std::optional<std::string> ParseListItemToString(const QLXItemList& items) {
+        return ParseListItemToString(std::span<const QLXItem>(items));
+    }
     static std::optional<std::string> ParseListItemToString(const std::optional<QLXItemList>& items);
 };
 
