@@ -10,6 +10,8 @@
 // A translation is always formatted, so a literal brace in one is doubled ("{{"). Any failure (a
 // placeholder without its argument, a malformed brace) gives empty text, without a log line.
 
+#include <array>
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <span>
@@ -43,6 +45,7 @@ public:
     static std::string GetString(std::string_view key, LocalizationCategory category,
                                  std::span<const host::FormatArg> args = {});
     template <class... Args>
+        requires(sizeof...(Args) > 0 && (std::constructible_from<host::FormatArg, const Args&> && ...))
     static std::string GetString(std::string_view key, LocalizationCategory category, const Args&... args) {
         const std::array<host::FormatArg, sizeof...(Args)> list{host::FormatArg(args)...};
         return GetString(key, category, std::span<const host::FormatArg>(list));
