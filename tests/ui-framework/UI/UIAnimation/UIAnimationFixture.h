@@ -39,9 +39,9 @@ public:
         return [this, name] { calls.push_back(name); };
     }
 
-    // Steps frames of real time at time scale 0 until `seconds` have passed.
+    // Steps frames until `seconds` of real time have passed, at the game's time scale `timeScale`.
     void RealSeconds(double seconds) {
-        host::Time::SetTimeScale(0);
+        host::Time::SetTimeScale(timeScale);
         const int frames = static_cast<int>(seconds * 60 + 0.5);
         Frames(frames);
     }
@@ -53,6 +53,7 @@ public:
 
     host::Canvas* root = nullptr;
     std::vector<std::string> calls;
+    float timeScale = 0;
 };
 
 inline void ExpectNear(host::Vector3 actual, host::Vector3 expected, float tolerance = 1e-3f) {

@@ -79,7 +79,9 @@ host::Routine UIAnimationComponent::ShowRoutine(bool instant) {
     VisibilityState = ui::VisibilityState::Showing;
     OnShowing();
     ShowBehavior.OnStart.Invoke(gameObject(), !instant, !instant, false);
-    if (!instant) co_await host::WaitSecondsRealtime{ShowBehavior.Animation.TotalDuration()};
+    // A show of no length ends in this frame rather than the next.
+    const float seconds = ShowBehavior.Animation.TotalDuration();
+    if (!instant && seconds > 0) co_await host::WaitSecondsRealtime{seconds};
     ShowBehavior.OnFinished.Invoke(gameObject(), !instant, !instant, false);
     showRoutine_ = {};
     showEnded_ = true;
