@@ -431,8 +431,10 @@ void UIAnimator::ResetCanvasGroup(RectTransform* target, bool interactable, bool
 }
 
 std::string UIAnimator::GetTweenId(const RectTransform* target, AnimationType type, AnimationAction action) {
-    const int instanceId = target ? target->GetInstanceID() : 0;
-    return std::to_string(instanceId) + "-" + ToString(type) + "-" + ToString(action);
+    std::string id = std::to_string(target ? target->GetInstanceID() : 0);
+    id.reserve(id.size() + 16);
+    id.append("-").append(ToString(type)).append("-").append(ToString(action));
+    return id;
 }
 
 }  // namespace tarn::ui::animation
