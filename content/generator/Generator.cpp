@@ -205,19 +205,19 @@ Generator::Summary Generator::Run(const Catalogue& catalogue, const fs::path& ou
     atlas("room_backgrounds", rooms, Colour::Hex("7A6A5A"));
     atlas("loading_backgrounds", RoomArt::LoadingBackgrounds(), Colour::Hex("7A6A5A"));
 
-    // The sounds, with the list the audio manager reads: one database of every entry.
+    // The sounds, with the list the audio manager reads (docs/audio-data.md): one database of every entry.
     const fs::path audio = out / "resources" / "AudioDataManager";
     fs::create_directories(audio);
     nlohmann::json entries = nlohmann::json::array();
     for (const SoundSynth::Sound& sound : SoundSynth::All()) {
         const std::vector<std::uint8_t> wav = SoundSynth::Wav(sound.samples);
         WriteFile(audio / (sound.name + ".wav"), std::string(wav.begin(), wav.end()));
-        entries.push_back({{"name", sound.name}, {"clip", sound.name}, {"type", sound.music ? "Music" : "Effect"},
-                           {"volume", sound.volume}, {"loop", sound.music}, {"playOnAwake", false}});
+        entries.push_back({{"audioName", sound.name}, {"type", sound.music ? "BGM" : "SFX"}, {"audioClip", sound.name},
+                           {"volume", sound.volume}, {"isLooping", sound.music}});
         ++summary.sounds;
     }
     WriteFile(audio / "AudioDataManager.json",
-              nlohmann::json{{"database", nlohmann::json::array({{{"name", "Game"}, {"entries", entries}}})}}.dump(2) + "\n");
+              nlohmann::json{{"databases", nlohmann::json::array({entries})}}.dump(2) + "\n");
     return summary;
 }
 

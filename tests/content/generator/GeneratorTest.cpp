@@ -71,6 +71,16 @@ TEST_F(GeneratorRun, SameCatalogueGivesTheSameBytesAndNamesEverySpriteAndFootpri
     EXPECT_TRUE(a.count("bundles/deco_theme/7.png"));
     EXPECT_TRUE(a.count("contact-sheets/7.png"));
 
+    // Every sound of the game is listed once, music looping, in the audio manager's form.
+    const nlohmann::json audio = nlohmann::json::parse(a.at("resources/AudioDataManager/AudioDataManager.json"));
+    std::map<std::string, nlohmann::json> listed;
+    for (const nlohmann::json& entry : audio["databases"][0]) listed[entry["audioName"].get<std::string>()] = entry;
+    EXPECT_EQ(listed.size(), std::size_t(10));
+    EXPECT_EQ(listed["Menu"]["type"], "BGM");
+    EXPECT_EQ(listed["Menu"]["isLooping"], true);
+    EXPECT_EQ(listed["TapButton"]["type"], "SFX");
+    EXPECT_TRUE(a.count("resources/AudioDataManager/" + listed["TapWrong"]["audioClip"].get<std::string>() + ".wav"));
+
     const nlohmann::json description = nlohmann::json::parse(a.at("bundles/7/bundle.json"));
     EXPECT_DOUBLE_EQ(description["sprites"]["1011001"]["pivot"]["y"].get<double>(), 6.0 / (60 + 12));
 }
