@@ -5,6 +5,7 @@
 #include "content/generator/Canvas.h"
 #include "content/generator/Generator.h"
 #include "content/generator/IsoProjection.h"
+#include "kit/Isometric/IsoTools/IsoWorld.h"
 
 namespace content::generator {
 namespace {
@@ -28,6 +29,15 @@ TEST(IsoProjection, OneStepAlongEachAxisMovesSixteenByEightOrSixteenUp) {
         const PixelPoint p = IsoProjection::ToPixels(c.iso);
         EXPECT_DOUBLE_EQ(p.x, c.x);
         EXPECT_DOUBLE_EQ(p.y, c.y);
+    }
+}
+
+TEST(IsoProjection, AgreesWithTheGameWorldAtOneHundredPixelsPerUnit) {
+    for (IsoPoint p : {IsoPoint{1, 0, 0}, IsoPoint{0, 1, 0}, IsoPoint{0, 0, 1}, IsoPoint{3.5, -2, 1.25}}) {
+        const host::Vector2 world = velmo::IsoWorld::IsoToWorld({float(p.x), float(p.y), float(p.z)});
+        const PixelPoint pixels = IsoProjection::ToPixels(p);
+        EXPECT_NEAR(pixels.x, world.x * IsoProjection::kPixelsPerUnit, 1e-4);
+        EXPECT_NEAR(pixels.y, world.y * IsoProjection::kPixelsPerUnit, 1e-4);
     }
 }
 
