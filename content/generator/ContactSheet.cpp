@@ -5,6 +5,7 @@
 
 #include "content/generator/BitmapFont.h"
 #include "content/generator/Canvas.h"
+#include "content/generator/ImageBlend.h"
 
 namespace content::generator {
 
@@ -40,12 +41,7 @@ PngImage ContactSheet::Compose(const std::string& title, const std::vector<Named
         for (int y = 0; y < dh; ++y)
             for (int x = 0; x < dw; ++x) {
                 const PngImage::Rgba p = s.image.pixel(std::min(w - 1, int(x / scale)), std::min(h - 1, int(y / scale)));
-                const PngImage::Rgba under = sheet.pixel(ox + x, oy + y);
-                const double a = p[3] / 255.0;
-                PngImage::Rgba mixed{};
-                for (int c = 0; c < 3; ++c) mixed[c] = std::uint8_t(std::lround(p[c] * a + under[c] * (1 - a)));
-                mixed[3] = 255;
-                sheet.SetPixel(ox + x, oy + y, mixed);
+                ImageBlend::Over(sheet, ox + x, oy + y, p);
             }
         // The pivot: where the sprite's object origin lands.
         const int px = ox + int(std::lround(s.settings.pivot.x * dw)), py = oy + dh - int(std::lround(s.settings.pivot.y * dh));

@@ -296,7 +296,7 @@ void LampFloor(const Sketch& s) {
 void LampWall(const Sketch& s) {
     s.Box(0, s.Y * 0.5 - 0.08, s.Z * 0.2, s.X * 0.3, 0.16, s.Z * 0.25, s.t.metal);
     s.Box(0, s.Y * 0.5 - 0.02, s.Z * 0.35, s.X * 0.6, 0.04, 0.04, s.t.metal);
-    const double r = std::min(s.X, s.Y) * 0.4;
+    const double r = std::max(0.3, std::min(s.X, s.Y) * 0.4);
     s.Cylinder(s.X * 0.5, s.Y * 0.5, s.Z * 0.4, r, r * 0.6, s.main.Lighter(0.35), s.Z * 0.5);
 }
 
@@ -429,9 +429,12 @@ void Toilet(const Sketch& s) {
 }
 
 void Cushion(const Sketch& s) {
-    s.Box(0.05, 0.05, 0, s.X - 0.1, s.Y - 0.1, s.Z * 0.6, s.main);
-    s.Top(0.2, 0.2, s.X - 0.2, s.Y - 0.2, s.Z * 0.6 + 0.001, s.main.Lighter(0.25));
-    s.p.Blob({s.X * 0.5, s.Y * 0.5, s.Z * 0.6}, std::min(0.08, s.Z * 0.2), s.t.accent);
+    // A plump square pillow: a soft body narrower than its footprint, a lighter crown and a button.
+    const double inset = std::min(s.X, s.Y) * 0.15;
+    s.Box(inset, inset, 0, s.X - 2 * inset, s.Y - 2 * inset, s.Z * 0.85, s.main);
+    s.Top(inset + 0.1, inset + 0.1, s.X - inset - 0.1, s.Y - inset - 0.1, s.Z * 0.85 + 0.001, s.main.Lighter(0.25));
+    s.Front(inset + 0.08, s.Z * 0.35, s.Y - inset - 0.08, s.Z * 0.45, s.main.Darker(0.15), inset - 0.004);
+    s.p.Blob({s.X * 0.5, s.Y * 0.5, s.Z * 0.85 + 0.05}, 0.05, s.t.accent);
 }
 
 void Tv(const Sketch& s, bool wall) {
@@ -475,8 +478,9 @@ void SmallDevice(const Sketch& s, Shape shape) {
     case Shape::Food:
         s.Cylinder(s.X * 0.5, s.Y * 0.5, top, std::min(s.X, s.Y) * 0.35, std::min(s.X, s.Y) * 0.4,
                    Colour::Hex("F7F3EC"), 0.04);
-        s.p.Blob({s.X * 0.45, s.Y * 0.45, top + 0.12}, std::min(s.X, s.Y) * 0.16, s.main);
-        s.p.Blob({s.X * 0.6, s.Y * 0.6, top + 0.1}, std::min(s.X, s.Y) * 0.12, s.t.accent);
+        // Blobs rest on the plate: their centres sit one radius above it.
+        s.p.Blob({s.X * 0.45, s.Y * 0.45, top + 0.04 + std::min(s.X, s.Y) * 0.24}, std::min(s.X, s.Y) * 0.24, s.main);
+        s.p.Blob({s.X * 0.62, s.Y * 0.62, top + 0.04 + std::min(s.X, s.Y) * 0.17}, std::min(s.X, s.Y) * 0.17, s.t.accent);
         break;
     case Shape::Drink:
         for (int i = 0; i < 2; ++i)
@@ -661,7 +665,8 @@ void Sign(const Sketch& s) {
     s.Box(s.X * 0.5 - 0.04, s.Y * 0.5 - 0.04, 0, 0.08, 0.08, s.Z * 0.5, s.t.wood);
     s.Box(s.X * 0.5 - 0.04, 0, s.Z * 0.45, 0.08, s.Y, s.Z * 0.55, s.t.wood.Lighter(0.2));
     for (int i = 0; i < 3; ++i)
-        s.Front(0.15, s.Z * (0.55 + i * 0.13), s.Y * (0.85 - 0.15 * i), s.Z * (0.6 + i * 0.13), s.main, s.X * 0.5 - 0.044);
+        s.Front(0.15, s.Z * (0.55 + i * 0.13), s.Y * (0.85 - 0.15 * i), s.Z * (0.6 + i * 0.13), s.main.Darker(0.3),
+                s.X * 0.5 - 0.044);
 }
 
 void Stair(const Sketch& s) {

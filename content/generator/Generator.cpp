@@ -12,6 +12,7 @@
 #include "content/generator/ContactSheet.h"
 #include "content/generator/DecoDrawer.h"
 #include "content/generator/DecoKind.h"
+#include "content/generator/ImageBlend.h"
 #include "content/generator/IsoPainter.h"
 #include "content/generator/RoomArt.h"
 #include "content/generator/SoundSynth.h"
@@ -94,12 +95,7 @@ NamedSprite ThemeIcon(const ThemePalette& theme, const Catalogue& catalogue) {
         const int ox = (128 - picture.width()) / 2, oy = (128 - picture.height()) / 2;
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x) {
-                const PngImage::Rgba p = picture.pixel(x, y), under = icon.pixel(ox + x, oy + y);
-                const double a = p[3] / 255.0;
-                PngImage::Rgba mixed{};
-                for (int c = 0; c < 3; ++c) mixed[c] = std::uint8_t(std::lround(p[c] * a + under[c] * (1 - a)));
-                mixed[3] = std::max(p[3], under[3]);
-                icon.SetPixel(ox + x, oy + y, mixed);
+                ImageBlend::Over(icon, ox + x, oy + y, picture.pixel(x, y));
             }
         break;
     }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "content/generator/DrawOrder.h"
+
 namespace content::generator {
 
 namespace {
@@ -89,23 +91,7 @@ bool IsoPainter::InFront(const Solid& a, const Solid& b) {
 }
 
 void IsoPainter::Render(Canvas& canvas) const {
-    // A stable topological order: take the first solid that stands in front of none still waiting.
-    std::vector<const Solid*> waiting;
-    for (const Solid& s : solids_) waiting.push_back(&s);
-    while (!waiting.empty()) {
-        std::size_t pick = 0;
-        for (std::size_t i = 0; i < waiting.size(); ++i) {
-            bool blocked = false;
-            for (std::size_t j = 0; j < waiting.size() && !blocked; ++j)
-                blocked = i != j && InFront(*waiting[i], *waiting[j]);
-            if (!blocked) {
-                pick = i;
-                break;
-            }
-        }
-        DrawSolid(canvas, *waiting[pick]);
-        waiting.erase(waiting.begin() + std::ptrdiff_t(pick));
-    }
+    for (const Solid* solid : DrawOrder::BackToFront(solids_, InFront)) DrawSolid(canvas, *solid);
 }
 
 void IsoPainter::DrawSolid(Canvas& canvas, const Solid& s) const {

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "content/generator/DrawOrder.h"
 #include "content/generator/Generator.h"
+#include "content/generator/ImageBlend.h"
 #include "content/tool/ContentError.h"
 
 namespace content::generator {
@@ -45,20 +47,13 @@ void Stamp(PngImage& target, const NamedSprite& sprite, double pivotX, double pi
             PngImage::Rgba p = image.pixel(mirrored ? image.width() - 1 - x : x, y);
             if (p[3] == 0) continue;
             const int tx = left + x, ty = target.height() - 1 - (bottom + image.height() - 1 - y);
-            if (tx < 0 || ty < 0 || tx >= target.width() || ty >= target.height()) continue;
-            double a = p[3] / 255.0;
+            double opacity = 1.0;
             if (tint) {
                 p = {std::uint8_t(std::lround(tint->r * p[0])), std::uint8_t(std::lround(tint->g * p[1])),
                      std::uint8_t(std::lround(tint->b * p[2])), p[3]};
-                a *= tint->a;
+                opacity = tint->a;
             }
-            const PngImage::Rgba under = target.pixel(tx, ty);
-            const double ua = under[3] / 255.0, outA = a + ua * (1 - a);
-            PngImage::Rgba mixed{0, 0, 0, 0};
-            if (outA > 0)
-                for (int c = 0; c < 3; ++c) mixed[c] = std::uint8_t(std::lround((p[c] * a + under[c] * ua * (1 - a)) / outA));
-            mixed[3] = std::uint8_t(std::lround(outA * 255));
-            target.SetPixel(tx, ty, mixed);
+            ImageBlend::Over(target, tx, ty, p, opacity);
         }
 }
 
@@ -99,22 +94,9 @@ PngImage RoomComposer::Compose(const Catalogue& catalogue, const std::vector<Pla
     const double originX = kMargin - minX, originY = kMargin - minY;
 
     const Colour silhouette = Colour::Hex("6B5B73", 0.7);
-    std::vector<const Drawn*> waiting;
-    for (const Drawn& d : drawn) waiting.push_back(&d);
-    while (!waiting.empty()) {
-        std::size_t pick = 0;
-        for (std::size_t i = 0; i < waiting.size(); ++i) {
-            bool blocked = false;
-            for (std::size_t j = 0; j < waiting.size() && !blocked; ++j) blocked = i != j && InFront(*waiting[i], *waiting[j]);
-            if (!blocked) {
-                pick = i;
-                break;
-            }
-        }
-        const Drawn& d = *waiting[pick];
-        const PixelPoint at = IsoProjection::ToPixels(d.min);
-        Stamp(picture, d.sprite, originX + at.x, originY + at.y, d.mirrored, d.layer == 1 ? &silhouette : nullptr);
-        waiting.erase(waiting.begin() + std::ptrdiff_t(pick));
+    for (const Drawn* d : DrawOrder::BackToFront(drawn, InFront)) {
+        const PixelPoint at = IsoProjection::ToPixels(d->min);
+        Stamp(picture, d->sprite, originX + at.x, originY + at.y, d->mirrored, d->layer == 1 ? &silhouette : nullptr);
     }
     return picture;
 }
