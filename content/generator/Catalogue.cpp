@@ -19,10 +19,19 @@ std::vector<std::string> Split(const std::string& line, char separator) {
     return cells;
 }
 
-// Every data row of a table file with its line number; blank lines and "#" comments are skipped.
-std::vector<std::pair<int, std::vector<std::string>>> Rows(const std::filesystem::path& file, std::size_t columns) {
-    std::ifstream in(file);
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
     if (!in) throw ContentError(file, "cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every data row of a table text with its line number; blank lines and "#" comments are skipped. `file`
+// only names the table in errors.
+std::vector<std::pair<int, std::vector<std::string>>> Rows(const std::string& text, const std::filesystem::path& file,
+                                                           std::size_t columns) {
+    std::istringstream in(text);
     std::vector<std::pair<int, std::vector<std::string>>> rows;
     std::string line;
     int number = 0;
@@ -73,15 +82,16 @@ const ThemePalette* Catalogue::Theme(int id) const {
     return nullptr;
 }
 
-std::vector<std::filesystem::path> Catalogue::InputFiles(const std::filesystem::path& folder) {
-    return {folder / "themes.tsv", folder / "decorations.tsv"};
+Catalogue Catalogue::Load(const std::filesystem::path& folder) {
+    return Parse(ReadText(folder / "themes.tsv"), ReadText(folder / "decorations.tsv"), folder);
 }
 
-Catalogue Catalogue::Load(const std::filesystem::path& folder) {
+Catalogue Catalogue::Parse(const std::string& themesText, const std::string& decorationsText,
+                           const std::filesystem::path& folder) {
     Catalogue catalogue;
     const std::filesystem::path themes = folder / "themes.tsv";
     // id name main wood fabric accent metal leaf floorA floorB wallA wallB variants
-    for (const auto& [line, cells] : Rows(themes, 13)) {
+    for (const auto& [line, cells] : Rows(themesText, themes, 13)) {
         ThemePalette theme;
         theme.id = Number<int>(cells[0], themes, line);
         theme.name = cells[1];
@@ -97,7 +107,7 @@ Catalogue Catalogue::Load(const std::filesystem::path& folder) {
 
     const std::filesystem::path decorations = folder / "decorations.tsv";
     // id theme sizeX sizeY sizeZ wall backLikeFront colours
-    for (const auto& [line, cells] : Rows(decorations, 8)) {
+    for (const auto& [line, cells] : Rows(decorationsText, decorations, 8)) {
         DecorationRow row;
         row.id = Number<int>(cells[0], decorations, line);
         row.theme = Number<int>(cells[1], decorations, line);

@@ -46,8 +46,9 @@ struct Catalogue {
     // Reads themes.tsv and decorations.tsv from `folder` (tab-separated, one header line). Throws
     // ContentError naming the file and line of a bad row.
     static Catalogue Load(const std::filesystem::path& folder);
-    // The files Load reads, so the build can rerun the generator when one changes.
-    static std::vector<std::filesystem::path> InputFiles(const std::filesystem::path& folder);
+    // The same from the two texts; `folder` only names the files in errors.
+    static Catalogue Parse(const std::string& themes, const std::string& decorations,
+                           const std::filesystem::path& folder);
 };
 
 }  // namespace content::generator
