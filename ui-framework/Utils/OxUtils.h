@@ -14,6 +14,9 @@ namespace tarn::utils {
 
 class OxUtils {
 public:
+    // Whether a and b are closer than diff (strictly).
+    static bool IsEqualFloat(float a, float b, float diff);
+
     // Builds the named template under `parent` (keeping world placement, then scale one, identity rotation
     // and position zero) and answers the T on its root. An empty name gives none; a root without a T is
     // destroyed and gives none with an error line.

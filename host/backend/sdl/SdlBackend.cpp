@@ -312,6 +312,8 @@ bool SdlBackend::PollEvents(Engine& engine) {
                         case SDLK_LSHIFT: return KeyCode::LeftShift;
                         case SDLK_LCTRL: return KeyCode::LeftControl;
                         case SDLK_LALT: return KeyCode::LeftAlt;
+                        case SDLK_HOME:
+                        case SDLK_AC_HOME: return KeyCode::Home;
                         default: return KeyCode::None;
                     }
                 }();
