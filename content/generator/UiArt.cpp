@@ -40,12 +40,25 @@ void Shape(Canvas& c, const std::vector<PixelPoint>& points, const Colour& fill,
     c.StrokePolyline(points, true, outline, fill.Darker(0.35));
 }
 
+// A square icon canvas of `size` pixels, drawn in the coordinates of a 128 px icon scaled by `scale`.
+struct Icon {
+    explicit Icon(double size) : scale(size / kIcon), middle(size * 0.5), canvas(int(size), int(size), 0, 0) {}
+    // The round badge most icons stand on.
+    void Badge(const Colour& fill) {
+        Shape(canvas, Canvas::EllipsePoints({middle, middle}, 56 * scale, 56 * scale, 64), fill, 4 * scale);
+    }
+
+    double scale;
+    double middle;
+    Canvas canvas;
+};
+
 PngImage Coin(double size) {
-    const double s = size / kIcon, m = size * 0.5;
-    const int side = int(size);
-    Canvas c(side, side, 0, 0);
+    Icon icon(size);
+    Canvas& c = icon.canvas;
+    const double s = icon.scale, m = icon.middle;
     const Colour gold = Colour::Hex("F5B82E");
-    Shape(c, Canvas::EllipsePoints({m, m}, 56 * s, 56 * s, 64), gold, 4 * s);
+    icon.Badge(gold);
     c.FillEllipse({m, m}, 42 * s, 42 * s, gold.Lighter(0.22));
     c.StrokePolyline(Canvas::EllipsePoints({m, m}, 42 * s, 42 * s, 64), true, 3 * s, gold.Darker(0.2));
     Shape(c, Star(m, m, 26 * s, 11 * s), gold.Darker(0.08), 3 * s);
@@ -54,9 +67,9 @@ PngImage Coin(double size) {
 }
 
 PngImage Gem(double size) {
-    const double s = size / kIcon, m = size * 0.5;
-    const int side = int(size);
-    Canvas c(side, side, 0, 0);
+    Icon icon(size);
+    Canvas& c = icon.canvas;
+    const double s = icon.scale, m = icon.middle;
     const Colour gem = Colour::Hex("3FC1C9");
     const std::vector<PixelPoint> outline = {{m - 50 * s, m + 18 * s}, {m - 26 * s, m + 44 * s}, {m + 26 * s, m + 44 * s},
                                              {m + 50 * s, m + 18 * s}, {m, m - 52 * s}};
@@ -70,11 +83,11 @@ PngImage Gem(double size) {
 }
 
 PngImage Energy(double size) {
-    const double s = size / kIcon, m = size * 0.5;
-    const int side = int(size);
-    Canvas c(side, side, 0, 0);
+    Icon icon(size);
+    Canvas& c = icon.canvas;
+    const double s = icon.scale, m = icon.middle;
     const Colour green = Colour::Hex("8BC34A");
-    Shape(c, Canvas::EllipsePoints({m, m}, 56 * s, 56 * s, 64), green, 4 * s);
+    icon.Badge(green);
     Shape(c,
           {{m + 8 * s, m + 44 * s}, {m - 24 * s, m - 4 * s}, {m - 2 * s, m - 4 * s}, {m - 10 * s, m - 44 * s},
            {m + 24 * s, m + 8 * s}, {m + 2 * s, m + 8 * s}},
@@ -83,9 +96,9 @@ PngImage Energy(double size) {
 }
 
 PngImage HintPoint(double size) {
-    const double s = size / kIcon, m = size * 0.5;
-    const int side = int(size);
-    Canvas c(side, side, 0, 0);
+    Icon icon(size);
+    Canvas& c = icon.canvas;
+    const double s = icon.scale, m = icon.middle;
     const Colour bulb = Colour::Hex("FFD54F");
     Shape(c, Canvas::EllipsePoints({m, m + 12 * s}, 40 * s, 40 * s, 48), bulb, 4 * s);
     Shape(c, RoundRect(m - 20 * s, m - 46 * s, m + 20 * s, m - 22 * s, 6 * s), Colour::Hex("9E9E9E"), 3 * s);
@@ -96,11 +109,11 @@ PngImage HintPoint(double size) {
 }
 
 PngImage Help(double size) {
-    const double s = size / kIcon, m = size * 0.5;
-    const int side = int(size);
-    Canvas c(side, side, 0, 0);
+    Icon icon(size);
+    Canvas& c = icon.canvas;
+    const double s = icon.scale, m = icon.middle;
     const Colour blue = Colour::Hex("5B9BD5");
-    Shape(c, Canvas::EllipsePoints({m, m}, 56 * s, 56 * s, 64), blue, 4 * s);
+    icon.Badge(blue);
     std::vector<PixelPoint> hook;
     for (int i = 0; i <= 12; ++i) {
         const double a = std::numbers::pi * (1.0 - i * 1.25 / 12);
