@@ -328,21 +328,27 @@ int TweenManager::ForEachMatching(const std::function<bool(const TweenRecord&)>&
     return affected;
 }
 
-int TweenManager::KillMatching(const std::function<bool(const TweenRecord&)>& filter, bool complete) {
+template <class ForEach>
+int TweenManager::KillEach(const ForEach& forEach, bool complete) {
     Scope scope(*this);
     int killed = 0;
     if (complete) {
         // Completing fires OnComplete, then OnKill for the auto-killed ones; the rest are killed below.
-        killed += ForEachMatching(filter, [&](TweenRecord& t) {
+        killed += forEach([&](TweenRecord& t) {
             const bool autoKill = t.autoKill;
             return Complete(t, false) && autoKill;
         });
     }
-    killed += ForEachMatching(filter, [&](TweenRecord& t) {
+    killed += forEach([&](TweenRecord& t) {
         MarkKilled(t);
         return true;
     });
     return killed;
+}
+
+int TweenManager::KillMatching(const std::function<bool(const TweenRecord&)>& filter, bool complete) {
+    return KillEach([&](const std::function<bool(TweenRecord&)>& op) { return ForEachMatching(filter, op); },
+                    complete);
 }
 
 void TweenManager::SetId(TweenRecord& t, std::string id) {
@@ -389,19 +395,7 @@ int TweenManager::ForEachWithId(std::string_view id, const std::function<bool(Tw
 }
 
 int TweenManager::KillWithId(std::string_view id, bool complete) {
-    Scope scope(*this);
-    int killed = 0;
-    if (complete) {
-        killed += ForEachWithId(id, [&](TweenRecord& t) {
-            const bool autoKill = t.autoKill;
-            return Complete(t, false) && autoKill;
-        });
-    }
-    killed += ForEachWithId(id, [&](TweenRecord& t) {
-        MarkKilled(t);
-        return true;
-    });
-    return killed;
+    return KillEach([&](const std::function<bool(TweenRecord&)>& op) { return ForEachWithId(id, op); }, complete);
 }
 
 }  // namespace host

@@ -90,6 +90,9 @@ private:
     // The live records with the id as they are now, in creation order.
     std::vector<detail::TweenRecord*> RecordsWithId(std::string_view id) const;
     void Unindex(detail::TweenRecord& t);
+    // Kills what forEach(operation) visits, completing it first when asked.
+    template <class ForEach>
+    int KillEach(const ForEach& forEach, bool complete);
 
     struct IdHash {
         using is_transparent = void;
