@@ -36,7 +36,8 @@ void EnableAll(tarn::ui::animation::UIAnimation& a, float seconds) {
 // 200 hidden components on a phone-sized overlay canvas, and 2,000 endless tweens of other values.
 struct ShowScene {
     explicit ShowScene(float showSeconds)
-        : engine(host::Engine::Options{std::make_unique<host::NullBackend>(), std::make_shared<host::ManualClock>()}),
+        : engine(host::Engine::Options{std::make_unique<host::NullBackend>(),
+                                       std::make_shared<host::ManualClock>()}),
           values(2000, 0.0f) {
         host::Screen::SetResolution(1080, 1920);
         host::Canvas* canvas = host::DefaultControls::CreateCanvas("hud");
@@ -81,7 +82,8 @@ void BM_ShowManyBuildFrame(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         scene.ShowAll();
         scene.engine.Step(kFrame);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         scene.HideAll();
     }
 }
@@ -111,7 +113,8 @@ void BM_ShowManyKillsById(benchmark::State& state) {
     for (UIAnimationComponent* c : scene.components) targets.push_back(c->RectTransform());
     for (auto _ : state)
         for (host::RectTransform* t : targets)
-            tarn::ui::animation::UIAnimator::StopAnimations(t, tarn::ui::animation::AnimationType::Show, true);
+            tarn::ui::animation::UIAnimator::StopAnimations(t, tarn::ui::animation::AnimationType::Show,
+                                                            true);
 }
 BENCHMARK(BM_ShowManyKillsById)->Unit(benchmark::kMillisecond);
 

@@ -26,7 +26,8 @@ public:
     void Wire(UIAction& action) {
         action.AudioName = "Ding";
         action.Event += [] { host::Debug::LogError("event"); };
-        action.SetAction([this](host::GameObject* from) { host::Debug::LogError(from == source ? "action" : "?"); });
+        action.SetAction(
+            [this](host::GameObject* from) { host::Debug::LogError(from == source ? "action" : "?"); });
     }
 
     host::GameObject* source = nullptr;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "host/core/Debug.h"
+#include "tests/ui-framework/UI/UIAnimation/UIAnimationFixture.h"
 #include "ui-framework/Audio/Scripts/AudioManager.h"
 #include "ui-framework/UI/Scripts/UIAnimation/UIAnimator.h"
-#include "tests/ui-framework/UI/UIAnimation/UIAnimationFixture.h"
 
 namespace tarn::ui {
 namespace {
@@ -54,7 +54,8 @@ public:
 
     // Wires a behaviour's two actions into the trace, each with a sound that must never play.
     void WireActions(UIAnimationBehavior& behavior, const std::string& what) {
-        for (auto [action, when] : {std::pair{&behavior.OnStart, "start"}, std::pair{&behavior.OnFinished, "end"}}) {
+        for (auto [action, when] :
+             {std::pair{&behavior.OnStart, "start"}, std::pair{&behavior.OnFinished, "end"}}) {
             const std::string tag = what + " " + when;
             action->AudioName = "Ding";
             action->Event += [this, tag] { calls.push_back(tag + " event"); };
@@ -82,12 +83,13 @@ TEST_F(UIAnimationComponentTest, ShowAndHideWithoutAnyAnimationWriteTheirErrorLi
     c->HideBehavior.Animation.Move.Enabled = false;
     c->Show();
     c->Hide();
-    EXPECT_EQ(log->Texts(LogType::Error),
-              (std::vector<std::string>{
-                  "You are trying to SHOW the (Menu) View, but you did not enable any SHOW animations. Enable at "
-                  "least one SHOW animation in order to fix this issue.",
-                  "You are trying to HIDE the (Menu) UIView, but you did not enable any HIDE animations. Enable at "
-                  "least one HIDE animation in order to fix this issue."}));
+    EXPECT_EQ(
+        log->Texts(LogType::Error),
+        (std::vector<std::string>{
+            "You are trying to SHOW the (Menu) View, but you did not enable any SHOW animations. Enable at "
+            "least one SHOW animation in order to fix this issue.",
+            "You are trying to HIDE the (Menu) UIView, but you did not enable any HIDE animations. Enable at "
+            "least one HIDE animation in order to fix this issue."}));
     EXPECT_EQ(c->VisibilityState, VisibilityState::Showing);
     c->Hide(true);  // an instant hide needs no animation
     EXPECT_EQ(c->VisibilityState, VisibilityState::Hidden);
@@ -101,7 +103,7 @@ TEST_F(UIAnimationComponentTest, AnInstantHideEndsInsideTheCallWithEveryChannelA
     EXPECT_EQ(calls, (std::vector<std::string>{"OnHiding", "OnHidden"}));  // no events or callbacks
     ExpectNear(c->RectTransform()->anchoredPosition3D(), {OffScreenX(), 0, 0});
     ExpectNear(c->RectTransform()->localScale(), {1.2f, 1.2f, 1});  // the untouched scale channel's To
-    EXPECT_FLOAT_EQ(AlphaOf(c->RectTransform()), 0);                 // and the fade's
+    EXPECT_FLOAT_EQ(AlphaOf(c->RectTransform()), 0);                // and the fade's
     EXPECT_FALSE(c->Canvas()->enabled());
     EXPECT_FALSE(c->GraphicRaycaster()->enabled());
     EXPECT_TRUE(c->gameObject()->activeSelf());
@@ -170,7 +172,8 @@ TEST_F(UIAnimationComponentTest, AShowOfNoLengthEndsInItsFirstFrame) {
 TEST_F(UIAnimationComponentTest, AnInstantShowSkipsEventsAndCallbacks) {
     TracedComponent* c = MakeComponent();
     c->ShowBehavior.InstantAnimation = true;
-    c->ShowBehavior.Animation.Scale.Enabled = true;  // instant: the scale goes to its show end, current (1, 1, 1)
+    c->ShowBehavior.Animation.Scale.Enabled =
+        true;  // instant: the scale goes to its show end, current (1, 1, 1)
     c->Hide(true);
     calls.clear();
     WireActions(c->ShowBehavior, "show");
@@ -313,7 +316,8 @@ TEST_P(UIAnimationComponentTimeScaleTest, AShowAHideAndALoopEachRunToTheirEnds) 
     ExpectNear(c->RectTransform()->localScale(), {1.2f, 1.2f, 1}, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(GameRunningAndPaused, UIAnimationComponentTimeScaleTest, ::testing::Values(1.0f, 0.0f));
+INSTANTIATE_TEST_SUITE_P(GameRunningAndPaused, UIAnimationComponentTimeScaleTest,
+                         ::testing::Values(1.0f, 0.0f));
 
 }  // namespace
 }  // namespace tarn::ui

@@ -57,20 +57,23 @@ TEST(UIAnimationChannels, ResetGivesEachChannelItsStartingValues) {
         {"move type", move.AnimationType == AnimationType::Hide},
         {"move enabled", !move.Enabled},
         {"move custom", !move.UseCustomFromAndTo},
-        {"move from/to/by", move.From == Vector3(0, 0, 0) && move.To == Vector3(0, 0, 0) && move.By == Vector3(0, 0, 0)},
+        {"move from/to/by",
+         move.From == Vector3(0, 0, 0) && move.To == Vector3(0, 0, 0) && move.By == Vector3(0, 0, 0)},
         {"move vibrato", move.Vibrato == 5},
         {"move elasticity", move.Elasticity == 1},
         {"move loops", move.NumberOfLoops == -1 && move.LoopType == LoopType::Yoyo},
         {"move direction", move.Direction == Direction::Left && move.CustomPosition == Vector3(0, 0, 0)},
         {"move timing", move.Ease == Ease::Linear && move.StartDelay == 0 && move.Duration == 1},
-        {"rotate type", rotate.AnimationType == AnimationType::Hide && !rotate.Enabled && !rotate.UseCustomFromAndTo},
+        {"rotate type",
+         rotate.AnimationType == AnimationType::Hide && !rotate.Enabled && !rotate.UseCustomFromAndTo},
         {"rotate from/to/by",
          rotate.From == Vector3(0, 0, 0) && rotate.To == Vector3(0, 0, 0) && rotate.By == Vector3(0, 0, 0)},
         {"rotate punch", rotate.Vibrato == 10 && rotate.Elasticity == 1},
         {"rotate loops", rotate.NumberOfLoops == -1 && rotate.LoopType == LoopType::Yoyo},
         {"rotate mode", rotate.RotateMode == RotateMode::FastBeyond360},
         {"rotate timing", rotate.Ease == Ease::Linear && rotate.StartDelay == 0 && rotate.Duration == 1},
-        {"scale type", scale.AnimationType == AnimationType::Hide && !scale.Enabled && !scale.UseCustomFromAndTo},
+        {"scale type",
+         scale.AnimationType == AnimationType::Hide && !scale.Enabled && !scale.UseCustomFromAndTo},
         {"scale from", scale.From == Vector3(0.7f, 0.7f, 1)},
         {"scale to", scale.To == Vector3(1.2f, 1.2f, 1)},
         {"scale by", scale.By == Vector3(0.2f, 0.2f, 1)},
@@ -140,8 +143,8 @@ TEST(UIAnimationChannels, TheFullConstructorsTakeTheFieldsInDeclaredOrder) {
     EXPECT_EQ(scale.Ease, Ease::InQuad);
     EXPECT_FLOAT_EQ(scale.Duration, 4);
 
-    const TweenFade fade(AnimationType::Show, true, 0.1f, 0.9f, 0.3f, true, 5, LoopType::Restart, Ease::OutSine,
-                         0.4f, 0.6f);
+    const TweenFade fade(AnimationType::Show, true, 0.1f, 0.9f, 0.3f, true, 5, LoopType::Restart,
+                         Ease::OutSine, 0.4f, 0.6f);
     EXPECT_FLOAT_EQ(fade.From, 0.1f);
     EXPECT_FLOAT_EQ(fade.To, 0.9f);
     EXPECT_FLOAT_EQ(fade.By, 0.3f);
@@ -175,8 +178,8 @@ TEST(UIAnimation, ResetMakesFourFreshChannelsOfTheType) {
 
     TweenFade fade(AnimationType::Hide);
     fade.Enabled = true;
-    const UIAnimation built(AnimationType::Hide, TweenMove(AnimationType::Hide), TweenRotate(AnimationType::Hide),
-                            TweenScale(AnimationType::Hide), fade);
+    const UIAnimation built(AnimationType::Hide, TweenMove(AnimationType::Hide),
+                            TweenRotate(AnimationType::Hide), TweenScale(AnimationType::Hide), fade);
     EXPECT_EQ(built.AnimationType, AnimationType::Hide);
     EXPECT_TRUE(built.Fade.Enabled);
 }

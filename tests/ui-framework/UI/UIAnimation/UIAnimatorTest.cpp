@@ -76,8 +76,8 @@ TEST_F(UIAnimatorTest, StartAndEndValuesFollowTheAnimationType) {
         EXPECT_FLOAT_EQ(UIAnimator::GetAnimationFadeFrom(a, fadeNow), row.fadeFrom);
         EXPECT_FLOAT_EQ(UIAnimator::GetAnimationFadeTo(a, fadeNow), row.fadeTo);
     }
-    for (AnimationType type : {AnimationType::Undefined, AnimationType::Loop, AnimationType::Punch,
-                               AnimationType::State}) {
+    for (AnimationType type :
+         {AnimationType::Undefined, AnimationType::Loop, AnimationType::Punch, AnimationType::State}) {
         for (bool custom : {false, true}) {
             SCOPED_TRACE(std::string(ToString(type)) + (custom ? " custom" : ""));
             const UIAnimation a = Animation(type, custom);
@@ -105,13 +105,13 @@ TEST_F(UIAnimatorTest, OffScreenPositionsClearTheRootCanvasInEveryDirection) {
         Vector3 expected;
     };
     const std::vector<Row> rows = {
-        {Direction::Left, {-X, c.y, c.z}},      {Direction::Right, {X, c.y, c.z}},
-        {Direction::Top, {c.x, Y, c.z}},        {Direction::Bottom, {c.x, -Y, c.z}},
-        {Direction::TopLeft, {-X, Y, c.z}},     {Direction::TopCenter, {0, Y, c.z}},
-        {Direction::TopRight, {X, Y, c.z}},     {Direction::MiddleLeft, {-X, 0, c.z}},
-        {Direction::MiddleCenter, {0, 0, c.z}}, {Direction::MiddleRight, {X, 0, c.z}},
-        {Direction::BottomLeft, {-X, -Y, c.z}}, {Direction::BottomCenter, {0, -Y, c.z}},
-        {Direction::BottomRight, {X, -Y, c.z}}, {Direction::CustomPosition, {11, 12, 13}},
+        {Direction::Left, {-X, c.y, c.z}},       {Direction::Right, {X, c.y, c.z}},
+        {Direction::Top, {c.x, Y, c.z}},         {Direction::Bottom, {c.x, -Y, c.z}},
+        {Direction::TopLeft, {-X, Y, c.z}},      {Direction::TopCenter, {0, Y, c.z}},
+        {Direction::TopRight, {X, Y, c.z}},      {Direction::MiddleLeft, {-X, 0, c.z}},
+        {Direction::MiddleCenter, {0, 0, c.z}},  {Direction::MiddleRight, {X, 0, c.z}},
+        {Direction::BottomLeft, {-X, -Y, c.z}},  {Direction::BottomCenter, {0, -Y, c.z}},
+        {Direction::BottomRight, {X, -Y, c.z}},  {Direction::CustomPosition, {11, 12, 13}},
         {static_cast<Direction>(14), {0, 0, 0}},
     };
     UIAnimation a(AnimationType::Show);
@@ -134,12 +134,9 @@ TEST_F(UIAnimatorTest, WithoutACanvasOfItsOwnAnElementMovesFromAndToTheOrigin) {
 
 TEST_F(UIAnimatorTest, ReverseDirectionSwapsOppositeSides) {
     const std::vector<std::pair<Direction, Direction>> rows = {
-        {Direction::Left, Direction::Right},
-        {Direction::Top, Direction::Bottom},
-        {Direction::TopLeft, Direction::BottomRight},
-        {Direction::TopCenter, Direction::BottomCenter},
-        {Direction::TopRight, Direction::BottomLeft},
-        {Direction::MiddleLeft, Direction::MiddleRight},
+        {Direction::Left, Direction::Right},          {Direction::Top, Direction::Bottom},
+        {Direction::TopLeft, Direction::BottomRight}, {Direction::TopCenter, Direction::BottomCenter},
+        {Direction::TopRight, Direction::BottomLeft}, {Direction::MiddleLeft, Direction::MiddleRight},
     };
     for (auto [a, b] : rows) {
         EXPECT_EQ(UIAnimator::ReverseDirection(a), b);
@@ -168,16 +165,20 @@ TEST_F(UIAnimatorTest, ADisabledChannelThatIsNotInstantDoesNothing) {
 TEST_F(UIAnimatorTest, InstantPutsTheEndValueAtOnceThenCallsStartAndCompleteEvenWhenDisabled) {
     UIAnimation hide(AnimationType::Hide);
     hide.Move.Enabled = true;  // enabled or not, instant is the same
-    UIAnimator::Move(element, hide, {9, 9, 9}, {4, 5, 6}, true, Record("move start"), Record("move complete"));
-    UIAnimator::Rotate(element, hide, {0, 0, 0}, {0, 0, 90}, true, Record("rotate start"), Record("rotate complete"));
-    UIAnimator::Scale(element, hide, {1, 1, 1}, {2, 3, 4}, true, Record("scale start"), Record("scale complete"));
+    UIAnimator::Move(element, hide, {9, 9, 9}, {4, 5, 6}, true, Record("move start"),
+                     Record("move complete"));
+    UIAnimator::Rotate(element, hide, {0, 0, 0}, {0, 0, 90}, true, Record("rotate start"),
+                       Record("rotate complete"));
+    UIAnimator::Scale(element, hide, {1, 1, 1}, {2, 3, 4}, true, Record("scale start"),
+                      Record("scale complete"));
     UIAnimator::Fade(element, hide, 0, 1.5f, true, Record("fade start"), Record("fade complete"));
-    EXPECT_EQ(calls, (std::vector<std::string>{"move start", "move complete", "rotate start", "rotate complete",
-                                               "scale start", "scale complete", "fade start", "fade complete"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"move start", "move complete", "rotate start", "rotate complete",
+                                        "scale start", "scale complete", "fade start", "fade complete"}));
     ExpectNear(element->anchoredPosition3D(), {4, 5, 6});
     ExpectNear(element->localEulerAngles(), {0, 0, 90});
     ExpectNear(element->localScale(), {2, 3, 1});  // z stays 1
-    EXPECT_FLOAT_EQ(AlphaOf(element), 1);           // clamped, on a group added for it
+    EXPECT_FLOAT_EQ(AlphaOf(element), 1);          // clamped, on a group added for it
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 

@@ -4,10 +4,14 @@ namespace tarn::ui::animation {
 
 const char* ToString(AnimationAction action) {
     switch (action) {
-        case AnimationAction::Move: return "Move";
-        case AnimationAction::Rotate: return "Rotate";
-        case AnimationAction::Scale: return "Scale";
-        case AnimationAction::Fade: return "Fade";
+        case AnimationAction::Move:
+            return "Move";
+        case AnimationAction::Rotate:
+            return "Rotate";
+        case AnimationAction::Scale:
+            return "Scale";
+        case AnimationAction::Fade:
+            return "Fade";
     }
     return "";
 }

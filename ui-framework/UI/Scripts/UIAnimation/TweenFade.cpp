@@ -2,7 +2,9 @@
 
 namespace tarn::ui::animation {
 
-TweenFade::TweenFade(animation::AnimationType type) { Reset(type); }
+TweenFade::TweenFade(animation::AnimationType type) {
+    Reset(type);
+}
 
 TweenFade::TweenFade(animation::AnimationType animationType, bool enabled, float from, float to, float by,
                      bool useCustomFromAndTo, int numberOfLoops, host::LoopType loopType, host::Ease ease,

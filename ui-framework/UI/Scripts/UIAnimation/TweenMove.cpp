@@ -2,7 +2,9 @@
 
 namespace tarn::ui::animation {
 
-TweenMove::TweenMove(animation::AnimationType type) { Reset(type); }
+TweenMove::TweenMove(animation::AnimationType type) {
+    Reset(type);
+}
 
 TweenMove::TweenMove(animation::AnimationType animationType, bool enabled, bool useCustomFromAndTo,
                      host::Vector3 from, host::Vector3 to, host::Vector3 by, int vibrato, float elasticity,

@@ -31,10 +31,10 @@ public:
 
     TweenMove() = default;
     explicit TweenMove(animation::AnimationType type);
-    TweenMove(animation::AnimationType animationType, bool enabled, bool useCustomFromAndTo, host::Vector3 from,
-              host::Vector3 to, host::Vector3 by, int vibrato, float elasticity, int numberOfLoops,
-              host::LoopType loopType, animation::Direction direction, host::Vector3 customPosition,
-              host::Ease ease, float startDelay, float duration);
+    TweenMove(animation::AnimationType animationType, bool enabled, bool useCustomFromAndTo,
+              host::Vector3 from, host::Vector3 to, host::Vector3 by, int vibrato, float elasticity,
+              int numberOfLoops, host::LoopType loopType, animation::Direction direction,
+              host::Vector3 customPosition, host::Ease ease, float startDelay, float duration);
 
     float TotalDuration() const { return StartDelay + Duration; }
     // Every field back to a new record's value, for the given type.

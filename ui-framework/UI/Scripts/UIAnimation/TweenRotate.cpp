@@ -2,7 +2,9 @@
 
 namespace tarn::ui::animation {
 
-TweenRotate::TweenRotate(animation::AnimationType type) { Reset(type); }
+TweenRotate::TweenRotate(animation::AnimationType type) {
+    Reset(type);
+}
 
 TweenRotate::TweenRotate(animation::AnimationType animationType, bool enabled, host::Vector3 from,
                          host::Vector3 to, host::Vector3 by, bool useCustomFromAndTo, int vibrato,

@@ -2,12 +2,14 @@
 
 namespace tarn::ui::animation {
 
-TweenScale::TweenScale(animation::AnimationType type) { Reset(type); }
+TweenScale::TweenScale(animation::AnimationType type) {
+    Reset(type);
+}
 
 TweenScale::TweenScale(animation::AnimationType animationType, bool enabled, host::Vector3 from,
-                       host::Vector3 to, host::Vector3 by, bool useCustomFromAndTo, int vibrato, float elasticity,
-                       int numberOfLoops, host::LoopType loopType, host::Ease ease, float startDelay,
-                       float duration)
+                       host::Vector3 to, host::Vector3 by, bool useCustomFromAndTo, int vibrato,
+                       float elasticity, int numberOfLoops, host::LoopType loopType, host::Ease ease,
+                       float startDelay, float duration)
     : AnimationType(animationType),
       Enabled(enabled),
       From(from),

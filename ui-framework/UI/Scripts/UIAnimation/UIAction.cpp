@@ -17,17 +17,25 @@ void UIAction::PlaySound() const {
     if (audio::AudioManager* manager = audio::AudioManager::Instance()) manager->PlaySFX(AudioName);
 }
 
-void UIAction::InvokeStageEvent() const { Event.Invoke(); }
+void UIAction::InvokeStageEvent() const {
+    Event.Invoke();
+}
 
 void UIAction::InvokeAction(host::GameObject* source) const {
     if (Action) Action(source);
 }
 
-void UIAction::SetAction(Callback callback) { Action = std::move(callback); }
+void UIAction::SetAction(Callback callback) {
+    Action = std::move(callback);
+}
 
-bool UIAction::HasStageEvent() const { return !Event.Empty(); }
+bool UIAction::HasStageEvent() const {
+    return !Event.Empty();
+}
 
-int UIAction::StageEventListenerCount() const { return static_cast<int>(Event.Count()); }
+int UIAction::StageEventListenerCount() const {
+    return static_cast<int>(Event.Count());
+}
 
 void UIAction::Reset() {
     Event = host::Event<>();

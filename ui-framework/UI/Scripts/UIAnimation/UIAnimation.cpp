@@ -5,7 +5,9 @@
 
 namespace tarn::ui::animation {
 
-UIAnimation::UIAnimation(animation::AnimationType type) { Reset(type); }
+UIAnimation::UIAnimation(animation::AnimationType type) {
+    Reset(type);
+}
 
 UIAnimation::UIAnimation(animation::AnimationType type, TweenMove move, TweenRotate rotate, TweenScale scale,
                          TweenFade fade)
@@ -23,7 +25,9 @@ void UIAnimation::Reset(animation::AnimationType type) {
     Fade = TweenFade(type);
 }
 
-bool UIAnimation::Enabled() const { return Move.Enabled || Rotate.Enabled || Scale.Enabled || Fade.Enabled; }
+bool UIAnimation::Enabled() const {
+    return Move.Enabled || Rotate.Enabled || Scale.Enabled || Fade.Enabled;
+}
 
 float UIAnimation::StartDelay() const {
     if (!Enabled()) return 0;
@@ -35,8 +39,9 @@ float UIAnimation::StartDelay() const {
 
 float UIAnimation::TotalDuration() const {
     if (!Enabled()) return 0;
-    return std::max({Move.Enabled ? Move.TotalDuration() : 0.0f, Rotate.Enabled ? Rotate.TotalDuration() : 0.0f,
-                     Scale.Enabled ? Scale.TotalDuration() : 0.0f, Fade.Enabled ? Fade.TotalDuration() : 0.0f});
+    return std::max(
+        {Move.Enabled ? Move.TotalDuration() : 0.0f, Rotate.Enabled ? Rotate.TotalDuration() : 0.0f,
+         Scale.Enabled ? Scale.TotalDuration() : 0.0f, Fade.Enabled ? Fade.TotalDuration() : 0.0f});
 }
 
 }  // namespace tarn::ui::animation

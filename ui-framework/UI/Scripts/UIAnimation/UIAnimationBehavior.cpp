@@ -2,7 +2,9 @@
 
 namespace tarn::ui {
 
-UIAnimationBehavior::UIAnimationBehavior(animation::AnimationType type) { Reset(type); }
+UIAnimationBehavior::UIAnimationBehavior(animation::AnimationType type) {
+    Reset(type);
+}
 
 void UIAnimationBehavior::Reset(animation::AnimationType type) {
     Animation = animation::UIAnimation(type);

@@ -26,9 +26,15 @@ T* Cached(host::Ref<T>& cache, const host::Component& owner) {
 
 }  // namespace
 
-host::Canvas* UIAnimationComponent::Canvas() { return Cached(canvas_, *this); }
-host::GraphicRaycaster* UIAnimationComponent::GraphicRaycaster() { return Cached(raycaster_, *this); }
-host::CanvasGroup* UIAnimationComponent::CanvasGroup() { return Cached(group_, *this); }
+host::Canvas* UIAnimationComponent::Canvas() {
+    return Cached(canvas_, *this);
+}
+host::GraphicRaycaster* UIAnimationComponent::GraphicRaycaster() {
+    return Cached(raycaster_, *this);
+}
+host::CanvasGroup* UIAnimationComponent::CanvasGroup() {
+    return Cached(group_, *this);
+}
 
 void UIAnimationComponent::Show() {
     StopHide();
@@ -47,7 +53,8 @@ void UIAnimationComponent::Show() {
             UIManager::DebugLog("Component is showing, pls wait " + name(), this);
             return;
         case ui::VisibilityState::Hiding:
-        case ui::VisibilityState::Hidden: break;
+        case ui::VisibilityState::Hidden:
+            break;
     }
     gameObject()->SetActive(true);
     UIManager::DebugLog("Show Anim " + name(), this);
@@ -59,15 +66,18 @@ void UIAnimationComponent::Show() {
 void UIAnimationComponent::Hide(bool instantHide) {
     StopShow();
     if (!instantHide && !HideBehavior.InstantAnimation && !HideBehavior.Animation.Enabled()) {
-        host::Debug::LogError("You are trying to HIDE the (" + name() +
-                              ") UIView, but you did not enable any HIDE animations. Enable at least one HIDE "
-                              "animation in order to fix this issue.");
+        host::Debug::LogError(
+            "You are trying to HIDE the (" + name() +
+            ") UIView, but you did not enable any HIDE animations. Enable at least one HIDE "
+            "animation in order to fix this issue.");
         return;
     }
-    if (VisibilityState == ui::VisibilityState::Hiding || VisibilityState == ui::VisibilityState::Hidden) return;
+    if (VisibilityState == ui::VisibilityState::Hiding || VisibilityState == ui::VisibilityState::Hidden)
+        return;
     if (!gameObject()->activeInHierarchy()) return;
     hideEnded_ = false;
-    const host::RoutineHandle handle = StartRoutine(HideRoutine(HideBehavior.InstantAnimation || instantHide));
+    const host::RoutineHandle handle =
+        StartRoutine(HideRoutine(HideBehavior.InstantAnimation || instantHide));
     if (!hideEnded_) hideRoutine_ = handle;
 }
 
@@ -185,9 +195,17 @@ void UIAnimationComponent::StopLoopAnimation() {
     UIAnimator::StopAnimations(RectTransform(), AnimationType::Loop, true);
 }
 
-void UIAnimationComponent::OnShown() { UIManager::DebugLog("OnShown", this); }
-void UIAnimationComponent::OnHiding() { UIManager::DebugLog("OnHiding", this); }
-void UIAnimationComponent::OnShowing() { UIManager::DebugLog("OnShowing", this); }
-void UIAnimationComponent::OnHidden() { UIManager::DebugLog("OnHidden", this); }
+void UIAnimationComponent::OnShown() {
+    UIManager::DebugLog("OnShown", this);
+}
+void UIAnimationComponent::OnHiding() {
+    UIManager::DebugLog("OnHiding", this);
+}
+void UIAnimationComponent::OnShowing() {
+    UIManager::DebugLog("OnShowing", this);
+}
+void UIAnimationComponent::OnHidden() {
+    UIManager::DebugLog("OnHidden", this);
+}
 
 }  // namespace tarn::ui

@@ -36,7 +36,10 @@ void Call(const UIAnimator::Callback& callback) {
 // A sequence under the channel's id, on the element, on real time, with the callbacks that are set.
 Sequence ChannelSequence(RectTransform* target, AnimationType type, AnimationAction action,
                          const UIAnimator::Callback& onStart, const UIAnimator::Callback& onComplete) {
-    Sequence s = Tweens::Sequence().SetId(UIAnimator::GetTweenId(target, type, action)).SetTarget(target).SetUpdate(true);
+    Sequence s = Tweens::Sequence()
+                     .SetId(UIAnimator::GetTweenId(target, type, action))
+                     .SetTarget(target)
+                     .SetUpdate(true);
     if (onStart) s.OnStart(onStart);
     if (onComplete) s.OnComplete(onComplete);
     return s;
@@ -47,15 +50,20 @@ host::CanvasGroup* GroupOf(RectTransform* target) {
     return group ? group : target->gameObject()->AddComponent<host::CanvasGroup>();
 }
 
-float Clamp01(float alpha) { return host::Mathf::Clamp(alpha, 0.0f, 1.0f); }
+float Clamp01(float alpha) {
+    return host::Mathf::Clamp(alpha, 0.0f, 1.0f);
+}
 
-Vector2 XY(Vector3 v) { return {v.x, v.y}; }
+Vector2 XY(Vector3 v) {
+    return {v.x, v.y};
+}
 
 // A loop: the lead-in runs inside an outer sequence that starts by itself, and its end plays the paused
 // loop sequence. Both carry the channel's id, so a stop or reset reaches whichever is alive.
 template <class Record>
 void PlayLoop(RectTransform* target, AnimationAction action, const Record& record, const Tween& loopTween,
-              const Tween& leadIn, const UIAnimator::Callback& onStart, const UIAnimator::Callback& onComplete) {
+              const Tween& leadIn, const UIAnimator::Callback& onStart,
+              const UIAnimator::Callback& onComplete) {
     loopTween.SetLoops(record.NumberOfLoops, record.LoopType).SetEase(record.Ease).SetUpdate(true);
     Sequence loop = ChannelSequence(target, AnimationType::Loop, action, {}, onComplete)
                         .Append(loopTween)
@@ -75,7 +83,11 @@ void PlayPunch(RectTransform* target, AnimationAction action, const Record& reco
     host::Ref<RectTransform> element(target);
     auto settleBack = [element, id, settle = std::move(settle), onComplete] {
         if (!element) return;
-        Tween back = settle(element.Get()).SetEase(host::Ease::Linear).SetUpdate(true).SetId(id).SetTarget(element.Get());
+        Tween back = settle(element.Get())
+                         .SetEase(host::Ease::Linear)
+                         .SetUpdate(true)
+                         .SetId(id)
+                         .SetTarget(element.Get());
         if (onComplete) back.OnComplete(onComplete);
     };
     punch.SetDelay(record.StartDelay).SetEase(host::Ease::Linear).SetUpdate(true);
@@ -109,7 +121,8 @@ void UIAnimator::Move(RectTransform* target, const UIAnimation& animation, Vecto
                       .SetDelay(move.StartDelay)
                       .SetEase(move.Ease)
                       .SetUpdate(true);
-    ChannelSequence(target, animation.AnimationType, AnimationAction::Move, onStart, onComplete).Append(tween);
+    ChannelSequence(target, animation.AnimationType, AnimationAction::Move, onStart, onComplete)
+        .Append(tween);
 }
 
 void UIAnimator::Rotate(RectTransform* target, const UIAnimation& animation, Vector3 start, Vector3 end,
@@ -128,7 +141,8 @@ void UIAnimator::Rotate(RectTransform* target, const UIAnimation& animation, Vec
                       .SetDelay(rotate.StartDelay)
                       .SetEase(rotate.Ease)
                       .SetUpdate(true);
-    ChannelSequence(target, animation.AnimationType, AnimationAction::Rotate, onStart, onComplete).Append(tween);
+    ChannelSequence(target, animation.AnimationType, AnimationAction::Rotate, onStart, onComplete)
+        .Append(tween);
 }
 
 void UIAnimator::Scale(RectTransform* target, const UIAnimation& animation, Vector3 start, Vector3 end,
@@ -146,11 +160,12 @@ void UIAnimator::Scale(RectTransform* target, const UIAnimation& animation, Vect
                       .SetDelay(scale.StartDelay)
                       .SetEase(scale.Ease)
                       .SetUpdate(true);
-    ChannelSequence(target, animation.AnimationType, AnimationAction::Scale, onStart, onComplete).Append(tween);
+    ChannelSequence(target, animation.AnimationType, AnimationAction::Scale, onStart, onComplete)
+        .Append(tween);
 }
 
-void UIAnimator::Fade(RectTransform* target, const UIAnimation& animation, float start, float end, bool instant,
-                      const Callback& onStart, const Callback& onComplete) {
+void UIAnimator::Fade(RectTransform* target, const UIAnimation& animation, float start, float end,
+                      bool instant, const Callback& onStart, const Callback& onComplete) {
     const TweenFade& fade = animation.Fade;
     if (!target || (!fade.Enabled && !instant)) return;
     host::CanvasGroup* group = GroupOf(target);
@@ -163,8 +178,12 @@ void UIAnimator::Fade(RectTransform* target, const UIAnimation& animation, float
         return;
     }
     group->SetAlpha(start);
-    Tween tween = UITweens::Fade(group, end, fade.Duration).SetDelay(fade.StartDelay).SetEase(fade.Ease).SetUpdate(true);
-    ChannelSequence(target, animation.AnimationType, AnimationAction::Fade, onStart, onComplete).Append(tween);
+    Tween tween = UITweens::Fade(group, end, fade.Duration)
+                      .SetDelay(fade.StartDelay)
+                      .SetEase(fade.Ease)
+                      .SetUpdate(true);
+    ChannelSequence(target, animation.AnimationType, AnimationAction::Fade, onStart, onComplete)
+        .Append(tween);
 }
 
 // --- Loops ---
@@ -174,7 +193,8 @@ void UIAnimator::MoveLoop(RectTransform* target, const UIAnimation& animation, V
     UIManager::DebugLog("MoveLoop", target);
     const TweenMove& move = animation.Move;
     if (!target || !move.Enabled || animation.AnimationType != AnimationType::Loop) return;
-    PlayLoop(target, AnimationAction::Move, move, UITweens::AnchorPos(target, XY(start + move.By), move.Duration),
+    PlayLoop(target, AnimationAction::Move, move,
+             UITweens::AnchorPos(target, XY(start + move.By), move.Duration),
              UITweens::AnchorPos(target, XY(start - move.By), move.Duration * 0.5f), onStart, onComplete);
 }
 
@@ -185,8 +205,8 @@ void UIAnimator::RotateLoop(RectTransform* target, const UIAnimation& animation,
     if (!target || !rotate.Enabled || animation.AnimationType != AnimationType::Loop) return;
     PlayLoop(target, AnimationAction::Rotate, rotate,
              Tweens::LocalRotate(target, start + rotate.By, rotate.Duration, rotate.RotateMode),
-             Tweens::LocalRotate(target, start - rotate.By, rotate.Duration * 0.5f, rotate.RotateMode), onStart,
-             onComplete);
+             Tweens::LocalRotate(target, start - rotate.By, rotate.Duration * 0.5f, rotate.RotateMode),
+             onStart, onComplete);
 }
 
 void UIAnimator::ScaleLoop(RectTransform* target, UIAnimation& animation, const Callback& onStart,
@@ -196,7 +216,8 @@ void UIAnimator::ScaleLoop(RectTransform* target, UIAnimation& animation, const 
     if (!target || !scale.Enabled || animation.AnimationType != AnimationType::Loop) return;
     scale.From.z = 1;
     scale.To.z = 1;
-    PlayLoop(target, AnimationAction::Scale, scale, Tweens::Scale(target, {scale.To.x, scale.To.y, 1}, scale.Duration),
+    PlayLoop(target, AnimationAction::Scale, scale,
+             Tweens::Scale(target, {scale.To.x, scale.To.y, 1}, scale.Duration),
              Tweens::Scale(target, scale.From, scale.Duration * 0.5f), onStart, onComplete);
 }
 
@@ -219,10 +240,11 @@ void UIAnimator::MovePunch(RectTransform* target, const UIAnimation& animation, 
     UIManager::DebugLog("MovePunch", target);
     const TweenMove& move = animation.Move;
     if (!target || !move.Enabled || animation.AnimationType != AnimationType::Punch) return;
-    PlayPunch(target, AnimationAction::Move, move,
-              UITweens::PunchAnchorPos(target, XY(move.By), move.Duration, move.Vibrato, move.Elasticity),
-              [start](RectTransform* t) { return UITweens::AnchorPos(t, XY(start), kSettleSeconds); }, onStart,
-              onComplete);
+    PlayPunch(
+        target, AnimationAction::Move, move,
+        UITweens::PunchAnchorPos(target, XY(move.By), move.Duration, move.Vibrato, move.Elasticity),
+        [start](RectTransform* t) { return UITweens::AnchorPos(t, XY(start), kSettleSeconds); }, onStart,
+        onComplete);
 }
 
 void UIAnimator::RotatePunch(RectTransform* target, const UIAnimation& animation, Vector3 start,
@@ -230,23 +252,25 @@ void UIAnimator::RotatePunch(RectTransform* target, const UIAnimation& animation
     UIManager::DebugLog("RotatePunch", target);
     const TweenRotate& rotate = animation.Rotate;
     if (!target || !rotate.Enabled || animation.AnimationType != AnimationType::Punch) return;
-    PlayPunch(target, AnimationAction::Rotate, rotate,
-              Tweens::PunchRotation(target, rotate.By, rotate.Duration, rotate.Vibrato, rotate.Elasticity),
-              [start](RectTransform* t) {
-                  return Tweens::LocalRotate(t, start, kSettleSeconds, host::RotateMode::Fast);
-              },
-              onStart, onComplete);
+    PlayPunch(
+        target, AnimationAction::Rotate, rotate,
+        Tweens::PunchRotation(target, rotate.By, rotate.Duration, rotate.Vibrato, rotate.Elasticity),
+        [start](RectTransform* t) {
+            return Tweens::LocalRotate(t, start, kSettleSeconds, host::RotateMode::Fast);
+        },
+        onStart, onComplete);
 }
 
-void UIAnimator::ScalePunch(RectTransform* target, UIAnimation& animation, Vector3 start, const Callback& onStart,
-                            const Callback& onComplete) {
+void UIAnimator::ScalePunch(RectTransform* target, UIAnimation& animation, Vector3 start,
+                            const Callback& onStart, const Callback& onComplete) {
     UIManager::DebugLog("ScalePunch", target);
     TweenScale& scale = animation.Scale;
     if (!target || !scale.Enabled || animation.AnimationType != AnimationType::Punch) return;
     scale.By.z = 0;
-    PlayPunch(target, AnimationAction::Scale, scale,
-              Tweens::PunchScale(target, scale.By, scale.Duration, scale.Vibrato, scale.Elasticity),
-              [start](RectTransform* t) { return Tweens::Scale(t, start, kSettleSeconds); }, onStart, onComplete);
+    PlayPunch(
+        target, AnimationAction::Scale, scale,
+        Tweens::PunchScale(target, scale.By, scale.Duration, scale.Vibrato, scale.Elasticity),
+        [start](RectTransform* t) { return Tweens::Scale(t, start, kSettleSeconds); }, onStart, onComplete);
 }
 
 // --- States ---
@@ -256,8 +280,8 @@ void UIAnimator::MoveState(RectTransform* target, const UIAnimation& animation, 
     UIManager::DebugLog("MoveState", target);
     const TweenMove& move = animation.Move;
     if (!target || !move.Enabled || animation.AnimationType != AnimationType::State) return;
-    PlayState(target, AnimationAction::Move, move, UITweens::AnchorPos(target, XY(start + move.By), move.Duration),
-              onStart, onComplete);
+    PlayState(target, AnimationAction::Move, move,
+              UITweens::AnchorPos(target, XY(start + move.By), move.Duration), onStart, onComplete);
 }
 
 void UIAnimator::RotateState(RectTransform* target, const UIAnimation& animation, Vector3 start,
@@ -270,15 +294,15 @@ void UIAnimator::RotateState(RectTransform* target, const UIAnimation& animation
               onComplete);
 }
 
-void UIAnimator::ScaleState(RectTransform* target, UIAnimation& animation, Vector3 start, const Callback& onStart,
-                            const Callback& onComplete) {
+void UIAnimator::ScaleState(RectTransform* target, UIAnimation& animation, Vector3 start,
+                            const Callback& onStart, const Callback& onComplete) {
     UIManager::DebugLog("ScaleState", target);
     TweenScale& scale = animation.Scale;
     if (!target || !scale.Enabled || animation.AnimationType != AnimationType::State) return;
     scale.By.z = 0;
     PlayState(target, AnimationAction::Scale, scale,
-              Tweens::Scale(target, {start.x + scale.By.x, start.y + scale.By.y, start.z}, scale.Duration), onStart,
-              onComplete);
+              Tweens::Scale(target, {start.x + scale.By.x, start.y + scale.By.y, start.z}, scale.Duration),
+              onStart, onComplete);
 }
 
 void UIAnimator::FadeState(RectTransform* target, const UIAnimation& animation, float startAlpha,
@@ -287,28 +311,34 @@ void UIAnimator::FadeState(RectTransform* target, const UIAnimation& animation, 
     const TweenFade& fade = animation.Fade;
     if (!target || !fade.Enabled || animation.AnimationType != AnimationType::State) return;
     PlayState(target, AnimationAction::Fade, fade,
-              UITweens::Fade(GroupOf(target), Clamp01(startAlpha + fade.By), fade.Duration), onStart, onComplete);
+              UITweens::Fade(GroupOf(target), Clamp01(startAlpha + fade.By), fade.Duration), onStart,
+              onComplete);
 }
 
 // --- Start and end values ---
 
-Vector3 UIAnimator::GetAnimationMoveFrom(RectTransform* target, const UIAnimation& animation, Vector3 current) {
+Vector3 UIAnimator::GetAnimationMoveFrom(RectTransform* target, const UIAnimation& animation,
+                                         Vector3 current) {
     const TweenMove& move = animation.Move;
     switch (animation.AnimationType) {
         case AnimationType::Show:
             return move.UseCustomFromAndTo ? move.From : GetToPositionByDirection(target, animation, current);
-        case AnimationType::Hide: return move.UseCustomFromAndTo ? move.From : current;
-        default: return {0, 0, 0};
+        case AnimationType::Hide:
+            return move.UseCustomFromAndTo ? move.From : current;
+        default:
+            return {0, 0, 0};
     }
 }
 
 Vector3 UIAnimator::GetAnimationMoveTo(RectTransform* target, const UIAnimation& animation, Vector3 current) {
     const TweenMove& move = animation.Move;
     switch (animation.AnimationType) {
-        case AnimationType::Show: return move.UseCustomFromAndTo ? move.To : current;
+        case AnimationType::Show:
+            return move.UseCustomFromAndTo ? move.To : current;
         case AnimationType::Hide:
             return move.UseCustomFromAndTo ? move.To : GetToPositionByDirection(target, animation, current);
-        default: return {0, 0, 0};
+        default:
+            return {0, 0, 0};
     }
 }
 
@@ -318,18 +348,24 @@ namespace {
 template <class Record, class Value>
 Value FromValue(AnimationType type, const Record& record, Value current, Value other) {
     switch (type) {
-        case AnimationType::Show: return record.From;
-        case AnimationType::Hide: return record.UseCustomFromAndTo ? record.From : current;
-        default: return other;
+        case AnimationType::Show:
+            return record.From;
+        case AnimationType::Hide:
+            return record.UseCustomFromAndTo ? record.From : current;
+        default:
+            return other;
     }
 }
 
 template <class Record, class Value>
 Value ToValue(AnimationType type, const Record& record, Value current, Value other) {
     switch (type) {
-        case AnimationType::Show: return record.UseCustomFromAndTo ? record.To : current;
-        case AnimationType::Hide: return record.To;
-        default: return other;
+        case AnimationType::Show:
+            return record.UseCustomFromAndTo ? record.To : current;
+        case AnimationType::Hide:
+            return record.To;
+        default:
+            return other;
     }
 }
 
@@ -354,7 +390,8 @@ float UIAnimator::GetAnimationFadeTo(const UIAnimation& animation, float current
     return ToValue(animation.AnimationType, animation.Fade, current, 1.0f);
 }
 
-Vector3 UIAnimator::GetToPositionByDirection(RectTransform* target, const UIAnimation& animation, Vector3 current) {
+Vector3 UIAnimator::GetToPositionByDirection(RectTransform* target, const UIAnimation& animation,
+                                             Vector3 current) {
     if (!target) return {0, 0, 0};
     auto* canvas = target->GetComponent<host::Canvas>();
     if (!canvas) return {0, 0, 0};
@@ -367,40 +404,68 @@ Vector3 UIAnimator::GetToPositionByDirection(RectTransform* target, const UIAnim
     const float y = rootRect.height * 0.5f + rect.height * target->pivot().y;
     const Vector3 c = current;
     switch (animation.Move.Direction) {
-        case Direction::Left: return {-x, c.y, c.z};
-        case Direction::Right: return {x, c.y, c.z};
-        case Direction::Top: return {c.x, y, c.z};
-        case Direction::Bottom: return {c.x, -y, c.z};
-        case Direction::TopLeft: return {-x, y, c.z};
-        case Direction::TopCenter: return {0, y, c.z};
-        case Direction::TopRight: return {x, y, c.z};
-        case Direction::MiddleLeft: return {-x, 0, c.z};
-        case Direction::MiddleCenter: return {0, 0, c.z};
-        case Direction::MiddleRight: return {x, 0, c.z};
-        case Direction::BottomLeft: return {-x, -y, c.z};
-        case Direction::BottomCenter: return {0, -y, c.z};
-        case Direction::BottomRight: return {x, -y, c.z};
-        case Direction::CustomPosition: return animation.Move.CustomPosition;
+        case Direction::Left:
+            return {-x, c.y, c.z};
+        case Direction::Right:
+            return {x, c.y, c.z};
+        case Direction::Top:
+            return {c.x, y, c.z};
+        case Direction::Bottom:
+            return {c.x, -y, c.z};
+        case Direction::TopLeft:
+            return {-x, y, c.z};
+        case Direction::TopCenter:
+            return {0, y, c.z};
+        case Direction::TopRight:
+            return {x, y, c.z};
+        case Direction::MiddleLeft:
+            return {-x, 0, c.z};
+        case Direction::MiddleCenter:
+            return {0, 0, c.z};
+        case Direction::MiddleRight:
+            return {x, 0, c.z};
+        case Direction::BottomLeft:
+            return {-x, -y, c.z};
+        case Direction::BottomCenter:
+            return {0, -y, c.z};
+        case Direction::BottomRight:
+            return {x, -y, c.z};
+        case Direction::CustomPosition:
+            return animation.Move.CustomPosition;
     }
     return {0, 0, 0};
 }
 
 Direction UIAnimator::ReverseDirection(Direction direction) {
     switch (direction) {
-        case Direction::Left: return Direction::Right;
-        case Direction::Right: return Direction::Left;
-        case Direction::Top: return Direction::Bottom;
-        case Direction::Bottom: return Direction::Top;
-        case Direction::TopLeft: return Direction::BottomRight;
-        case Direction::TopCenter: return Direction::BottomCenter;
-        case Direction::TopRight: return Direction::BottomLeft;
-        case Direction::MiddleLeft: return Direction::MiddleRight;
-        case Direction::MiddleCenter: return Direction::MiddleCenter;
-        case Direction::MiddleRight: return Direction::MiddleLeft;
-        case Direction::BottomLeft: return Direction::TopRight;
-        case Direction::BottomCenter: return Direction::TopCenter;
-        case Direction::BottomRight: return Direction::TopLeft;
-        case Direction::CustomPosition: return Direction::CustomPosition;
+        case Direction::Left:
+            return Direction::Right;
+        case Direction::Right:
+            return Direction::Left;
+        case Direction::Top:
+            return Direction::Bottom;
+        case Direction::Bottom:
+            return Direction::Top;
+        case Direction::TopLeft:
+            return Direction::BottomRight;
+        case Direction::TopCenter:
+            return Direction::BottomCenter;
+        case Direction::TopRight:
+            return Direction::BottomLeft;
+        case Direction::MiddleLeft:
+            return Direction::MiddleRight;
+        case Direction::MiddleCenter:
+            return Direction::MiddleCenter;
+        case Direction::MiddleRight:
+            return Direction::MiddleLeft;
+        case Direction::BottomLeft:
+            return Direction::TopRight;
+        case Direction::BottomCenter:
+            return Direction::TopCenter;
+        case Direction::BottomRight:
+            return Direction::TopLeft;
+        case Direction::CustomPosition:
+            return Direction::CustomPosition;
     }
     return Direction::Left;
 }
@@ -408,8 +473,8 @@ Direction UIAnimator::ReverseDirection(Direction direction) {
 // --- Control by id ---
 
 namespace {
-constexpr AnimationAction kChannels[] = {AnimationAction::Move, AnimationAction::Rotate, AnimationAction::Scale,
-                                         AnimationAction::Fade};
+constexpr AnimationAction kChannels[] = {AnimationAction::Move, AnimationAction::Rotate,
+                                         AnimationAction::Scale, AnimationAction::Fade};
 }
 
 void UIAnimator::StopAnimations(RectTransform* target, AnimationType type, bool complete) {

@@ -105,7 +105,8 @@ public:
     static void ResetCanvasGroup(host::RectTransform* target, bool interactable, bool blocksRaycasts);
 
     // "<instance id>-<type>-<channel>", for example "1234-Show-Move".
-    static std::string GetTweenId(const host::RectTransform* target, AnimationType type, AnimationAction action);
+    static std::string GetTweenId(const host::RectTransform* target, AnimationType type,
+                                  AnimationAction action);
 };
 
 }  // namespace tarn::ui::animation
