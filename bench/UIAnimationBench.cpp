@@ -77,15 +77,21 @@ struct ShowScene {
 // Show() on all 200 and the frame after it, when the show routines kill the old ids and build the tweens
 // (timed by hand: the instant hides that set up the next round are left out).
 void BM_ShowManyBuildFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     ShowScene scene(1.0f);
+    double showSeconds = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
         scene.ShowAll();
+        const auto shown = Clock::now();
         scene.engine.Step(kFrame);
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const auto end = Clock::now();
+        showSeconds += std::chrono::duration<double>(shown - start).count();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         scene.HideAll();
     }
+    // How much of it the Show() calls take; the rest is the frame.
+    state.counters["show_ms"] = benchmark::Counter(showSeconds * 1000, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ShowManyBuildFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
