@@ -8,6 +8,8 @@
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/Ref.h"
+#include "host/physics/BoxCollider2D.h"
+#include "host/render/SpriteRenderer.h"
 #include "ui-framework/Utils/TypeName.h"
 
 namespace tarn::utils {
@@ -34,6 +36,10 @@ public:
         }
         return component;
     }
+
+    // Fits the box to the renderer's drawn bounds; nothing when either is missing.
+    static void ResizeBoxCollider2dFollowSpriteRenderer(host::BoxCollider2D* boxCollider,
+                                                        const host::SpriteRenderer* sprRenderer);
 };
 
 }  // namespace tarn::utils
