@@ -19,6 +19,8 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "host/storage/StorageService.h"
+#include "publisher-sdk/GameSetting/GameSetting.h"
+#include "publisher-sdk/TipPanel/ToastMgr.h"
 #include "ui-framework/Audio/Scripts/AudioManager.h"
 #include "ui-framework/UI/Scripts/Base/UIManager.h"
 #include "ui-framework/UI/Scripts/UICanvas/UICanvas.h"
@@ -118,6 +120,9 @@ int main(int argc, char** argv) {
     host::Engine engine({std::move(backend), nullptr});
     if (!sdl->started()) return 1;
     engine.Service<host::StorageService>().Configure(host::DataFolders::Resolve(argc, argv));
+    // The start-up objects, kept across scene loads: the build's settings and the toast.
+    GameSetting::CreateForBuild();
+    ToastMgr::CreateOverlay();
     BuildBootScene();
     const int code = engine.Run(flags.frames);
     host::Debug::Log("Velmo ran " + std::to_string(engine.time().frameCount) + " frames on the " +
