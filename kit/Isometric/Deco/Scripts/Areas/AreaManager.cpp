@@ -163,9 +163,12 @@ Deco::ExportResult AreaManager::Export(const DecoExportParam& param, const Deco:
     return result;
 }
 
-nlohmann::ordered_json AreaManager::ToJsonDocument(const Deco::ExportResult& data) {
+nlohmann::ordered_json AreaManager::ToJsonDocument(Deco::ExportResult data) {
     nlohmann::ordered_json document = nlohmann::ordered_json::object();
-    for (const auto& [level, records] : data) document[std::to_string(level)] = records;
+    for (auto& [level, records] : data) {
+        nlohmann::ordered_json& list = document[std::to_string(level)] = nlohmann::ordered_json::array();
+        list.get_ref<nlohmann::ordered_json::array_t&>() = std::move(records);
+    }
     return document;
 }
 

@@ -51,8 +51,9 @@ public:
     virtual MoveData GetValidPieceInAArea(const Area& area, Deco* deco, bool needSameDirect);
     // Every matching decoration of every room by tree level, rooms in order; match none takes all.
     virtual Deco::ExportResult Export(const DecoExportParam& param, const Deco::FindDecoMatch& match);
-    // The decoration JSON document of an export: tree levels as decimal member names, ascending.
-    static nlohmann::ordered_json ToJsonDocument(const Deco::ExportResult& data);
+    // The decoration JSON document of an export: tree levels as decimal member names, ascending. The
+    // records are moved in, not copied.
+    static nlohmann::ordered_json ToJsonDocument(Deco::ExportResult data);
 
     // Appends the room and enters it in the room sorting; callers sort with SortRoom.
     void AddRoom(DecoRoot* room);
