@@ -180,6 +180,8 @@ TEST_F(AreaManagerTest, RoomsAreAddedUnsortedAndLockedByIndex) {
     manager().AddRoom(b);
     manager().AddRoom(nullptr);
     EXPECT_EQ(manager().ListRooms(), (std::vector<DecoRoot*>{a, b}));
+    EXPECT_EQ(manager().RoomSorting().Name(), "AreaManager");
+    EXPECT_EQ(manager().RoomSorting().ListIsoObjects().size(), 2u);
     EXPECT_EQ(a->SortingLayerOrder(), b->SortingLayerOrder());  // not sorted yet
     manager().SortRoom();
     EXPECT_NE(a->SortingLayerOrder(), b->SortingLayerOrder());

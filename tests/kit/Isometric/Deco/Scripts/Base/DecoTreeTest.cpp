@@ -1,6 +1,7 @@
 // Placing, turning and removing a small tree; the walks; destruction without Remove.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,18 @@ TEST_F(DecoTreeTest, TurningADecorationTurnsEachChildByItsOwnMultiplier) {
     EXPECT_EQ(vase2->WorldDirect(), 3);
     EXPECT_EQ(table->PieceParent(), nullptr);
     EXPECT_EQ(vase1->PieceParent(), Top());  // unplaced, the tree travels along
+}
+
+TEST_F(DecoTreeTest, WithoutAnAreaManagerADecorationIsSortedButOffersNoSurface) {
+    Deco* loose = world.Create("table", {0, 2, 0});
+    loose->SetAreaManager(nullptr);
+    ASSERT_TRUE(world.Place(loose));
+    const IsoGroupSorting* group = room->SortingGroupOf("Indoor");
+    ASSERT_NE(group, nullptr);
+    EXPECT_NE(std::find(group->ListIsoObjects().begin(), group->ListIsoObjects().end(), host::Ref<IsoObject>(loose)),
+              group->ListIsoObjects().end());
+    EXPECT_EQ(loose->LstAreaPieces[0]->AreaParent(), nullptr);
+    EXPECT_FALSE(world.Place(world.Create("vase", {0, 2, 1})));
 }
 
 TEST_F(DecoTreeTest, TreeLevelsRootsAndWalksGoDepthFirst) {
