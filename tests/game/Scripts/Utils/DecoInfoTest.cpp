@@ -17,7 +17,8 @@ TEST(DecoInfo, ExportsOnlyTheMembersThatApplyInOrder) {
     };
     const Case cases[] = {
         {0, 0, false, "", -1, std::nullopt},
-        {12, 3, true, "#223344", 0, R"({"Id":12,"Color":3,"IsStatic":true,"ShadowColor":"#223344","FillIndex":0})"},
+        {12, 3, true, "#223344", 0,
+         R"({"Id":12,"Color":3,"IsStatic":true,"ShadowColor":"#223344","FillIndex":0})"},
         {-1, 0, false, "", 2, R"({"FillIndex":2})"},
         {5, -2, false, "", -1, R"({"Id":5})"},
         {0, 0, false, "grey", -3, R"({"ShadowColor":"grey"})"},

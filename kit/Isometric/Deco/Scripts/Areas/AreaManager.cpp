@@ -41,7 +41,8 @@ void AreaManager::AddPiece(const std::shared_ptr<AreaPiece>& piece) {
     std::vector<std::shared_ptr<Area>>& areas = piece->IsWall ? lstWallArea_ : lstFloorArea_;
     if (!piece->Alone) {
         for (const auto& area : areas) {
-            const bool same = piece->IsWall ? area->X == piece->X() && area->Y == piece->Y() : area->Z == piece->Z();
+            const bool same =
+                piece->IsWall ? area->X == piece->X() && area->Y == piece->Y() : area->Z == piece->Z();
             if (area->Face == piece->Face && same) {
                 area->AddPiece(piece);
                 piece->SetAreaParent(area);
@@ -158,7 +159,8 @@ Deco::ExportResult AreaManager::Export(const DecoExportParam& param, const Deco:
     for (DecoRoot* room : ListRooms())
         for (auto& [level, records] : room->ExportData(param, match)) {
             auto& list = result[level];
-            list.insert(list.end(), std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
+            list.insert(list.end(), std::make_move_iterator(records.begin()),
+                        std::make_move_iterator(records.end()));
         }
     return result;
 }
@@ -251,8 +253,8 @@ void AreaManager::SetWorldDirect(int value) {
     CalculateWorldIso();
     worldDirect_ = value;
     for (DecoRoot* room : ListRooms()) {
-        room->SetPosition(Calculator::GetChildWorldPositionFollowParent(value, value, room->FLLocalIsoPos,
-                                                                        room->FLIsoSize, worldPos_, worldSize_));
+        room->SetPosition(Calculator::GetChildWorldPositionFollowParent(
+            value, value, room->FLLocalIsoPos, room->FLIsoSize, worldPos_, worldSize_));
         room->SetWorldDirect(value);
         room->Apply(nullptr, nullptr);
     }

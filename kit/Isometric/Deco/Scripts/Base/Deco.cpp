@@ -161,7 +161,8 @@ void Deco::Apply(const std::shared_ptr<AreaPiece>& parent, const AreaPieceList* 
         for (const auto& piece : LstAreaPieces) {
             manager->RemovePiece(piece);
             if (delta != 0)
-                piece->SetWorldDirect(Calculator::Rotate(piece->WorldDirect(), piece->LocalDirectMultiply * delta));
+                piece->SetWorldDirect(
+                    Calculator::Rotate(piece->WorldDirect(), piece->LocalDirectMultiply * delta));
             piece->SetWorldIsoPos(Calculator::GetChildWorldPositionFollowParent(
                 piece->WorldDirect(), worldDirect_, piece->FlLocalIsoPos,
                 {piece->FLIsoSize.x, piece->FLIsoSize.y, 0.0f}, Position(), {size.x, size.y}));

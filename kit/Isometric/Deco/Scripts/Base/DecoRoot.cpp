@@ -14,7 +14,8 @@ void DecoRoot::Refresh() {
     const bool odd = d == 1 || d == 3;
     const host::Vector3 size = odd ? host::Vector3(FLIsoSize.y, FLIsoSize.x, FLIsoSize.z) : FLIsoSize;
     SetSize(size);
-    if (host::SpriteRenderer* spr = Spr()) spr->SetSize({size.x * SpriteUnitsPerTile, size.y * SpriteUnitsPerTile});
+    if (host::SpriteRenderer* spr = Spr())
+        spr->SetSize({size.x * SpriteUnitsPerTile, size.y * SpriteUnitsPerTile});
 }
 
 nlohmann::ordered_json DecoRoot::ExportDataSelf(const DecoExportParam& param) const {

@@ -37,9 +37,7 @@ public:
 
 class DecoWorld {
 public:
-    DecoWorld() {
-        manager = host::GameObject::Create("World")->AddComponent<AreaManager>();
-    }
+    DecoWorld() { manager = host::GameObject::Create("World")->AddComponent<AreaManager>(); }
 
     // room: floor (Tile face; its children sort in the room's "Indoor" group) and a back wall along y at
     // its x (Wallpaper, own group); its floor sprite comes from the template, drawn at its iso size.
@@ -65,7 +63,8 @@ public:
             p.FLSize = kind == "box" ? host::Vector3(1, 1, 1) : host::Vector3(2, 1, 1);
             p.SortingLayerName = "Indoor";
             p.CanInFaces = 1 << TileFace;
-            if (kind == "table") p.ListAreas.push_back(Area(false, AboveIndoorFace, "Indoor", {0, 0, 1}, {2, 1}, false));
+            if (kind == "table")
+                p.ListAreas.push_back(Area(false, AboveIndoorFace, "Indoor", {0, 0, 1}, {2, 1}, false));
         } else if (kind == "vase") {
             p.FLSize = {1, 1, 1};
             p.SortingLayerName = "Indoor";
@@ -87,11 +86,13 @@ public:
 
     // A decoration set up with a sprite object of its own and a collider, facing direct at position.
     template <class T = Deco>
-    T* Create(const std::string& kind, host::Vector3 position, int direct = 0, host::Vector3 roomSize = {6, 4, 1}) {
+    T* Create(const std::string& kind, host::Vector3 position, int direct = 0,
+              host::Vector3 roomSize = {6, 4, 1}) {
         host::GameObject* go = host::GameObject::Create(kind);
         T* deco = go->AddComponent<T>();
         deco->SetAreaManager(manager);
-        deco->SetSpr(host::GameObject::Create("Sprite", go->transform())->AddComponent<host::SpriteRenderer>());
+        deco->SetSpr(
+            host::GameObject::Create("Sprite", go->transform())->AddComponent<host::SpriteRenderer>());
         deco->SetBoxCol(go->AddComponent<host::BoxCollider2D>());
         if (kind == "room") {
             deco->Spr()->SetSprite(&floor);
@@ -150,13 +151,16 @@ public:
     AreaManager* manager = nullptr;
     host::Texture2D sheet{"sheet", "sheet.png", 64, 64};
     // The pivot sits at the bottom, a quarter in: a mirrored sprite shows it.
-    host::Sprite front{"front", &sheet, host::Sprite::Settings{host::Rect(0, 0, 32, 32), {0.25f, 0.0f}, 100.0f, {}}};
-    host::Sprite back{"back", &sheet, host::Sprite::Settings{host::Rect(32, 0, 32, 32), {0.25f, 0.0f}, 100.0f, {}}};
-    host::Sprite floor{"floor", &sheet, host::Sprite::Settings{host::Rect(0, 32, 64, 32), {0.5f, 0.0f}, 100.0f, {}}};
+    host::Sprite front{"front", &sheet,
+                       host::Sprite::Settings{host::Rect(0, 0, 32, 32), {0.25f, 0.0f}, 100.0f, {}}};
+    host::Sprite back{"back", &sheet,
+                      host::Sprite::Settings{host::Rect(32, 0, 32, 32), {0.25f, 0.0f}, 100.0f, {}}};
+    host::Sprite floor{"floor", &sheet,
+                       host::Sprite::Settings{host::Rect(0, 32, 64, 32), {0.5f, 0.0f}, 100.0f, {}}};
 
 private:
-    static AreaParameters Area(bool wall, int face, std::string layer, host::Vector3 local, host::Vector2 size,
-                               bool rootSorting) {
+    static AreaParameters Area(bool wall, int face, std::string layer, host::Vector3 local,
+                               host::Vector2 size, bool rootSorting) {
         AreaParameters a;
         a.IsWall = wall;
         a.Face = face;

@@ -46,11 +46,11 @@ protected:
 };
 
 TEST_F(AreaManagerTest, FilesPiecesByPlaneAndFaceAndDropsAnAreaLeftEmpty) {
-    Deco* owner = Owner({}, {Piece(false, 1, {}, {2, 2}), Piece(false, 1, {2, 0, 0}, {2, 2}),
-                             Piece(false, 1, {}, {2, 2}, true), Piece(false, 2, {}, {2, 2}),
-                             Piece(false, 1, {0, 0, 1}, {2, 2}), Piece(true, 7, {}, {4, 3}),
-                             Piece(true, 7, {0, 0, 1}, {4, 3}), Piece(true, 7, {-2, 0, 0}, {4, 3}),
-                             Piece(true, 8, {}, {4, 3})});
+    Deco* owner = Owner(
+        {},
+        {Piece(false, 1, {}, {2, 2}), Piece(false, 1, {2, 0, 0}, {2, 2}), Piece(false, 1, {}, {2, 2}, true),
+         Piece(false, 2, {}, {2, 2}), Piece(false, 1, {0, 0, 1}, {2, 2}), Piece(true, 7, {}, {4, 3}),
+         Piece(true, 7, {0, 0, 1}, {4, 3}), Piece(true, 7, {-2, 0, 0}, {4, 3}), Piece(true, 8, {}, {4, 3})});
     const auto& pieces = owner->LstAreaPieces;
     ASSERT_EQ(manager().FloorAreas().size(), 4u);
     EXPECT_EQ(manager().FloorAreas()[0]->LstPieces(), (Deco::AreaPieceList{pieces[0], pieces[1]}));

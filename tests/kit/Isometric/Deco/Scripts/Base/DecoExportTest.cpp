@@ -30,7 +30,8 @@ TEST(DecoDataArray, WritesItsMembersInOrderAndOnlyWhenTheyApply) {
         {{std::string(), DecoVector3(2.5f, -1, 0.25f), -1, DecoVector3(), 0},
          R"({"Position":{"X":2.5,"Y":-1,"Z":0.25},"Group":0})"},
         // A non-finite number would not read back: it goes out as 0.
-        {{std::nullopt, DecoVector3(nan, 1, INFINITY), 0, std::nullopt, 0}, R"({"Position":{"X":0,"Y":1,"Z":0},"Group":0})"},
+        {{std::nullopt, DecoVector3(nan, 1, INFINITY), 0, std::nullopt, 0},
+         R"({"Position":{"X":0,"Y":1,"Z":0},"Group":0})"},
     };
     host::ScopedLogCapture log;
     for (const Case& c : cases) EXPECT_EQ(c.data.ToJsonObject().dump(), c.json);
@@ -83,14 +84,16 @@ TEST_F(DecoExportTest, ExportDataFilesRecordsByTreeLevelAndWalksOnBelowAMismatch
 
     const auto all = room->ExportData({}, nullptr);
     ASSERT_EQ(all.size(), 3u);
-    EXPECT_EQ(all.at(0).at(0).dump(), R"({"Info":"{\"Kind\":\"room\"}","Size":{"X":6,"Y":4,"Z":1},"Group":0})");
+    EXPECT_EQ(all.at(0).at(0).dump(),
+              R"({"Info":"{\"Kind\":\"room\"}","Size":{"X":6,"Y":4,"Z":1},"Group":0})");
     EXPECT_EQ(all.at(2).at(0).dump(), R"({"Position":{"X":3,"Y":1,"Z":1},"Group":0})");
 
     const auto onlyVase = room->ExportData({}, [&](Deco* d) { return d == vase; });
     ASSERT_EQ(onlyVase.size(), 1u);
     EXPECT_EQ(onlyVase.at(2).size(), 1u);
     table->SetGroup(-1);
-    EXPECT_EQ(table->ExportDataSelf({}).dump(), R"({"Info":"{\"Kind\":\"table\"}","Position":{"X":3,"Y":1}})");
+    EXPECT_EQ(table->ExportDataSelf({}).dump(),
+              R"({"Info":"{\"Kind\":\"table\"}","Position":{"X":3,"Y":1}})");
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ class DecoSetupTest : public host::testing::EngineTest {
 protected:
     std::vector<std::string> ChildNames(const Deco* deco) {
         std::vector<std::string> names;
-        for (const host::Transform* t : deco->transform()->children()) names.push_back(t->gameObject()->name());
+        for (const host::Transform* t : deco->transform()->children())
+            names.push_back(t->gameObject()->name());
         return names;
     }
     testing::DecoWorld world;
@@ -34,8 +35,9 @@ TEST_F(DecoSetupTest, ABackDirectionFoldsOntoTheFrontOnlyWhenBothSidesAreOneSpri
         int value, stored;
     };
     const Case cases[] = {
-        {&world.front, &world.front, 2, 0}, {&world.front, &world.front, 3, 1}, {&world.front, &world.front, 1, 1},
-        {nullptr, nullptr, 2, 0},           {&world.front, &world.back, 2, 2},  {&world.front, &world.back, 3, 3},
+        {&world.front, &world.front, 2, 0}, {&world.front, &world.front, 3, 1},
+        {&world.front, &world.front, 1, 1}, {nullptr, nullptr, 2, 0},
+        {&world.front, &world.back, 2, 2},  {&world.front, &world.back, 3, 3},
     };
     for (const Case& c : cases) {
         Deco* deco = world.Create("box", {});
@@ -53,10 +55,8 @@ TEST_F(DecoSetupTest, RefreshShowsTheSideMirroringAndSizeOfTheDirection) {
         Vector3 size;
     };
     const Case cases[] = {
-        {0, &world.front, false, {2, 1, 3}},
-        {1, &world.front, true, {1, 2, 3}},
-        {2, &world.back, false, {2, 1, 3}},
-        {3, &world.back, true, {1, 2, 3}},
+        {0, &world.front, false, {2, 1, 3}}, {1, &world.front, true, {1, 2, 3}},
+        {2, &world.back, false, {2, 1, 3}},  {3, &world.back, true, {1, 2, 3}},
         {7, &world.back, true, {1, 2, 3}},  // not a direction: everything stays as direction 3 left it
     };
     Deco* deco = world.Create("box", {});

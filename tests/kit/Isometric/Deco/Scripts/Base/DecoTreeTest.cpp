@@ -78,7 +78,8 @@ TEST_F(DecoTreeTest, WithoutAnAreaManagerADecorationIsSortedButOffersNoSurface) 
     ASSERT_TRUE(world.Place(loose));
     const IsoGroupSorting* group = room->SortingGroupOf("Indoor");
     ASSERT_NE(group, nullptr);
-    EXPECT_NE(std::find(group->ListIsoObjects().begin(), group->ListIsoObjects().end(), host::Ref<IsoObject>(loose)),
+    EXPECT_NE(std::find(group->ListIsoObjects().begin(), group->ListIsoObjects().end(),
+                        host::Ref<IsoObject>(loose)),
               group->ListIsoObjects().end());
     EXPECT_EQ(loose->LstAreaPieces[0]->AreaParent(), nullptr);
     EXPECT_FALSE(world.Place(world.Create("vase", {0, 2, 1})));

@@ -21,11 +21,9 @@ TEST_F(DecorLineScaleTest, StretchesTheTargetToTheLineAndKeepsAnAxisOfScaleZero)
         Vector3 expected;  // local scale, from (5, 6, 7)
     };
     const Case cases[] = {
-        {{0, 0}, 0, false, false, {5, 6, 7}},
-        {{2, 0.5f}, 0, false, false, {6, 2, 7}},
-        {{2, 0.5f}, 1, false, true, {9, 2, 7}},   // (3 + 2, 4 + 2) yard included, less the padding
-        {{2, 0.5f}, 0, true, false, {8, 1.5f, 7}},
-        {{0, 1}, 0, false, false, {5, 4, 7}},
+        {{0, 0}, 0, false, false, {5, 6, 7}},      {{2, 0.5f}, 0, false, false, {6, 2, 7}},
+        {{2, 0.5f}, 1, false, true, {9, 2, 7}},  // (3 + 2, 4 + 2) yard included, less the padding
+        {{2, 0.5f}, 0, true, false, {8, 1.5f, 7}}, {{0, 1}, 0, false, false, {5, 4, 7}},
     };
     for (const Case& c : cases) {
         auto* line = host::GameObject::Create("Line")->AddComponent<DecorLineScale>();
