@@ -24,6 +24,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "kit/ConfigSystem/ConfigField.h"  // detail::MemberOf
+
 namespace velmo {
 
 template <class T>
@@ -51,20 +53,10 @@ private:
 template <class T>
 concept JsonMapped = requires { T::JsonFields(); };
 
-namespace detail {
-template <class M>
-struct JsonMemberOf;
-template <class C, class V>
-struct JsonMemberOf<V C::*> {
-    using Record = C;
-    using Value = V;
-};
-}  // namespace detail
-
 template <auto Member>
-JsonField<typename detail::JsonMemberOf<decltype(Member)>::Record> JsonMember(std::string name) {
-    using Record = typename detail::JsonMemberOf<decltype(Member)>::Record;
-    using Value = typename detail::JsonMemberOf<decltype(Member)>::Value;
+JsonField<typename detail::MemberOf<decltype(Member)>::Record> JsonMember(std::string name) {
+    using Record = typename detail::MemberOf<decltype(Member)>::Record;
+    using Value = typename detail::MemberOf<decltype(Member)>::Value;
     return JsonField<Record>(
         std::move(name), [](const Record& record, nlohmann::json& out) { out = record.*Member; },
         [](Record& record, const nlohmann::json& in) { record.*Member = in.get<Value>(); });
