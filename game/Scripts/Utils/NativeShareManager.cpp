@@ -106,8 +106,8 @@ host::GameObject* NativeShareManager::BuildScreenshotPanel(host::Transform* pare
     auto* bandRect = band->rectTransform();
     bandRect->SetAnchorMin({0, 0});
     bandRect->SetAnchorMax({1, 0});
-    bandRect->SetPivot({0.5f, 0});
     bandRect->SetSizeDelta({0, 72});
+    bandRect->SetAnchoredPosition({0, 36});
     band->SetColor(host::Color(0.18f, 0.35f, 0.55f, 0.85f));
 
     host::Text* title = host::DefaultControls::CreateText("Title", band->transform());
