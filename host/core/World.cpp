@@ -209,7 +209,12 @@ void World::UpdatePass() {
     for (std::size_t i = 0; i < updateList_.size(); ++i) {
         Behaviour* b = updateList_[i];
         if (!b) continue;
-        Contained(b, [&] { b->Update(); });
+        // No Ref per call on this hot path: a behaviour still in its slot after the throw is alive.
+        try {
+            b->Update();
+        } catch (...) {
+            LogCurrentException(updateList_[i] == b ? b : nullptr);
+        }
         if (updateList_[i] == b && !b->wantsUpdate_) {  // still here and has no Update of its own
             updateList_[i] = nullptr;
             b->updateIndex_ = -1;
@@ -223,7 +228,11 @@ void World::LateUpdatePass() {
     for (std::size_t i = 0; i < lateUpdateList_.size(); ++i) {
         Behaviour* b = lateUpdateList_[i];
         if (!b) continue;
-        Contained(b, [&] { b->LateUpdate(); });
+        try {
+            b->LateUpdate();
+        } catch (...) {
+            LogCurrentException(lateUpdateList_[i] == b ? b : nullptr);
+        }
         if (lateUpdateList_[i] == b && !b->wantsLateUpdate_) {
             lateUpdateList_[i] = nullptr;
             b->lateUpdateIndex_ = -1;
