@@ -7,9 +7,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(velmo_options INTERFACE -Wno-restrict)
 endif()
 target_include_directories(velmo_options INTERFACE ${PROJECT_SOURCE_DIR})
-# Fuzzing builds (tools/fuzz.sh) instrument every layer for libFuzzer's coverage.
+# Fuzzing builds (tools/fuzz.sh) instrument every layer for libFuzzer's coverage. They use clang, whose
+# warnings differ from the g++ ones the normal build holds to, so there they stay warnings.
 if(VELMO_FUZZ)
-  target_compile_options(velmo_options INTERFACE -fsanitize=fuzzer-no-link)
+  target_compile_options(velmo_options INTERFACE -fsanitize=fuzzer-no-link -Wno-error)
 endif()
 if(VELMO_SANITIZE)
   target_compile_options(velmo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer

@@ -132,17 +132,23 @@ struct SdlBackend::Impl {
         }
     }
 
-    // A run of text, drawn from the top-left corner of its box (the UI lays out each line).
+    // A run of text, drawn from the top-left corner of its box (the UI lays out each line). The run is
+    // rendered at its final pixel size, so it is copied 1:1 on whole pixels: the font's own rendering. A
+    // textured quad would be rasterised a pixel wider than the texture and resampled into soft seams.
     void DrawText(const DrawCommand& cmd) {
         int w = 0, h = 0;
         const int size = std::max(1, static_cast<int>(cmd.fontSize + 0.5f));
         SDL_Texture* tex = fonts.Render(cmd.text, size, cmd.bold, cmd.italic, w, h);
         if (!tex) return;
         const Rect box = cmd.ScreenRect();
-        const Vector2 c[4] = {{box.x, box.yMax() - static_cast<float>(h)}, {box.x, box.yMax()},
-                              {box.x + static_cast<float>(w), box.yMax()}, {box.x + static_cast<float>(w), box.yMax() - static_cast<float>(h)}};
-        Use(tex, SDL_BLENDMODE_BLEND);
-        Quad(c, 0, 0, 1, 1, ToSdl(cmd.color));
+        Flush();
+        const SDL_Color color = ToSdl(cmd.color);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(tex, color.a);
+        const SDL_Rect at{static_cast<int>(std::lround(box.x)), height - static_cast<int>(std::lround(box.yMax())), w, h};
+        SDL_RenderCopy(renderer, tex, nullptr, &at);
+        ++drawCalls;
     }
 
     void DrawSolid(const DrawCommand& cmd) {
