@@ -17,6 +17,7 @@
 #include "host/backend/sdl/SdlFonts.h"
 #include "host/ui/Font.h"
 #include "host/ui/scroll/TextInput.h"
+#include "host/render/RadialFill.h"
 #include "host/device/Application.h"
 #include "host/input/Input.h"
 #include "host/input/TouchEmulator.h"
@@ -105,6 +106,9 @@ struct SdlBackend::Impl {
                 c[1] = Lerp(c[0], c[1], f);
                 c[2] = Lerp(c[3], c[2], f);
                 fv0 = v1 + (v0 - v1) * f;
+            } else if (IsRadial(cmd.fill)) {
+                RadialFan(cmd, u0, v0, u1, v1, ToSdl(color));
+                return DrawGlow(cmd, tex, color, u0, v0, u1, v1);
             }
             Quad(c, u0, fv0, fu1, v1, ToSdl(color));
         } else {
@@ -124,11 +128,37 @@ struct SdlBackend::Impl {
                     Quad(q, us[i], vs[j + 1], us[i + 1], vs[j], ToSdl(color));
                 }
         }
-        if (cmd.material.effect() == Material::Effect::Glow && cmd.material.brightness() > 1) {
-            Use(tex, SDL_BLENDMODE_ADD);
-            Color extra = color;
-            extra.a = std::clamp(cmd.material.brightness() - 1.0f, 0.0f, 1.0f);
-            Quad(cmd.corners, u0, v0, u1, v1, ToSdl(extra));
+        DrawGlow(cmd, tex, color, u0, v0, u1, v1);
+    }
+
+    void DrawGlow(const DrawCommand& cmd, SDL_Texture* tex, Color color, float u0, float v0, float u1, float v1) {
+        if (cmd.material.effect() != Material::Effect::Glow || cmd.material.brightness() <= 1) return;
+        Use(tex, SDL_BLENDMODE_ADD);
+        Color extra = color;
+        extra.a = std::clamp(cmd.material.brightness() - 1.0f, 0.0f, 1.0f);
+        Quad(cmd.corners, u0, v0, u1, v1, ToSdl(extra));
+    }
+
+    static bool IsRadial(DrawCommand::FillMethod fill) {
+        return fill == DrawCommand::FillMethod::Radial90 || fill == DrawCommand::FillMethod::Radial180 ||
+               fill == DrawCommand::FillMethod::Radial360;
+    }
+
+    // The fan the UI's mesh has, laid over the command's corners with the same texture coordinates.
+    void RadialFan(const DrawCommand& cmd, float u0, float v0, float u1, float v1, SDL_Color color) {
+        const Rect box = cmd.ScreenRect();
+        if (box.width <= 0 || box.height <= 0) return;
+        const RadialFill::Sweep sweep = cmd.fill == DrawCommand::FillMethod::Radial90    ? RadialFill::Sweep::Quarter
+                                        : cmd.fill == DrawCommand::FillMethod::Radial180 ? RadialFill::Sweep::Half
+                                                                                         : RadialFill::Sweep::Full;
+        const std::vector<Vector2> fan = RadialFill::Triangles(Rect(0, 0, box.width, box.height), sweep,
+                                                               cmd.fillOrigin, cmd.fillClockwise, cmd.fillAmount);
+        for (const Vector2& p : fan) {
+            const float s = p.x / box.width, t = p.y / box.height;  // across and up
+            const Vector2 at = At(cmd.corners, s, t);
+            indices.push_back(static_cast<int>(vertices.size()));
+            vertices.push_back(SDL_Vertex{SDL_FPoint{at.x, static_cast<float>(height) - at.y}, color,
+                                          SDL_FPoint{u0 + (u1 - u0) * s, v1 + (v0 - v1) * t}});
         }
     }
 
