@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "host/assets/Sprite.h"
 #include "host/assets/Texture2D.h"
@@ -110,6 +112,33 @@ TEST_F(SdlImageFill, RadialFillsDrawTheirAmountInTheWindow) {
         for (auto [s, t] : c.lit) EXPECT_TRUE(Lit(s, t)) << s << ", " << t;
         for (auto [s, t] : c.dark) EXPECT_FALSE(Lit(s, t)) << s << ", " << t;
     }
+}
+
+// A 16x16 sprite, red on its left half and blue on its right, tiled over a 40 px wide image: whole tiles
+// repeat at their pixel size and the last one is cut to its left half.
+TEST_F(SdlImageFill, TiledImagesRepeatTheSpriteAndCutTheLastTile) {
+    PixelImage halves;
+    halves.width = halves.height = 16;
+    halves.channels = 4;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) halves.pixels.insert(halves.pixels.end(), {std::uint8_t(x < 8 ? 255 : 0), 0, std::uint8_t(x < 8 ? 0 : 255), 255});
+    const auto path = std::filesystem::temp_directory_path() / ("velmo-halves-" + std::to_string(::getpid()) + ".png");
+    PngCodec::EncodeToFile(halves, path);
+    Texture2D halvesSheet("halves", path, 16, 16);
+    Sprite halvesSprite("halves", Ref<Texture2D>(&halvesSheet), Sprite::Settings{Rect(0, 0, 16, 16), {0.5f, 0.5f}, 100, {}});
+    image->SetSprite(Ref<Sprite>(&halvesSprite));
+    image->SetType(Image::Type::Tiled);
+    image->rectTransform()->SetSizeDelta({40, 16});
+    Frame();
+    const auto red = [&](int x) { return (frame.PixelRGBA(50 + x, 199 - 58) >> 24) > 128; };
+    const auto blue = [&](int x) { return ((frame.PixelRGBA(50 + x, 199 - 58) >> 8) & 0xFF) > 128; };
+    for (int x : {1, 6, 17, 22, 33, 38}) EXPECT_TRUE(red(x)) << x;
+    for (int x : {9, 14, 25, 30}) EXPECT_TRUE(blue(x)) << x;
+    EXPECT_FALSE(red(41));  // nothing beyond the image
+    EXPECT_FALSE(blue(41));
+    image->SetSprite(Ref<Sprite>(sprite.get()));
+    Frame();  // the borrowed sprite is gone from the frame before it goes
+    std::filesystem::remove(path);
 }
 
 }  // namespace

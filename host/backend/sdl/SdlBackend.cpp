@@ -93,7 +93,9 @@ struct SdlBackend::Impl {
         const Vector4 border = sprite->border();
         const bool sliced = cmd.drawMode != SpriteDrawMode::Simple && (border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0);
         Use(tex, blend);
-        if (!sliced) {
+        if (cmd.drawMode == SpriteDrawMode::Tiled) {
+            DrawTiled(cmd, r, border, u0, v0, u1, v1, ToSdl(color));
+        } else if (!sliced) {
             Vector2 c[4] = {cmd.corners[0], cmd.corners[1], cmd.corners[2], cmd.corners[3]};
             float fu1 = u1, fv0 = v0;
             if (cmd.fill == DrawCommand::FillMethod::Horizontal && cmd.fillAmount < 1) {
@@ -129,6 +131,42 @@ struct SdlBackend::Impl {
                 }
         }
         DrawGlow(cmd, tex, color, u0, v0, u1, v1);
+    }
+
+    // Tiled: the borders as in a sliced sprite, and the part inside them repeated at its pixel size (along
+    // the edges, and both ways in the middle); the last tile of a row or column is cut, not squeezed.
+    void DrawTiled(const DrawCommand& cmd, const Rect& r, const Vector4& border, float u0, float v0, float u1,
+                   float v1, SDL_Color color) {
+        const Rect box = cmd.ScreenRect();
+        if (box.width <= 0 || box.height <= 0) return;
+        const float scale = cmd.pixelScale > 0 ? cmd.pixelScale : 1.0f;
+        const float xs[4] = {0, std::min(0.5f, border.x * scale / box.width),
+                             1 - std::min(0.5f, border.z * scale / box.width), 1};
+        const float ys[4] = {0, std::min(0.5f, border.y * scale / box.height),
+                             1 - std::min(0.5f, border.w * scale / box.height), 1};
+        const float us[4] = {u0, u0 + (u1 - u0) * border.x / r.width, u1 - (u1 - u0) * border.z / r.width, u1};
+        const float vs[4] = {v1, v1 + (v0 - v1) * border.y / r.height, v0 - (v0 - v1) * border.w / r.height, v0};
+        // One tile of the middle, in fractions of the box.
+        const float tileX = std::max(1.0f, (r.width - border.x - border.z) * scale) / box.width;
+        const float tileY = std::max(1.0f, (r.height - border.y - border.w) * scale) / box.height;
+        constexpr int kMaxTiles = 4096;  // a tiny tile over a huge box draws stretched beyond this
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+                const float stepX = i == 1 ? std::max(tileX, (xs[2] - xs[1]) / kMaxTiles) : xs[i + 1] - xs[i];
+                const float stepY = j == 1 ? std::max(tileY, (ys[2] - ys[1]) / kMaxTiles) : ys[j + 1] - ys[j];
+                for (float y = ys[j]; y < ys[j + 1] - 1e-6f; y += stepY) {
+                    const float y1 = std::min(y + stepY, ys[j + 1]);
+                    const float vTop = vs[j] + (vs[j + 1] - vs[j]) * (y1 - y) / stepY;
+                    for (float x = xs[i]; x < xs[i + 1] - 1e-6f; x += stepX) {
+                        const float x1 = std::min(x + stepX, xs[i + 1]);
+                        const float uRight = us[i] + (us[i + 1] - us[i]) * (x1 - x) / stepX;
+                        const Vector2 q[4] = {At(cmd.corners, x, y), At(cmd.corners, x, y1), At(cmd.corners, x1, y1),
+                                              At(cmd.corners, x1, y)};
+                        Quad(q, us[i], vTop, uRight, vs[j], color);
+                    }
+                }
+            }
     }
 
     void DrawGlow(const DrawCommand& cmd, SDL_Texture* tex, Color color, float u0, float v0, float u1, float v1) {
