@@ -19,6 +19,11 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "host/storage/StorageService.h"
+#include "publisher-sdk/GameSetting/GameSetting.h"
+#include "publisher-sdk/TipPanel/ToastMgr.h"
+#include "ui-framework/Audio/Scripts/AudioManager.h"
+#include "ui-framework/UI/Scripts/Base/UIManager.h"
+#include "ui-framework/UI/Scripts/UICanvas/UICanvas.h"
 
 namespace {
 
@@ -63,16 +68,32 @@ private:
     }
 };
 
-// The first scene: a camera and the boot panel, until the game's scenes are registered.
+// The first scene: a camera, the boot panel, and the UI root with its managers and canvas, until the
+// game's scenes are registered.
 void BuildBootScene() {
+    host::BuildScope build(host::Engine::Current().world());
     host::GameObject* go = host::GameObject::Create("Main Camera");
     auto* camera = go->AddComponent<host::Camera>();
     camera->SetMain(true);
     camera->SetBackgroundColor(host::Color(0.96f, 0.89f, 0.78f, 1.0f));
     host::GameObject::Create("Boot Panel")->AddComponent<BootPanel>();
 
-    host::Canvas* canvas = host::DefaultControls::CreateCanvas("Boot Canvas");
-    host::Text* title = host::DefaultControls::CreateText("Title", canvas->transform());
+    // The managers wake before the canvas below them, so the canvas can register. No UI camera: the
+    // canvas draws as an overlay.
+    host::GameObject* uiRoot = host::GameObject::Create("UI Root");
+    uiRoot->AddComponent<tarn::ui::UIManager>();
+    uiRoot->AddComponent<tarn::audio::AudioManager>();
+
+    host::Canvas* canvas = host::DefaultControls::CreateCanvas("Boot Canvas", uiRoot->transform());
+    auto* uiCanvas = canvas->gameObject()->AddComponent<tarn::ui::UICanvas>();
+    auto* safeArea = static_cast<host::RectTransform*>(
+        host::DefaultControls::CreateUIObject("Safe Area", canvas->transform())->transform());
+    safeArea->SetAnchorMin({0, 0});
+    safeArea->SetAnchorMax({1, 1});
+    safeArea->SetSizeDelta({0, 0});
+    uiCanvas->SetSafeAreaTransform(safeArea);
+
+    host::Text* title = host::DefaultControls::CreateText("Title", safeArea);
     auto* rt = title->rectTransform();
     rt->SetAnchorMin({0, 0.5f});
     rt->SetAnchorMax({1, 0.5f});
@@ -99,6 +120,9 @@ int main(int argc, char** argv) {
     host::Engine engine({std::move(backend), nullptr});
     if (!sdl->started()) return 1;
     engine.Service<host::StorageService>().Configure(host::DataFolders::Resolve(argc, argv));
+    // The start-up objects, kept across scene loads: the build's settings and the toast.
+    GameSetting::CreateForBuild();
+    ToastMgr::CreateOverlay();
     BuildBootScene();
     const int code = engine.Run(flags.frames);
     host::Debug::Log("Velmo ran " + std::to_string(engine.time().frameCount) + " frames on the " +

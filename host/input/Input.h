@@ -71,7 +71,7 @@ private:
     Touch* FindTouch(int fingerId);
     static int KeyIndex(KeyCode key);
 
-    static constexpr int kKeyCount = static_cast<int>(KeyCode::LeftAlt) + 1;
+    static constexpr int kKeyCount = static_cast<int>(KeyCode::Home) + 1;
 
     std::vector<TouchEvent> pendingTouches_;
     std::vector<KeyEvent> pendingKeys_;

@@ -1,5 +1,5 @@
 #pragma once
-// KeyCode: the keys the game reads. The Android back button arrives as Escape.
+// KeyCode: the keys the game reads. The Android back button arrives as Escape, its home button as Home.
 
 namespace host {
 
@@ -17,6 +17,7 @@ enum class KeyCode {
     LeftShift,
     LeftControl,
     LeftAlt,
+    Home,
 };
 
 }  // namespace host

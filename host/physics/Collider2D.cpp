@@ -1,8 +1,21 @@
 #include "host/physics/Collider2D.h"
 
 #include "host/core/Transform.h"
+#include "host/physics/Physics2D.h"
 
 namespace host {
+
+Collider2D::Collider2D() {
+    Physics2D::CollidersChanged();
+}
+
+Collider2D::Collider2D(const Collider2D& other) : Behaviour(other), offset_(other.offset_) {
+    Physics2D::CollidersChanged();
+}
+
+Collider2D::~Collider2D() {
+    Physics2D::CollidersChanged();
+}
 
 Vector2 Collider2D::ShapePoint(Vector2 worldPoint) const {
     const Transform* t = transform();

@@ -9,6 +9,11 @@ namespace host {
 
 class Collider2D : public Behaviour {
 public:
+    // Each collider made or freed tells the point queries to list the colliders again.
+    Collider2D();
+    Collider2D(const Collider2D& other);
+    ~Collider2D() override;
+
     // The shape's centre in local units.
     Vector2 offset() const { return offset_; }
     void SetOffset(Vector2 offset) { offset_ = offset; }

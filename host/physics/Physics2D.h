@@ -20,6 +20,11 @@ public:
                                                     std::uint32_t layerMask = LayerMask::Everything);
     // The first of those, or nullptr.
     static Collider2D* OverlapPoint(Vector2 point, std::uint32_t layerMask = LayerMask::Everything);
+
+private:
+    friend class Collider2D;
+    // The colliders are listed in hierarchy order again at the next query.
+    static void CollidersChanged();
 };
 
 }  // namespace host

@@ -127,10 +127,23 @@ struct MatchData {
 };
 
 // True on a match at or after `start`; false when there is none.
+// One match context for every search of the process: it only carries the limits.
+pcre2_match_context* LimitedContext() {
+    static pcre2_match_context* context = [] {
+        pcre2_match_context* c = pcre2_match_context_create(nullptr);
+        if (!c) throw std::bad_alloc();
+        pcre2_set_match_limit(c, Regex::kMatchLimit);
+        return c;
+    }();
+    return context;
+}
+
 bool Search(const pcre2_code* code, std::string_view input, std::size_t start, MatchData& match) {
     const int rc = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(input.data()), input.size(), start, 0,
-                               match.data, nullptr);
+                               match.data, LimitedContext());
     if (rc == PCRE2_ERROR_NOMATCH) return false;
+    if (rc == PCRE2_ERROR_MATCHLIMIT)
+        throw RegexMatchLimitError("Matching gave up after " + std::to_string(Regex::kMatchLimit) + " steps");
     if (rc < 0) throw RegexError("Matching failed: " + ErrorMessage(rc), 0);
     return true;
 }

@@ -5,9 +5,11 @@
 // boundary). Invalid UTF-8 in an input never matches.
 //
 // A pattern that does not compile is reported: the constructor throws RegexError (with the offset of the
-// fault), TryCreate answers std::nullopt. A match that exceeds PCRE2's backtracking limits throws RegexError.
+// fault), TryCreate answers std::nullopt. A match that needs more than kMatchLimit backtracking steps
+// throws RegexMatchLimitError, so a pattern that backtracks badly on a long input costs a bounded time.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,8 +42,17 @@ private:
     std::size_t offset_;
 };
 
+// A match gave up after kMatchLimit steps: whether the pattern matches is unknown.
+class RegexMatchLimitError : public RegexError {
+public:
+    explicit RegexMatchLimitError(const std::string& what) : RegexError(what, 0) {}
+};
+
 class Regex {
 public:
+    // Backtracking steps one match may take (a few milliseconds at most).
+    static constexpr std::uint32_t kMatchLimit = 100000;
+
     // One match: the whole matched text, where it starts, and each group (groups[0] is the whole match; a
     // group that took no part is empty).
     struct Match {

@@ -77,5 +77,13 @@ TEST_F(InputFrames, AKeyTappedWithinOneFrameIsStillSeenGoingDown) {
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
 }
 
+TEST_F(InputFrames, TheHomeKeyIsTrackedApartFromEscape) {
+    Input::InjectKey(KeyCode::Home, true);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Home));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::LeftAlt));
+}
+
 }  // namespace
 }  // namespace host

@@ -110,6 +110,25 @@ TEST_F(Physics2DScene, CollidersFollowTheirTransformWhenItMoves) {
     EXPECT_EQ(Physics2D::OverlapPoint({40, 0})->gameObject()->name(), "Box");
 }
 
+TEST_F(Physics2DScene, AnswersFollowCollidersMadeFreedReorderedAndSwitched) {
+    using Names_ = std::vector<std::string>;
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll({20, 0})), (Names_{"Layer8", "Layer9"}));
+    Make<BoxCollider2D>("Late", {20, 0});
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll({20, 0})), (Names_{"Layer8", "Layer9", "Late"}));
+    GameObject::Find("Late")->transform()->SetAsFirstSibling();
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll({20, 0})), (Names_{"Late", "Layer8", "Layer9"}));
+    GameObject::Find("Layer8")->SetActive(false);
+    GameObject::Find("Layer9")->GetComponent<BoxCollider2D>()->SetEnabled(false);
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll({20, 0})), (Names_{"Late"}));
+    Object::DestroyImmediate(GameObject::Find("Late")->GetComponent<BoxCollider2D>());
+    EXPECT_TRUE(Physics2D::OverlapPointAll({20, 0}).empty());
+    GameObject* hidden = Make<BoxCollider2D>("Hidden", {40, 5})->gameObject();
+    hidden->SetActive(false);
+    EXPECT_EQ(Physics2D::OverlapPoint({40, 5}), nullptr);
+    hidden->SetActive(true);
+    EXPECT_EQ(Physics2D::OverlapPoint({40, 5})->gameObject()->name(), "Hidden");
+}
+
 TEST_F(Physics2DScene, PolygonInnerPathCutsAHole) {
     auto* ring = Make<PolygonCollider2D>("Ring", {50, 0});
     ring->SetPath(0, {{-2, -2}, {2, -2}, {2, 2}, {-2, 2}});

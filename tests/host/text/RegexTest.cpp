@@ -96,3 +96,17 @@ TEST(Regex, InvalidUtf8InputNeverMatchesButDoesNotStopTheSearch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Regex, RunawayBacktrackingGivesUpWithAMatchLimitError) {
+    const Regex nested("(x+x+)+[yz]");
+    const std::string input = std::string(40, 'x') + "w";
+    EXPECT_THROW(nested.IsMatch(input), host::RegexMatchLimitError);
+    EXPECT_THROW(nested.Replace(input, "-"), host::RegexMatchLimitError);
+    // A short input of the same shape still answers.
+    EXPECT_FALSE(nested.IsMatch("xxxw"));
+    EXPECT_TRUE(nested.IsMatch("xxxy"));
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#include "kit/Isometric/Deco/Scripts/Areas/Area.h"
+
+#include <algorithm>
+
+namespace velmo {
+
+bool Area::AddPiece(const std::shared_ptr<AreaPiece>& piece) {
+    if (!piece) return false;
+    pieces_.push_back(piece);
+    return true;
+}
+
+bool Area::RemovePiece(const std::shared_ptr<AreaPiece>& piece) {
+    if (!piece) return false;
+    const auto it = std::find_if(pieces_.begin(), pieces_.end(),
+                                 [&](const std::weak_ptr<AreaPiece>& p) { return p.lock() == piece; });
+    if (it == pieces_.end()) return false;
+    pieces_.erase(it);
+    return true;
+}
+
+std::vector<std::shared_ptr<AreaPiece>> Area::LstPieces() const {
+    std::vector<std::shared_ptr<AreaPiece>> alive;
+    for (const auto& p : pieces_)
+        if (auto piece = p.lock()) alive.push_back(std::move(piece));
+    return alive;
+}
+
+}  // namespace velmo

@@ -1,0 +1,20 @@
+#pragma once
+// UIManager: the manager on a scene's UI root. For now it holds the camera of the UI canvases, which each
+// UICanvas and AutoSetUiCamera hand to canvases that have none; popups, messages and alerts come later.
+//
+//   auto* ui = uiRoot->AddComponent<tarn::ui::UIManager>();   // before the canvases below it
+//   ui->UICamera = uiCamera;                                  // none: the canvases stay overlays
+
+#include "host/core/Ref.h"
+#include "host/render/Camera.h"
+#include "ui-framework/Utils/ManualSingletonActor.h"
+
+namespace tarn::ui {
+
+class UIManager : public ManualSingletonActor<UIManager> {
+public:
+    // Scene data; may be none or destroyed.
+    host::Ref<host::Camera> UICamera;
+};
+
+}  // namespace tarn::ui
