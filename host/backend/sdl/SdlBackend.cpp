@@ -264,6 +264,33 @@ struct SdlBackend::Impl {
     }
 };
 
+namespace {
+
+// The keys an input field edits with; Ctrl (or Cmd) with C, X, V and A work the clipboard and select all.
+void InjectEditingKey(const SDL_Keysym& key) {
+    using Key = TextInput::Key;
+    const bool shift = (key.mod & KMOD_SHIFT) != 0;
+    const bool command = (key.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+    TextInput& input = TextInput::Instance();
+    switch (key.sym) {
+        case SDLK_BACKSPACE: return input.InjectKey(Key::Backspace);
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return input.InjectKey(Key::Return);
+        case SDLK_DELETE: return input.InjectKey(Key::Delete);
+        case SDLK_LEFT: return input.InjectKey(Key::Left, shift);
+        case SDLK_RIGHT: return input.InjectKey(Key::Right, shift);
+        case SDLK_HOME: return input.InjectKey(Key::Home, shift);
+        case SDLK_END: return input.InjectKey(Key::End, shift);
+        case SDLK_c: if (command) input.InjectKey(Key::Copy); return;
+        case SDLK_x: if (command) input.InjectKey(Key::Cut); return;
+        case SDLK_v: if (command) input.InjectKey(Key::Paste); return;
+        case SDLK_a: if (command) input.InjectKey(Key::SelectAll); return;
+        default: return;
+    }
+}
+
+}  // namespace
+
 SdlBackend::SdlBackend() : SdlBackend(Options{}) {}
 SdlBackend::SdlBackend(Options options) : options_(std::move(options)), impl_(std::make_unique<Impl>()) {}
 SdlBackend::~SdlBackend() = default;
@@ -395,14 +422,14 @@ bool SdlBackend::PollEvents(Engine& engine) {
                 }();
                 if (key != KeyCode::None && !e.key.repeat) Input::InjectKey(key, e.type == SDL_KEYDOWN);
                 // Editing keys go to the focused input field, repeats included.
-                if (e.type == SDL_KEYDOWN && TextInput::Instance().active()) {
-                    if (e.key.keysym.sym == SDLK_BACKSPACE) TextInput::Instance().InjectKey(TextInput::Key::Backspace);
-                    if (e.key.keysym.sym == SDLK_RETURN) TextInput::Instance().InjectKey(TextInput::Key::Return);
-                }
+                if (e.type == SDL_KEYDOWN && TextInput::Instance().active()) InjectEditingKey(e.key.keysym);
                 break;
             }
             case SDL_TEXTINPUT:
                 if (TextInput::Instance().active()) TextInput::Instance().InjectText(e.text.text);
+                break;
+            case SDL_TEXTEDITING:
+                if (TextInput::Instance().active()) TextInput::Instance().InjectComposition(e.edit.text);
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

@@ -11,6 +11,14 @@
 // set from code. The shown text has rich text off, so typed tags stay text. The placeholder shows while
 // the text is empty.
 //
+// Editing happens at the caret, a position between characters (never inside one's UTF-8 bytes). Left,
+// Right, Home and End move it (with Shift they stretch the selection from its anchor); typing, pasting,
+// Backspace and Delete replace the selection, or act at the caret. Typed and pasted text go through the
+// same checks, character by character: what the content type refuses is left out and the limit cuts the
+// rest, so the text is never in a state typing could not make. Copy and cut take the selection to the
+// clipboard (not from Password or Pin fields). Text being composed by an input method is shown at the caret
+// until it is committed.
+//
 //   field->SetCharacterLimit(6);  field->SetContentType(InputField::ContentType::IntegerNumber);
 //   field->onSubmit().Subscribe([](const std::string& text) { ... });
 
@@ -65,9 +73,29 @@ public:
 
     void OnPointerClick(PointerEventData& eventData) override;
 
+    // The caret and the selection's anchor, as character positions from 0 to the text's length; the
+    // selection runs between them. A text set from code puts the caret at its end.
+    int caretPosition() const { return caret_; }
+    int selectionAnchor() const { return anchor_; }
+    bool HasSelection() const { return caret_ != anchor_; }
+    // Clamped into the text; drops the selection.
+    void SetCaretPosition(int position) { Select(position, position); }
+    void Select(int anchor, int caret);
+    void SelectAll();
+    std::string SelectedText() const;
+
     // What the focused field does with typed text and keys (TextInput calls these).
-    void Append(std::string_view utf8);
+    void Insert(std::string_view utf8);
     void Backspace();
+    void Delete();
+    enum class Move { Left, Right, Home, End };
+    void MoveCaret(Move move, bool extendSelection);
+    void Copy() const;
+    void Cut();
+    void Paste();
+    // Shows the input method's text at the caret; an empty text ends the composition.
+    void SetComposition(std::string_view utf8);
+    const std::string& composition() const { return composition_; }
     void Submit();
 
 protected:
@@ -75,11 +103,19 @@ protected:
 
 private:
     void Set(std::string text, bool notify);
-    // The character to insert after the current text, or 0 to refuse it.
-    char32_t Validate(const std::u32string& current, char32_t c) const;
+    // The character to insert after `before` (the text up to the caret) in `whole` (the text without the
+    // selection), or 0 to refuse it.
+    char32_t Validate(const std::u32string& before, const std::u32string& whole, char32_t c) const;
+    bool IsMasked() const;
+    // Removes the selection from `chars`, leaving the caret where it began.
+    void EraseSelection(std::u32string& chars);
+    void Commit(const std::u32string& chars);
     void UpdateLabel();
 
     std::string text_;
+    std::string composition_;
+    int caret_ = 0;
+    int anchor_ = 0;
     int characterLimit_ = 0;
     ContentType contentType_ = ContentType::Standard;
     Ref<Text> textComponent_;
