@@ -1,8 +1,15 @@
 #include "host/ui/scroll/InputField.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "host/core/Engine.h"
 #include "host/core/GameObject.h"
+#include "host/core/Time.h"
+#include "host/ui/DefaultControls.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/TextGenerator.h"
 #include "host/text/Utf8.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/Text.h"
@@ -275,17 +282,127 @@ void InputField::DeactivateInputField() {
     if (input.focused_.Get() == this) input.SetFocused(nullptr);
 }
 
+void InputField::OnPointerDown(PointerEventData& eventData) {
+    Selectable::OnPointerDown(eventData);
+    if (!isFocused()) return;  // the first tap only gives the focus
+    SetCaretPosition(CaretIndexAt(eventData.position));
+}
+
 void InputField::OnPointerClick(PointerEventData& eventData) {
-    (void)eventData;
+    const bool wasFocused = isFocused();
     ActivateInputField();
+    if (!isFocused()) return;
+    if (eventData.clickCount >= 2)
+        SelectWordAt(CaretIndexAt(eventData.position));
+    else if (wasFocused && !HasSelection())
+        SetCaretPosition(CaretIndexAt(eventData.position));
+}
+
+void InputField::OnDrag(PointerEventData& eventData) {
+    if (!isFocused()) return;
+    Select(anchor_, CaretIndexAt(eventData.position));
+}
+
+int InputField::CaretIndexAt(Vector2 screenPoint) const {
+    const int length = static_cast<int>(Utf8::Decode(text_).size());
+    const Text* label = textComponent_.Get();
+    if (!label) return length;
+    // A screen-space canvas's world units are screen pixels.
+    const Vector3 local = label->transform()->InverseTransformPoint({screenPoint.x, screenPoint.y, 0});
+    for (const TextGlyph& g : label->GenerateLayout().glyphs) {
+        if (g.source.isTag || g.charIndex >= length) continue;
+        if (local.x < g.quad.center().x) return g.charIndex;
+    }
+    return length;
+}
+
+float InputField::BoundaryX(int index) const {
+    const Text* label = textComponent_.Get();
+    if (!label) return 0;
+    const TextLayout layout = label->GenerateLayout();
+    float x = label->rectTransform()->rect().xMin();
+    bool any = false;
+    for (const TextGlyph& g : layout.glyphs) {
+        if (g.source.isTag) continue;
+        if (g.charIndex >= index) return any || g.charIndex == index ? g.quad.xMin() : x;
+        x = g.quad.xMax();
+        any = true;
+    }
+    return x;
+}
+
+void InputField::SelectWordAt(int index) {
+    const std::u32string chars = Utf8::Decode(text_);
+    const auto inWord = [&](int i) { return i >= 0 && i < static_cast<int>(chars.size()) && chars[static_cast<std::size_t>(i)] != U' '; };
+    int from = index, to = index;
+    if (!inWord(index) && inWord(index - 1)) from = to = index - 1;
+    while (inWord(from - 1)) --from;
+    while (inWord(to)) ++to;
+    Select(from, to);
+}
+
+Image* InputField::caretGraphic() const {
+    return caretBar_.Get();
+}
+
+Image* InputField::selectionGraphic() const {
+    return selectionTint_.Get();
+}
+
+void InputField::UpdateCaret() {
+    Text* label = textComponent_.Get();
+    const bool show = label && isFocused();
+    if (!show) {
+        if (Image* bar = caretBar_.Get()) Object::Destroy(bar->gameObject());
+        if (Image* tint = selectionTint_.Get()) Object::Destroy(tint->gameObject());
+        caretBar_.Reset();
+        selectionTint_.Reset();
+        return;
+    }
+    // Children of the label, so they move with it: placed in its rect from its lower left corner.
+    const auto make = [&](const char* name) {
+        Image* image = DefaultControls::CreateImage(name, label->transform());
+        image->SetRaycastTarget(false);
+        return image;
+    };
+    if (!caretBar_) caretBar_ = make("Caret");
+    if (!selectionTint_) selectionTint_ = make("Selection");
+    const Rect area = label->rectTransform()->rect();
+    const auto place = [&](Image* image, float x0, float x1) {
+        RectTransform* rt = image->rectTransform();
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({0, 0});
+        rt->SetPivot({0, 0});
+        rt->SetSizeDelta({std::max(0.0f, x1 - x0), area.height});
+        rt->SetAnchoredPosition({x0 - area.xMin(), 0});
+    };
+    const float caretX = BoundaryX(caret_);
+    Image* bar = caretBar_.Get();
+    place(bar, caretX - 1, caretX + 1);
+    Color color = label->color();
+    // Blinks at two half seconds; any edit shows it again at once.
+    const bool lit = std::fmod(Time::unscaledTimeAsDouble() - blinkStart_, 1.0) < 0.5;
+    color.a = lit && !HasSelection() ? color.a : 0.0f;
+    bar->SetColor(color);
+    Image* tint = selectionTint_.Get();
+    const float anchorX = BoundaryX(anchor_);
+    place(tint, std::min(caretX, anchorX), std::max(caretX, anchorX));
+    tint->SetColor(Color(0.2f, 0.5f, 1.0f, HasSelection() ? 0.35f : 0.0f));
+}
+
+void InputField::Update() {
+    Selectable::Update();
+    UpdateCaret();
 }
 
 void InputField::OnDisable() {
     DeactivateInputField();
+    UpdateCaret();
     Selectable::OnDisable();
 }
 
 void InputField::UpdateLabel() {
+    blinkStart_ = Engine::HasCurrent() ? Time::unscaledTimeAsDouble() : 0;
     if (Text* label = textComponent_.Get()) {
         std::u32string shown = Utf8::Decode(text_);
         if (IsMasked()) shown.assign(shown.size(), U'*');

@@ -17,7 +17,9 @@
 // same checks, character by character: what the content type refuses is left out and the limit cuts the
 // rest, so the text is never in a state typing could not make. Copy and cut take the selection to the
 // clipboard (not from Password or Pin fields). Text being composed by an input method is shown at the caret
-// until it is committed.
+// until it is committed. While focused, the field shows a caret that blinks (a thin bar in the text's
+// colour) and a tint over the selection; a tap or click places the caret at the nearest character
+// boundary, a drag selects, and a double tap selects the word under it.
 //
 //   field->SetCharacterLimit(6);  field->SetContentType(InputField::ContentType::IntegerNumber);
 //   field->onSubmit().Subscribe([](const std::string& text) { ... });
@@ -27,6 +29,7 @@
 
 #include "host/core/Event.h"
 #include "host/core/Ref.h"
+#include "host/math/Vector2.h"
 #include "host/ui/Selectable.h"
 
 namespace host {
@@ -34,7 +37,9 @@ namespace host {
 class Graphic;
 class Text;
 
-class InputField : public Selectable, public IPointerClickHandler {
+class Image;
+
+class InputField : public Selectable, public IPointerClickHandler, public IDragHandler {
 public:
     enum class ContentType {
         Standard,
@@ -71,7 +76,14 @@ public:
     // The text when Return is pressed.
     Event<const std::string&>& onSubmit() { return onSubmit_; }
 
+    void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerClick(PointerEventData& eventData) override;
+    void OnDrag(PointerEventData& eventData) override;
+    // The character boundary nearest to a screen point on the text (its length past the end).
+    int CaretIndexAt(Vector2 screenPoint) const;
+    // The caret bar and the selection tint, while focused (nullptr otherwise).
+    Image* caretGraphic() const;
+    Image* selectionGraphic() const;
 
     // The caret and the selection's anchor, as character positions from 0 to the text's length; the
     // selection runs between them. A text set from code puts the caret at its end.
@@ -100,6 +112,7 @@ public:
 
 protected:
     void OnDisable() override;
+    void Update() override;
 
 private:
     void Set(std::string text, bool notify);
@@ -110,6 +123,10 @@ private:
     // Removes the selection from `chars`, leaving the caret where it began.
     void EraseSelection(std::u32string& chars);
     void Commit(const std::u32string& chars);
+    // The x of a character boundary in the label's local space.
+    float BoundaryX(int index) const;
+    void SelectWordAt(int index);
+    void UpdateCaret();
     void UpdateLabel();
 
     std::string text_;
@@ -120,6 +137,9 @@ private:
     ContentType contentType_ = ContentType::Standard;
     Ref<Text> textComponent_;
     Ref<Graphic> placeholder_;
+    Ref<Image> caretBar_;
+    Ref<Image> selectionTint_;
+    double blinkStart_ = 0;
     Event<const std::string&> onValueChanged_;
     Event<const std::string&> onSubmit_;
 };

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "host/device/Application.h"
+#include "host/ui/PointerInput.h"
 #include "host/ui/Text.h"
+#include "host/ui/TextGenerator.h"
 #include "host/ui/scroll/TextInput.h"
 #include "tests/host/ui/scroll/ScrollTest.h"
 
@@ -229,6 +231,46 @@ TEST_F(InputFieldTyping, ComposedTextShowsAtTheCaretUntilCommitted) {
     EXPECT_EQ(field->text(), "a你b");
     EXPECT_EQ(label->text(), "a你b");
     EXPECT_EQ(field->composition(), "");
+}
+
+TEST_F(InputFieldTyping, TapsPlaceTheCaretDragsSelectAndADoubleTapTakesAWord) {
+    field->SetText("red blue");
+    RectTransform* area = RT(label);  // the text fills the field
+    area->SetAnchorMin({0, 0});
+    area->SetAnchorMax({1, 1});
+    area->SetSizeDelta({0, 0});
+    area->SetAnchoredPosition({0, 0});
+    Click();  // the first tap gives the focus
+    ASSERT_TRUE(field->isFocused());
+    ASSERT_NE(field->caretGraphic(), nullptr);
+    // A tap between two glyphs lands on the boundary nearest to it.
+    const TextLayout layout = label->GenerateLayout();
+    ASSERT_GE(layout.glyphs.size(), 8u);
+    const auto screenX = [&](int i) {
+        return label->transform()->TransformPoint({layout.glyphs[static_cast<std::size_t>(i)].quad.xMin(), 0, 0}).x;
+    };
+    Frames(30);  // apart from the last click, so not a double one
+    ScrollTest::Click({screenX(4) + 0.5f, 120});
+    EXPECT_EQ(field->caretPosition(), 4);
+    EXPECT_FALSE(field->HasSelection());
+    PointerEventData doubleTap;  // the second tap of a quick pair, over "blue"
+    doubleTap.position = {screenX(5) + 1, 120};
+    doubleTap.clickCount = 2;
+    field->OnPointerClick(doubleTap);
+    EXPECT_EQ(field->SelectedText(), "blue");
+    auto& pointers = PointerInput::Instance();
+    pointers.Press(0, {screenX(0) + 0.5f, 120});
+    Frame();
+    for (float x : {screenX(1), screenX(2), screenX(3)}) {
+        pointers.Move(0, {x + 0.5f, 120});
+        Frame();
+    }
+    pointers.Release(0, {screenX(3) + 0.5f, 120});
+    Frame();
+    EXPECT_EQ(field->SelectedText(), "red");
+    input().InjectKey(TextInput::Key::Return);
+    Frame();
+    EXPECT_EQ(field->caretGraphic(), nullptr) << "no caret without the focus";
 }
 
 }  // namespace
