@@ -38,6 +38,19 @@ DecimalNumber FromMagnitude(std::uint64_t magnitude, bool negative) {
     return n;
 }
 
+// Takes the digits and the exponent of a non-zero magnitude that to_chars wrote in scientific form.
+void ReadScientific(DecimalNumber& n, const char* text, const char* end) {
+    int count = 0;
+    const char* p = text;
+    for (; p < end && *p != 'e'; ++p)
+        if (*p != '.') n.digits[count++] = *p;
+    int exponent = 0;
+    std::from_chars(*(p + 1) == '+' ? p + 2 : p + 1, end, exponent);
+    n.scale = exponent + 1;
+    while (count > 0 && n.digits[count - 1] == '0') --count;
+    n.digits[count] = '\0';
+}
+
 // A finite value rounded to `precision` significant digits, as C# does before it formats a floating value.
 DecimalNumber FromFloating(double value, int precision) {
     DecimalNumber n;
@@ -48,15 +61,7 @@ DecimalNumber FromFloating(double value, int precision) {
     auto [end, ec] = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific,
                                    precision - 1);
     (void)ec;
-    int count = 0;
-    const char* p = text;
-    for (; p < end && *p != 'e'; ++p)
-        if (*p != '.') n.digits[count++] = *p;
-    int exponent = 0;
-    std::from_chars(*(p + 1) == '+' ? p + 2 : p + 1, end, exponent);
-    n.scale = exponent + 1;
-    while (count > 0 && n.digits[count - 1] == '0') --count;
-    n.digits[count] = '\0';
+    ReadScientific(n, text, end);
     return n;
 }
 
@@ -487,17 +492,9 @@ std::string RoundTrip(double value, bool single) {
     (void)ec;
     DecimalNumber n;
     n.negative = std::signbit(value);
-    int count = 0;
-    const char* p = text;
-    for (; p < end && *p != 'e'; ++p)
-        if (*p != '.') n.digits[count++] = *p;
-    int exponent = 0;
-    std::from_chars(*(p + 1) == '+' ? p + 2 : p + 1, end, exponent);
-    n.scale = value == 0 ? 0 : exponent + 1;
-    while (count > 0 && n.digits[count - 1] == '0') --count;
-    n.digits[count] = '\0';
+    if (value != 0) ReadScientific(n, text, end);
     std::string out;
-    if (n.negative && count > 0) out += '-';
+    if (n.negative && n.digits[0] != '\0') out += '-';
     AppendGeneral(out, n, single ? 9 : 17, 'E');
     return out;
 }
