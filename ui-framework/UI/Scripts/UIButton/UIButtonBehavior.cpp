@@ -51,7 +51,7 @@ void UIButtonBehavior::PlayAnimation(UIButton& button, bool withSound, Callback 
         UIAnimator::ScalePunch(target, punch, button.StartScale);
         played = &PunchAnimation;
     }
-    // A button switched off meanwhile (by a callback, say) has no routines to run.
+    // A switched-off button runs no routines (code may play a behaviour on one).
     if (button.isActiveAndEnabled())
         button.StartRoutine(InvokeCallbacks(*played, std::move(onStart), std::move(onComplete)));
     if (withSound) OnTrigger.PlaySound();
