@@ -44,11 +44,14 @@ host::GameObject* BuildShop(bool instantShow) {
     return root;
 }
 
-int ObjectCount() { return static_cast<int>(host::GameObject::FindObjectsOfType<host::Transform>(true).size()); }
+int ObjectCount() {
+    return static_cast<int>(host::GameObject::FindObjectsOfType<host::Transform>(true).size());
+}
 
 void BM_PopupReopen(benchmark::State& state) {
     const bool instantShow = state.range(0) == 0;
-    host::Engine engine(host::Engine::Options{std::make_unique<host::NullBackend>(), std::make_shared<host::ManualClock>()});
+    host::Engine engine(
+        host::Engine::Options{std::make_unique<host::NullBackend>(), std::make_shared<host::ManualClock>()});
     // As in the game once the UI manager is up: information lines are dropped.
     host::Debug::SetFilter(host::LogType::Error);
     host::Screen::SetResolution(1080, 1920);

@@ -68,14 +68,15 @@ TEST_F(UIPopupBadInput, ATemplateWithoutAControllerOrAPopupIsDestroyedAndNothing
 
 TEST_F(UIPopupBadInput, APopupWithoutAnimationsRefusesToShowAndToHide) {
     Register("Reward", {.configure = [](UIPopupController& c) {
-                            c.ShowBehavior.Animation.Scale.Enabled = false;
-                            c.HideBehavior.Animation.Fade.Enabled = false;
-                        }});
+                 c.ShowBehavior.Animation.Scale.Enabled = false;
+                 c.HideBehavior.Animation.Fade.Enabled = false;
+             }});
     manager->ShowPopup("Reward");
     RealSeconds(1);
-    EXPECT_EQ(log->Texts(LogType::Error),
-              (Strings{"You are trying to SHOW the (Reward) UIPopup, but you did not enable any SHOW animations. "
-                       "Enable at least one SHOW animation in order to fix this issue."}));
+    EXPECT_EQ(
+        log->Texts(LogType::Error),
+        (Strings{"You are trying to SHOW the (Reward) UIPopup, but you did not enable any SHOW animations. "
+                 "Enable at least one SHOW animation in order to fix this issue."}));
     EXPECT_EQ(StateOf("Reward"), VisibilityState::Hidden);
     ExpectShopUndisturbed();
 
@@ -85,8 +86,9 @@ TEST_F(UIPopupBadInput, APopupWithoutAnimationsRefusesToShowAndToHide) {
     EXPECT_EQ(StateOf("Reward"), VisibilityState::Shown);
     log->Clear();
     manager->HidePopup("Reward", false);
-    EXPECT_TRUE(log->Contains("You are trying to HIDE the (Reward) UIPopup, but you did not enable any HIDE "
-                              "animations. Enable at least one HIDE animation in order to fix this issue."));
+    EXPECT_TRUE(
+        log->Contains("You are trying to HIDE the (Reward) UIPopup, but you did not enable any HIDE "
+                      "animations. Enable at least one HIDE animation in order to fix this issue."));
     EXPECT_EQ(StateOf("Reward"), VisibilityState::Shown);
     manager->HidePopup("Reward", true);
     EXPECT_EQ(StateOf("Reward"), VisibilityState::Hidden);

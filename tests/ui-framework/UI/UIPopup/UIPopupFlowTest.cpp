@@ -17,12 +17,12 @@ public:
     UIPopupFlow() {
         Register("Shop");
         Register("Reward", {.configure = [](UIPopupController& c) {
-                                c.ShowBehavior.Animation.Move.Enabled = true;  // in from the left
-                                c.ShowBehavior.Animation.Move.Duration = kShowSeconds;
-                                c.HideBehavior.Animation.Move.Enabled = true;
-                                c.HideBehavior.Animation.Move.Duration = kHideSeconds;
-                                c.FadeContent = false;
-                            }});
+                     c.ShowBehavior.Animation.Move.Enabled = true;  // in from the left
+                     c.ShowBehavior.Animation.Move.Duration = kShowSeconds;
+                     c.HideBehavior.Animation.Move.Enabled = true;
+                     c.HideBehavior.Animation.Move.Duration = kHideSeconds;
+                     c.FadeContent = false;
+                 }});
         panel->gameObject()->AddComponent<host::Button>()->onClick().Subscribe([this] { ++panelClicks; });
     }
     int panelClicks = 0;

@@ -255,7 +255,8 @@ TEST_F(UIPopupLifecycle, ACloseButtonHidesWithTheAnimation) {
 }
 
 TEST_F(UIPopupLifecycle, APopupDestroyedAfterEachHideIsMadeAgainAndInitializedAgain) {
-    Register("Setting", {.configure = [](UIPopupController& c) { c.AfterHideBehaviour = AfterHideBehaviour::Destroy; }});
+    Register("Setting",
+             {.configure = [](UIPopupController& c) { c.AfterHideBehaviour = AfterHideBehaviour::Destroy; }});
     ShowNow("Setting");
     host::Ref<UIPopup> first = Popup("Setting");
     manager->HidePopup("Setting", true);

@@ -51,10 +51,18 @@ void TakeChildRect(UIContainer& container, host::Transform& root, std::string_vi
 
 }  // namespace
 
-host::Canvas* UIPopup::Canvas() { return Cached(canvas_, *this); }
-host::GraphicRaycaster* UIPopup::GraphicRaycaster() { return Cached(raycaster_, *this); }
-host::CanvasGroup* UIPopup::CanvasGroup() { return Cached(group_, *this); }
-UIPopupController* UIPopup::Controller() const { return GetComponent<UIPopupController>(); }
+host::Canvas* UIPopup::Canvas() {
+    return Cached(canvas_, *this);
+}
+host::GraphicRaycaster* UIPopup::GraphicRaycaster() {
+    return Cached(raycaster_, *this);
+}
+host::CanvasGroup* UIPopup::CanvasGroup() {
+    return Cached(group_, *this);
+}
+UIPopupController* UIPopup::Controller() const {
+    return GetComponent<UIPopupController>();
+}
 
 UIPopupManager* UIPopup::Manager() const {
     const UIPopupController* controller = Controller();
@@ -66,7 +74,8 @@ void UIPopup::Awake() {
     TakeChildRect(Container, *transform(), "Container");
     TakeChildRect(Overlay, *transform(), "Overlay");
     if (!Canvas()) host::Debug::LogError("UIPopup " + name() + " has no Canvas of its own");
-    if (!GraphicRaycaster()) host::Debug::LogError("UIPopup " + name() + " has no GraphicRaycaster of its own");
+    if (!GraphicRaycaster())
+        host::Debug::LogError("UIPopup " + name() + " has no GraphicRaycaster of its own");
     if (!CanvasGroup()) host::Debug::LogError("UIPopup " + name() + " has no CanvasGroup of its own");
 }
 
@@ -107,9 +116,10 @@ void UIPopup::Show(UIParameter p) {
     }
     const UIPopupBehavior& show = controller->ShowBehavior;
     if (!show.InstantAnimation && !show.Animation.Enabled()) {
-        host::Debug::LogError("You are trying to SHOW the (" + name() +
-                              ") UIPopup, but you did not enable any SHOW animations. Enable at least one SHOW "
-                              "animation in order to fix this issue.");
+        host::Debug::LogError(
+            "You are trying to SHOW the (" + name() +
+            ") UIPopup, but you did not enable any SHOW animations. Enable at least one SHOW "
+            "animation in order to fix this issue.");
         return;
     }
     // A show started this frame has not reached Showing yet, but counts as one: a second routine would
@@ -137,9 +147,10 @@ void UIPopup::Hide(bool instantHide) {
     if (!controller) return;
     const UIPopupBehavior& hide = controller->HideBehavior;
     if (!instantHide && !hide.InstantAnimation && !hide.Animation.Enabled()) {
-        host::Debug::LogError("You are trying to HIDE the (" + name() +
-                              ") UIPopup, but you did not enable any HIDE animations. Enable at least one HIDE "
-                              "animation in order to fix this issue.");
+        host::Debug::LogError(
+            "You are trying to HIDE the (" + name() +
+            ") UIPopup, but you did not enable any HIDE animations. Enable at least one HIDE "
+            "animation in order to fix this issue.");
         return;
     }
     if (state_ == ui::VisibilityState::Hiding) return;
@@ -177,7 +188,8 @@ host::Routine UIPopup::ShowRoutine(bool instant) {
     show.OnStart.Invoke(gameObject(), !instant, !instant, false);
     // A show of no length ends in this frame rather than the next.
     if (!instant && seconds > 0) co_await host::WaitSecondsRealtime{seconds};
-    if ((controller = Controller())) controller->ShowBehavior.OnFinished.Invoke(gameObject(), !instant, !instant, false);
+    if ((controller = Controller()))
+        controller->ShowBehavior.OnFinished.Invoke(gameObject(), !instant, !instant, false);
     showRoutine_ = {};
     showEnded_ = true;
     CallOnShown();
@@ -227,28 +239,9 @@ host::Routine UIPopup::HideRoutine(bool instant) {
 }
 
 void UIPopup::PlayChannels(const UIPopupBehavior& behavior, bool instant) {
-    host::RectTransform* content = Container.RectTransform.Get();
-    const animation::UIAnimation& a = behavior.Animation;
-
-    const host::Vector3 moveFrom = UIAnimator::GetAnimationMoveFrom(content, a, {0, 0, 0});
-    const host::Vector3 moveTo = UIAnimator::GetAnimationMoveTo(content, a, {0, 0, 0});
-    if (instant || !a.Move.Enabled) Container.ResetPosition();
-    UIAnimator::Move(content, a, moveFrom, moveTo, instant, {}, {});
-
-    const host::Vector3 rotateFrom = UIAnimator::GetAnimationRotateFrom(a, {0, 0, 0});
-    const host::Vector3 rotateTo = UIAnimator::GetAnimationRotateTo(a, {0, 0, 0});
-    if (instant || !a.Rotate.Enabled) Container.ResetRotation();
-    UIAnimator::Rotate(content, a, rotateFrom, rotateTo, instant, {}, {});
-
-    const host::Vector3 scaleFrom = UIAnimator::GetAnimationScaleFrom(a, {1, 1, 1});
-    const host::Vector3 scaleTo = UIAnimator::GetAnimationScaleTo(a, {1, 1, 1});
-    if (instant || !a.Scale.Enabled) Container.ResetScale();
-    UIAnimator::Scale(content, a, scaleFrom, scaleTo, instant, {}, {});
-
-    const float fadeFrom = UIAnimator::GetAnimationFadeFrom(a, 1);
-    const float fadeTo = UIAnimator::GetAnimationFadeTo(a, 1);
-    if (instant || !a.Fade.Enabled) Container.ResetAlpha();
-    UIAnimator::Fade(content, a, fadeFrom, fadeTo, instant, {}, {});
+    UIAnimator::PlayShowOrHide(Container.RectTransform.Get(), behavior.Animation, instant,
+                               {[this] { Container.ResetPosition(); }, [this] { Container.ResetRotation(); },
+                                [this] { Container.ResetScale(); }, [this] { Container.ResetAlpha(); }});
 }
 
 void UIPopup::FadeContentTo(float alpha, float seconds) {
@@ -270,8 +263,8 @@ void UIPopup::PlaceAmongSiblings(const UIPopupController& controller) {
     siblings.reserve(parent->children().size());
     for (host::Transform* child : parent->children()) {
         const auto* other = child->gameObject()->GetComponent<UIPopupController>();
-        const bool onTop = child == transform() ? controller.AlwaysOnTop
-                                                : other && other->AlwaysOnTop && other->Popup();
+        const bool onTop =
+            child == transform() ? controller.AlwaysOnTop : other && other->AlwaysOnTop && other->Popup();
         siblings.push_back({child->gameObject()->activeSelf(), onTop});
     }
     transform()->SetSiblingIndex(UIPopupSiblingOrder::IndexFor(siblings, transform()->GetSiblingIndex()));
@@ -307,7 +300,9 @@ void UIPopup::StopHide() {
     if (UIPopupManager* manager = Manager()) manager->RemoveVisiblePopup(this);
 }
 
-void UIPopup::OnCloseClick() { Hide(false); }
+void UIPopup::OnCloseClick() {
+    Hide(false);
+}
 
 bool UIPopup::OnBackClick() {
     UIBaseComponent::OnBackClick();
@@ -317,10 +312,20 @@ bool UIPopup::OnBackClick() {
     return true;
 }
 
-void UIPopup::OnInit() { UIManager::DebugLog("OnInit", this); }
-void UIPopup::OnShown() { UIManager::DebugLog("OnShown", this); }
-void UIPopup::OnHiding() { UIManager::DebugLog("OnHiding", this); }
-void UIPopup::OnShowing() { UIManager::DebugLog("OnShowing", this); }
-void UIPopup::OnHidden() { UIManager::DebugLog("OnHidden", this); }
+void UIPopup::OnInit() {
+    UIManager::DebugLog("OnInit", this);
+}
+void UIPopup::OnShown() {
+    UIManager::DebugLog("OnShown", this);
+}
+void UIPopup::OnHiding() {
+    UIManager::DebugLog("OnHiding", this);
+}
+void UIPopup::OnShowing() {
+    UIManager::DebugLog("OnShowing", this);
+}
+void UIPopup::OnHidden() {
+    UIManager::DebugLog("OnHidden", this);
+}
 
 }  // namespace tarn::ui

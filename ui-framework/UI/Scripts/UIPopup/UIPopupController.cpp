@@ -9,9 +9,13 @@
 
 namespace tarn::ui {
 
-UIPopup* UIPopupController::Popup() const { return GetComponent<UIPopup>(); }
+UIPopup* UIPopupController::Popup() const {
+    return GetComponent<UIPopup>();
+}
 
-void UIPopupController::Initialize(UIPopupManager* manager) { popupManager_ = manager; }
+void UIPopupController::Initialize(UIPopupManager* manager) {
+    popupManager_ = manager;
+}
 
 bool UIPopupController::IsHidding() const {
     const UIPopup* popup = Popup();

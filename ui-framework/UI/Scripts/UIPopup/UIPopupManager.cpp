@@ -64,7 +64,9 @@ UIPopupController* UIPopupManager::CreateFromDatabase(std::string_view name) {
     host::GameObject* instance = Instantiate(link->templateName, popupsContainer.Get(), false);
     if (!instance) return nullptr;
     auto* controller = instance->GetComponent<UIPopupController>();
-    const char* missing = !controller ? "UIPopupController" : !instance->GetComponent<UIPopup>() ? "UIPopup" : nullptr;
+    const char* missing = !controller                          ? "UIPopupController"
+                          : !instance->GetComponent<UIPopup>() ? "UIPopup"
+                                                               : nullptr;
     if (missing) {
         // Gone at once, so it takes no place among the popups for the rest of the frame.
         DestroyImmediate(instance);
@@ -125,7 +127,9 @@ void UIPopupManager::HideAllDialog() {
     }
 }
 
-void UIPopupManager::DestroyAllPopups() { StartRoutine(WaitDestroyAllDialog()); }
+void UIPopupManager::DestroyAllPopups() {
+    StartRoutine(WaitDestroyAllDialog());
+}
 
 host::Routine UIPopupManager::WaitDestroyAllDialog() {
     co_await host::WaitSecondsRealtime{0.01f};
