@@ -1,7 +1,5 @@
 #include "ui-framework/UI/Scripts/UIAnimation/UIAnimationComponent.h"
 
-#include <exception>
-
 #include "host/core/Debug.h"
 #include "host/core/GameObject.h"
 #include "host/ui/Canvas.h"
@@ -16,24 +14,14 @@ namespace tarn::ui {
 using animation::AnimationType;
 using animation::UIAnimator;
 
-namespace {
-
-template <class T>
-T* Cached(host::Ref<T>& cache, const host::Component& owner) {
-    if (!cache) cache = host::Ref<T>(owner.GetComponent<T>());
-    return cache.Get();
-}
-
-}  // namespace
-
 host::Canvas* UIAnimationComponent::Canvas() {
-    return Cached(canvas_, *this);
+    return OwnComponent(canvas_);
 }
 host::GraphicRaycaster* UIAnimationComponent::GraphicRaycaster() {
-    return Cached(raycaster_, *this);
+    return OwnComponent(raycaster_);
 }
 host::CanvasGroup* UIAnimationComponent::CanvasGroup() {
-    return Cached(group_, *this);
+    return OwnComponent(group_);
 }
 
 void UIAnimationComponent::Show() {
@@ -128,13 +116,7 @@ void UIAnimationComponent::PlayChannels(UIAnimationBehavior& behavior, bool inst
 }
 
 void UIAnimationComponent::CallOnShown() {
-    try {
-        OnShown();
-    } catch (const std::exception& e) {
-        host::Debug::LogError(e.what());
-    } catch (...) {
-        host::Debug::LogError("OnShown of " + name() + " threw");
-    }
+    RunHookLogged([this] { OnShown(); }, "OnShown");
 }
 
 void UIAnimationComponent::StopShow() {

@@ -1,6 +1,5 @@
 #include "ui-framework/UI/Scripts/UIPopup/UIPopup.h"
 
-#include <exception>
 #include <utility>
 #include <vector>
 
@@ -29,12 +28,6 @@ using animation::UIAnimator;
 
 namespace {
 
-template <class T>
-T* Cached(host::Ref<T>& cache, const host::Component& owner) {
-    if (!cache) cache = host::Ref<T>(owner.GetComponent<T>());
-    return cache.Get();
-}
-
 // A template that set no rect for a sub-tree gets its direct child of that name.
 void TakeChildRect(UIContainer& container, host::Transform& root, std::string_view child) {
     if (container.RectTransform) return;
@@ -52,13 +45,13 @@ void TakeChildRect(UIContainer& container, host::Transform& root, std::string_vi
 }  // namespace
 
 host::Canvas* UIPopup::Canvas() {
-    return Cached(canvas_, *this);
+    return OwnComponent(canvas_);
 }
 host::GraphicRaycaster* UIPopup::GraphicRaycaster() {
-    return Cached(raycaster_, *this);
+    return OwnComponent(raycaster_);
 }
 host::CanvasGroup* UIPopup::CanvasGroup() {
-    return Cached(group_, *this);
+    return OwnComponent(group_);
 }
 UIPopupController* UIPopup::Controller() const {
     return GetComponent<UIPopupController>();
@@ -271,13 +264,7 @@ void UIPopup::PlaceAmongSiblings(const UIPopupController& controller) {
 }
 
 void UIPopup::CallOnShown() {
-    try {
-        OnShown();
-    } catch (const std::exception& e) {
-        host::Debug::LogError(e.what());
-    } catch (...) {
-        host::Debug::LogError("OnShown of " + name() + " threw");
-    }
+    RunHookLogged([this] { OnShown(); }, "OnShown");
 }
 
 void UIPopup::StopShow() {
