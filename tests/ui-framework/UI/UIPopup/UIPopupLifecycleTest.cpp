@@ -125,6 +125,9 @@ TEST_F(UIPopupLifecycle, AShowThroughTheManagerWhileHidingWaitsUntilTheHideHasFi
     ShowNow("Shop");
     manager->HidePopup("Shop", false);
     Journal().clear();
+    Controller("Shop")->Show({});  // the controller alone refuses
+    EXPECT_TRUE(log->Contains("Popup is hiding, pls wait"));
+    EXPECT_TRUE(Journal().empty());
     manager->ShowPopup("Shop", std::make_shared<TextParam>("again"));
     manager->ShowPopup("Shop");  // a second waiting show
     EXPECT_EQ(StateOf("Shop"), VisibilityState::Hiding);
@@ -136,6 +139,28 @@ TEST_F(UIPopupLifecycle, AShowThroughTheManagerWhileHidingWaitsUntilTheHideHasFi
     RealSeconds(kShowSeconds);
     EXPECT_EQ(Journal(), (Strings{"Shop.OnHidden", "Shop.OnShowing", "Shop.OnShown"}));
     EXPECT_EQ(Popup("Shop")->ParameterAs<TextParam>()->text, "again");
+}
+
+TEST_F(UIPopupLifecycle, TheStartAndEndActionsFireOnlyWhenNotInstantAndNeverPlayASound) {
+    manager->ShowPopup("Shop");
+    UIPopupController* c = Controller("Shop");
+    for (UIPopupBehavior* b : {&c->ShowBehavior, &c->HideBehavior}) {
+        const std::string what = b == &c->ShowBehavior ? "show" : "hide";
+        b->OnStart.AudioName = b->OnFinished.AudioName = "TapButton";
+        b->OnStart.SetAction([what](host::GameObject*) { Journal().push_back(what + " start"); });
+        b->OnFinished.Event += [what] { Journal().push_back(what + " end"); };
+    }
+    RealSeconds(kShowSeconds + 0.1);
+    manager->HidePopup("Shop", false);
+    RealSeconds(kHideSeconds + 0.1);
+    EXPECT_EQ(Journal(), (Strings{"Shop.OnInit", "Shop.OnShowing", "show start", "show end", "Shop.OnShown",
+                                  "Shop.OnHiding", "hide start", "hide end", "Shop.OnHidden"}));
+    Journal().clear();
+    c->ShowBehavior.InstantAnimation = true;
+    ShowNow("Shop");
+    manager->HidePopup("Shop", true);
+    EXPECT_EQ(Journal(), (Strings{"Shop.OnShowing", "Shop.OnShown", "Shop.OnHiding", "Shop.OnHidden"}));
+    EXPECT_EQ(SoundsPlayed(), 0);
 }
 
 TEST_F(UIPopupLifecycle, AShowOfThePopupItselfCutsItsHideShort) {
