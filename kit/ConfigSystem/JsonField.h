@@ -141,27 +141,51 @@ void ReadStrict(const nlohmann::json& in, V& out) {
     }
 }
 
+// Writes maps and lists element by element in place: a record in a long list is never copied.
+template <class V>
+void WriteValue(const V& value, nlohmann::json& out) {
+    if constexpr (IsStringMap<V>::value) {
+        out = nlohmann::json::object();
+        for (const auto& [key, item] : value) WriteValue(item, out[key]);
+    } else if constexpr (IsList<V>::value) {
+        out = nlohmann::json::array();
+        out.get_ref<nlohmann::json::array_t&>().reserve(value.size());
+        for (const auto& item : value) WriteValue(item, out.emplace_back());
+    } else {
+        out = value;  // records with JsonFields through to_json below
+    }
+}
+
 }  // namespace detail
 
 // The member of `Record` that `Member` points to; `Record` may be a class derived from the member's own.
 template <auto Member, class Record = typename detail::MemberOf<decltype(Member)>::Record>
 JsonField<Record> JsonMember(std::string name) {
     return JsonField<Record>(
-        std::move(name), [](const Record& record, nlohmann::json& out) { out = record.*Member; },
+        std::move(name), [](const Record& record, nlohmann::json& out) { detail::WriteValue(record.*Member, out); },
         [](Record& record, const nlohmann::json& in) { detail::ReadStrict(in, record.*Member); });
 }
+
+namespace detail {
+// A record's field list, made once: records in long lists are written and read many times.
+template <JsonMapped T>
+const std::vector<JsonField<T>>& FieldsOf() {
+    static const std::vector<JsonField<T>> fields = T::JsonFields();
+    return fields;
+}
+}  // namespace detail
 
 // nlohmann-json finds these by argument lookup, so records nest and sit in lists.
 template <JsonMapped T>
 void to_json(nlohmann::json& out, const T& record) {
     out = nlohmann::json::object();
-    for (const auto& field : T::JsonFields()) field.Write(record, out);
+    for (const auto& field : detail::FieldsOf<T>()) field.Write(record, out);
 }
 
 template <JsonMapped T>
 void from_json(const nlohmann::json& in, T& record) {
     if (!in.is_object()) throw nlohmann::json::type_error::create(302, "a record is read from an object", &in);
-    for (const auto& field : T::JsonFields()) field.Read(record, in);
+    for (const auto& field : detail::FieldsOf<T>()) field.Read(record, in);
 }
 
 template <JsonMapped T>
