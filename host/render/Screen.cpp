@@ -23,6 +23,7 @@ ScreenState& state() { return Engine::Current().Service<ScreenState>(); }
 int Screen::width() { return state().width; }
 int Screen::height() { return state().height; }
 float Screen::dpi() { return state().dpi > 0 ? state().dpi : kFallbackDpi; }
+float Screen::reportedDpi() { return state().dpi > 0 ? state().dpi : 0.0f; }
 ScreenOrientation Screen::orientation() { return state().orientation; }
 
 Rect Screen::safeArea() {

@@ -18,6 +18,8 @@ public:
     static int height();
     // Never 0.
     static float dpi();
+    // The density as the device reported it: 0 when it reported none.
+    static float reportedDpi();
     static ScreenOrientation orientation();
     // The part of the screen free of notches and bars, in pixels; the whole screen on a desktop.
     static Rect safeArea();

@@ -11,6 +11,7 @@
 #include "host/core/Engine.h"
 #include "host/render/FrameRenderer.h"
 #include "host/render/Screen.h"
+#include "host/render/ScreenCapture.h"
 #include "host/audio/AudioSystem.h"
 #include "host/backend/sdl/SdlAudioDevice.h"
 #include "host/backend/sdl/SdlFontMetrics.h"
@@ -195,6 +196,7 @@ SdlBackend::~SdlBackend() = default;
 
 void SdlBackend::Startup(Engine& engine) {
     engine.Service<FrameRenderer>();  // so the first frame already has a draw list
+    ScreenCapture::SetReader([this](const Rect& area, ScreenCapture::Done done) { RequestCapture(area, std::move(done)); });
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Debug::LogError(std::string("SDL could not start: ") + SDL_GetError());
         return;

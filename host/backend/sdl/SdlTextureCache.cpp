@@ -39,6 +39,29 @@ bool ChangesPixels(Material::Effect e) {
 
 SdlTextureCache::~SdlTextureCache() { Clear(); }
 
+SDL_Texture* SdlTextureCache::Upload(const PixelImage& image, Material::Effect effect) {
+    if (image.empty() || (image.channels != 3 && image.channels != 4)) return nullptr;
+    const std::size_t needed = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) *
+                               static_cast<std::size_t>(image.channels);
+    if (image.pixels.size() < needed) return nullptr;
+    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!rgba) return nullptr;
+    auto* out = static_cast<Uint8*>(rgba->pixels);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t p = image.PixelRGBA(x, y);
+            Uint8* q = out + y * rgba->pitch + x * 4;
+            q[0] = static_cast<Uint8>(p >> 24);
+            q[1] = static_cast<Uint8>(p >> 16);
+            q[2] = static_cast<Uint8>(p >> 8);
+            q[3] = static_cast<Uint8>(p);
+        }
+    if (effect != Material::Effect::Default) Process(rgba, effect);
+    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, rgba);
+    SDL_FreeSurface(rgba);
+    return made;
+}
+
 void SdlTextureCache::Clear() {
     for (auto& [key, t] : textures_)
         if (t) SDL_DestroyTexture(t);
@@ -62,7 +85,10 @@ SDL_Texture* SdlTextureCache::Get(const Texture2D& texture, Material::Effect eff
     const auto key = std::make_pair(Ref<Texture2D>(const_cast<Texture2D*>(&texture)).Key(), static_cast<int>(effect));
     if (auto it = textures_.find(key); it != textures_.end()) return it->second;
     SDL_Texture* made = nullptr;
-    if (SDL_Surface* loaded = IMG_Load(texture.filePath().string().c_str())) {
+    if (const PixelImage* pixels = texture.pixels()) {
+        made = Upload(*pixels, effect);
+        if (!made) Debug::LogError("Cannot upload the texture " + texture.name() + ": " + SDL_GetError());
+    } else if (SDL_Surface* loaded = IMG_Load(texture.filePath().string().c_str())) {
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
         if (rgba) {

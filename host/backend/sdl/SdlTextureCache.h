@@ -8,6 +8,7 @@
 #include "host/assets/Texture2D.h"
 #include "host/core/Ref.h"
 #include "host/render/Material.h"
+#include "host/render/PixelImage.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -29,6 +30,9 @@ public:
     void Clear();
 
 private:
+    // An in-memory texture's pixels as an RGBA32 texture (nullptr when they cannot be uploaded).
+    SDL_Texture* Upload(const PixelImage& image, Material::Effect effect);
+
     SDL_Renderer* renderer_ = nullptr;
     std::map<std::pair<std::uint64_t, int>, SDL_Texture*> textures_;
     SDL_Texture* white_ = nullptr;

@@ -16,6 +16,7 @@
 #include "host/math/Vector2.h"
 #include "host/math/Vector3.h"
 #include "kit/Isometric/IsoTools/IsoRect.h"
+#include "ui-framework/Utils/OxUtils.h"
 
 namespace velmo {
 
@@ -23,7 +24,7 @@ class IsoObject;
 
 // isHigher(a, b): true when a must come before b (a is drawn first, behind b).
 template <class T>
-using BubbleSortCompare = std::function<bool(const T&, const T&)>;
+using BubbleSortCompare = tarn::utils::BubbleSortCompare<T>;
 
 class IsoUtils {
 public:
@@ -61,32 +62,23 @@ public:
     static std::string ToText(const host::Vector3& v);
     static std::string ToText(const host::Vector2& v);
 
-    // The in-place sort of depth sorting: for i from n - 1 down to 1, for j from 0 to i - 1, exchange e[i]
-    // and e[j] when isHigher(e[i], e[j]). Always n(n - 1)/2 comparisons, the later element passed first.
+    // The in-place sort of depth sorting, forwarded to the framework's one loop: for i from n - 1 down to 1,
+    // for j from 0 to i - 1, exchange e[i] and e[j] when isHigher(e[i], e[j]). Always n(n - 1)/2 comparisons, the later element passed first.
     // The comparator need not be a strict weak order, which is why this never hands over to std::sort.
     // A missing list (or comparator) does nothing.
     template <class T>
     static void BubbleSort(std::vector<T>* list, const BubbleSortCompare<T>& isHigher) {
-        if (list && isHigher) Bubble(list->data(), list->size(), isHigher);
+        tarn::utils::OxUtils::BubbleSort(list, isHigher);
     }
     template <class T, std::size_t N>
     static void BubbleSort(std::array<T, N>* array, const BubbleSortCompare<T>& isHigher) {
-        if (array && isHigher) Bubble(array->data(), N, isHigher);
+        tarn::utils::OxUtils::BubbleSort(array, isHigher);
     }
     // The same loop with any other callable, called directly so that a hot caller can have it inlined.
     template <class T, class Compare>
     requires std::predicate<const Compare&, const T&, const T&>
     static void BubbleSort(std::vector<T>* list, const Compare& isHigher) {
-        if (list) Bubble(list->data(), list->size(), isHigher);
-    }
-
-private:
-    template <class T, class Compare>
-    static void Bubble(T* e, std::size_t n, const Compare& isHigher) {
-        using std::swap;
-        for (std::size_t i = n; i-- > 1;)
-            for (std::size_t j = 0; j < i; ++j)
-                if (isHigher(e[i], e[j])) swap(e[i], e[j]);
+        tarn::utils::OxUtils::BubbleSort(list, isHigher);
     }
 };
 
