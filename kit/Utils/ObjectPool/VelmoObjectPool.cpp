@@ -16,8 +16,7 @@ VelmoObjectPoolItem* VelmoObjectPool::Get() {
         inActiveObjs_.pop_back();
     }
     if (!item) {
-        item =
-            tarn::utils::OxUtils::InstantiateObject<VelmoObjectPoolItem>(objectTemplate_, Container()).Get();
+        item = tarn::utils::OxUtils::InstantiateObject<VelmoObjectPoolItem>(objectTemplate_, Container());
         if (!item) return nullptr;
         item->Init(this);
         allObjs_.emplace_back(item);
