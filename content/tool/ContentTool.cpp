@@ -1,6 +1,7 @@
 #include "content/tool/ContentTool.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "content/tool/BundleBuilder.h"
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 constexpr const char* kBundleExtension = ".bundle";
 constexpr const char* kUsage =
     "usage: velmo_content pack <source-dir> <out-bundle-dir>\n"
-    "       velmo_content pack-all <content-bundles-dir> <streaming-assets-dir>\n";
+    "       velmo_content pack-all <content-bundles-dir>... <streaming-assets-dir>\n";
 
 // "out/boot.bundle/" and "out/boot.bundle" name the same folder.
 fs::path WithoutTrailingSeparator(const fs::path& path) {
@@ -52,14 +53,21 @@ void ContentTool::Pack(const fs::path& source, const fs::path& bundle) {
     BundleWriter::Write(BundleBuilder::Build(BundleSource::Scan(source), name), folder);
 }
 
-void ContentTool::PackAll(const fs::path& bundles, const fs::path& streamingAssets) {
+void ContentTool::PackAll(const std::vector<fs::path>& roots, const fs::path& streamingAssets) {
     std::error_code error;
-    if (!fs::is_directory(bundles, error)) throw ContentError(bundles, "is not a folder");
     const fs::path android = streamingAssets / "Android";
 
+    std::map<std::string, fs::path> sources;
+    for (const fs::path& root : roots) {
+        if (!fs::is_directory(root, error)) throw ContentError(root, "is not a folder");
+        for (const fs::path& source : SortedSubfolders(root)) {
+            const std::string folderName = source.filename().string() + kBundleExtension;
+            const auto [at, added] = sources.emplace(folderName, source);
+            if (!added) throw ContentError(source, "makes the bundle " + folderName + " that " + at->second.string() + " makes too");
+        }
+    }
     std::set<std::string> made;
-    for (const fs::path& source : SortedSubfolders(bundles)) {
-        const std::string folderName = source.filename().string() + kBundleExtension;
+    for (const auto& [folderName, source] : sources) {
         Pack(source, android / folderName);
         made.insert(folderName);
     }
@@ -75,17 +83,22 @@ void ContentTool::PackAll(const fs::path& bundles, const fs::path& streamingAsse
 }
 
 int ContentTool::Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    if (arguments.size() != 3 || (arguments[0] != "pack" && arguments[0] != "pack-all")) {
+    const bool pack = !arguments.empty() && arguments[0] == "pack" && arguments.size() == 3;
+    const bool packAll = !arguments.empty() && arguments[0] == "pack-all" && arguments.size() >= 3;
+    if (!pack && !packAll) {
         err << kUsage;
         return 2;
     }
     try {
-        if (arguments[0] == "pack") {
+        if (pack) {
             Pack(arguments[1], arguments[2]);
             out << "velmo_content: packed " << arguments[2] << '\n';
         } else {
-            PackAll(arguments[1], arguments[2]);
-            out << "velmo_content: packed " << arguments[1] << " into " << arguments[2] << '\n';
+            const std::vector<fs::path> roots(arguments.begin() + 1, arguments.end() - 1);
+            PackAll(roots, arguments.back());
+            out << "velmo_content: packed";
+            for (const fs::path& root : roots) out << ' ' << root.string();
+            out << " into " << arguments.back() << '\n';
         }
         return 0;
     } catch (const std::exception& error) {

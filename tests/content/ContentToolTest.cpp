@@ -25,7 +25,7 @@ protected:
 
 TEST_F(ContentToolCommand, BadCommandLinesPrintTheUsage) {
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-             {}, {"pack"}, {"pack", "a"}, {"unpack", "a", "b"}, {"pack", "a", "b", "c"}}) {
+             {}, {"pack"}, {"pack", "a"}, {"unpack", "a", "b"}, {"pack", "a", "b", "c"}, {"pack-all", "a"}}) {
         EXPECT_EQ(Run(arguments), 2);
         EXPECT_NE(err_.str().find("usage: velmo_content pack <source-dir> <out-bundle-dir>"),
                   std::string::npos);
@@ -71,6 +71,37 @@ TEST_F(ContentToolCommand, PackAllMakesOneBundlePerFolderAndDropsStaleOnes) {
     EXPECT_EQ(ReadManifest(android / "99900.bundle")["sprites"][0]["name"], "silhouette");
     EXPECT_FALSE(fs::exists(android / "old.bundle"));
     EXPECT_TRUE(fs::exists(android / "notes"));
+}
+
+TEST_F(ContentToolCommand, PackAllTakesEveryRootInOneCallSoNeitherDeletesTheOther) {
+    const fs::path authored = root() / "authored", generated = root() / "generated";
+    fs::create_directories(authored / "boot");
+    fs::create_directories(generated / "99900");
+    Pattern(4, 4, 1).Save(authored / "boot" / "panel.png");
+    Pattern(4, 4, 2).Save(generated / "99900" / "2_1.png");
+    const fs::path streaming = root() / "streaming", android = streaming / "Android";
+
+    // Packing the roots one after the other would make the second call drop the first one's bundles.
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_EQ(Run({"pack-all", authored.string(), generated.string(), streaming.string()}), 0) << err_.str();
+        EXPECT_TRUE(fs::exists(android / "boot.bundle" / "manifest.json"));
+        EXPECT_TRUE(fs::exists(android / "99900.bundle" / "manifest.json"));
+    }
+    // A bundle gone from either root goes from the streaming assets too.
+    fs::remove_all(generated / "99900");
+    ASSERT_EQ(Run({"pack-all", authored.string(), generated.string(), streaming.string()}), 0) << err_.str();
+    EXPECT_FALSE(fs::exists(android / "99900.bundle"));
+    EXPECT_TRUE(fs::exists(android / "boot.bundle"));
+}
+
+TEST_F(ContentToolCommand, PackAllRefusesTwoRootsMakingOneBundle) {
+    for (const char* name : {"a", "b"}) {
+        fs::create_directories(root() / name / "shop");
+        Pattern(4, 4, 3).Save(root() / name / "shop" / "icon.png");
+    }
+    EXPECT_EQ(Run({"pack-all", (root() / "a").string(), (root() / "b").string(), (root() / "streaming").string()}), 1);
+    EXPECT_NE(err_.str().find("makes the bundle shop.bundle"), std::string::npos) << err_.str();
+    EXPECT_FALSE(fs::exists(root() / "streaming" / "Android" / "shop.bundle"));
 }
 
 TEST_F(ContentToolCommand, PackAllStopsAtTheFirstBadBundleAndSaysWhich) {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "content/generator/Catalogue.h"
+#include "content/generator/Colour.h"
+#include "content/generator/IsoPainter.h"
+
+namespace content::generator {
+
+// Turns one decoration into shaded solids: the drawing is chosen by the deco type of its id and fitted
+// to its box, the theme gives the materials and `main` the main material (the colour variant).
+class DecoDrawer {
+public:
+    static void Draw(IsoPainter& painter, const DecorationRow& row, const ThemePalette& theme, const Colour& main);
+};
+
+}  // namespace content::generator
