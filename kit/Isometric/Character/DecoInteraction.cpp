@@ -12,11 +12,6 @@ namespace velmo {
 
 namespace {
 
-// The renderer that draws the decoration: the first one of its tree.
-host::SpriteRenderer* SpriteOf(const Deco& deco) {
-    return deco.gameObject()->GetComponentInChildren<host::SpriteRenderer>(true);
-}
-
 void Show(host::SpriteRenderer* renderer, bool shown) {
     if (renderer) renderer->gameObject()->SetActive(shown);
 }
@@ -57,7 +52,7 @@ void DecoInteraction::Setup(const std::vector<DecoInteractParam>* params, host::
     if (!deco) return;
     const host::Vector3 b = deco->Position();
     const int n = IsoUtils::TruncateToInt(deco->Size().x + deco->Size().y);
-    host::SpriteRenderer* sprite = SpriteOf(*deco);
+    host::SpriteRenderer* sprite = deco->Spr();
     host::Transform* container = sprite ? sprite->transform() : deco->transform();
     for (const DecoInteractParam& param : *params) {
         auto point = std::make_shared<Point>();

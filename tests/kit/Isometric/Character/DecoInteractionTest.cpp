@@ -24,6 +24,7 @@ protected:
     DecoInteractionTest() {
         sofa = MakeDeco<TestDeco>("Sofa", {1.5f, 2, 0}, {2, 3, 1});
         sprite = GameObject::Create("Sprite", sofa->transform())->AddComponent<host::SpriteRenderer>();
+        sofa->SetSpr(sprite);
         interaction = sofa->gameObject()->AddComponent<DecoInteraction>();
         hero = MakeCharacter("Hero");
         host::Sprite::Settings settings;
