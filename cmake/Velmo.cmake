@@ -16,6 +16,11 @@ if(VELMO_SANITIZE)
   target_compile_options(velmo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                   -fno-sanitize-recover=undefined)
   target_link_options(velmo_options INTERFACE -fsanitize=address,undefined)
+  # clang's function-type check cannot place its data beside the net layer's coroutines ("Cannot represent a
+  # difference across sections"), so the clang fuzzing builds leave that one check out.
+  if(VELMO_FUZZ)
+    target_compile_options(velmo_options INTERFACE -fno-sanitize=function)
+  endif()
 endif()
 # clang 14 cannot emit its function-type check for coroutines ("Cannot represent a difference across
 # sections"). g++'s UBSan has no such check, so the fuzzing build leaves it out as well.
