@@ -22,11 +22,6 @@ if(VELMO_SANITIZE)
     target_compile_options(velmo_options INTERFACE -fno-sanitize=function)
   endif()
 endif()
-# clang 14 cannot emit its function-type check for coroutines ("Cannot represent a difference across
-# sections"). g++'s UBSan has no such check, so the fuzzing build leaves it out as well.
-if(VELMO_FUZZ AND VELMO_SANITIZE)
-  target_compile_options(velmo_options INTERFACE -fno-sanitize=function)
-endif()
 
 find_package(Threads REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
