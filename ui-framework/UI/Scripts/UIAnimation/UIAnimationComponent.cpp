@@ -122,28 +122,7 @@ host::Routine UIAnimationComponent::HideRoutine(bool instant) {
 }
 
 void UIAnimationComponent::PlayChannels(UIAnimationBehavior& behavior, bool instant) {
-    host::RectTransform* rect = RectTransform();
-    const animation::UIAnimation& a = behavior.Animation;
-
-    const host::Vector3 moveFrom = UIAnimator::GetAnimationMoveFrom(rect, a, {0, 0, 0});
-    const host::Vector3 moveTo = UIAnimator::GetAnimationMoveTo(rect, a, {0, 0, 0});
-    if (instant || !a.Move.Enabled) ResetPosition();
-    UIAnimator::Move(rect, a, moveFrom, moveTo, instant, {}, {});
-
-    const host::Vector3 rotateFrom = UIAnimator::GetAnimationRotateFrom(a, {0, 0, 0});
-    const host::Vector3 rotateTo = UIAnimator::GetAnimationRotateTo(a, {0, 0, 0});
-    if (instant || !a.Rotate.Enabled) ResetRotation();
-    UIAnimator::Rotate(rect, a, rotateFrom, rotateTo, instant, {}, {});
-
-    const host::Vector3 scaleFrom = UIAnimator::GetAnimationScaleFrom(a, {1, 1, 1});
-    const host::Vector3 scaleTo = UIAnimator::GetAnimationScaleTo(a, {1, 1, 1});
-    if (instant || !a.Scale.Enabled) ResetScale();
-    UIAnimator::Scale(rect, a, scaleFrom, scaleTo, instant, {}, {});
-
-    const float fadeFrom = UIAnimator::GetAnimationFadeFrom(a, 1);
-    const float fadeTo = UIAnimator::GetAnimationFadeTo(a, 1);
-    if (instant || !a.Fade.Enabled) ResetAlpha();
-    UIAnimator::Fade(rect, a, fadeFrom, fadeTo, instant, {}, {});
+    UIAnimator::PlayChannels(RectTransform(), *this, behavior.Animation, instant);
 }
 
 void UIAnimationComponent::CallOnShown() {
