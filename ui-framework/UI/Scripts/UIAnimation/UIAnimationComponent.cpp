@@ -1,7 +1,5 @@
 #include "ui-framework/UI/Scripts/UIAnimation/UIAnimationComponent.h"
 
-#include <exception>
-
 #include "host/core/Debug.h"
 #include "host/core/GameObject.h"
 #include "host/ui/Canvas.h"
@@ -16,24 +14,14 @@ namespace tarn::ui {
 using animation::AnimationType;
 using animation::UIAnimator;
 
-namespace {
-
-template <class T>
-T* Cached(host::Ref<T>& cache, const host::Component& owner) {
-    if (!cache) cache = host::Ref<T>(owner.GetComponent<T>());
-    return cache.Get();
-}
-
-}  // namespace
-
 host::Canvas* UIAnimationComponent::Canvas() {
-    return Cached(canvas_, *this);
+    return OwnComponent(canvas_);
 }
 host::GraphicRaycaster* UIAnimationComponent::GraphicRaycaster() {
-    return Cached(raycaster_, *this);
+    return OwnComponent(raycaster_);
 }
 host::CanvasGroup* UIAnimationComponent::CanvasGroup() {
-    return Cached(group_, *this);
+    return OwnComponent(group_);
 }
 
 void UIAnimationComponent::Show() {
@@ -122,17 +110,13 @@ host::Routine UIAnimationComponent::HideRoutine(bool instant) {
 }
 
 void UIAnimationComponent::PlayChannels(UIAnimationBehavior& behavior, bool instant) {
-    UIAnimator::PlayChannels(RectTransform(), *this, behavior.Animation, instant);
+    UIAnimator::PlayShowOrHide(RectTransform(), behavior.Animation, instant,
+                               {[this] { ResetPosition(); }, [this] { ResetRotation(); },
+                                [this] { ResetScale(); }, [this] { ResetAlpha(); }});
 }
 
 void UIAnimationComponent::CallOnShown() {
-    try {
-        OnShown();
-    } catch (const std::exception& e) {
-        host::Debug::LogError(e.what());
-    } catch (...) {
-        host::Debug::LogError("OnShown of " + name() + " threw");
-    }
+    RunHookLogged([this] { OnShown(); }, "OnShown");
 }
 
 void UIAnimationComponent::StopShow() {

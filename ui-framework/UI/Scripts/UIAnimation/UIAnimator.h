@@ -45,6 +45,19 @@ public:
     static void Fade(host::RectTransform* target, const UIAnimation& animation, float start, float end,
                      bool instant, const Callback& onStart, const Callback& onComplete);
 
+    // --- A whole show or hide, channel by channel: move, rotate, scale, fade ---
+    // Each channel runs between its start and end values for an element whose own place is (0, 0, 0),
+    // unrotated, at scale 1 and alpha 1. A disabled channel, and every channel when `instant`, is first
+    // put back to the element's start value by its entry in `reset`.
+    struct ChannelResets {
+        Callback position;
+        Callback rotation;
+        Callback scale;
+        Callback alpha;
+    };
+    static void PlayShowOrHide(host::RectTransform* target, const UIAnimation& animation, bool instant,
+                               const ChannelResets& reset);
+
     // --- Loops (enabled channels of Loop animations only) ---
     // Move and rotate first go half a duration to start - By, then swing between there and start + By;
     // scale and fade first go to From, then run between From and To. onComplete also fires on a kill.
@@ -93,36 +106,6 @@ public:
                                                   host::Vector3 current);
     // The opposite side; MiddleCenter and CustomPosition stay, a value outside the enumeration gives Left.
     static Direction ReverseDirection(Direction direction);
-
-    // --- A show or hide of a whole element ---
-    // Each channel in the order move, rotate, scale, fade, from its start to its end value ("current" being
-    // the zero vector, the zero angles, scale one and alpha 1); a channel that is disabled, or any channel
-    // when `instant`, first puts the element's value back to its start value. `element` is anything with
-    // ResetPosition, ResetRotation, ResetScale and ResetAlpha (a UI component, a popup's container).
-    template <class Element>
-    static void PlayChannels(host::RectTransform* target, Element& element, const UIAnimation& animation,
-                             bool instant) {
-        const UIAnimation& a = animation;
-        const host::Vector3 moveFrom = GetAnimationMoveFrom(target, a, {0, 0, 0});
-        const host::Vector3 moveTo = GetAnimationMoveTo(target, a, {0, 0, 0});
-        if (instant || !a.Move.Enabled) element.ResetPosition();
-        Move(target, a, moveFrom, moveTo, instant, {}, {});
-
-        const host::Vector3 rotateFrom = GetAnimationRotateFrom(a, {0, 0, 0});
-        const host::Vector3 rotateTo = GetAnimationRotateTo(a, {0, 0, 0});
-        if (instant || !a.Rotate.Enabled) element.ResetRotation();
-        Rotate(target, a, rotateFrom, rotateTo, instant, {}, {});
-
-        const host::Vector3 scaleFrom = GetAnimationScaleFrom(a, {1, 1, 1});
-        const host::Vector3 scaleTo = GetAnimationScaleTo(a, {1, 1, 1});
-        if (instant || !a.Scale.Enabled) element.ResetScale();
-        Scale(target, a, scaleFrom, scaleTo, instant, {}, {});
-
-        const float fadeFrom = GetAnimationFadeFrom(a, 1);
-        const float fadeTo = GetAnimationFadeTo(a, 1);
-        if (instant || !a.Fade.Enabled) element.ResetAlpha();
-        Fade(target, a, fadeFrom, fadeTo, instant, {}, {});
-    }
 
     // --- Control by id ---
     // Kills the four channels' tweens of that type, jumping to their ends first when `complete`.

@@ -1,6 +1,7 @@
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupName.h"
 
 #include <array>
+#include <string_view>
 #include <utility>
 
 namespace tarn::ui {
@@ -49,12 +50,6 @@ std::string ToString(UIPopupName name) {
     for (const auto& [value, text] : kNames)
         if (value == name) return std::string(text);
     return std::to_string(static_cast<int>(name));
-}
-
-std::optional<UIPopupName> ParseUIPopupName(std::string_view text) {
-    for (const auto& [value, name] : kNames)
-        if (name == text) return value;
-    return std::nullopt;
 }
 
 }  // namespace tarn::ui

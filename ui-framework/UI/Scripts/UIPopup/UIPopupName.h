@@ -2,9 +2,7 @@
 // UIPopupName: the names of the game's popups. Popups are opened by text, so callers pass ToString; the
 // numbers are never used as keys.
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace tarn::ui {
 
@@ -44,7 +42,5 @@ enum class UIPopupName {
 
 // The value's name ("Shop"), the key of its popup link; the number for a value outside the enumeration.
 std::string ToString(UIPopupName name);
-// The value of that exact name (case-sensitive); none for any other text.
-std::optional<UIPopupName> ParseUIPopupName(std::string_view text);
 
 }  // namespace tarn::ui

@@ -160,7 +160,9 @@ host::Routine UIView::HideRoutine(bool instant) {
 }
 
 void UIView::PlayChannels(const UIAnimationBehavior& behavior, bool instant) {
-    UIAnimator::PlayChannels(RectTransform(), *this, behavior.Animation, instant);
+    UIAnimator::PlayShowOrHide(RectTransform(), behavior.Animation, instant,
+                               {[this] { ResetPosition(); }, [this] { ResetRotation(); },
+                                [this] { ResetScale(); }, [this] { ResetAlpha(); }});
 }
 
 void UIView::CallOnShown() {
