@@ -4,6 +4,8 @@
 
 namespace tarn::utils {
 
-void OxToggle::LogMissingGroup() { host::Debug::LogError(name()); }
+void OxToggle::LogMissingGroup() {
+    host::Debug::LogError(name());
+}
 
 }  // namespace tarn::utils

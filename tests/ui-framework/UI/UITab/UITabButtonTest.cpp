@@ -20,9 +20,7 @@ const Color kSelected{1, 0.5f, 0, 1};
 // A bar of three clickable tabs, 100 px apart, whose images wear the tab's colours.
 class UITabButtons : public testing::UITabFixture {
 public:
-    UITabButtons() {
-        group = host::GameObject::Create("Bar")->AddComponent<UITabGroup>();
-    }
+    UITabButtons() { group = host::GameObject::Create("Bar")->AddComponent<UITabGroup>(); }
 
     void MakeTabs(int defaultTab = -1) {
         host::BuildScope build(engine->world());
@@ -37,7 +35,8 @@ public:
             tab->group = group;
             tab->isDefault = i == defaultTab;
             tab->onTabSelected.Subscribe([this, i] { events.push_back("selected " + std::to_string(i)); });
-            tab->onTabDeselected.Subscribe([this, i] { events.push_back("deselected " + std::to_string(i)); });
+            tab->onTabDeselected.Subscribe(
+                [this, i] { events.push_back("deselected " + std::to_string(i)); });
             tabs.push_back(tab);
         }
     }
@@ -132,7 +131,8 @@ TEST_F(UITabButtons, ATabWithoutAGroupReportsItAndStaysOutOfEveryGroup) {
         orphan = MakeImage("Orphan", 500, 0)->gameObject()->AddComponent<UITabButton>();
         orphan->isDefault = true;
     }
-    EXPECT_EQ(log->lines(), (std::vector<host::CaptureLogSink::Line>{{host::LogType::Exception, "Pls add tab group"}}));
+    EXPECT_EQ(log->lines(),
+              (std::vector<host::CaptureLogSink::Line>{{host::LogType::Exception, "Pls add tab group"}}));
     Frame();
     Tap({540, 20});
     orphan->ActiveMe();

@@ -21,12 +21,15 @@ class UITabFixture : public audio::testing::AudioTest {
 public:
     UITabFixture() {
         host::Screen::SetResolution(1000, 800);
-        WriteData(R"({"databases": [[{"audioName": "Tap", "type": "SFX", "audioClip": "Tap"}]]})", {{"Tap", 30}});
+        WriteData(R"({"databases": [[{"audioName": "Tap", "type": "SFX", "audioClip": "Tap"}]]})",
+                  {{"Tap", 30}});
         MakeManager();
         canvas = host::DefaultControls::CreateCanvas("Canvas");
     }
 
-    static host::RectTransform* RT(host::Component* c) { return static_cast<host::RectTransform*>(c->transform()); }
+    static host::RectTransform* RT(host::Component* c) {
+        return static_cast<host::RectTransform*>(c->transform());
+    }
 
     // An image on the canvas with its lower left corner at (x, y).
     host::Image* MakeImage(std::string_view name, float x, float y, float w = 80, float h = 40) {

@@ -68,7 +68,8 @@ public:
         host::BuildScope build(engine->world());
         auto* go = host::GameObject::Create("Effected", group->transform());
         auto* t = go->template AddComponent<Toggle>();
-        auto* look = host::GameObject::Create("Look", go->transform())->template AddComponent<RecordingEffect<Effect>>();
+        auto* look = host::GameObject::Create("Look", go->transform())
+                         ->template AddComponent<RecordingEffect<Effect>>();
         look->calls = &calls;
         t->group = group;
         t->effect = look;

@@ -2,6 +2,7 @@
 
 #include "host/core/GameObject.h"
 #include "host/ui/Button.h"
+#include "ui-framework/UI/Scripts/UIButton/UIButton.h"
 #include "ui-framework/UI/Scripts/UITab/UIOxTabBaseEffect.h"
 #include "ui-framework/UI/Scripts/UITab/UIOxTabGroup.h"
 
@@ -15,6 +16,7 @@ void UIOxTab::Awake() {
 
 void UIOxTab::FindButtons() {
     btn = GetComponent<host::Button>();
+    uiButton = GetComponent<UIButton>();
 }
 
 void UIOxTab::Listen() {
@@ -29,15 +31,20 @@ void UIOxTab::OnBaseClick() {
     if (UIOxTabGroup* g = group.Get()) g->ChangeTab(this);
 }
 
-bool UIOxTab::Interaction() const { return btn && btn->interactable(); }
+bool UIOxTab::Interaction() const {
+    return btn && btn->interactable();
+}
 
 void UIOxTab::SetInteraction(bool value) {
     host::Button* b = btn.Get();
     if (!b) return;
     b->SetInteractable(value);
+    if (UIButton* animated = uiButton.Get()) animated->SetInteractable(value);
     if (UIOxTabBaseEffect* e = effect.Get()) e->Play(value);
 }
 
-bool UIOxTab::IsCurrentTab() const { return btn && !btn->interactable(); }
+bool UIOxTab::IsCurrentTab() const {
+    return btn && !btn->interactable();
+}
 
 }  // namespace tarn::ui

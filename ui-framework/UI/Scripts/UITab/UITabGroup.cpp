@@ -10,7 +10,9 @@ void UITabGroup::ChangeTab(UITabButton* tabButton, bool triggerEvent) {
     if (tabButton) tabButton->Select(triggerEvent);
 }
 
-void UITabGroup::Subcribe(UITabButton* tab) { tabs_.emplace_back(tab); }
+void UITabGroup::Subcribe(UITabButton* tab) {
+    tabs_.emplace_back(tab);
+}
 
 std::vector<UITabButton*> UITabGroup::Tabs() const {
     std::vector<UITabButton*> live;

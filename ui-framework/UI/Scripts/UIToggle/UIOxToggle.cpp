@@ -4,6 +4,8 @@
 
 namespace tarn::ui {
 
-void UIOxToggle::LogMissingGroup() { host::Debug::LogError("ox toggle group null " + name()); }
+void UIOxToggle::LogMissingGroup() {
+    host::Debug::LogError("ox toggle group null " + name());
+}
 
 }  // namespace tarn::ui
