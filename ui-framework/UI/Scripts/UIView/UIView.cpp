@@ -1,6 +1,5 @@
 #include "ui-framework/UI/Scripts/UIView/UIView.h"
 
-#include <exception>
 #include <utility>
 
 #include "host/core/Debug.h"
@@ -19,20 +18,10 @@ namespace tarn::ui {
 using animation::AnimationType;
 using animation::UIAnimator;
 
-namespace {
-
-template <class T>
-T* Cached(host::Ref<T>& cache, const host::Component& owner) {
-    if (!cache) cache = host::Ref<T>(owner.GetComponent<T>());
-    return cache.Get();
-}
-
-}  // namespace
-
-UIViewController* UIView::Controller() { return Cached(controller_, *this); }
-host::Canvas* UIView::Canvas() { return Cached(canvas_, *this); }
-host::GraphicRaycaster* UIView::GraphicRaycaster() { return Cached(raycaster_, *this); }
-host::CanvasGroup* UIView::CanvasGroup() { return Cached(group_, *this); }
+UIViewController* UIView::Controller() { return OwnComponent(controller_); }
+host::Canvas* UIView::Canvas() { return OwnComponent(canvas_); }
+host::GraphicRaycaster* UIView::GraphicRaycaster() { return OwnComponent(raycaster_); }
+host::CanvasGroup* UIView::CanvasGroup() { return OwnComponent(group_); }
 
 void UIView::Awake() {
     UIBaseComponent::Awake();
@@ -165,15 +154,7 @@ void UIView::PlayChannels(const UIAnimationBehavior& behavior, bool instant) {
                                 [this] { ResetScale(); }, [this] { ResetAlpha(); }});
 }
 
-void UIView::CallOnShown() {
-    try {
-        OnShown();
-    } catch (const std::exception& e) {
-        host::Debug::LogError(e.what());
-    } catch (...) {
-        host::Debug::LogError("OnShown of " + name() + " threw");
-    }
-}
+void UIView::CallOnShown() { RunHookLogged([this] { OnShown(); }, "OnShown"); }
 
 void UIView::StopShow() {
     if (!showRoutine_) return;
