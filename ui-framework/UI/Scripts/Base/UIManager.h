@@ -1,12 +1,15 @@
 #pragma once
-// UIManager: the single entry through which the game shows toast alerts and the loading blocker, on a
-// scene's UI root with the alert manager below it. It also holds the camera of the UI canvases, which
-// each UICanvas and AutoSetUiCamera hand to canvases that have none, and the framework's trace hook.
+// UIManager: the single entry through which the game opens popups, shows message boxes and toast alerts,
+// blocks input with the loading blocker and finds the topmost popup; on a scene's UI root with the popup
+// and alert managers below it. It also holds the camera of the UI canvases, which each UICanvas and
+// AutoSetUiCamera hand to canvases that have none, and the framework's trace hook.
 //
 //   auto* ui = uiRoot->AddComponent<tarn::ui::UIManager>();   // before the canvases below it
 //   ui->loadingObject = blocker;                               // deactivated when the manager wakes
-//   tarn::ui::UIManager::ShowAlertMessage("Not enough coins", tarn::ui::AlertType::Error);
-//   tarn::ui::UIManager::ShowLoading(2);                      // blocks input for 2 s of game time
+//   UIManager::ShowPopup("Shop", std::make_shared<UIShopDlg::Param>());
+//   UIManager::ShowMessage("Leave", "Leave the room?", UIMessageBox::MessageBoxType::Yes_No, onAnswer);
+//   UIManager::ShowAlertMessage("Not enough coins", AlertType::Error);
+//   UIManager::ShowLoading(2);                                 // blocks input for 2 s of game time
 //
 // The static operations do nothing, after the singleton's error line, while no manager is registered.
 // Creating the manager sets the host's log filter to errors for the whole process: information and
@@ -15,9 +18,12 @@
 #include <string>
 #include <string_view>
 
+#include "host/core/Event.h"
 #include "host/core/Ref.h"
 #include "host/render/Camera.h"
+#include "ui-framework/UI/Scripts/Base/UIParam.h"
 #include "ui-framework/UI/Scripts/UIAlert/AlertType.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIMessageBox.h"
 #include "ui-framework/Utils/ManualSingletonActor.h"
 
 namespace host {
@@ -27,6 +33,8 @@ class RectTransform;
 namespace tarn::ui {
 
 class UIAlertManager;
+class UIPopup;
+class UIPopupManager;
 
 class UIManager : public ManualSingletonActor<UIManager> {
 public:
@@ -38,7 +46,13 @@ public:
     host::Ref<host::RectTransform> loadingObject;
     // Scene data, or the first one found on the manager's object or below it at creation.
     host::Ref<UIAlertManager> _alertManager;
+    host::Ref<UIPopupManager> _popupManager;
 
+    // Opens the named popup, building it on first use.
+    static void ShowPopup(std::string_view popupName, UIParameter param = {});
+    // The popup "MessageBox" with these four values.
+    static void ShowMessage(std::string title, std::string message, UIMessageBox::MessageBoxType type,
+                            UIMessageBox::OnMessageBoxAction callback = {});
     // A one-line toast.
     static void ShowAlertMessage(const std::string& message, AlertType type);
     // Shows the blocker. With timeToHide > 0 it hides again after that many seconds of game time (an
@@ -48,6 +62,16 @@ public:
     static void HideLoading();
     // The blocker exists and is itself active.
     static bool IsShowingLoading();
+
+    // The popup that finished showing last and is still shown; none when none is.
+    static UIPopup* GetTopVisiblePopup();
+    static bool HasVisiblePopup();
+    static void DestroyAllPopups();
+    // The popup manager's OnShowPopup and OnHidePopup; none without a manager.
+    static host::Event<const std::string&>* OnManagerShowPopup();
+    static host::Event<const std::string&>* OnManagerHidePopup();
+    // A popup already built under the name; never builds one.
+    UIPopup* GetPopup(std::string_view popupName) const;
 
     // The auto-hide, invoked by name.
     void HideLoadingCallback();
