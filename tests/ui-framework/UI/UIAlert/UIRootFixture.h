@@ -4,6 +4,7 @@
 // built in one step as a scene is. Frames are 1/16 s of game time, which
 // sums to whole seconds exactly.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,12 @@ public:
         UISampleScene::RegisterTemplates(engine->templates());
     }
 
-    void BuildRoot() {
+    // `more` adds to the canvas in the same build step, before the UI root's layers.
+    void BuildRoot(const std::function<void(host::Transform&)>& more = {}) {
         host::BuildScope build(engine->world());
         root = host::GameObject::Create("UI Root");
         canvas = host::DefaultControls::CreateCanvas("Canvas", root->transform());
+        if (more) more(*canvas->transform());
         panel = UISampleScene::BuildPanel(*canvas->transform());
         ui = UISampleScene::Build(*root, *canvas->transform());
     }

@@ -62,12 +62,17 @@ host::RectTransform* Centered(host::GameObject* go, float x, float y, float w, f
     return rt;
 }
 
+// A paper panel with a 3 px border: the border colour behind an inset paper fill. Children added later
+// are drawn over the fill.
 host::Image* Panel(std::string_view name, host::Transform* parent) {
     host::Image* panel = host::DefaultControls::CreateImage(name, parent);
-    panel->SetColor(kPaper);
-    auto* border = panel->gameObject()->AddComponent<host::Outline>();
-    border->SetEffectColor(kBorder);
-    border->SetEffectDistance({3, -3});
+    panel->SetColor(kBorder);
+    host::Image* fill = host::DefaultControls::CreateImage("Fill", panel->transform());
+    host::RectTransform* rt = Stretched(fill->gameObject());
+    rt->SetOffsetMin({3, 3});
+    rt->SetOffsetMax({-3, -3});
+    fill->SetColor(kPaper);
+    fill->SetRaycastTarget(false);
     return panel;
 }
 
@@ -240,7 +245,7 @@ host::GameObject* UISampleScene::BuildMessageBox() {
 
 host::GameObject* UISampleScene::BuildPanel(host::Transform& parent) {
     host::Image* panel = Panel("Sample Panel", &parent);
-    Centered(panel->gameObject(), 0, -200, 400, 272);
+    Centered(panel->gameObject(), 0, -270, 400, 272);
     auto* sample = panel->gameObject()->AddComponent<UISamplePanel>();
     sample->OpenPopupButton = MakeButton(panel->transform(), "Open Popup", "Open message box", kPrimary, 0, 80, 320, 64);
     sample->ShowLoadingButton = MakeButton(panel->transform(), "Show Loading", "Show loading", kSecondary, 0, 0, 320, 64);
@@ -271,14 +276,11 @@ UIManager* UISampleScene::Build(host::GameObject& uiRoot, host::Transform& canva
     host::Image* blocker = host::DefaultControls::CreateImage("Loading", &canvas);
     host::RectTransform* blockerRect = Stretched(blocker->gameObject());
     blocker->SetColor({0, 0, 0, 0.45f});
-    host::Text* label = host::DefaultControls::CreateText("Label", blockerRect);
-    host::RectTransform* labelRect = Rect(label->gameObject());
-    labelRect->SetSizeDelta({400, 60});
-    label->SetFontSize(28);
-    label->SetAlignment(host::TextAnchor::MiddleCenter);
-    label->SetColor({1, 1, 1, 1});
+    host::Image* chip = Panel("Chip", blockerRect);
+    Centered(chip->gameObject(), 0, 0, 240, 80);
+    host::Text* label = Label("Label", chip->transform(), 28, kTextPrimary);
+    Stretched(label->gameObject());
     label->SetText("Loading...");
-    label->SetRaycastTarget(false);
     manager->loadingObject = blockerRect;
     return manager;
 }

@@ -32,7 +32,7 @@ public:
     // toast layer and the blocker (last, so drawn on top) to the canvas. Call inside a build step, before
     // the canvas wakes.
     static UIManager* Build(host::GameObject& uiRoot, host::Transform& canvas);
-    // The sample panel, 400 x 272, centred 200 px below the middle of `parent`.
+    // The sample panel, 400 x 272, centred 270 px below the middle, under the title of `parent`.
     static host::GameObject* BuildPanel(host::Transform& parent);
 
     // One toast: a row of text lines and icons in the middle of a 440 x 64 strip.
