@@ -24,11 +24,14 @@ constexpr double kFrame = 1.0 / 60.0;
 // One alert every 0.5 s: 30 frames.
 constexpr int kFramesPerAlert = 30;
 
-int ObjectCount() { return static_cast<int>(host::GameObject::FindObjectsOfType<host::Transform>(true).size()); }
+int ObjectCount() {
+    return static_cast<int>(host::GameObject::FindObjectsOfType<host::Transform>(true).size());
+}
 
 struct AlertScene {
     AlertScene()
-        : engine(host::Engine::Options{std::make_unique<host::NullBackend>(), std::make_shared<host::ManualClock>()}) {
+        : engine(host::Engine::Options{std::make_unique<host::NullBackend>(),
+                                       std::make_shared<host::ManualClock>()}) {
         host::Screen::SetResolution(540, 960);
         tarn::ui::UISampleScene::RegisterTemplates(engine.templates());
         {
@@ -45,7 +48,8 @@ struct AlertScene {
     // One frame, queuing an alert on every kFramesPerAlert-th.
     void Step() {
         if (frame++ % kFramesPerAlert == 0)
-            tarn::ui::UIManager::ShowAlertMessage("Alert " + std::to_string(frame), tarn::ui::AlertType::Normal);
+            tarn::ui::UIManager::ShowAlertMessage("Alert " + std::to_string(frame),
+                                                  tarn::ui::AlertType::Normal);
         engine.Step(kFrame);
     }
 

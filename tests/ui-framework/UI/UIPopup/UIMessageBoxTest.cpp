@@ -19,7 +19,8 @@ public:
     UIMessageBoxTest() { BuildRoot(); }
 
     // Shown and its animation over (popups run on real time; frames advance both clocks).
-    void Open(const std::string& title, const std::string& body, Type type, UIMessageBox::OnMessageBoxAction cb = {}) {
+    void Open(const std::string& title, const std::string& body, Type type,
+              UIMessageBox::OnMessageBoxAction cb = {}) {
         UIManager::ShowMessage(title, body, type, std::move(cb));
         Seconds(0.5);
     }
@@ -27,7 +28,8 @@ public:
     std::vector<int> ShownRows() {
         std::vector<int> shown;
         for (int r = 0; r < UIMessageBox::kRowCount; ++r)
-            if (Box()->ButtonRows[static_cast<std::size_t>(r)]->gameObject()->activeSelf()) shown.push_back(r);
+            if (Box()->ButtonRows[static_cast<std::size_t>(r)]->gameObject()->activeSelf())
+                shown.push_back(r);
         return shown;
     }
     VisibilityState State() { return Box()->VisibilityState(); }
@@ -102,7 +104,13 @@ TEST_F(UIMessageBoxTest, TheExcuteCallsAnswerTheCallbackAndNeverHide) {
     EXPECT_TRUE(without.ExcuteDeny());
     EXPECT_TRUE(without.ExcuteAdsAccept());
     std::vector<Action> seen;
-    Param with(Type::AdsOrBuy, [&](Action a) { seen.push_back(a); return a == Action::AdsAccept; }, "t", "b");
+    Param with(
+        Type::AdsOrBuy,
+        [&](Action a) {
+            seen.push_back(a);
+            return a == Action::AdsAccept;
+        },
+        "t", "b");
     EXPECT_FALSE(with.ExcuteAccept());
     EXPECT_FALSE(with.ExcuteDeny());
     EXPECT_TRUE(with.ExcuteAdsAccept());

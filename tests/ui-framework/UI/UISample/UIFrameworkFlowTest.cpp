@@ -6,8 +6,8 @@
 #include "host/core/Debug.h"
 #include "tests/ui-framework/UI/UIAlert/UIRootFixture.h"
 #include "tests/ui-framework/UI/UIView/UIViewFixture.h"
-#include "ui-framework/UI/Scripts/UISample/UISamplePanel.h"
 #include "ui-framework/UI/Scripts/UIButton/UIButton.h"
+#include "ui-framework/UI/Scripts/UISample/UISamplePanel.h"
 
 namespace tarn::ui::testing {
 namespace {
@@ -23,7 +23,8 @@ public:
         ViewJournal().clear();
         BuildRoot([this](host::Transform& canvasTransform) {
             host::GameObject* viewsRoot = host::DefaultControls::CreateUIObject("Views", &canvasTransform);
-            for (const char* name : {"Rooms", "Shop", "Friends"}) UIViewFixture::MakeView(viewsRoot->transform(), {name});
+            for (const char* name : {"Rooms", "Shop", "Friends"})
+                UIViewFixture::MakeView(viewsRoot->transform(), {name});
             views = viewsRoot->AddComponent<UIViewManager>();
         });
         Frame(kFrame);  // the canvas takes the screen's size
@@ -32,7 +33,9 @@ public:
         engine.reset();
         ViewJournal().clear();
     }
-    VisibilityState ViewState(const char* name) { return views->GetViewByName<TestView>(name)->VisibilityState(); }
+    VisibilityState ViewState(const char* name) {
+        return views->GetViewByName<TestView>(name)->VisibilityState();
+    }
     UISamplePanel* Panel() { return panel->GetComponent<UISamplePanel>(); }
 
     UIViewManager* views = nullptr;

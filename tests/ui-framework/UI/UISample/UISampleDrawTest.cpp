@@ -35,7 +35,8 @@ public:
                 const auto* t = dynamic_cast<const host::Text*>(source);
                 if (!t || t->text() != text) continue;
             }
-            return {static_cast<int>(i), c.corners[0].x, c.corners[0].y, c.corners[2].x, c.corners[2].y, c.color};
+            return {static_cast<int>(i), c.corners[0].x, c.corners[0].y,
+                    c.corners[2].x,      c.corners[2].y, c.color};
         }
         ADD_FAILURE() << name << " was not drawn";
         return {};
@@ -88,7 +89,8 @@ TEST_F(UISampleDrawTest, TheBoxIsDrawnOverItsDimmingOverlayAboveThePanel) {
     EXPECT_GT(yes.index, box.index);
     EXPECT_LT(yes.right, no.left);
     EXPECT_GT(yes.bottom, box.bottom) << "the row is inside the box";
-    EXPECT_GT(Find("Title", "Confirm").CentreY(), Find("Message", "Are you sure to buy this item?").CentreY());
+    EXPECT_GT(Find("Title", "Confirm").CentreY(),
+              Find("Message", "Are you sure to buy this item?").CentreY());
 }
 
 TEST_F(UISampleDrawTest, AToastIsHalfWayUpAfterOneSecondInTheErrorColour) {

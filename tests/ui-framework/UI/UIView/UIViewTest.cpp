@@ -130,8 +130,8 @@ TEST_F(UIViewTest, AViewInactiveAtLoadWakesHiddenWhenShownAndThenShows) {
     ViewJournal().clear();
     manager->ShowView("Later");
     manager->ShowView("LaterGone");
-    EXPECT_EQ(ViewJournal(), (Journal{"Later.OnHiding", "Later.OnHidden", "LaterGone.OnHiding",
-                                      "LaterGone.OnHidden"}));
+    EXPECT_EQ(ViewJournal(),
+              (Journal{"Later.OnHiding", "Later.OnHidden", "LaterGone.OnHiding", "LaterGone.OnHidden"}));
     Frame(0.05);
     RealSeconds(kShowSeconds + 0.05);
     EXPECT_EQ(StateOf("Later"), VisibilityState::Shown);
@@ -178,16 +178,18 @@ TEST_F(UIViewTest, AViewWithoutAnimationsRefusesAnimatedShowsAndHides) {
     UIViewController* controller = View("Shop")->Controller();
     controller->ShowBehavior.Animation.Fade.Enabled = false;
     manager->ShowView("Shop");
-    EXPECT_TRUE(log->Contains("You are trying to SHOW the (Shop) View, but you did not enable any SHOW animations. "
-                              "Enable at least one SHOW animation in order to fix this issue."));
+    EXPECT_TRUE(
+        log->Contains("You are trying to SHOW the (Shop) View, but you did not enable any SHOW animations. "
+                      "Enable at least one SHOW animation in order to fix this issue."));
     controller->ShowBehavior.InstantAnimation = true;
     manager->ShowView("Shop");
     Frame(0.05);
     ASSERT_EQ(StateOf("Shop"), VisibilityState::Shown) << "an instant show ends in its first frame";
     controller->HideBehavior.Animation.Fade.Enabled = false;
     manager->HideView("Shop");
-    EXPECT_TRUE(log->Contains("You are trying to HIDE the (Shop) UIView, but you did not enable any HIDE "
-                              "animations. Enable at least one HIDE animation in order to fix this issue."));
+    EXPECT_TRUE(
+        log->Contains("You are trying to HIDE the (Shop) UIView, but you did not enable any HIDE "
+                      "animations. Enable at least one HIDE animation in order to fix this issue."));
     EXPECT_EQ(StateOf("Shop"), VisibilityState::Shown);
 }
 

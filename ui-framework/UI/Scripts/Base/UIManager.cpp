@@ -19,10 +19,13 @@ void UIManager::Awake() {
     ManualSingletonActor<UIManager>::Awake();
     if (!IsRegisteredInstance()) return;
     RegisterMethod(std::string(kHideLoadingCallback), [this] { HideLoadingCallback(); });
-    if (!_popupManager) _popupManager = host::Ref<UIPopupManager>(gameObject()->GetComponentInChildren<UIPopupManager>(true));
-    if (!_alertManager) _alertManager = host::Ref<UIAlertManager>(gameObject()->GetComponentInChildren<UIAlertManager>(true));
+    if (!_popupManager)
+        _popupManager = host::Ref<UIPopupManager>(gameObject()->GetComponentInChildren<UIPopupManager>(true));
+    if (!_alertManager)
+        _alertManager = host::Ref<UIAlertManager>(gameObject()->GetComponentInChildren<UIAlertManager>(true));
     if (loadingObject) loadingObject->gameObject()->SetActive(false);
-    host::SceneManager::Current().sceneLoaded.Subscribe(this, [this](const std::string& scene) { OnSceneLoaded(scene); });
+    host::SceneManager::Current().sceneLoaded.Subscribe(
+        this, [this](const std::string& scene) { OnSceneLoaded(scene); });
     subscribed_ = true;
     host::Debug::SetFilter(host::LogType::Error);
 }

@@ -41,7 +41,9 @@ host::Text* UIAlertItem::TextLine(std::size_t index) {
     return ReuseOrCopy(textLines_, index, AlertMessage, Container);
 }
 
-host::Image* UIAlertItem::Icon(std::size_t index) { return ReuseOrCopy(icons_, index, AlertIcon, Container); }
+host::Image* UIAlertItem::Icon(std::size_t index) {
+    return ReuseOrCopy(icons_, index, AlertIcon, Container);
+}
 
 void UIAlertItem::Show(float alertTimeShow, float startPositionY, AlertType type,
                        const std::vector<UIAlertManager::AlertElement>& data) {
@@ -95,7 +97,9 @@ void UIAlertItem::StartFade(host::Graphic* graphic, float alertTimeShow) {
     host::Color color = graphic->color();
     color.a = 1;
     graphic->SetColor(color);
-    host::UITweens::Fade(graphic, 0, 1).SetDelay(std::max(0.0f, alertTimeShow - 1)).SetEase(host::Ease::OutExpo);
+    host::UITweens::Fade(graphic, 0, 1)
+        .SetDelay(std::max(0.0f, alertTimeShow - 1))
+        .SetEase(host::Ease::OutExpo);
 }
 
 }  // namespace tarn::ui

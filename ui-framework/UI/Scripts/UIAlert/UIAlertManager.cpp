@@ -29,7 +29,8 @@ host::Routine UIAlertManager::ShowRoutine() {
         const AlertData alert = std::move(pendingAlerts_.front());
         pendingAlerts_.pop_front();
         // Without a toast the alert is dropped; the queue keeps its pace.
-        if (UIAlertItem* item = GetItemFromPool()) item->Show(alertTimeShow, kStartPositionY, alert.type, alert.data);
+        if (UIAlertItem* item = GetItemFromPool())
+            item->Show(alertTimeShow, kStartPositionY, alert.type, alert.data);
         co_await host::WaitSeconds{kSecondsBetweenAlerts};
     }
     showingAlert_ = false;
@@ -44,7 +45,8 @@ UIAlertItem* UIAlertManager::GetItemFromPool() {
         return item;
     }
     if (!alertItemTemplate || !alertContainer) {
-        host::Debug::LogError("UIAlertManager " + name() + " has no toast template or no container: alert dropped");
+        host::Debug::LogError("UIAlertManager " + name() +
+                              " has no toast template or no container: alert dropped");
         return nullptr;
     }
     host::GameObject* copy = host::Object::Instantiate(alertItemTemplate->gameObject(), alertContainer.Get());

@@ -24,10 +24,18 @@ void UIMessageBox::SetupData() {
     if (host::Text* body = MessageLabel.Get()) body->SetText(param->MessageBody);
 }
 
-void UIMessageBox::OnOKClick() { Answer(MessageBoxAction::Accept); }
-void UIMessageBox::OnYesClick() { Answer(MessageBoxAction::Accept); }
-void UIMessageBox::OnCancelClick() { Answer(MessageBoxAction::Deny); }
-void UIMessageBox::OnNoClick() { Answer(MessageBoxAction::Deny); }
+void UIMessageBox::OnOKClick() {
+    Answer(MessageBoxAction::Accept);
+}
+void UIMessageBox::OnYesClick() {
+    Answer(MessageBoxAction::Accept);
+}
+void UIMessageBox::OnCancelClick() {
+    Answer(MessageBoxAction::Deny);
+}
+void UIMessageBox::OnNoClick() {
+    Answer(MessageBoxAction::Deny);
+}
 
 void UIMessageBox::Answer(MessageBoxAction action) {
     // Keep the parameter alive through a callback that shows the box again with another one.

@@ -4,7 +4,8 @@
 // one shown before.
 //
 //   UIManager::ShowMessage("Confirm", "Are you sure to buy this item?", UIMessageBox::MessageBoxType::Yes_No,
-//                          [](UIMessageBox::MessageBoxAction a) { return a == UIMessageBox::MessageBoxAction::Accept; });
+//                          [](UIMessageBox::MessageBoxAction a) { return a ==
+//                          UIMessageBox::MessageBoxAction::Accept; });
 //
 // A callback answering true lets the box close; false keeps it open (it may close it later itself).
 // The template wires its buttons to OnOKClick, OnCancelClick, OnYesClick and OnNoClick.
@@ -29,13 +30,21 @@ class UIOxToggle;
 class UIMessageBox : public UIPopup {
 public:
     // Which button row shows; the game's own box handles the two ad rows.
-    enum class MessageBoxType { OK = 0, OK_Cancel = 1, Yes_No = 2, AutoAds = 3, AdsOrBuy = 4, OK_Cancel_Findout = 5 };
+    enum class MessageBoxType {
+        OK = 0,
+        OK_Cancel = 1,
+        Yes_No = 2,
+        AutoAds = 3,
+        AdsOrBuy = 4,
+        OK_Cancel_Findout = 5
+    };
     enum class MessageBoxAction { Accept = 0, Deny = 1, AdsAccept = 2 };
     using OnMessageBoxAction = std::function<bool(MessageBoxAction)>;
 
     struct MessageBoxParam : UIParam {
         MessageBoxParam() = default;
-        MessageBoxParam(UIMessageBox::MessageBoxType type, OnMessageBoxAction callback, std::string title, std::string body)
+        MessageBoxParam(UIMessageBox::MessageBoxType type, OnMessageBoxAction callback, std::string title,
+                        std::string body)
             : MessageBoxType(type),
               OnMessageBoxActionCallback(std::move(callback)),
               MessageTitle(std::move(title)),

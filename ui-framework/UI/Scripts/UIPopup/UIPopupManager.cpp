@@ -13,10 +13,12 @@
 
 namespace tarn::ui {
 
-void UIPopupManager::ShowMessageDialog(std::string title, std::string message, UIMessageBox::MessageBoxType type,
+void UIPopupManager::ShowMessageDialog(std::string title, std::string message,
+                                       UIMessageBox::MessageBoxType type,
                                        UIMessageBox::OnMessageBoxAction callback) {
-    ShowPopup(ToString(UIPopupName::MessageBox), std::make_shared<UIMessageBox::MessageBoxParam>(
-                                                     type, std::move(callback), std::move(title), std::move(message)));
+    ShowPopup(ToString(UIPopupName::MessageBox),
+              std::make_shared<UIMessageBox::MessageBoxParam>(type, std::move(callback), std::move(title),
+                                                              std::move(message)));
 }
 
 void UIPopupManager::ShowPopup(std::string_view name, UIParameter ps) {

@@ -11,7 +11,8 @@ namespace tarn::ui {
 
 namespace {
 
-void OnClick(const host::Ref<UIButton>& button, host::Ref<UISamplePanel> panel, void (UISamplePanel::*handler)()) {
+void OnClick(const host::Ref<UIButton>& button, host::Ref<UISamplePanel> panel,
+             void (UISamplePanel::*handler)()) {
     if (!button) return;
     button->OnClick.Enabled = true;
     button->OnClick.OnTrigger.SetAction([panel, handler](host::GameObject*) {

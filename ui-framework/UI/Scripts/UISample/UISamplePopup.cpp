@@ -5,13 +5,16 @@
 
 namespace tarn::ui {
 
-void UISamplePopup::OnHideClick() { Hide(false); }
+void UISamplePopup::OnHideClick() {
+    Hide(false);
+}
 
 void UISamplePopup::OnBuyClick() {
     const host::Ref<UISamplePopup> self(this);
     UIManager::ShowMessage("Confirm", "Are you sure to buy this item?", UIMessageBox::MessageBoxType::Yes_No,
                            [self](UIMessageBox::MessageBoxAction action) {
-                               if (action == UIMessageBox::MessageBoxAction::Accept && self) self->Hide(false);
+                               if (action == UIMessageBox::MessageBoxAction::Accept && self)
+                                   self->Hide(false);
                                return true;
                            });
 }

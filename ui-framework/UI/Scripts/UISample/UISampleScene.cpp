@@ -6,22 +6,22 @@
 #include <vector>
 
 #include "host/core/GameObject.h"
+#include "host/math/Color.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasGroup.h"
-#include "host/ui/GraphicRaycaster.h"
-#include "host/math/Color.h"
 #include "host/ui/DefaultControls.h"
+#include "host/ui/GraphicRaycaster.h"
 #include "host/ui/HorizontalLayoutGroup.h"
 #include "host/ui/Image.h"
 #include "host/ui/LayoutElement.h"
 #include "host/ui/Outline.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
+#include "ui-framework/Audio/Scripts/AudioName.h"
 #include "ui-framework/UI/Scripts/Base/UIManager.h"
 #include "ui-framework/UI/Scripts/UIAlert/UIAlertItem.h"
 #include "ui-framework/UI/Scripts/UIAlert/UIAlertManager.h"
-#include "ui-framework/Audio/Scripts/AudioName.h"
 #include "ui-framework/UI/Scripts/UIButton/UIButton.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIMessageBox.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupController.h"
@@ -43,7 +43,9 @@ const host::Color kBorder{0xC9 / 255.0f, 0xA2 / 255.0f, 0x7A / 255.0f, 1};
 const host::Color kPrimary{0x5D / 255.0f, 0xBB / 255.0f, 0x63 / 255.0f, 1};
 const host::Color kSecondary{0x5B / 255.0f, 0x9B / 255.0f, 0xD5 / 255.0f, 1};
 
-host::RectTransform* Rect(host::GameObject* go) { return RectTransformExtensions::AsRectTransform(go->transform()); }
+host::RectTransform* Rect(host::GameObject* go) {
+    return RectTransformExtensions::AsRectTransform(go->transform());
+}
 
 host::RectTransform* Stretched(host::GameObject* go) {
     host::RectTransform* rt = Rect(go);
@@ -86,8 +88,9 @@ host::Text* Label(std::string_view name, host::Transform* parent, int size, host
 }
 
 // An animated button with a white label; it plays the tap sound and bounces on every click.
-UIButton* MakeButton(host::Transform* parent, std::string_view name, const std::string& label, host::Color color,
-                     float x, float y, float w, float h, std::function<void()> onClick = {}) {
+UIButton* MakeButton(host::Transform* parent, std::string_view name, const std::string& label,
+                     host::Color color, float x, float y, float w, float h,
+                     std::function<void()> onClick = {}) {
     host::Button* toolkit = host::DefaultControls::CreateButton(name, parent);
     Centered(toolkit->gameObject(), x, y, w, h);
     if (auto* image = toolkit->gameObject()->GetComponent<host::Image>()) image->SetColor(color);
@@ -106,7 +109,8 @@ UIButton* MakeButton(host::Transform* parent, std::string_view name, const std::
     punch.Scale.By = {-0.08f, -0.08f, 1};
     punch.Scale.Duration = 0.2f;
     button->OnClick.PunchAnimation = punch;
-    if (onClick) button->OnClick.OnTrigger.SetAction([onClick = std::move(onClick)](host::GameObject*) { onClick(); });
+    if (onClick)
+        button->OnClick.OnTrigger.SetAction([onClick = std::move(onClick)](host::GameObject*) { onClick(); });
     return button;
 }
 
@@ -247,9 +251,12 @@ host::GameObject* UISampleScene::BuildPanel(host::Transform& parent) {
     host::Image* panel = Panel("Sample Panel", &parent);
     Centered(panel->gameObject(), 0, -270, 400, 272);
     auto* sample = panel->gameObject()->AddComponent<UISamplePanel>();
-    sample->OpenPopupButton = MakeButton(panel->transform(), "Open Popup", "Open message box", kPrimary, 0, 80, 320, 64);
-    sample->ShowLoadingButton = MakeButton(panel->transform(), "Show Loading", "Show loading", kSecondary, 0, 0, 320, 64);
-    sample->ShowAlertButton = MakeButton(panel->transform(), "Show Alert", "Show alert", kWarning, 0, -80, 320, 64);
+    sample->OpenPopupButton =
+        MakeButton(panel->transform(), "Open Popup", "Open message box", kPrimary, 0, 80, 320, 64);
+    sample->ShowLoadingButton =
+        MakeButton(panel->transform(), "Show Loading", "Show loading", kSecondary, 0, 0, 320, 64);
+    sample->ShowAlertButton =
+        MakeButton(panel->transform(), "Show Alert", "Show alert", kWarning, 0, -80, 320, 64);
     return panel->gameObject();
 }
 

@@ -18,10 +18,18 @@ namespace tarn::ui {
 using animation::AnimationType;
 using animation::UIAnimator;
 
-UIViewController* UIView::Controller() { return OwnComponent(controller_); }
-host::Canvas* UIView::Canvas() { return OwnComponent(canvas_); }
-host::GraphicRaycaster* UIView::GraphicRaycaster() { return OwnComponent(raycaster_); }
-host::CanvasGroup* UIView::CanvasGroup() { return OwnComponent(group_); }
+UIViewController* UIView::Controller() {
+    return OwnComponent(controller_);
+}
+host::Canvas* UIView::Canvas() {
+    return OwnComponent(canvas_);
+}
+host::GraphicRaycaster* UIView::GraphicRaycaster() {
+    return OwnComponent(raycaster_);
+}
+host::CanvasGroup* UIView::CanvasGroup() {
+    return OwnComponent(group_);
+}
 
 void UIView::Awake() {
     UIBaseComponent::Awake();
@@ -68,7 +76,8 @@ void UIView::Show(UIParameter p, bool isBack) {
     // A view that wakes up here hides itself at once, which may deactivate it again.
     if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
     if (controller->CanGoBack && !isBack)
-        if (UIViewManager* manager = controller->ViewManager()) manager->LastShownView().push(controller->ViewName);
+        if (UIViewManager* manager = controller->ViewManager())
+            manager->LastShownView().push(controller->ViewName);
     showEnded_ = false;
     const host::RoutineHandle handle = StartRoutine(ShowRoutine(show.InstantAnimation));
     if (!showEnded_) showRoutine_ = handle;
@@ -84,9 +93,10 @@ void UIView::Hide(bool instantHide, bool /*isBack*/) {
     }
     const UIAnimationBehavior& hide = controller->HideBehavior;
     if (!instantHide && !hide.InstantAnimation && !hide.Animation.Enabled()) {
-        host::Debug::LogError("You are trying to HIDE the (" + name() +
-                              ") UIView, but you did not enable any HIDE animations. Enable at least one HIDE "
-                              "animation in order to fix this issue.");
+        host::Debug::LogError(
+            "You are trying to HIDE the (" + name() +
+            ") UIView, but you did not enable any HIDE animations. Enable at least one HIDE "
+            "animation in order to fix this issue.");
         return;
     }
     if (state_ == ui::VisibilityState::Hiding) {
@@ -110,7 +120,8 @@ host::Routine UIView::ShowRoutine(bool instant) {
     PlayChannels(controller->ShowBehavior, instant);
     state_ = ui::VisibilityState::Showing;
     OnShowing();
-    if ((controller = Controller())) controller->ShowBehavior.OnStart.Invoke(gameObject(), !instant, !instant, false);
+    if ((controller = Controller()))
+        controller->ShowBehavior.OnStart.Invoke(gameObject(), !instant, !instant, false);
     // A show of no length ends in this frame rather than the next.
     const float seconds = controller ? controller->ShowBehavior.Animation.TotalDuration() : 0;
     if (!instant && seconds > 0) co_await host::WaitSecondsRealtime{seconds};
@@ -131,7 +142,8 @@ host::Routine UIView::HideRoutine(bool instant) {
     const float seconds = controller->HideBehavior.Animation.TotalDuration();
     state_ = ui::VisibilityState::Hiding;
     OnHiding();
-    if ((controller = Controller())) controller->HideBehavior.OnStart.Invoke(gameObject(), !instant, !instant, false);
+    if ((controller = Controller()))
+        controller->HideBehavior.OnStart.Invoke(gameObject(), !instant, !instant, false);
     // A little past the animation, so its last tween step has landed.
     if (!instant) co_await host::WaitSecondsRealtime{seconds + 0.05f};
     if ((controller = Controller()))
@@ -154,7 +166,9 @@ void UIView::PlayChannels(const UIAnimationBehavior& behavior, bool instant) {
                                 [this] { ResetScale(); }, [this] { ResetAlpha(); }});
 }
 
-void UIView::CallOnShown() { RunHookLogged([this] { OnShown(); }, "OnShown"); }
+void UIView::CallOnShown() {
+    RunHookLogged([this] { OnShown(); }, "OnShown");
+}
 
 void UIView::StopShow() {
     if (!showRoutine_) return;
@@ -187,10 +201,20 @@ bool UIView::OnBackClick() {
     return UIBaseComponent::OnBackClick();
 }
 
-void UIView::OnInit() { UIManager::DebugLog("OnInit", this); }
-void UIView::OnShown() { UIManager::DebugLog("OnShown", this); }
-void UIView::OnHiding() { UIManager::DebugLog("OnHiding", this); }
-void UIView::OnShowing() { UIManager::DebugLog("OnShowing", this); }
-void UIView::OnHidden() { UIManager::DebugLog("OnHidden", this); }
+void UIView::OnInit() {
+    UIManager::DebugLog("OnInit", this);
+}
+void UIView::OnShown() {
+    UIManager::DebugLog("OnShown", this);
+}
+void UIView::OnHiding() {
+    UIManager::DebugLog("OnHiding", this);
+}
+void UIView::OnShowing() {
+    UIManager::DebugLog("OnShowing", this);
+}
+void UIView::OnHidden() {
+    UIManager::DebugLog("OnHidden", this);
+}
 
 }  // namespace tarn::ui

@@ -14,7 +14,9 @@ UIView* UIViewController::View() {
     return view_.Get();
 }
 
-void UIViewController::Initialize(UIViewManager* manager) { viewManager_ = host::Ref<UIViewManager>(manager); }
+void UIViewController::Initialize(UIViewManager* manager) {
+    viewManager_ = host::Ref<UIViewManager>(manager);
+}
 
 void UIViewController::Show(UIParameter ps, bool isBack) {
     if (UIView* view = View()) view->Show(std::move(ps), isBack);

@@ -9,7 +9,9 @@
 
 namespace tarn::ui {
 
-void UIViewManager::Awake() { Initialize(); }
+void UIViewManager::Awake() {
+    Initialize();
+}
 
 void UIViewManager::Initialize() {
     views_.clear();
