@@ -22,10 +22,12 @@ public:
     void WriteResource(const std::string& path, const std::vector<std::string>& sprites,
                        const std::vector<std::string>& texts = {});
 
-private:
+    // A bundle folder of the same form anywhere (a server's copy).
     static void WriteFolder(const std::filesystem::path& folder, const std::string& name,
                             const std::string& atlas, const std::vector<std::string>& sprites,
                             const std::vector<std::string>& texts);
+
+private:
     std::filesystem::path root_;
 };
 
