@@ -1,0 +1,32 @@
+#pragma once
+// ConfigRecordCache<T>: a value a record computes from its cells on first use and keeps. Rows are handed out
+// as const, so the cache is the record's one mutable part. A copied record starts without the value, so a
+// copy whose cells are changed never hands out the old one.
+
+#include <optional>
+#include <utility>
+
+namespace velmo {
+
+template <class T>
+class ConfigRecordCache {
+public:
+    ConfigRecordCache() = default;
+    ConfigRecordCache(const ConfigRecordCache&) {}
+    ConfigRecordCache& operator=(const ConfigRecordCache&) {
+        value_.reset();
+        return *this;
+    }
+
+    // The kept value, made by `make()` at the first call.
+    template <class Make>
+    const T& Get(Make&& make) const {
+        if (!value_) value_.emplace(std::forward<Make>(make)());
+        return *value_;
+    }
+
+private:
+    mutable std::optional<T> value_;
+};
+
+}  // namespace velmo
