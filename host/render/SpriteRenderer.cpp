@@ -26,8 +26,11 @@ Rect SpriteRenderer::localRect() const {
     const float ppu = s->pixelsPerUnit() > 0 ? s->pixelsPerUnit() : 100.0f;
     Vector2 full(s->rect().width / ppu, s->rect().height / ppu);
     if (drawMode_ != SpriteDrawMode::Simple) full = size_;
+    // A flip mirrors the box about the pivot, so a flipped sprite turns in place around its anchor point.
     const Vector2 pivot = s->normalizedPivot();
-    return Rect(-pivot.x * full.x, -pivot.y * full.y, full.x, full.y);
+    const float px = flipX_ ? 1.0f - pivot.x : pivot.x;
+    const float py = flipY_ ? 1.0f - pivot.y : pivot.y;
+    return Rect(-px * full.x, -py * full.y, full.x, full.y);
 }
 
 Bounds SpriteRenderer::bounds() const {

@@ -45,6 +45,7 @@ public:
     void SetMaterial(const Material& m) { material_ = m; }
 
     // The drawn box in local units (pivot at the origin): the sprite's own size, or `size` when sliced or tiled.
+    // A flip mirrors it about the pivot: with flip x it runs from -(1 - pivot.x) * w to pivot.x * w.
     Rect localRect() const;
     // The drawn box in world space (an axis-aligned box around the transformed corners); empty without a sprite.
     Bounds bounds() const;

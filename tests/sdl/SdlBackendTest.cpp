@@ -100,6 +100,22 @@ TEST_F(SdlRendering, GreyScaleMaterialDrawsGrey) {
     EXPECT_GT(r, 0);
 }
 
+TEST_F(SdlRendering, AFlippedSpriteIsMirroredAboutItsPivot) {
+    // The whole sheet, red on the left, blue on the right: 20 x 20 px with the pivot a quarter in, at the bottom.
+    Sprite both("both", Ref<Texture2D>(sheet.get()), Sprite::Settings{Rect(0, 0, 16, 16), {0.25f, 0.0f}, 8, {}});
+    SpriteRenderer* r = Place(&both, {0, 0, 0}, "Default");
+    PixelImage plain = CaptureFrame();
+    // Rows 30..49 hold the sprite (it stands on the centre line); the pivot is at x = 100.
+    EXPECT_EQ(plain.PixelRGBA(90, 40), 0x000000FFu);
+    EXPECT_EQ(plain.PixelRGBA(100, 40), 0xFF0000FFu);
+    EXPECT_EQ(plain.PixelRGBA(110, 40), 0x0000FFFFu);
+    r->SetFlipX(true);
+    PixelImage mirrored = CaptureFrame();
+    EXPECT_EQ(mirrored.PixelRGBA(90, 40), 0x0000FFFFu);
+    EXPECT_EQ(mirrored.PixelRGBA(100, 40), 0xFF0000FFu);
+    EXPECT_EQ(mirrored.PixelRGBA(110, 40), 0x000000FFu);
+}
+
 TEST_F(SdlRendering, CapturedFrameRoundTripsThroughPng) {
     Place(red.get(), {0, 0, 0}, "Default");
     PixelImage img = CaptureFrame();

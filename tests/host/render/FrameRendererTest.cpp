@@ -147,5 +147,35 @@ TEST_F(Rendering, ScreenDpiFallsBackWhenUnknown) {
     EXPECT_EQ(Screen::safeArea(), Rect(0, 0, 300, 100));
 }
 
+TEST_F(Rendering, AFlipMirrorsTheDrawnBoxAboutThePivot) {
+    // 20 x 20 px at 10 px per unit: a 2 x 2 unit box, pivot a quarter in from the left, at the bottom.
+    Sprite offCentre("off", Ref<Texture2D>(sheet.get()), Sprite::Settings{Rect(0, 0, 20, 20), {0.25f, 0.0f}, 10.0f, {}});
+    struct Case {
+        bool flipX, flipY;
+        Rect local;
+    };
+    const Case cases[] = {
+        {false, false, Rect(-0.5f, 0, 2, 2)},
+        {true, false, Rect(-1.5f, 0, 2, 2)},
+        {false, true, Rect(-0.5f, -2, 2, 2)},
+        {true, true, Rect(-1.5f, -2, 2, 2)},
+    };
+    auto* r = GameObject::Create("flipped")->AddComponent<SpriteRenderer>();
+    r->SetSprite(Ref<Sprite>(&offCentre));
+    r->transform()->SetPosition({3, 1, 0});
+    for (const Case& c : cases) {
+        r->SetFlipX(c.flipX);
+        r->SetFlipY(c.flipY);
+        EXPECT_EQ(r->localRect(), c.local) << c.flipX << c.flipY;
+        const Bounds b = r->bounds();
+        EXPECT_FLOAT_EQ(b.min().x, 3 + c.local.xMin());
+        EXPECT_FLOAT_EQ(b.max().y, 1 + c.local.yMax());
+        const auto commands = engine->Service<FrameRenderer>().Build().commands;
+        ASSERT_EQ(commands.size(), 1u);
+        EXPECT_EQ(commands[0].worldRect, Rect(3 + c.local.x, 1 + c.local.y, 2, 2));
+        EXPECT_EQ(commands[0].flipX, c.flipX);
+    }
+}
+
 }  // namespace
 }  // namespace host

@@ -178,6 +178,17 @@ void AreaPiece::AttachChild(Deco* child, bool parentFirst) {
     }
 }
 
+void AreaPiece::ForgetChild(Deco* child) {
+    const auto it = std::find(childs_.begin(), childs_.end(), host::Ref<Deco>(child));
+    if (!child || it == childs_.end()) return;
+    childs_.erase(it);
+    if (UseRootSorting) {
+        if (DecoRoot* root = Root()) root->RemoveSortingObject(child);
+    } else {
+        RemoveObject(child);
+    }
+}
+
 bool AreaPiece::DetachChild(Deco* child) {
     if (!child) return false;
     const auto it = std::find(childs_.begin(), childs_.end(), host::Ref<Deco>(child));

@@ -52,6 +52,8 @@ public:
     virtual bool ContainsPoint(const host::Vector2& noZPos) const;
     virtual void AddChild(Deco* child);
     virtual bool RemoveChild(Deco* child);
+    // For a child being destroyed: it leaves the child list and sorting, its object is left alone.
+    void ForgetChild(Deco* child);
     // No duplicate check; nothing for no decoration.
     virtual void AddOverlapChild(Deco* child);
     virtual bool RemoveOverlapChild(Deco* child);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/assets/Sprite.h"
 #include "host/core/GameObject.h"
 #include "host/render/SortingGroup.h"
 #include "kit/Isometric/Deco/Scripts/Areas/AreaPieceFloor.h"
@@ -54,9 +55,11 @@ using TestRoom = Recording<DecoRoot>;
 
 class AreaTest : public host::testing::EngineTest {
 protected:
+    // Two sides of their own, so that no direction folds.
     template <class T = TestDeco>
     T* MakeDeco(const char* name, host::Vector3 position = {}, host::Vector3 size = {1, 1, 1}) {
         T* deco = host::GameObject::Create(name)->template AddComponent<T>();
+        deco->SetupSprite(host::Ref<host::Sprite>(&front), host::Ref<host::Sprite>(&back));
         deco->SetAlignment(false);
         deco->SetPosition(position);
         deco->SetSize(size);
@@ -77,6 +80,9 @@ protected:
         owner->LstAreaPieces.push_back(piece);
         return piece;
     }
+
+    host::Sprite front{"front", nullptr, host::Sprite::Settings{}};
+    host::Sprite back{"back", nullptr, host::Sprite::Settings{}};
 
     static AreaParameters Floor(host::Vector2 size, bool rootSorting = false, std::string layer = "Carpet") {
         AreaParameters p;

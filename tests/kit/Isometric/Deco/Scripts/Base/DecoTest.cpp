@@ -17,7 +17,7 @@ using testing::TestRoom;
 
 class DecoTest : public AreaTest {};
 
-TEST_F(DecoTest, StartsUnplacedFacingFrontLeft) {
+TEST_F(DecoTest, StartsUnplacedFacingFrontLeftInGroupZero) {
     Deco* deco = host::GameObject::Create("Deco")->AddComponent<Deco>();
     EXPECT_EQ(deco->WorldDirect(), 0);
     EXPECT_EQ(deco->LocalDirectMultiply, 1);
@@ -25,9 +25,8 @@ TEST_F(DecoTest, StartsUnplacedFacingFrontLeft) {
     EXPECT_EQ(deco->Root(), nullptr);
     EXPECT_EQ(deco->TreeLevel(), 0);
     EXPECT_TRUE(deco->LstAreaPieces.empty());
-    deco->SetWorldDirect(2);
-    EXPECT_EQ(deco->WorldDirect(), 2);
-    deco->Apply(nullptr, nullptr);  // does nothing yet
+    EXPECT_EQ(deco->Group(), 0);
+    EXPECT_EQ(deco->Info, nullptr);
 }
 
 TEST_F(DecoTest, ColliderRectanglesSitAtTheNoZPosition) {
