@@ -25,6 +25,14 @@ public:
         return *value_;
     }
 
+    // The kept value; otherwise `make()` (giving an optional T) is tried, and its value kept when it gave
+    // one. None when it gave none: the next call tries again.
+    template <class Make>
+    const T* TryGet(Make&& make) const {
+        if (!value_) value_ = std::forward<Make>(make)();
+        return value_ ? &*value_ : nullptr;
+    }
+
 private:
     mutable std::optional<T> value_;
 };

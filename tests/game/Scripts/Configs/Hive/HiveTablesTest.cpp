@@ -7,6 +7,7 @@
 #include "game/Scripts/Configs/Hive/ConfigHiveRoom.h"
 #include "game/Scripts/Configs/Hive/ConfigHiveShop.h"
 #include "game/Scripts/Configs/Hive/ConfigHiveThemeUnlock.h"
+#include "host/core/Debug.h"
 #include "tests/game/Scripts/Configs/ConfigFixtureTables.h"
 
 namespace velmo {
@@ -62,6 +63,32 @@ TEST(HiveTables, GroupsAndRoomsByKey) {
     rooms.LoadFromString(FixtureTables().at("ConfigHiveRoom"));
     EXPECT_EQ(rooms.GetRoomByIndex(1)->Wood, 0);
     EXPECT_EQ(rooms.GetRoomByIndex(3), nullptr);
+}
+
+TEST(ConfigHiveDecoGroup, DataIsParsedOnceAfterAGoodParseAndRetriedAfterABadOne) {
+    host::ScopedLogCapture log;
+    ConfigHiveDecoGroup groups;
+    groups.LoadFromString(FixtureTables().at("ConfigHiveDecoGroup"));
+    const ConfigHiveDecoGroupRecord* group = groups.GetDecoGroupById("1000000_1");
+    const DecoDataLevels* data = group->Data();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->at(1).at(0).Info, "{\"Id\":1000000}");
+    EXPECT_EQ(group->Data(), data);
+
+    ConfigHiveDecoGroupRecord bad;
+    bad.Id = "7_1";
+    bad.Json = R"({"1": 5})";
+    EXPECT_EQ(bad.Data(), nullptr);
+    EXPECT_EQ(bad.Data(), nullptr);
+    EXPECT_EQ(log->Count("ConfigHiveDecoGroup 7_1 Json: level 1 is not an array"), 2u);
+    bad.Json = R"({"1": []})";
+    ASSERT_NE(bad.Data(), nullptr);
+    EXPECT_TRUE(bad.Data()->at(1).empty());
+
+    log->Clear();
+    ConfigHiveDecoGroupRecord empty;
+    EXPECT_EQ(empty.Data(), nullptr);
+    EXPECT_TRUE(log->lines().empty());
 }
 
 }  // namespace
