@@ -76,7 +76,7 @@ bool DecoDataReader::ReadString(const json& object, const char* name, std::strin
 std::optional<json> DecoDataReader::Parse(std::string_view text, std::string* error) {
     try {
         return json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // syntax, and numbers beyond a double
         Fail(error, e.what());
         return std::nullopt;
     }

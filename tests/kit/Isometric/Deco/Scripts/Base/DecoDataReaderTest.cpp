@@ -62,6 +62,7 @@ TEST(DecoDataReader, AFailureIsNoneWithItsReason) {
     const Case cases[] = {
         {"", "[json.exception.parse_error"},
         {"{\"0\": [", "[json.exception.parse_error"},
+        {R"({"1": [{"Position": {"X": 1e309}}]})", "[json.exception.out_of_range"},
         {"[1, 2]", "not a JSON object of levels"},
         {R"({"0": {}})", "level 0 is not an array"},
         {R"({"1": [3]})", "level 1: a record is not an object"},
