@@ -1,6 +1,6 @@
 #pragma once
-// ConfigIntListCache: a record's ";"-separated integer cell ("AllThemes", "UnlockRequire") read into a list on
-// first use and kept (see ConfigRecordCache).
+// ConfigIntListCache: a record's ";"-separated integer cell ("AllThemes", "UnlockRequire") read into a list
+// on first use and kept (see ConfigRecordCache).
 
 #include <string_view>
 #include <vector>

@@ -17,7 +17,8 @@ host::Task<> ConfigManager::Init() {
         co_return;
     }
     Current().initStarted_ = true;
-    host::Ref<VelmoAtlas> atlas = co_await VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync("configs");
+    host::Ref<VelmoAtlas> atlas =
+        co_await VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync("configs");
     if (!atlas) {
         host::Debug::LogError("Error atlas config");
         co_return;

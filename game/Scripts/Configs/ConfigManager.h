@@ -74,7 +74,9 @@ public:
     static velmo::ConfigLevelChallenge& ConfigLevelChallenge() { return Current().configLevelChallenge_; }
     static velmo::ConfigFindout& ConfigFindout() { return Current().configFindout_; }
     static velmo::ConfigFindoutReward& ConfigFindoutReward() { return Current().configFindoutReward_; }
-    static velmo::ConfigDecoGachaFindout& ConfigDecoGachaFindout() { return Current().configDecoGachaFindout_; }
+    static velmo::ConfigDecoGachaFindout& ConfigDecoGachaFindout() {
+        return Current().configDecoGachaFindout_;
+    }
     static velmo::ConfigRateDecoCard& ConfigRateDecoCard() { return Current().configRateDecoCard_; }
 
 private:

@@ -97,7 +97,7 @@ std::vector<S*> QLXDecoUtil::SortFarToNear(const std::vector<S*>& shadows) {
 
 template <std::derived_from<IDecoShadow> S>
 std::vector<S*> QLXDecoUtil::GetSizeNearly(const std::vector<S*>& shadows, const S* target, int count,
-                                          std::type_identity_t<const std::vector<S*>*> leaveOut) {
+                                           std::type_identity_t<const std::vector<S*>*> leaveOut) {
     std::vector<std::pair<float, S*>> candidates;
     if (!target || count <= 0) return {};
     candidates.reserve(shadows.size());

@@ -16,7 +16,8 @@ const ConfigDecoColorRecord* ConfigDecoColor::GetDecoColorById(const std::string
     return GetRecordByIndex("Id", id);
 }
 
-const std::vector<const ConfigDecoColorRecord*>* ConfigDecoColor::GetListDecoColorsByDecoId(int decoId) const {
+const std::vector<const ConfigDecoColorRecord*>* ConfigDecoColor::GetListDecoColorsByDecoId(
+    int decoId) const {
     return GetRecordsByIndex("DecoId", decoId);
 }
 

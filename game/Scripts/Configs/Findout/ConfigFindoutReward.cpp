@@ -8,7 +8,8 @@ namespace velmo {
 namespace {
 std::uint32_t ClockSeed() {
     const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-    return static_cast<std::uint32_t>(ticks) ^ static_cast<std::uint32_t>(static_cast<std::uint64_t>(ticks) >> 32);
+    return static_cast<std::uint32_t>(ticks) ^
+           static_cast<std::uint32_t>(static_cast<std::uint64_t>(ticks) >> 32);
 }
 }  // namespace
 

@@ -16,8 +16,7 @@ enum class GachaType {
 constexpr auto ConfigEnumNames(GachaType) {
     using E = GachaType;
     using N = EnumValueName<E>;
-    return std::array{N{"AllInOne", E::AllInOne},
-                      N{"AdorableBox", E::AdorableBox},
+    return std::array{N{"AllInOne", E::AllInOne}, N{"AdorableBox", E::AdorableBox},
                       N{"EventGacha", E::EventGacha}};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// HiveShopPriceType: how the home shop hands out a decoration: for coins or gems, or from the gacha or find-out.
+// HiveShopPriceType: how the home shop hands out a decoration: for coins or gems, or from the gacha or
+// find-out.
 
 #include <array>
 
@@ -17,10 +18,7 @@ enum class HiveShopPriceType {
 constexpr auto ConfigEnumNames(HiveShopPriceType) {
     using E = HiveShopPriceType;
     using N = EnumValueName<E>;
-    return std::array{N{"Coin", E::Coin},
-                      N{"Gem", E::Gem},
-                      N{"Gacha", E::Gacha},
-                      N{"Findout", E::Findout}};
+    return std::array{N{"Coin", E::Coin}, N{"Gem", E::Gem}, N{"Gacha", E::Gacha}, N{"Findout", E::Findout}};
 }
 
 }  // namespace velmo

@@ -19,12 +19,8 @@ enum class HiveThemeUnlockType {
 constexpr auto ConfigEnumNames(HiveThemeUnlockType) {
     using E = HiveThemeUnlockType;
     using N = EnumValueName<E>;
-    return std::array{N{"None", E::None},
-                      N{"RoomTheme", E::RoomTheme},
-                      N{"Findout", E::Findout},
-                      N{"Event", E::Event},
-                      N{"ComingSoon", E::ComingSoon},
-                      N{"Gacha", E::Gacha}};
+    return std::array{N{"None", E::None},   N{"RoomTheme", E::RoomTheme},   N{"Findout", E::Findout},
+                      N{"Event", E::Event}, N{"ComingSoon", E::ComingSoon}, N{"Gacha", E::Gacha}};
 }
 
 }  // namespace velmo

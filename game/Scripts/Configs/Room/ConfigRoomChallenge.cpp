@@ -34,8 +34,7 @@ const ConfigRoomChallenge::Rows* ConfigRoomChallenge::GetListRoomByType(Difficul
 }
 
 const ConfigRoomChallengeRecord* ConfigRoomChallenge::GetRoomRandomByType(DifficultyLevelType type) const {
-    return ConfigRandom::Pick(GetListRoomByType(type),
-                              "ConfigRoomChallenge " + CellConverter::KeyText(type));
+    return ConfigRandom::Pick(GetListRoomByType(type), "ConfigRoomChallenge " + CellConverter::KeyText(type));
 }
 
 }  // namespace velmo

@@ -16,9 +16,7 @@ enum class DifficultyLevelType {
 constexpr auto ConfigEnumNames(DifficultyLevelType) {
     using E = DifficultyLevelType;
     using N = EnumValueName<E>;
-    return std::array{N{"Easy", E::Easy},
-                      N{"Medium", E::Medium},
-                      N{"Hard", E::Hard}};
+    return std::array{N{"Easy", E::Easy}, N{"Medium", E::Medium}, N{"Hard", E::Hard}};
 }
 
 }  // namespace velmo

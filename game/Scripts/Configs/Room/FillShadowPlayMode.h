@@ -18,11 +18,8 @@ enum class FillShadowPlayMode {
 constexpr auto ConfigEnumNames(FillShadowPlayMode) {
     using E = FillShadowPlayMode;
     using N = EnumValueName<E>;
-    return std::array{N{"Normal", E::Normal},
-                      N{"DecoTurn", E::DecoTurn},
-                      N{"ShadowTurn", E::ShadowTurn},
-                      N{"ShadowTurnLimitDeco", E::ShadowTurnLimitDeco},
-                      N{"Findout", E::Findout}};
+    return std::array{N{"Normal", E::Normal}, N{"DecoTurn", E::DecoTurn}, N{"ShadowTurn", E::ShadowTurn},
+                      N{"ShadowTurnLimitDeco", E::ShadowTurnLimitDeco}, N{"Findout", E::Findout}};
 }
 
 }  // namespace velmo

@@ -20,12 +20,9 @@ enum class MainColorType {
 constexpr auto ConfigEnumNames(MainColorType) {
     using E = MainColorType;
     using N = EnumValueName<E>;
-    return std::array{N{"Grey", E::Grey},
-                      N{"DarkGreen", E::DarkGreen},
-                      N{"Yellow", E::Yellow},
-                      N{"LimeGreen", E::LimeGreen},
-                      N{"Violet", E::Violet},
-                      N{"Cyan", E::Cyan},
+    return std::array{N{"Grey", E::Grey},     N{"DarkGreen", E::DarkGreen},
+                      N{"Yellow", E::Yellow}, N{"LimeGreen", E::LimeGreen},
+                      N{"Violet", E::Violet}, N{"Cyan", E::Cyan},
                       N{"Pink", E::Pink}};
 }
 

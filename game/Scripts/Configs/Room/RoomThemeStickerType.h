@@ -16,9 +16,7 @@ enum class RoomThemeStickerType {
 constexpr auto ConfigEnumNames(RoomThemeStickerType) {
     using E = RoomThemeStickerType;
     using N = EnumValueName<E>;
-    return std::array{N{"None", E::None},
-                      N{"Special", E::Special},
-                      N{"Event", E::Event}};
+    return std::array{N{"None", E::None}, N{"Special", E::Special}, N{"Event", E::Event}};
 }
 
 }  // namespace velmo

@@ -16,8 +16,7 @@ enum class RoomTypeUnlockType {
 constexpr auto ConfigEnumNames(RoomTypeUnlockType) {
     using E = RoomTypeUnlockType;
     using N = EnumValueName<E>;
-    return std::array{N{"None", E::None},
-                      N{"PreviousType", E::PreviousType},
+    return std::array{N{"None", E::None}, N{"PreviousType", E::PreviousType},
                       N{"TotalCompletedRoom", E::TotalCompletedRoom}};
 }
 

@@ -19,12 +19,8 @@ enum class PowerType {
 constexpr auto ConfigEnumNames(PowerType) {
     using E = PowerType;
     using N = EnumValueName<E>;
-    return std::array{N{"Coin", E::Coin},
-                      N{"Gem", E::Gem},
-                      N{"Energy", E::Energy},
-                      N{"Hint", E::Hint},
-                      N{"Package", E::Package},
-                      N{"Help", E::Help}};
+    return std::array{N{"Coin", E::Coin}, N{"Gem", E::Gem},         N{"Energy", E::Energy},
+                      N{"Hint", E::Hint}, N{"Package", E::Package}, N{"Help", E::Help}};
 }
 
 }  // namespace velmo

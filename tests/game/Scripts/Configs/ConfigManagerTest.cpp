@@ -63,12 +63,12 @@ TEST_F(ConfigManagerTest, InitFillsAllTablesFromTheConfigsBundleWithTheirIndexes
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 
     const std::vector<std::pair<std::string, std::size_t>> expected = {
-        {"ConfigRoom", 3},          {"ConfigRoomType", 2},        {"ConfigRoomTheme", 2},
-        {"ConfigDeco", 3},          {"ConfigDecoColor", 3},       {"ConfigDecoTheme", 3},
-        {"ConfigDecoArea", 2},      {"ConfigHiveShop", 3},        {"ConfigHiveThemeUnlock", 3},
-        {"ConfigHiveDecoGroup", 1}, {"ConfigHiveRoom", 2},        {"ConfigShop", 3},
-        {"ConfigGacha", 2},         {"ConfigDecoGacha", 3},       {"ConfigWonder", 1},
-        {"ConfigRoomChallenge", 3}, {"ConfigLevelChallenge", 2},  {"ConfigFindout", 2},
+        {"ConfigRoom", 3},          {"ConfigRoomType", 2},         {"ConfigRoomTheme", 2},
+        {"ConfigDeco", 3},          {"ConfigDecoColor", 3},        {"ConfigDecoTheme", 3},
+        {"ConfigDecoArea", 2},      {"ConfigHiveShop", 3},         {"ConfigHiveThemeUnlock", 3},
+        {"ConfigHiveDecoGroup", 1}, {"ConfigHiveRoom", 2},         {"ConfigShop", 3},
+        {"ConfigGacha", 2},         {"ConfigDecoGacha", 3},        {"ConfigWonder", 1},
+        {"ConfigRoomChallenge", 3}, {"ConfigLevelChallenge", 2},   {"ConfigFindout", 2},
         {"ConfigFindoutReward", 3}, {"ConfigDecoGachaFindout", 2}, {"ConfigRateDecoCard", 3}};
     EXPECT_EQ(RowCounts(), expected);
 
@@ -133,16 +133,17 @@ TEST_F(ConfigManagerTest, TablesFillInLoadOrder) {
     std::vector<std::string> order;
     for (const std::string& line : Errors()) {
         const std::string prefix = "Load config velmo.";
-        if (line.rfind(prefix, 0) == 0) order.push_back(line.substr(prefix.size(), line.find(' ', prefix.size()) - prefix.size()));
+        if (line.rfind(prefix, 0) == 0)
+            order.push_back(line.substr(prefix.size(), line.find(' ', prefix.size()) - prefix.size()));
     }
     const std::vector<std::string> expected = {
-        "ConfigRoomRecord",          "ConfigRoomTypeRecord",         "ConfigRoomThemeRecord",
-        "ConfigDecoRecord",          "ConfigDecoColorRecord",        "ConfigDecoThemeRecord",
-        "ConfigDecoAreaRecord",      "ConfigHiveShopRecord",         "ConfigHiveThemeUnlockRecord",
-        "ConfigHiveDecoGroupRecord", "ConfigHiveRoomRecord",         "ConfigShopRecord",
-        "ConfigGachaRecord",         "ConfigDecoGachaRecord",        "ConfigWonderRecord",
-        "ConfigRoomChallengeRecord", "ConfigLevelChallengeRecord",   "ConfigDecoGachaFindoutRecord",
-        "ConfigFindoutRecord",       "ConfigFindoutRewardRecord",    "ConfigRateDecoCardRecord"};
+        "ConfigRoomRecord",          "ConfigRoomTypeRecord",       "ConfigRoomThemeRecord",
+        "ConfigDecoRecord",          "ConfigDecoColorRecord",      "ConfigDecoThemeRecord",
+        "ConfigDecoAreaRecord",      "ConfigHiveShopRecord",       "ConfigHiveThemeUnlockRecord",
+        "ConfigHiveDecoGroupRecord", "ConfigHiveRoomRecord",       "ConfigShopRecord",
+        "ConfigGachaRecord",         "ConfigDecoGachaRecord",      "ConfigWonderRecord",
+        "ConfigRoomChallengeRecord", "ConfigLevelChallengeRecord", "ConfigDecoGachaFindoutRecord",
+        "ConfigFindoutRecord",       "ConfigFindoutRewardRecord",  "ConfigRateDecoCardRecord"};
     EXPECT_EQ(order, expected);
 }
 
@@ -183,8 +184,9 @@ TEST_F(ConfigManagerTest, ASecondInitIsRefusedAndAddsNoRows) {
     RunInit();
     log->Clear();
     RunInit();
-    EXPECT_EQ(Errors(), (std::vector<std::string>{
-                            "ConfigManager.Init has already run; the tables are not loaded again"}));
+    EXPECT_EQ(
+        Errors(),
+        (std::vector<std::string>{"ConfigManager.Init has already run; the tables are not loaded again"}));
     EXPECT_EQ(M::ConfigRoom().Records().size(), 3u);
 }
 

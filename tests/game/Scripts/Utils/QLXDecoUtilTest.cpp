@@ -36,8 +36,11 @@ TEST(QLXDecoUtil, ColouredIdsAndSpriteNames) {
         const char* spriteName;
     };
     const Case cases[] = {
-        {1000000, 0, "1000000_0", "1000000"}, {1000000, 2, "1000000_2", "1000000_2"}, {0, 1, "", ""},
-        {-5, 0, "", ""},                      {1000000, -1, "", ""},
+        {1000000, 0, "1000000_0", "1000000"},
+        {1000000, 2, "1000000_2", "1000000_2"},
+        {0, 1, "", ""},
+        {-5, 0, "", ""},
+        {1000000, -1, "", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(QLXDecoUtil::GetDecoColorId(c.decoId, c.color), c.colorId);
@@ -53,7 +56,7 @@ TEST(QLXDecoUtil, ShadowSpriteNamesBySizeInTheirShortestForm) {
         const char* name;
     };
     const Case cases[] = {
-        {1, 3, 2, false, "3_1"}, {1, 3, 2, true, "w_3_2"},        {2, 2, 1, false, "2_2"},
+        {1, 3, 2, false, "3_1"}, {1, 3, 2, true, "w_3_2"},          {2, 2, 1, false, "2_2"},
         {3, 1, 1, false, "3_1"}, {1.5f, 0.5f, 1, false, "1.5_0.5"}, {2, 1, 3, true, "w_1_3"},
     };
     for (const Case& c : cases) EXPECT_EQ(QLXDecoUtil::GetShadowSpriteName(c.x, c.y, c.z, c.wall), c.name);
@@ -70,8 +73,8 @@ TEST(QLXDecoUtil, FarToNearPutsWallsFirstThenLowZThenTheFartherCorner) {
 
 TEST(QLXDecoUtil, DecoysAreTheNearestInSizeOfOtherIds) {
     FakeShadow target(1, {}, {2, 1, 1});
-    FakeShadow same(1, {}, {2, 1, 1}), exact(2, {}, {2, 1, 1}), wide(3, {}, {4, 1, 1}), tall(4, {}, {1, 1, 2}, true),
-        deep(5, {}, {2, 3, 1}), alsoExact(6, {}, {2, 1, 5});
+    FakeShadow same(1, {}, {2, 1, 1}), exact(2, {}, {2, 1, 1}), wide(3, {}, {4, 1, 1}),
+        tall(4, {}, {1, 1, 2}, true), deep(5, {}, {2, 3, 1}), alsoExact(6, {}, {2, 1, 5});
     // A wall-hung decoration compares its height where others compare their width.
     EXPECT_EQ(QLXDecoUtil::GetDeltaFlSize(tall, target), 0.0f);
     EXPECT_EQ(QLXDecoUtil::GetDeltaFlSize(wide, target), 2.0f);
@@ -102,7 +105,8 @@ TEST_F(QLXDecoUtilConfigTest, OriginOfAColouredIdComesFromTheColourTable) {
     EXPECT_TRUE(log->lines().empty());
     EXPECT_EQ(QLXDecoUtil::GetOriginDecoId("1000001_4"), 0);
     EXPECT_EQ(QLXDecoUtil::GetOriginDecoRecord("9_9"), nullptr);
-    EXPECT_EQ(log->Texts(), (std::vector<std::string>{"Null decoColorRecord 1000001_4", "Null decoColorRecord 9_9"}));
+    EXPECT_EQ(log->Texts(),
+              (std::vector<std::string>{"Null decoColorRecord 1000001_4", "Null decoColorRecord 9_9"}));
 }
 
 // A room with a carpet, a table with a vase, a box, and a panel on the wall holding a picture; and a second
@@ -122,8 +126,8 @@ protected:
     }
     testing::DecoWorld world;
     DecoRoot *room = nullptr, *second = nullptr;
-    Deco *carpet = nullptr, *table = nullptr, *vase = nullptr, *box = nullptr, *panel = nullptr, *picture = nullptr,
-         *otherBox = nullptr;
+    Deco *carpet = nullptr, *table = nullptr, *vase = nullptr, *box = nullptr, *panel = nullptr,
+         *picture = nullptr, *otherBox = nullptr;
 };
 
 TEST_F(QLXDecoUtilTreeTest, AllDecosGoBreadthFirstUnderEachPieceRoomsLeftOut) {
@@ -141,10 +145,12 @@ TEST_F(QLXDecoUtilTreeTest, AllDecosGoBreadthFirstUnderEachPieceRoomsLeftOut) {
 TEST_F(QLXDecoUtilTreeTest, DecosOfALayerAreThoseOnThePiecesOfThatName) {
     EXPECT_EQ(QLXDecoUtil::GetAllDecosInRoomAtLayer(room, DemoSortingLayerName::Indoor),
               (std::vector<Deco*>{carpet, table, box}));
-    EXPECT_EQ(QLXDecoUtil::GetAllDecosInRoomAtLayer(room, DemoSortingLayerName::Tile), (std::vector<Deco*>{panel}));
+    EXPECT_EQ(QLXDecoUtil::GetAllDecosInRoomAtLayer(room, DemoSortingLayerName::Tile),
+              (std::vector<Deco*>{panel}));
     EXPECT_TRUE(QLXDecoUtil::GetAllDecosInRoomAtLayer(room, DemoSortingLayerName::None).empty());
     room->LstAreaPieces[1]->SortingLayerName = "None";
-    EXPECT_EQ(QLXDecoUtil::GetAllDecosInRoomAtLayer(room, DemoSortingLayerName::None), (std::vector<Deco*>{panel}));
+    EXPECT_EQ(QLXDecoUtil::GetAllDecosInRoomAtLayer(room, DemoSortingLayerName::None),
+              (std::vector<Deco*>{panel}));
     EXPECT_TRUE(QLXDecoUtil::GetAllDecosInRoomAtLayer(nullptr, DemoSortingLayerName::Tile).empty());
 }
 

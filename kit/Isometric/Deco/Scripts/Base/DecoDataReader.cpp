@@ -31,7 +31,8 @@ bool ReadVector(const json& record, const char* name, std::optional<DecoVector3>
     if (it == record.end() || it->is_null()) return true;
     if (!it->is_object()) return Fail(error, std::string("\"") + name + "\" is not an object");
     DecoVector3 vector;
-    for (auto [axis, slot] : {std::pair{"X", &vector.X}, std::pair{"Y", &vector.Y}, std::pair{"Z", &vector.Z}}) {
+    for (auto [axis, slot] :
+         {std::pair{"X", &vector.X}, std::pair{"Y", &vector.Y}, std::pair{"Z", &vector.Z}}) {
         auto member = it->find(axis);
         if (member == it->end() || member->is_null()) continue;
         const double number = member->is_number() ? member->get<double>() : 0.0;
@@ -49,9 +50,10 @@ bool DecoDataReader::ReadInt(const json& object, const char* name, int& value, s
     auto it = object.find(name);
     if (it == object.end() || it->is_null()) return true;
     if (!it->is_number_integer()) return Fail(error, std::string("\"") + name + "\" is not an integer");
-    if (it->is_number_unsigned() ? it->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                                 : (it->get<std::int64_t>() < std::numeric_limits<int>::min() ||
-                                    it->get<std::int64_t>() > std::numeric_limits<int>::max()))
+    if (it->is_number_unsigned()
+            ? it->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+            : (it->get<std::int64_t>() < std::numeric_limits<int>::min() ||
+               it->get<std::int64_t>() > std::numeric_limits<int>::max()))
         return Fail(error, std::string("\"") + name + "\" is out of range");
     value = it->get<int>();
     return true;
@@ -65,7 +67,8 @@ bool DecoDataReader::ReadBool(const json& object, const char* name, bool& value,
     return true;
 }
 
-bool DecoDataReader::ReadString(const json& object, const char* name, std::string& value, std::string* error) {
+bool DecoDataReader::ReadString(const json& object, const char* name, std::string& value,
+                                std::string* error) {
     auto it = object.find(name);
     if (it == object.end() || it->is_null()) return true;
     if (!it->is_string()) return Fail(error, std::string("\"") + name + "\" is not a string");
@@ -91,7 +94,8 @@ std::optional<DecoDataArray> DecoDataReader::ReadRecord(const json& record, std:
     std::string info;
     if (!ReadString(record, "Info", info, error)) return std::nullopt;
     if (auto it = record.find("Info"); it != record.end() && it->is_string()) data.Info = std::move(info);
-    if (!ReadVector(record, "Position", data.Position, error) || !ReadInt(record, "WorldDirect", data.WorldDirect, error) ||
+    if (!ReadVector(record, "Position", data.Position, error) ||
+        !ReadInt(record, "WorldDirect", data.WorldDirect, error) ||
         !ReadVector(record, "Size", data.Size, error) || !ReadInt(record, "Group", data.Group, error))
         return std::nullopt;
     return data;

@@ -28,13 +28,15 @@ public:
     // kind of value; `error` (when given) then holds why.
     static std::optional<DecoDataLevels> Read(std::string_view json, std::string* error = nullptr);
     // One record; none with the reason in `error` for a member of the wrong kind.
-    static std::optional<DecoDataArray> ReadRecord(const nlohmann::json& record, std::string* error = nullptr);
+    static std::optional<DecoDataArray> ReadRecord(const nlohmann::json& record,
+                                                   std::string* error = nullptr);
 
     // Member readers for the records and for the infos inside them. An absent or null member leaves the
     // value alone; a member of another kind (or an int out of range) answers false with the reason.
     static bool ReadInt(const nlohmann::json& object, const char* name, int& value, std::string* error);
     static bool ReadBool(const nlohmann::json& object, const char* name, bool& value, std::string* error);
-    static bool ReadString(const nlohmann::json& object, const char* name, std::string& value, std::string* error);
+    static bool ReadString(const nlohmann::json& object, const char* name, std::string& value,
+                           std::string* error);
     // A JSON text parsed; none with the parser's message in `error`.
     static std::optional<nlohmann::json> Parse(std::string_view text, std::string* error);
 };

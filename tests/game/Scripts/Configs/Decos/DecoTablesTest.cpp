@@ -21,8 +21,8 @@ const std::string kDecoHeader =
     "CanInAreaFaces\tColliderLayer\tFLColliderRects";
 
 std::string DecoRow(int id, const std::string& layer, const std::string& collider, const std::string& rects) {
-    return std::to_string(id) + "\tItem\t200010\tfalse\t" + layer + "\t1\t1\t1\tfalse\tfalse\t8\t" + collider + "\t" +
-           rects;
+    return std::to_string(id) + "\tItem\t200010\tfalse\t" + layer + "\t1\t1\t1\tfalse\tfalse\t8\t" +
+           collider + "\t" + rects;
 }
 
 TEST(ConfigDeco, ColliderRectanglesAreThePartsOfExactlyFourIntegers) {
@@ -56,7 +56,8 @@ TEST(ConfigDeco, ARecordMadeInCodeIsIndoorWhileAnEmptyCellReadsNone) {
     EXPECT_EQ(made.ColliderLayer, DemoColliderLayer::Indoor);
 
     ConfigDeco decos;
-    decos.LoadFromString(TableText(kDecoHeader, {DecoRow(1000000, "", "", ""), DecoRow(1000001, "tile", "Carpet", "")}));
+    decos.LoadFromString(
+        TableText(kDecoHeader, {DecoRow(1000000, "", "", ""), DecoRow(1000001, "tile", "Carpet", "")}));
     EXPECT_EQ(decos.GetDecoById(1000000)->SortingLayerName, DemoSortingLayerName::None);
     EXPECT_EQ(decos.GetDecoById(1000000)->ColliderLayer, DemoColliderLayer::None);
     EXPECT_EQ(decos.GetDecoById(1000001)->SortingLayerName, DemoSortingLayerName::Tile);

@@ -88,8 +88,9 @@ TEST(DecoCardTables, RandomCardsComeFromTheSharedGeneratorAndNoneFromAnEmptyTabl
     host::ScopedLogCapture log;
     EXPECT_EQ(ConfigDecoGacha().GetRandom(), nullptr);
     EXPECT_EQ(ConfigDecoGachaFindout().GetRandom(), nullptr);
-    EXPECT_EQ(log->Texts(host::LogType::Error),
-              (std::vector<std::string>{"ConfigDecoGacha has no rows", "ConfigDecoGachaFindout has no rows"}));
+    EXPECT_EQ(
+        log->Texts(host::LogType::Error),
+        (std::vector<std::string>{"ConfigDecoGacha has no rows", "ConfigDecoGachaFindout has no rows"}));
 }
 
 TEST(ConfigRateDecoCard, RateOfTheFirstRowOrZero) {

@@ -21,7 +21,8 @@ TEST(ConfigHiveShop, CoinPricesFrom1500To5000AreNotSold) {
     struct Case {
         int coin, price;
     };
-    const Case cases[] = {{299, 1495}, {300, 0}, {1000, 0}, {1001, 5005}, {0, 0}, {-10, -50}, {2147483647, 2147483647}};
+    const Case cases[] = {
+        {299, 1495}, {300, 0}, {1000, 0}, {1001, 5005}, {0, 0}, {-10, -50}, {2147483647, 2147483647}};
     for (const Case& c : cases) {
         ConfigHiveShopRecord row;
         row.Coin = c.coin;
@@ -38,7 +39,8 @@ TEST(ConfigHiveShop, EnabledAndDisabledRowsByTheBool) {
     EXPECT_EQ(shop.GetDecoById(1000001)->PriceType, HiveShopPriceType::Gem);
 
     ConfigHiveShop allEnabled;
-    allEnabled.LoadFromString(TableText("Id\tCoin\tGem\tPriceType\tEnable", {"1\t1\t1\tCoin\t1", "2\t1\t1\tFindout\tTRUE"}));
+    allEnabled.LoadFromString(
+        TableText("Id\tCoin\tGem\tPriceType\tEnable", {"1\t1\t1\tCoin\t1", "2\t1\t1\tFindout\tTRUE"}));
     EXPECT_EQ(allEnabled.GetEnableDecos(false), nullptr);
     EXPECT_EQ(allEnabled.GetEnableDecos(true)->size(), 2u);
 }

@@ -23,14 +23,15 @@ using testing::FixtureTables;
 using testing::TableText;
 
 const std::string kRoomHeader =
-    "Id\tName\tTypeId\tThemeId\tShadowHexColor\tAllThemes\tDifficultyLevel\tEnergy\tTimeoutInSec\tMinCoinReward\t"
+    "Id\tName\tTypeId\tThemeId\tShadowHexColor\tAllThemes\tDifficultyLevel\tEnergy\tTimeoutInSec\tMinCoinRewa"
+    "rd\t"
     "MaxCoinReward\tLostCoinPerSecond\tPlayMode\tDecoEachTurn\tShadowEachTurn\tBackgroundID";
 
 // A room row with the given AllThemes, PlayMode and LostCoinPerSecond cells.
 std::string RoomRow(int id, const std::string& allThemes = "", const std::string& playMode = "Normal",
                     const std::string& lostCoin = "1") {
-    return std::to_string(id) + "\tRoom\t510010\t520010\t\t" + allThemes + "\tEasy\t5\t120\t50\t200\t" + lostCoin +
-           "\t" + playMode + "\t0\t0\t1";
+    return std::to_string(id) + "\tRoom\t510010\t520010\t\t" + allThemes + "\tEasy\t5\t120\t50\t200\t" +
+           lostCoin + "\t" + playMode + "\t0\t0\t1";
 }
 
 TEST(ConfigRoom, RoadPositionsCountRowsFromOne) {
@@ -129,13 +130,15 @@ TEST(RoomTables, LostCoinPerSecondIsAFloatForRoomsAndAnIntForChallenges) {
     EXPECT_EQ(rooms.GetById(100000)->LostCoinPerSecond, 1.5f);
 
     ConfigRoomChallenge challenges;
-    const std::string header = "Id\tName\tShadowHexColor\tAllThemes\tDifficultyLevel\tEnergy\tTimeoutInSec\t"
-                               "MinCoinReward\tMaxCoinReward\tLostCoinPerSecond\tBackgroundID";
+    const std::string header =
+        "Id\tName\tShadowHexColor\tAllThemes\tDifficultyLevel\tEnergy\tTimeoutInSec\t"
+        "MinCoinReward\tMaxCoinReward\tLostCoinPerSecond\tBackgroundID";
     challenges.LoadFromString(TableText(header, {"110000\tC\t\t\tEasy\t5\t120\t50\t200\t1.5\t1",
                                                  "110001\tC\t\t\tHard\t5\t120\t50\t200\t2\t1"}));
     EXPECT_EQ(challenges.GetById(110000), nullptr);
     EXPECT_EQ(challenges.GetById(110001)->LostCoinPerSecond, 2);
-    EXPECT_TRUE(log->Contains("Load config velmo.ConfigRoomChallengeRecord line: 2 column: 9 error text: '1.5'"));
+    EXPECT_TRUE(
+        log->Contains("Load config velmo.ConfigRoomChallengeRecord line: 2 column: 9 error text: '1.5'"));
 }
 
 TEST(RoomTables, TypesThemesLevelsAndWondersAnswerByKey) {
@@ -170,7 +173,8 @@ TEST(RoomTables, RandomRoomsComeFromTheSharedGeneratorAndNoneFromAnEmptyChoice) 
 
     host::Random::InitState(7);
     std::vector<int> first;
-    for (int i = 0; i < 20; ++i) first.push_back(challenges.GetRoomRandomByType(DifficultyLevelType::Easy)->Id);
+    for (int i = 0; i < 20; ++i)
+        first.push_back(challenges.GetRoomRandomByType(DifficultyLevelType::Easy)->Id);
     host::Random::InitState(7);
     std::map<int, int> seen;
     for (int i = 0; i < 20; ++i) {
@@ -187,8 +191,8 @@ TEST(RoomTables, RandomRoomsComeFromTheSharedGeneratorAndNoneFromAnEmptyChoice) 
     EXPECT_EQ(findouts.GetRoomRandomByType(DifficultyLevelType::Hard), nullptr);
     EXPECT_EQ(ConfigFindout().GetRoomRandom(), nullptr);
     EXPECT_EQ(log->Texts(host::LogType::Error),
-              (std::vector<std::string>{"ConfigRoomChallenge Medium has no rows", "ConfigFindout Hard has no rows",
-                                        "ConfigFindout has no rows"}));
+              (std::vector<std::string>{"ConfigRoomChallenge Medium has no rows",
+                                        "ConfigFindout Hard has no rows", "ConfigFindout has no rows"}));
 }
 
 TEST(ConfigFindout, RowsByPositionWithinTheTable) {
