@@ -1,7 +1,6 @@
 #include "game/Scripts/Configs/Findout/ConfigFindout.h"
 
 #include "game/Scripts/Configs/ConfigRandom.h"
-#include "kit/ConfigSystem/CellConverter.h"
 
 namespace velmo {
 
@@ -22,25 +21,8 @@ std::vector<ConfigField<ConfigFindoutRecord>> ConfigFindoutRecord::ConfigFields(
             Field<&R::BackgroundID>("BackgroundID")};
 }
 
-void ConfigFindout::RebuildIndex() {
-    RebuildIndexByField<int>("Id", false);
-    RebuildIndexByField<DifficultyLevelType>("DifficultyLevel", true);
-}
-
-const ConfigFindoutRecord* ConfigFindout::GetById(int id) const {
-    return GetRecordByIndex("Id", id);
-}
-
-const ConfigFindout::Rows* ConfigFindout::GetListRoomByType(DifficultyLevelType type) const {
-    return GetRecordsByIndex("DifficultyLevel", type);
-}
-
-const ConfigFindoutRecord* ConfigFindout::GetRoomRandomByType(DifficultyLevelType type) const {
-    return ConfigRandom::Pick(GetListRoomByType(type), "ConfigFindout " + CellConverter::KeyText(type));
-}
-
 const ConfigFindoutRecord* ConfigFindout::GetRoomRandom() const {
-    return ConfigRandom::Pick(Records(), "ConfigFindout");
+    return ConfigRandom::Pick(Records(), TableName());
 }
 
 const ConfigFindoutRecord* ConfigFindout::GetFindoutByIndex(int index) const {

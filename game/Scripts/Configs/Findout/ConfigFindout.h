@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/Scripts/Configs/ConfigIntListCache.h"
+#include "game/Scripts/Configs/Room/ConfigRoomPoolTable.h"
 #include "game/Scripts/Configs/Room/DifficultyLevelType.h"
 #include "kit/ConfigSystem/ConfigDataTable.h"
 
@@ -34,22 +35,14 @@ private:
     ConfigIntListCache allThemes_;
 };
 
-class ConfigFindout : public ConfigDataTable<ConfigFindoutRecord> {
+class ConfigFindout : public ConfigRoomPoolTable<ConfigFindoutRecord> {
 public:
-    using Rows = std::vector<const ConfigFindoutRecord*>;
+    ConfigFindout() : ConfigRoomPoolTable("ConfigFindout") {}
 
-    const ConfigFindoutRecord* GetById(int id) const;
-    // The rooms of a difficulty in load order; none when there are none.
-    const Rows* GetListRoomByType(DifficultyLevelType type) const;
-    // Random rooms from the shared generator, of a difficulty or of the whole table; none with an error line
-    // when there are none.
-    const ConfigFindoutRecord* GetRoomRandomByType(DifficultyLevelType type) const;
+    // A room of the whole table; none with an error line for an empty table.
     const ConfigFindoutRecord* GetRoomRandom() const;
     // The row at a 0-based position; none outside the table.
     const ConfigFindoutRecord* GetFindoutByIndex(int index) const;
-
-protected:
-    void RebuildIndex() override;
 };
 
 }  // namespace velmo

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/Scripts/Configs/ConfigIntListCache.h"
+#include "game/Scripts/Configs/Room/ConfigRoomPoolTable.h"
 #include "game/Scripts/Configs/Room/DifficultyLevelType.h"
 #include "kit/ConfigSystem/ConfigDataTable.h"
 
@@ -32,18 +33,9 @@ private:
     ConfigIntListCache allThemes_;
 };
 
-class ConfigRoomChallenge : public ConfigDataTable<ConfigRoomChallengeRecord> {
+class ConfigRoomChallenge : public ConfigRoomPoolTable<ConfigRoomChallengeRecord> {
 public:
-    using Rows = std::vector<const ConfigRoomChallengeRecord*>;
-
-    const ConfigRoomChallengeRecord* GetById(int id) const;
-    // The rooms of a difficulty in load order; none when there are none.
-    const Rows* GetListRoomByType(DifficultyLevelType type) const;
-    // A room of the difficulty from the shared generator; none with an error line when there are none.
-    const ConfigRoomChallengeRecord* GetRoomRandomByType(DifficultyLevelType type) const;
-
-protected:
-    void RebuildIndex() override;
+    ConfigRoomChallenge() : ConfigRoomPoolTable("ConfigRoomChallenge") {}
 };
 
 }  // namespace velmo
