@@ -1,7 +1,5 @@
 #include "ui-framework/UI/Scripts/UIAnimation/UIAnimationComponent.h"
 
-#include <exception>
-
 #include "host/core/Debug.h"
 #include "host/core/GameObject.h"
 #include "host/ui/Canvas.h"
@@ -16,24 +14,14 @@ namespace tarn::ui {
 using animation::AnimationType;
 using animation::UIAnimator;
 
-namespace {
-
-template <class T>
-T* Cached(host::Ref<T>& cache, const host::Component& owner) {
-    if (!cache) cache = host::Ref<T>(owner.GetComponent<T>());
-    return cache.Get();
-}
-
-}  // namespace
-
 host::Canvas* UIAnimationComponent::Canvas() {
-    return Cached(canvas_, *this);
+    return OwnComponent(canvas_);
 }
 host::GraphicRaycaster* UIAnimationComponent::GraphicRaycaster() {
-    return Cached(raycaster_, *this);
+    return OwnComponent(raycaster_);
 }
 host::CanvasGroup* UIAnimationComponent::CanvasGroup() {
-    return Cached(group_, *this);
+    return OwnComponent(group_);
 }
 
 void UIAnimationComponent::Show() {
@@ -122,38 +110,13 @@ host::Routine UIAnimationComponent::HideRoutine(bool instant) {
 }
 
 void UIAnimationComponent::PlayChannels(UIAnimationBehavior& behavior, bool instant) {
-    host::RectTransform* rect = RectTransform();
-    const animation::UIAnimation& a = behavior.Animation;
-
-    const host::Vector3 moveFrom = UIAnimator::GetAnimationMoveFrom(rect, a, {0, 0, 0});
-    const host::Vector3 moveTo = UIAnimator::GetAnimationMoveTo(rect, a, {0, 0, 0});
-    if (instant || !a.Move.Enabled) ResetPosition();
-    UIAnimator::Move(rect, a, moveFrom, moveTo, instant, {}, {});
-
-    const host::Vector3 rotateFrom = UIAnimator::GetAnimationRotateFrom(a, {0, 0, 0});
-    const host::Vector3 rotateTo = UIAnimator::GetAnimationRotateTo(a, {0, 0, 0});
-    if (instant || !a.Rotate.Enabled) ResetRotation();
-    UIAnimator::Rotate(rect, a, rotateFrom, rotateTo, instant, {}, {});
-
-    const host::Vector3 scaleFrom = UIAnimator::GetAnimationScaleFrom(a, {1, 1, 1});
-    const host::Vector3 scaleTo = UIAnimator::GetAnimationScaleTo(a, {1, 1, 1});
-    if (instant || !a.Scale.Enabled) ResetScale();
-    UIAnimator::Scale(rect, a, scaleFrom, scaleTo, instant, {}, {});
-
-    const float fadeFrom = UIAnimator::GetAnimationFadeFrom(a, 1);
-    const float fadeTo = UIAnimator::GetAnimationFadeTo(a, 1);
-    if (instant || !a.Fade.Enabled) ResetAlpha();
-    UIAnimator::Fade(rect, a, fadeFrom, fadeTo, instant, {}, {});
+    UIAnimator::PlayShowOrHide(RectTransform(), behavior.Animation, instant,
+                               {[this] { ResetPosition(); }, [this] { ResetRotation(); },
+                                [this] { ResetScale(); }, [this] { ResetAlpha(); }});
 }
 
 void UIAnimationComponent::CallOnShown() {
-    try {
-        OnShown();
-    } catch (const std::exception& e) {
-        host::Debug::LogError(e.what());
-    } catch (...) {
-        host::Debug::LogError("OnShown of " + name() + " threw");
-    }
+    RunHookLogged([this] { OnShown(); }, "OnShown");
 }
 
 void UIAnimationComponent::StopShow() {

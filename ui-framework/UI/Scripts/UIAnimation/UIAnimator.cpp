@@ -186,6 +186,34 @@ void UIAnimator::Fade(RectTransform* target, const UIAnimation& animation, float
         .Append(tween);
 }
 
+// --- A whole show or hide ---
+
+void UIAnimator::PlayShowOrHide(RectTransform* target, const UIAnimation& animation, bool instant,
+                                const ChannelResets& reset) {
+    const auto putBack = [instant](bool enabled, const Callback& put) {
+        if ((instant || !enabled) && put) put();
+    };
+    const Vector3 moveFrom = GetAnimationMoveFrom(target, animation, {0, 0, 0});
+    const Vector3 moveTo = GetAnimationMoveTo(target, animation, {0, 0, 0});
+    putBack(animation.Move.Enabled, reset.position);
+    Move(target, animation, moveFrom, moveTo, instant, {}, {});
+
+    const Vector3 rotateFrom = GetAnimationRotateFrom(animation, {0, 0, 0});
+    const Vector3 rotateTo = GetAnimationRotateTo(animation, {0, 0, 0});
+    putBack(animation.Rotate.Enabled, reset.rotation);
+    Rotate(target, animation, rotateFrom, rotateTo, instant, {}, {});
+
+    const Vector3 scaleFrom = GetAnimationScaleFrom(animation, {1, 1, 1});
+    const Vector3 scaleTo = GetAnimationScaleTo(animation, {1, 1, 1});
+    putBack(animation.Scale.Enabled, reset.scale);
+    Scale(target, animation, scaleFrom, scaleTo, instant, {}, {});
+
+    const float fadeFrom = GetAnimationFadeFrom(animation, 1);
+    const float fadeTo = GetAnimationFadeTo(animation, 1);
+    putBack(animation.Fade.Enabled, reset.alpha);
+    Fade(target, animation, fadeFrom, fadeTo, instant, {}, {});
+}
+
 // --- Loops ---
 
 void UIAnimator::MoveLoop(RectTransform* target, const UIAnimation& animation, Vector3 start,

@@ -45,6 +45,19 @@ public:
     static void Fade(host::RectTransform* target, const UIAnimation& animation, float start, float end,
                      bool instant, const Callback& onStart, const Callback& onComplete);
 
+    // --- A whole show or hide, channel by channel: move, rotate, scale, fade ---
+    // Each channel runs between its start and end values for an element whose own place is (0, 0, 0),
+    // unrotated, at scale 1 and alpha 1. A disabled channel, and every channel when `instant`, is first
+    // put back to the element's start value by its entry in `reset`.
+    struct ChannelResets {
+        Callback position;
+        Callback rotation;
+        Callback scale;
+        Callback alpha;
+    };
+    static void PlayShowOrHide(host::RectTransform* target, const UIAnimation& animation, bool instant,
+                               const ChannelResets& reset);
+
     // --- Loops (enabled channels of Loop animations only) ---
     // Move and rotate first go half a duration to start - By, then swing between there and start + By;
     // scale and fade first go to From, then run between From and To. onComplete also fires on a kill.
