@@ -1,6 +1,6 @@
-// The configuration tables: every table filled from texts of sample size (about 50 rows each) and from a large
-// decoration table, and the deco rules over a room of 200 decorations (the silhouette order and decoys of
-// a turn, the whole-tree walk of the room builder).
+// The configuration tables: every table filled from texts of sample size (about 50 rows each) and from a
+// large decoration table, and the deco rules over a room of 200 decorations (the silhouette order and decoys
+// of a turn, the whole-tree walk of the room builder).
 #include <benchmark/benchmark.h>
 
 #include <map>

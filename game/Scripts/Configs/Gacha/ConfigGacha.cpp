@@ -1,13 +1,13 @@
 #include "game/Scripts/Configs/Gacha/ConfigGacha.h"
 
 #include "game/Scripts/Configs/ConfigPrice.h"
-#include "game/Scripts/Configs/RemoteFactorSeam.h"
+#include "game/Scripts/Common/QLXDefine.h"
 
 namespace velmo {
 
 namespace {
 int GachaCoinFactor() {
-    return RemoteConfigIntSeam("gacha_coin_factor", 5);
+    return QLXDefine::GetRemoteConfigValue<int>(RemoteConfigKey::gacha_coin_factor);
 }
 }  // namespace
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/Scripts/Common/ItemType.h"
 #include "game/Scripts/Configs/Gacha/GachaType.h"
-#include "game/Scripts/Configs/Gacha/ItemTypeSeam.h"
 #include "game/Scripts/Configs/Room/MainColorType.h"
 #include "kit/ConfigSystem/ConfigDataTable.h"
 

@@ -1,7 +1,7 @@
 #include "game/Scripts/Configs/Hive/ConfigHiveShop.h"
 
 #include "game/Scripts/Configs/ConfigPrice.h"
-#include "game/Scripts/Configs/RemoteFactorSeam.h"
+#include "game/Scripts/Common/QLXDefine.h"
 
 namespace velmo {
 
@@ -12,7 +12,7 @@ std::vector<ConfigField<ConfigHiveShopRecord>> ConfigHiveShopRecord::ConfigField
 }
 
 int ConfigHiveShopRecord::GetCoin() const {
-    const int price = ConfigPrice::Scaled(RemoteConfigIntSeam("decor_coin_factor", 5), Coin);
+    const int price = ConfigPrice::Scaled(QLXDefine::GetRemoteConfigValue<int>(RemoteConfigKey::decor_coin_factor), Coin);
     return price >= 1500 && price <= 5000 ? 0 : price;
 }
 

@@ -1,5 +1,7 @@
 #include "game/Scripts/Configs/Shop/ConfigShop.h"
 
+#include "game/Scripts/Common/QLXItemUtils.h"
+
 namespace velmo {
 
 std::vector<ConfigField<ConfigShopRecord>> ConfigShopRecord::ConfigFields() {
@@ -16,6 +18,10 @@ std::vector<ConfigField<ConfigShopRecord>> ConfigShopRecord::ConfigFields() {
             Field<&R::Discount>("Discount"),
             Field<&R::IdIcon>("IdIcon"),
             Field<&R::PackType>("PackType")};
+}
+
+std::optional<QLXItemList> ConfigShopRecord::ListRewards() const {
+    return QLXItemUtils::ParseStringToListItem(Rewards);
 }
 
 void ConfigShop::RebuildIndex() {

@@ -3,9 +3,11 @@
 // shared by every reader for the whole process; the one change they take is SetRewards, with which a home
 // pack's offer puts its own rewards on its row.
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/Scripts/Common/QLXItem.h"
 #include "game/Scripts/Configs/Shop/PackageType.h"
 #include "game/Scripts/Configs/Shop/PowerType.h"
 #include "kit/ConfigSystem/ConfigDataTable.h"
@@ -25,6 +27,9 @@ struct ConfigShopRecord {
     int Discount = 0;
     int IdIcon = 0;
     PackageType PackType = PackageType::None;
+
+    // Rewards read as an item list at every call (SetRewards may have changed it); none for an empty cell.
+    std::optional<QLXItemList> ListRewards() const;
 
     static std::vector<ConfigField<ConfigShopRecord>> ConfigFields();
 };

@@ -24,6 +24,18 @@ TEST(ConfigShop, AnEmptyTypeCellReadsAsCoin) {
     EXPECT_EQ(shop.GetListByType(PowerType::Coin)->size(), 1u);
 }
 
+TEST(ConfigShop, RewardsReadAsAnItemListAtEveryCall) {
+    ConfigShop shop;
+    shop.LoadFromString(FixtureTables().at("ConfigShop"));
+    const std::optional<QLXItemList> starter = shop.GetById(2)->ListRewards();
+    ASSERT_TRUE(starter);
+    ASSERT_EQ(starter->size(), 2u);
+    EXPECT_EQ((*starter)[0].Type, ItemType::Coin);
+    EXPECT_EQ((*starter)[0].Count, 5000);
+    EXPECT_EQ((*starter)[1].Type, ItemType::Gem);
+    EXPECT_FALSE(ConfigShopRecord().ListRewards());
+}
+
 TEST(ConfigShop, FindsRowsByKindProductAndPack) {
     ConfigShop shop;
     shop.LoadFromString(FixtureTables().at("ConfigShop"));
@@ -49,6 +61,9 @@ TEST(ConfigShop, SetRewardsChangesTheSharedRowOfThisTableOnly) {
     ASSERT_TRUE(shop.SetRewards(*home, "1_300;5_20;"));
     EXPECT_EQ(shop.GetById(3), home);
     EXPECT_EQ(shop.GetById(3)->Rewards, "1_300;5_20;");
+    const std::optional<QLXItemList> rewards = home->ListRewards();
+    ASSERT_TRUE(rewards);
+    EXPECT_EQ(*rewards, (QLXItemList{QLXItem("1", 300), QLXItem("5", 20)}));
 
     ConfigShopRecord stranger;
     EXPECT_FALSE(shop.SetRewards(stranger, "1_1;"));
