@@ -1,5 +1,6 @@
 #include "game/Scripts/Configs/ConfigManager.h"
 
+#include "game/Scripts/Common/QLXDefine.h"
 #include "host/core/Debug.h"
 #include "host/core/Engine.h"
 #include "kit/ResourceManager/AtlasSystem/VelmoResourceManager.h"
@@ -18,7 +19,7 @@ host::Task<> ConfigManager::Init() {
     }
     Current().initStarted_ = true;
     host::Ref<VelmoAtlas> atlas =
-        co_await VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync("configs");
+        co_await VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(QLXDefine::BundleConfigName);
     if (!atlas) {
         host::Debug::LogError("Error atlas config");
         co_return;
