@@ -25,11 +25,13 @@ public:
     void WriteResource(const std::string& path, const std::vector<std::string>& sprites,
                        const std::vector<std::string>& texts = {});
 
-private:
+    // A bundle folder of the same form anywhere (a server's copy).
     static void WriteFolder(const std::filesystem::path& folder, const std::string& name,
                             const std::string& atlas, const std::vector<std::string>& sprites,
                             const std::vector<std::string>& texts,
                             const std::map<std::string, std::string>& contents = {});
+
+private:
     std::filesystem::path root_;
 };
 
