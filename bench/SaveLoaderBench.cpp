@@ -10,7 +10,6 @@
 
 #include "game/Scripts/Network/Models/EnergyModel.h"
 #include "game/Scripts/Network/Models/FindoutModel.h"
-#include "game/Scripts/Network/Models/GachaTableSeam.h"
 #include "game/Scripts/Network/Models/HiveModel.h"
 #include "game/Scripts/Network/Models/HiveRoomModel.h"
 #include "game/Scripts/Network/Models/IAPModel.h"
@@ -32,6 +31,7 @@
 #include "host/core/GameObject.h"
 #include "host/core/ManualClock.h"
 #include "host/storage/StorageService.h"
+#include "tests/game/Scripts/Network/GachaTableFixture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -42,14 +42,15 @@ using namespace velmo;
 struct SaveWorld {
     host::testing::TempFolder folder;
     host::ScopedLogCapture quiet;
-    host::Engine engine{host::Engine::Options{std::make_unique<host::NullBackend>(),
-                                              std::make_shared<host::ManualClock>()}};
+    host::Engine engine{
+        host::Engine::Options{std::make_unique<host::NullBackend>(), std::make_shared<host::ManualClock>()}};
     CofferSaveLoader* loader = nullptr;
 
     SaveWorld() {
         engine.Service<host::StorageService>().Configure(host::DataFolders::Under(folder.path()));
-        GachaTableSeam::Rows() = {{1, GachaTableSeam::BoxType::AllInOne}};
-        for (int id = 2; id < 12; ++id) GachaTableSeam::Rows().push_back({id, GachaTableSeam::BoxType::AdorableBox});
+        std::vector<std::pair<int, std::string>> boxes{{1, "AllInOne"}};
+        for (int id = 2; id < 12; ++id) boxes.emplace_back(id, "AdorableBox");
+        testing::FillGachaTable(boxes);
         auto* go = host::GameObject::Create("Coffer");
         go->AddComponent<CofferSetting>();
         loader = go->AddComponent<CofferSaveLoader>();
@@ -136,7 +137,8 @@ void BM_LoadAFullSaveAtStart(benchmark::State& state) {
     keep(HiveModel(), std::string(SaveIdentifier::Hive));
     keep(Purchases(100), std::string(SaveIdentifier::IAP));
     for (int i = 0; i < 20; ++i) keep(WonderRoomModel(), SaveIdentifier::WonderRoom(i));
-    for (int i = 0; i < 10; ++i) keep(HiveRoomModel(i, i, 0, std::vector<std::string>{"g1", "g2"}, "[]"), SaveIdentifier::HiveRoom(i));
+    for (int i = 0; i < 10; ++i)
+        keep(HiveRoomModel(i, i, 0, std::vector<std::string>{"g1", "g2"}, "[]"), SaveIdentifier::HiveRoom(i));
     world.Settle();
     state.counters["entries"] = static_cast<double>(saved.size());
 

@@ -6,7 +6,8 @@
 //       std::string Name;
 //       int Level = 0;
 //       static std::vector<velmo::JsonField<FriendModel>> JsonFields() {
-//           return {velmo::JsonMember<&FriendModel::Name>("Name"), velmo::JsonMember<&FriendModel::Level>("Level")};
+//           return {velmo::JsonMember<&FriendModel::Name>("Name"),
+//           velmo::JsonMember<&FriendModel::Level>("Level")};
 //       }
 //   };
 //   nlohmann::json j = velmo::ToJson(model);
@@ -25,8 +26,8 @@
 #include <limits>
 #include <map>
 #include <optional>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -59,7 +60,9 @@ private:
 };
 
 template <class T>
-concept JsonMapped = requires { T::JsonFields(); };
+concept JsonMapped = requires {
+    T::JsonFields();
+};
 
 namespace detail {
 
@@ -76,8 +79,8 @@ template <class V, class A>
 struct IsList<std::vector<V, A>> : std::true_type {};
 
 [[noreturn]] inline void WrongKind(const nlohmann::json& in, const char* what) {
-    throw nlohmann::json::type_error::create(302, std::string("expected ") + what + ", found " + in.type_name(),
-                                             &in);
+    throw nlohmann::json::type_error::create(
+        302, std::string("expected ") + what + ", found " + in.type_name(), &in);
 }
 
 template <class V>
@@ -120,9 +123,12 @@ void ReadStrict(const nlohmann::json& in, V& out) {
         if (!in.is_number()) WrongKind(in, "a number");
         out = in.get<V>();
     } else if constexpr (std::is_same_v<V, std::string>) {
-        if (in.is_null()) out.clear();
-        else if (in.is_string()) out = in.get<std::string>();
-        else WrongKind(in, "a text");
+        if (in.is_null())
+            out.clear();
+        else if (in.is_string())
+            out = in.get<std::string>();
+        else
+            WrongKind(in, "a text");
     } else if constexpr (IsStringMap<V>::value) {
         if (!in.is_object()) WrongKind(in, "a map");
         for (const auto& [key, value] : in.items()) {
@@ -162,7 +168,8 @@ void WriteValue(const V& value, nlohmann::json& out) {
 template <auto Member, class Record = typename detail::MemberOf<decltype(Member)>::Record>
 JsonField<Record> JsonMember(std::string name) {
     return JsonField<Record>(
-        std::move(name), [](const Record& record, nlohmann::json& out) { detail::WriteValue(record.*Member, out); },
+        std::move(name),
+        [](const Record& record, nlohmann::json& out) { detail::WriteValue(record.*Member, out); },
         [](Record& record, const nlohmann::json& in) { detail::ReadStrict(in, record.*Member); });
 }
 
@@ -184,7 +191,8 @@ void to_json(nlohmann::json& out, const T& record) {
 
 template <JsonMapped T>
 void from_json(const nlohmann::json& in, T& record) {
-    if (!in.is_object()) throw nlohmann::json::type_error::create(302, "a record is read from an object", &in);
+    if (!in.is_object())
+        throw nlohmann::json::type_error::create(302, "a record is read from an object", &in);
     for (const auto& field : detail::FieldsOf<T>()) field.Read(record, in);
 }
 

@@ -8,7 +8,6 @@
 
 #include "game/Scripts/Network/Models/EnergyModel.h"
 #include "game/Scripts/Network/Models/FindoutModel.h"
-#include "game/Scripts/Network/Models/GachaTableSeam.h"
 #include "game/Scripts/Network/Models/HiveModel.h"
 #include "game/Scripts/Network/Models/HiveRoomModel.h"
 #include "game/Scripts/Network/Models/IAPModel.h"
@@ -26,6 +25,7 @@
 #include "host/core/Debug.h"
 #include "host/core/Engine.h"
 #include "host/core/ManualClock.h"
+#include "tests/game/Scripts/Network/GachaTableFixture.h"
 
 namespace {
 
@@ -47,11 +47,10 @@ void ReadAndWriteBack(const nlohmann::json& entry) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static host::ScopedLogCapture quiet;
-    static host::Engine engine(host::Engine::Options{std::make_unique<host::NullBackend>(),
-                                                     std::make_shared<host::ManualClock>()});
+    static host::Engine engine(
+        host::Engine::Options{std::make_unique<host::NullBackend>(), std::make_shared<host::ManualClock>()});
     static const bool tableFilled = [] {
-        velmo::GachaTableSeam::Rows() = {{1, velmo::GachaTableSeam::BoxType::AllInOne},
-                                         {2, velmo::GachaTableSeam::BoxType::AdorableBox}};
+        velmo::testing::FillGachaTable({{1, "AllInOne"}, {2, "AdorableBox"}});
         return true;
     }();
     (void)tableFilled;

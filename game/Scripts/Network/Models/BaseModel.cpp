@@ -14,7 +14,9 @@ host::Ref<CofferSaveLoader>& Loader() {
 }
 }  // namespace
 
-void BaseModel::SaveLocal() { MarkDirty(true); }
+void BaseModel::SaveLocal() {
+    MarkDirty(true);
+}
 
 void BaseModel::MarkDirty(bool instantSave) {
     RunVersion = Version + 1;
@@ -31,8 +33,12 @@ host::Task<> BaseModel::Delete() const {
     return host::Engine::Current().Service<host::StorageService>().saveStore().Delete(Identifier);
 }
 
-void BaseModel::SetSaveLoader(host::Ref<CofferSaveLoader> loader) { Loader() = std::move(loader); }
+void BaseModel::SetSaveLoader(host::Ref<CofferSaveLoader> loader) {
+    Loader() = std::move(loader);
+}
 
-CofferSaveLoader* BaseModel::SaveLoader() { return Loader().Get(); }
+CofferSaveLoader* BaseModel::SaveLoader() {
+    return Loader().Get();
+}
 
 }  // namespace velmo

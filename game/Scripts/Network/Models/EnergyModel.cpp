@@ -3,8 +3,8 @@
 namespace velmo {
 
 std::vector<JsonField<EnergyModel>> EnergyModel::JsonFields() {
-    return WithBaseFields<EnergyModel>({
-         JsonMember<&EnergyModel::Energy, EnergyModel>("Energy"),
+    return WithBaseFields<EnergyModel>(
+        {JsonMember<&EnergyModel::Energy, EnergyModel>("Energy"),
          JsonMember<&EnergyModel::EnergyPacing, EnergyModel>("EnergyPacing"),
          JsonMember<&EnergyModel::LastTime, EnergyModel>("LastTime"),
          JsonMember<&EnergyModel::PacingCountDown, EnergyModel>("PacingCountDown")});

@@ -9,9 +9,9 @@
 namespace velmo {
 
 struct EnergyModel : Model<EnergyModel> {
-    int Energy = 0;  // the owning part gives a new save its start value
-    std::int64_t EnergyPacing = 180;  // seconds per point
-    std::int64_t LastTime = 0;  // UTC seconds
+    int Energy = 0;                    // the owning part gives a new save its start value
+    std::int64_t EnergyPacing = 180;   // seconds per point
+    std::int64_t LastTime = 0;         // UTC seconds
     std::int64_t PacingCountDown = 0;  // seconds
 
     static std::vector<JsonField<EnergyModel>> JsonFields();

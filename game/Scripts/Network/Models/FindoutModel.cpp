@@ -3,9 +3,8 @@
 namespace velmo {
 
 std::vector<JsonField<FindoutModel>> FindoutModel::JsonFields() {
-    return WithBaseFields<FindoutModel>({
-         JsonMember<&FindoutModel::Level, FindoutModel>("Level"),
-         JsonMember<&FindoutModel::Lock, FindoutModel>("Lock")});
+    return WithBaseFields<FindoutModel>({JsonMember<&FindoutModel::Level, FindoutModel>("Level"),
+                                         JsonMember<&FindoutModel::Lock, FindoutModel>("Lock")});
 }
 
 }  // namespace velmo

@@ -3,9 +3,8 @@
 namespace velmo {
 
 std::vector<JsonField<HiveModel>> HiveModel::JsonFields() {
-    return WithBaseFields<HiveModel>({
-         JsonMember<&HiveModel::RoomCount, HiveModel>("RoomCount"),
-         JsonMember<&HiveModel::HiveVersion, HiveModel>("HiveVersion")});
+    return WithBaseFields<HiveModel>({JsonMember<&HiveModel::RoomCount, HiveModel>("RoomCount"),
+                                      JsonMember<&HiveModel::HiveVersion, HiveModel>("HiveVersion")});
 }
 
 }  // namespace velmo

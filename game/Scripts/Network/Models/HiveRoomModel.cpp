@@ -4,9 +4,12 @@
 
 namespace velmo {
 
-HiveRoomModel::HiveRoomModel(int index, int posX, int posY, const std::optional<std::vector<std::string>>& groupIds,
-                             std::string decoJson)
-    : Index(index), PosX(posX), PosY(posY), ListGroupId(groupIds.value_or(std::vector<std::string>{})),
+HiveRoomModel::HiveRoomModel(int index, int posX, int posY,
+                             const std::optional<std::vector<std::string>>& groupIds, std::string decoJson)
+    : Index(index),
+      PosX(posX),
+      PosY(posY),
+      ListGroupId(groupIds.value_or(std::vector<std::string>{})),
       DecoJson(std::move(decoJson)) {}
 
 std::vector<JsonField<HiveRoomModel>> HiveRoomModel::JsonFields() {

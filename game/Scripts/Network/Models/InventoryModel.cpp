@@ -3,8 +3,8 @@
 namespace velmo {
 
 std::vector<JsonField<InventoryModel>> InventoryModel::JsonFields() {
-    return WithBaseFields<InventoryModel>({
-         JsonMember<&InventoryModel::AllItems, InventoryModel>("AllItems")});
+    return WithBaseFields<InventoryModel>(
+        {JsonMember<&InventoryModel::AllItems, InventoryModel>("AllItems")});
 }
 
 }  // namespace velmo

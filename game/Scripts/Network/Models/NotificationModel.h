@@ -8,7 +8,6 @@
 namespace velmo {
 
 struct NotificationModel : Model<NotificationModel> {
-
     static std::vector<JsonField<NotificationModel>> JsonFields();
 };
 

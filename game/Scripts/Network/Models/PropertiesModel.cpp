@@ -1,6 +1,6 @@
 #include "game/Scripts/Network/Models/PropertiesModel.h"
 
-#include "game/Scripts/Network/Models/GachaTableSeam.h"
+#include "game/Scripts/Configs/ConfigManager.h"
 #include "host/core/Debug.h"
 
 namespace velmo {
@@ -10,15 +10,15 @@ constexpr int kPityStart = 10;
 }
 
 PropertiesModel::PropertiesModel() {
-    const auto boxes = GachaTableSeam::Boxes();
-    if (boxes.empty()) {
+    const ConfigGacha& gacha = ConfigManager::ConfigGacha();
+    if (!gacha.HasData()) {
         host::Debug::LogWarning("PropertiesModel: the gacha table is empty, so no pity counters are made");
         return;
     }
-    for (const auto& box : boxes)
-        if (box.Id == 1 && box.Type == GachaTableSeam::BoxType::AllInOne) Guaranteed["1"] = kPityStart;
-    for (const auto& box : boxes)
-        if (box.Type == GachaTableSeam::BoxType::AdorableBox) Guaranteed[std::to_string(box.Id)] = kPityStart;
+    const ConfigGachaRecord* first = gacha.GetById(1);
+    if (first && first->Type == GachaType::AllInOne) Guaranteed["1"] = kPityStart;
+    if (const auto* boxes = gacha.GetListByType(GachaType::AdorableBox))
+        for (const ConfigGachaRecord* box : *boxes) Guaranteed[std::to_string(box->Id)] = kPityStart;
 }
 
 std::vector<JsonField<PropertiesModel>> PropertiesModel::JsonFields() {

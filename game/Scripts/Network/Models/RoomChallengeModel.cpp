@@ -2,7 +2,8 @@
 
 namespace velmo {
 
-std::vector<JsonField<RoomChallengeModel::RoomChallengeData>> RoomChallengeModel::RoomChallengeData::JsonFields() {
+std::vector<JsonField<RoomChallengeModel::RoomChallengeData>>
+RoomChallengeModel::RoomChallengeData::JsonFields() {
     using D = RoomChallengeData;
     return {JsonMember<&D::ID>("ID"),
             JsonMember<&D::Mode>("Mode"),

@@ -3,8 +3,10 @@
 namespace velmo {
 
 std::vector<JsonField<RoomModel::RoomData>> RoomModel::RoomData::JsonFields() {
-    return {JsonMember<&RoomData::RoomId>("RoomId"), JsonMember<&RoomData::BestCompletedTimeSec>("BestCompletedTimeSec"),
-            JsonMember<&RoomData::CompletedCount>("CompletedCount"), JsonMember<&RoomData::SharedCount>("SharedCount"),
+    return {JsonMember<&RoomData::RoomId>("RoomId"),
+            JsonMember<&RoomData::BestCompletedTimeSec>("BestCompletedTimeSec"),
+            JsonMember<&RoomData::CompletedCount>("CompletedCount"),
+            JsonMember<&RoomData::SharedCount>("SharedCount"),
             JsonMember<&RoomData::IsGetBonusCompleted>("IsGetBonusCompleted")};
 }
 

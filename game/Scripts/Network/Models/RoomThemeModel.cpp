@@ -7,7 +7,8 @@ std::vector<JsonField<RoomThemeModel::RoomThemeData>> RoomThemeModel::RoomThemeD
 }
 
 std::vector<JsonField<RoomThemeModel>> RoomThemeModel::JsonFields() {
-    return WithBaseFields<RoomThemeModel>({JsonMember<&RoomThemeModel::AllRoomThemeDatas, RoomThemeModel>("AllRoomThemeDatas")});
+    return WithBaseFields<RoomThemeModel>(
+        {JsonMember<&RoomThemeModel::AllRoomThemeDatas, RoomThemeModel>("AllRoomThemeDatas")});
 }
 
 }  // namespace velmo

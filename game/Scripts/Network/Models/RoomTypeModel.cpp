@@ -7,7 +7,8 @@ std::vector<JsonField<RoomTypeModel::RoomTypeData>> RoomTypeModel::RoomTypeData:
 }
 
 std::vector<JsonField<RoomTypeModel>> RoomTypeModel::JsonFields() {
-    return WithBaseFields<RoomTypeModel>({JsonMember<&RoomTypeModel::AllRoomTypeDatas, RoomTypeModel>("AllRoomTypeDatas")});
+    return WithBaseFields<RoomTypeModel>(
+        {JsonMember<&RoomTypeModel::AllRoomTypeDatas, RoomTypeModel>("AllRoomTypeDatas")});
 }
 
 }  // namespace velmo

@@ -3,9 +3,8 @@
 namespace velmo {
 
 std::vector<JsonField<TicketModel>> TicketModel::JsonFields() {
-    return WithBaseFields<TicketModel>({
-         JsonMember<&TicketModel::Ticket, TicketModel>("Ticket"),
-         JsonMember<&TicketModel::Time, TicketModel>("Time")});
+    return WithBaseFields<TicketModel>({JsonMember<&TicketModel::Ticket, TicketModel>("Ticket"),
+                                        JsonMember<&TicketModel::Time, TicketModel>("Time")});
 }
 
 }  // namespace velmo

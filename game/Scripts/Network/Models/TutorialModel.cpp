@@ -3,8 +3,8 @@
 namespace velmo {
 
 std::vector<JsonField<TutorialModel>> TutorialModel::JsonFields() {
-    return WithBaseFields<TutorialModel>({
-         JsonMember<&TutorialModel::AllBigSteps, TutorialModel>("AllBigSteps")});
+    return WithBaseFields<TutorialModel>(
+        {JsonMember<&TutorialModel::AllBigSteps, TutorialModel>("AllBigSteps")});
 }
 
 }  // namespace velmo

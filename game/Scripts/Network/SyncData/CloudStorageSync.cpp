@@ -7,7 +7,9 @@
 namespace velmo {
 
 namespace {
-host::SaveStore& Store() { return host::Engine::Current().Service<host::StorageService>().saveStore(); }
+host::SaveStore& Store() {
+    return host::Engine::Current().Service<host::StorageService>().saveStore();
+}
 
 // The store's answer for a key: a failed load is told apart from a missing entry.
 host::Task<std::optional<nlohmann::json>> LoadFrom(host::SaveStore& store, const std::string& key,

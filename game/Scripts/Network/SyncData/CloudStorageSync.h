@@ -129,8 +129,10 @@ host::Task<std::optional<T>> CloudStorageSync::LoadModel(std::string identifier)
     T& chosen = cloud->Version > local->Version ? *cloud : *local;
     chosen.Identifier = identifier;
     chosen.RunVersion = chosen.Version;
-    if (self && cloud->Version > local->Version) self->SaveLocal(chosen);
-    else if (self && local->Version > cloud->Version) self->SaveCloud(chosen);
+    if (self && cloud->Version > local->Version)
+        self->SaveLocal(chosen);
+    else if (self && local->Version > cloud->Version)
+        self->SaveCloud(chosen);
     co_return std::move(chosen);
 }
 

@@ -9,17 +9,22 @@
 namespace velmo {
 
 namespace {
-host::SaveStore& Store() { return host::Engine::Current().Service<host::StorageService>().saveStore(); }
+host::SaveStore& Store() {
+    return host::Engine::Current().Service<host::StorageService>().saveStore();
+}
 }  // namespace
 
 void CofferSaveLoader::Start() {
     const host::SaveStore& store = Store();
     if (store.FolderOf(store.defaultSettings()) != store.FolderOf(saveSettingPreset))
-        host::Debug::LogWarning("CofferSaveLoader: the store's default settings name another storage than the "
-                                "loader's preset, so deleting and clearing miss the loaded entries");
+        host::Debug::LogWarning(
+            "CofferSaveLoader: the store's default settings name another storage than the "
+            "loader's preset, so deleting and clearing miss the loaded entries");
 }
 
-void CofferSaveLoader::WarnDisabled() { host::Debug::LogWarning("Coffer SaveLoad setting is disabled !!!"); }
+void CofferSaveLoader::WarnDisabled() {
+    host::Debug::LogWarning("Coffer SaveLoad setting is disabled !!!");
+}
 
 void CofferSaveLoader::FailLoad(const std::string& identifier, const std::string& what) {
     unreadable_.insert(identifier);
@@ -40,7 +45,9 @@ host::Task<CofferSaveLoader::Entry> CofferSaveLoader::ReadEntry(std::string iden
     host::Task<std::optional<nlohmann::json>> load = store.Load(identifier, settings);
     std::optional<nlohmann::json> json = co_await load;
     if (load.IsFaulted() || !json) {
-        if (self) self->FailLoad(identifier, load.IsFaulted() ? "the store could not read it" : "no readable version");
+        if (self)
+            self->FailLoad(identifier,
+                           load.IsFaulted() ? "the store could not read it" : "no readable version");
         co_return Entry{.failed = true, .json = {}};
     }
     co_return Entry{.found = true, .json = std::move(*json)};

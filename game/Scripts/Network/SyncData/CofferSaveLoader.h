@@ -66,9 +66,9 @@ protected:
 
 private:
     struct Entry {
-        bool found = false;        // false: no entry, a new record is right
-        bool failed = false;       // the entry exists but could not be read
-        nlohmann::json json;       // when found
+        bool found = false;   // false: no entry, a new record is right
+        bool failed = false;  // the entry exists but could not be read
+        nlohmann::json json;  // when found
     };
     host::Task<Entry> ReadEntry(std::string identifier);
     void FailLoad(const std::string& identifier, const std::string& what);

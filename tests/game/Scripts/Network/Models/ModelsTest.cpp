@@ -6,7 +6,6 @@
 
 #include "game/Scripts/Network/Models/EnergyModel.h"
 #include "game/Scripts/Network/Models/FindoutModel.h"
-#include "game/Scripts/Network/Models/GachaTableSeam.h"
 #include "game/Scripts/Network/Models/HiveModel.h"
 #include "game/Scripts/Network/Models/HiveRoomModel.h"
 #include "game/Scripts/Network/Models/IAPModel.h"
@@ -23,20 +22,18 @@
 #include "game/Scripts/Network/Models/TutorialModel.h"
 #include "game/Scripts/Network/Models/WonderRoomModel.h"
 #include "game/Scripts/Utils/QLXTimeUtil.h"
+#include "tests/game/Scripts/Network/GachaTableFixture.h"
 #include "tests/support/EngineTest.h"
 
 namespace velmo {
 namespace {
 
 using nlohmann::json;
-using Box = GachaTableSeam::Box;
-using BoxType = GachaTableSeam::BoxType;
+using testing::FillGachaTable;
 
 class ModelsTest : public host::testing::EngineTest {
 protected:
-    ModelsTest() {
-        GachaTableSeam::Rows() = {{1, BoxType::AllInOne}, {2, BoxType::AdorableBox}, {5, BoxType::AdorableBox}};
-    }
+    ModelsTest() { FillGachaTable({{1, "AllInOne"}, {2, "AdorableBox"}, {5, "AdorableBox"}}); }
 };
 
 // Reads an entry into a record of the entry's kind and writes it again.
@@ -93,7 +90,8 @@ TEST_F(ModelsTest, EveryRecordWritesItsPinnedEntryAndReadsItBack) {
              m.AllItems = {{"100001", 2}, {"700", 1}};
              return m.ToEntry();
          },
-         R"({"Identifier":"","Version":0,"RunVersion":0,"AllItems":{"100001":2,"700":1}})", RoundTrip<InventoryModel>},
+         R"({"Identifier":"","Version":0,"RunVersion":0,"AllItems":{"100001":2,"700":1}})",
+         RoundTrip<InventoryModel>},
         {"SocialModel",
          [] {
              SocialModel m;
@@ -109,7 +107,8 @@ TEST_F(ModelsTest, EveryRecordWritesItsPinnedEntryAndReadsItBack) {
              m.AllBigSteps["FirstRoom"] = true;
              return m.ToEntry();
          },
-         R"({"Identifier":"","Version":0,"RunVersion":0,"AllBigSteps":{"FirstRoom":true}})", RoundTrip<TutorialModel>},
+         R"({"Identifier":"","Version":0,"RunVersion":0,"AllBigSteps":{"FirstRoom":true}})",
+         RoundTrip<TutorialModel>},
         {"RoomModel",
          [] {
              RoomModel m;
@@ -141,7 +140,8 @@ TEST_F(ModelsTest, EveryRecordWritesItsPinnedEntryAndReadsItBack) {
              m.Level = 2;
              m.CurrentDay = 20814;
              m.ListIndexRoomReceived = {1, 1};
-             m.DictRoomChallenge["300002"] = {300002, "DecoTurn", "Time", 8, 10, "Easy", true, true, false, 75};
+             m.DictRoomChallenge["300002"] = {300002, "DecoTurn", "Time", 8,     10,
+                                              "Easy", true,       true,   false, 75};
              return m.ToEntry();
          },
          R"({"Identifier":"","Version":0,"RunVersion":0,"Level":2,"CurrentDay":20814,"ListIndexRoomReceived":[1,1],
@@ -170,8 +170,12 @@ TEST_F(ModelsTest, EveryRecordWritesItsPinnedEntryAndReadsItBack) {
              m.RoomCount = 3;
              return m.ToEntry();
          },
-         R"({"Identifier":"","Version":0,"RunVersion":0,"RoomCount":3,"HiveVersion":0})", RoundTrip<HiveModel>},
-        {"HiveRoomModel", [] { return HiveRoomModel(2, -1, 4, std::vector<std::string>{"g1", "g2"}, "[]").ToEntry(); },
+         R"({"Identifier":"","Version":0,"RunVersion":0,"RoomCount":3,"HiveVersion":0})",
+         RoundTrip<HiveModel>},
+        {"HiveRoomModel",
+         [] {
+             return HiveRoomModel(2, -1, 4, std::vector<std::string>{"g1", "g2"}, "[]").ToEntry();
+         },
          R"({"Identifier":"","Version":0,"RunVersion":0,"Index":2,"PosX":-1,"PosY":4,"ListGroupId":["g1","g2"],
              "DecoJson":"[]"})",
          RoundTrip<HiveRoomModel>},
@@ -226,28 +230,29 @@ TEST_F(ModelsTest, NewRecordsHoldTheirDefaults) {
 TEST_F(ModelsTest, PityCountersComeFromTheGachaTableAsItIsWhenTheRecordIsMade) {
     struct Case {
         const char* name;
-        std::vector<Box> rows;
+        std::vector<std::pair<int, std::string>> rows;
         std::map<std::string, int> guaranteed;
     };
     const std::vector<Case> cases = {
         {"row 1 all-in-one, then the adorable boxes",
-         {{1, BoxType::AllInOne}, {2, BoxType::AdorableBox}, {3, BoxType::AdorableBox}},
+         {{1, "AllInOne"}, {2, "AdorableBox"}, {3, "AdorableBox"}},
          {{"1", 10}, {"2", 10}, {"3", 10}}},
-        {"row 1 an adorable box counts once", {{1, BoxType::AdorableBox}, {4, BoxType::AllInOne}}, {{"1", 10}}},
-        {"an all-in-one box other than row 1 gets none", {{2, BoxType::AllInOne}, {6, BoxType::AdorableBox}},
+        {"row 1 an adorable box counts once", {{1, "AdorableBox"}, {4, "AllInOne"}}, {{"1", 10}}},
+        {"an all-in-one box other than row 1 gets none",
+         {{2, "AllInOne"}, {6, "AdorableBox"}, {7, "EventGacha"}},
          {{"6", 10}}},
         {"an empty table", {}, {}},
     };
     for (const Case& c : cases) {
-        GachaTableSeam::Rows() = c.rows;
+        FillGachaTable(c.rows);
         log->Clear();
         EXPECT_EQ(PropertiesModel().Guaranteed, c.guaranteed) << c.name;
         EXPECT_EQ(log->Texts(host::LogType::Warning).size(), c.rows.empty() ? 1u : 0u) << c.name;
     }
     // Made before the table is filled, a record has no counters; made after, it has them.
-    GachaTableSeam::Rows().clear();
+    FillGachaTable({});
     const PropertiesModel early;
-    GachaTableSeam::Rows() = {{1, BoxType::AllInOne}};
+    FillGachaTable({{1, "AllInOne"}});
     EXPECT_TRUE(early.Guaranteed.empty());
     EXPECT_EQ(PropertiesModel().Guaranteed.size(), 1u);
 }
@@ -289,19 +294,42 @@ TEST_F(ModelsTest, ReadingIsStrictAboutKindsAndKeepsWhatTheEntryLacks) {
         }
     }
     const std::vector<std::pair<const char*, std::function<void(const json&)>>> nested = {
-        {R"({"AllRoomDatas":null})", [](const json& j) { RoomModel m; from_json(j, m); }},
-        {R"({"AllRoomDatas":{"1":{"IsGetBonusCompleted":true}}})", [](const json& j) { RoomModel m; from_json(j, m); }},
+        {R"({"AllRoomDatas":null})",
+         [](const json& j) {
+             RoomModel m;
+             from_json(j, m);
+         }},
+        {R"({"AllRoomDatas":{"1":{"IsGetBonusCompleted":true}}})",
+         [](const json& j) {
+             RoomModel m;
+             from_json(j, m);
+         }},
         {R"({"DictRoomChallenge":{"1":{"IsGetBonusCompleted":1}}})",
-         [](const json& j) { RoomChallengeModel m; from_json(j, m); }},
-        {R"({"ListIndexRoomReceived":[1,null]})", [](const json& j) { RoomChallengeModel m; from_json(j, m); }},
-        {R"({"History":[{"Success":null}]})", [](const json& j) { IAPModel m; from_json(j, m); }},
-        {R"({"AllBigSteps":{"FirstRoom":1}})", [](const json& j) { TutorialModel m; from_json(j, m); }},
+         [](const json& j) {
+             RoomChallengeModel m;
+             from_json(j, m);
+         }},
+        {R"({"ListIndexRoomReceived":[1,null]})",
+         [](const json& j) {
+             RoomChallengeModel m;
+             from_json(j, m);
+         }},
+        {R"({"History":[{"Success":null}]})",
+         [](const json& j) {
+             IAPModel m;
+             from_json(j, m);
+         }},
+        {R"({"AllBigSteps":{"FirstRoom":1}})",
+         [](const json& j) {
+             TutorialModel m;
+             from_json(j, m);
+         }},
     };
     for (const auto& [entry, read] : nested) EXPECT_THROW(read(json::parse(entry)), json::exception) << entry;
 }
 
 TEST_F(ModelsTest, AReadMapKeepsTheConstructedEntriesUnderTheStoredOnes) {
-    GachaTableSeam::Rows() = {{1, BoxType::AllInOne}, {9, BoxType::AdorableBox}};  // box 9 is new since the save
+    FillGachaTable({{1, "AllInOne"}, {9, "AdorableBox"}});  // box 9 is new since the save
     PropertiesModel model;
     from_json(json::parse(R"({"Guaranteed":{"1":4,"3":2}})"), model);
     EXPECT_EQ(model.Guaranteed, (std::map<std::string, int>{{"1", 4}, {"3", 2}, {"9", 10}}));

@@ -70,7 +70,8 @@ TEST_F(CofferSaveLoaderTest, TwoSavesFromVersionFiveLeaveSevenAndTheEntryHoldsIt
 }
 
 TEST_F(CofferSaveLoaderTest, ALoadedRecordCarriesItsKeyAndLoadsClean) {
-    PutRecordFile("HiveModel", R"({"Identifier":"PropertiesModel","Version":3,"RunVersion":9,"RoomCount":2})");
+    PutRecordFile("HiveModel",
+                  R"({"Identifier":"PropertiesModel","Version":3,"RunVersion":9,"RoomCount":2})");
     auto hive = Load<HiveModel>("HiveModel");
     ASSERT_TRUE(hive);
     EXPECT_EQ(hive->Identifier, "HiveModel");
@@ -116,7 +117,8 @@ TEST_F(CofferSaveLoaderTest, AnEntryThatCannotBeReadFailsTheLoadAndIsNeverSavedO
         } else {
             const auto dir = store().FolderOf(preset());
             std::filesystem::create_directories(dir);
-            std::ofstream(dir / (host::KeyFileName::Stem(key) + ".json")) << R"({"key":"EnergyModel","record":{"Ene)";
+            std::ofstream(dir / (host::KeyFileName::Stem(key) + ".json"))
+                << R"({"key":"EnergyModel","record":{"Ene)";
         }
         const std::string before = RecordFileText(key);
         log->Clear();
@@ -124,7 +126,8 @@ TEST_F(CofferSaveLoaderTest, AnEntryThatCannotBeReadFailsTheLoadAndIsNeverSavedO
         EXPECT_FALSE(energy) << c.name;
         const auto errors = log->Texts(host::LogType::Error);
         ASSERT_GE(errors.size(), 1u) << c.name;
-        EXPECT_NE(errors.back().find("\"EnergyModel\""), std::string::npos) << c.name << ": " << errors.back();
+        EXPECT_NE(errors.back().find("\"EnergyModel\""), std::string::npos)
+            << c.name << ": " << errors.back();
 
         // A part that went on with a record of its own must not write it over the entry.
         log->Clear();
@@ -185,7 +188,8 @@ TEST_F(CofferSaveLoaderTest, ASwitchedOffLoaderGivesNewRecordsAndWritesNothing) 
 
 TEST_F(CofferSaveLoaderTest, ClearingDeletesEveryEntryAndReportsSuccessAlsoWhenEmpty) {
     EXPECT_TRUE(Await(CofferSaveLoader::ClearAllCofferLocalKey()));
-    EXPECT_EQ(log->Texts(host::LogType::Error), std::vector<std::string>{"Clear all Coffer save data success !"});
+    EXPECT_EQ(log->Texts(host::LogType::Error),
+              std::vector<std::string>{"Clear all Coffer save data success !"});
     for (const std::string key : {"EnergyModel", "HiveRoomModel0", "WonderRoomModel3"}) {
         EnergyModel m;
         m.Identifier = key;
@@ -316,9 +320,11 @@ TEST_F(CofferSaveLoaderFaultTest, EveryFailedSaveEndsInTheOldOrTheNewRecord) {
             const bool reported = Logged("Could not save \"PropertiesModel\"");
             const auto back = Load<PropertiesModel>("PropertiesModel");
             ASSERT_TRUE(back) << "fault " << static_cast<int>(fault) << " at call " << at;
-            EXPECT_TRUE(back->Coin == 1 || back->Coin == 2) << "fault " << static_cast<int>(fault) << " at " << at;
+            EXPECT_TRUE(back->Coin == 1 || back->Coin == 2)
+                << "fault " << static_cast<int>(fault) << " at " << at;
             if (back->Coin == 1 && fault != Fault::Crash) {
-                EXPECT_TRUE(reported) << "a lost save is reported: fault " << static_cast<int>(fault) << " at " << at;
+                EXPECT_TRUE(reported)
+                    << "a lost save is reported: fault " << static_cast<int>(fault) << " at " << at;
             }
             if (!reached) break;
         }

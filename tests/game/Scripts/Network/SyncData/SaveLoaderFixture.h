@@ -11,12 +11,12 @@
 #include <string_view>
 
 #include "game/Scripts/Network/Models/BaseModel.h"
-#include "game/Scripts/Network/Models/GachaTableSeam.h"
 #include "game/Scripts/Network/SyncData/CofferSaveLoader.h"
 #include "game/Scripts/Utils/CofferSetting.h"
 #include "host/core/GameObject.h"
 #include "host/storage/KeyFileName.h"
 #include "host/storage/StorageService.h"
+#include "tests/game/Scripts/Network/GachaTableFixture.h"
 #include "tests/support/EngineTest.h"
 
 namespace velmo::testing {
@@ -85,7 +85,7 @@ protected:
 private:
     void Open(std::shared_ptr<host::FileSystem> fs) {
         engine->Service<host::StorageService>().Configure(host::DataFolders::Under(folder.path()), std::move(fs));
-        GachaTableSeam::Rows() = {{1, GachaTableSeam::BoxType::AllInOne}, {2, GachaTableSeam::BoxType::AdorableBox}};
+        FillGachaTable({{1, "AllInOne"}, {2, "AdorableBox"}});
         auto* go = host::GameObject::Create("Coffer");
         go->AddComponent<CofferSetting>();
         loader = go->AddComponent<CofferSaveLoader>();
