@@ -18,7 +18,7 @@
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 // A room record of about 100 KB of JSON: 1000 rooms of five counters.
 json RoomRecord() {

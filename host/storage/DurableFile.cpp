@@ -24,7 +24,7 @@ bool IsMissing(std::error_code error) {
 struct DurableFile::Version {
     enum class State { Missing, Unreadable, Damaged, Valid };
     State state = State::Missing;
-    nlohmann::json document;
+    nlohmann::ordered_json document;
     std::string problem;
 };
 
@@ -71,12 +71,12 @@ DurableFile::Version DurableFile::Examine(const std::filesystem::path& path, con
     }
     // Whatever the parser or the check throws on hostile content makes the file damaged, nothing more.
     try {
-        version.document = nlohmann::json::parse(text);
+        version.document = nlohmann::ordered_json::parse(text);
         if (check && !check(version.document)) {
             version.problem = "unexpected content";
             return version;
         }
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::ordered_json::parse_error& e) {
         version.problem = "bad JSON at byte " + std::to_string(e.byte);
         return version;
     } catch (const std::exception& e) {

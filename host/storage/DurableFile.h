@@ -31,13 +31,13 @@ namespace host {
 class DurableFile {
 public:
     // Whether a parsed document is what this file should hold.
-    using Check = std::function<bool(const nlohmann::json&)>;
+    using Check = std::function<bool(const nlohmann::ordered_json&)>;
 
     // What a read found.
     struct Loaded {
         enum class Status { Found, Missing, Damaged, Unreadable };
         Status status = Status::Missing;
-        std::optional<nlohmann::json> document;  // only when found
+        std::optional<nlohmann::ordered_json> document;  // only when found
     };
 
     DurableFile(FileSystem& fs, std::filesystem::path dir, std::string stem);
@@ -45,7 +45,7 @@ public:
     std::error_code Write(std::string_view contents);
     Loaded Load(const Check& check = {});
     // The document, or none for every other outcome.
-    std::optional<nlohmann::json> Read(const Check& check = {}) { return Load(check).document; }
+    std::optional<nlohmann::ordered_json> Read(const Check& check = {}) { return Load(check).document; }
     bool Exists();
     // Removes every version; a missing one is fine.
     std::error_code Remove();

@@ -22,7 +22,7 @@ nlohmann::json FloatToJson(float value) {
     return static_cast<double>(value);
 }
 
-std::optional<float> FloatFromJson(const nlohmann::json& value) {
+std::optional<float> FloatFromJson(const nlohmann::ordered_json& value) {
     if (value.is_number()) return static_cast<float>(value.get<double>());
     if (!value.is_string()) return std::nullopt;
     const auto& text = value.get_ref<const std::string&>();
@@ -32,7 +32,7 @@ std::optional<float> FloatFromJson(const nlohmann::json& value) {
     return std::nullopt;
 }
 
-bool IsInt(const nlohmann::json& value) {
+bool IsInt(const nlohmann::ordered_json& value) {
     if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::numeric_limits<int>::max();
     if (!value.is_number_integer()) return false;
     const auto v = value.get<std::int64_t>();
@@ -40,7 +40,7 @@ bool IsInt(const nlohmann::json& value) {
 }
 
 // The whole file is rejected when any entry is of the wrong kind: it was not written by Serialize.
-bool IsPreferenceFile(const nlohmann::json& doc) {
+bool IsPreferenceFile(const nlohmann::ordered_json& doc) {
     if (!doc.is_object()) return false;
     for (const auto& [name, map] : doc.items()) {
         if (!map.is_object()) return false;
@@ -167,7 +167,7 @@ void Preferences::Load() {
     DurableFile::RemoveTemporaryFiles(*fs_, dir_, kStem);
     DurableFile::Loaded loaded = DurableFile(*fs_, dir_, kStem).Load(IsPreferenceFile);
     unreadable_ = loaded.status == DurableFile::Loaded::Status::Unreadable;
-    const std::optional<nlohmann::json>& doc = loaded.document;
+    const std::optional<nlohmann::ordered_json>& doc = loaded.document;
     if (!doc) return;
     if (const auto ints = doc->find("int"); ints != doc->end())
         for (const auto& [key, value] : ints->items()) values_[key] = value.get<int>();

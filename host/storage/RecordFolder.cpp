@@ -10,14 +10,14 @@ namespace host {
 namespace {
 
 DurableFile::Check BelongsTo(const std::string& escapedKey) {
-    return [escapedKey](const nlohmann::json& doc) {
+    return [escapedKey](const nlohmann::ordered_json& doc) {
         if (!doc.is_object() || !doc.contains("record")) return false;
         const auto key = doc.find("key");
         return key != doc.end() && key->is_string() && key->get_ref<const std::string&>() == escapedKey;
     };
 }
 
-bool HasEscapedKey(const nlohmann::json& doc) {
+bool HasEscapedKey(const nlohmann::ordered_json& doc) {
     if (!doc.is_object() || !doc.contains("record")) return false;
     const auto key = doc.find("key");
     return key != doc.end() && key->is_string();
@@ -34,13 +34,13 @@ std::error_code RecordFolder::EnsureFolder() {
     return {};
 }
 
-std::error_code RecordFolder::Write(const std::string& key, const nlohmann::json& record) {
+std::error_code RecordFolder::Write(const std::string& key, const nlohmann::ordered_json& record) {
     std::string contents;
     try {
         // Written piece by piece so the record is never copied.
-        contents = "{\"key\":" + nlohmann::json(KeyFileName::Escape(key)).dump() +
+        contents = "{\"key\":" + nlohmann::ordered_json(KeyFileName::Escape(key)).dump() +
                    ",\"record\":" + record.dump() + "}";
-    } catch (const nlohmann::json::type_error&) {
+    } catch (const nlohmann::ordered_json::type_error&) {
         return std::make_error_code(std::errc::illegal_byte_sequence);
     }
     if (std::error_code error = EnsureFolder()) return error;
@@ -54,7 +54,7 @@ DurableFile::Loaded RecordFolder::Load(const std::string& key) {
     return loaded;
 }
 
-std::optional<nlohmann::json> RecordFolder::Read(const std::string& key) {
+std::optional<nlohmann::ordered_json> RecordFolder::Read(const std::string& key) {
     return Load(key).document;
 }
 
@@ -67,7 +67,7 @@ std::error_code RecordFolder::Remove(const std::string& key) {
 }
 
 std::optional<std::string> RecordFolder::KeyOfHashedStem(const std::string& stem) {
-    const std::optional<nlohmann::json> doc = DurableFile(fs_, dir_, stem).Read(HasEscapedKey);
+    const std::optional<nlohmann::ordered_json> doc = DurableFile(fs_, dir_, stem).Read(HasEscapedKey);
     if (!doc) return std::nullopt;
     std::optional<std::string> key = KeyFileName::Unescape((*doc)["key"].get<std::string>());
     // A file whose key does not hash to its name was not written here.

@@ -25,10 +25,10 @@ public:
     RecordFolder(FileSystem& fs, std::filesystem::path dir);
 
     // Fails with std::errc::illegal_byte_sequence when the record holds text that is not UTF-8.
-    std::error_code Write(const std::string& key, const nlohmann::json& record);
+    std::error_code Write(const std::string& key, const nlohmann::ordered_json& record);
     // The record, or none with why (see DurableFile).
     DurableFile::Loaded Load(const std::string& key);
-    std::optional<nlohmann::json> Read(const std::string& key);
+    std::optional<nlohmann::ordered_json> Read(const std::string& key);
     bool Exists(const std::string& key);
     std::error_code Remove(const std::string& key);
     // Every key with a record file, sorted.

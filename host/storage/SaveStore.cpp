@@ -84,10 +84,10 @@ Task<bool> SaveStore::Exists(const std::string& key, const std::optional<SaveSet
     });
 }
 
-Task<std::optional<nlohmann::json>> SaveStore::Load(const std::string& key,
+Task<std::optional<nlohmann::ordered_json>> SaveStore::Load(const std::string& key,
                                                     const std::optional<SaveSettings>& settings) {
-    return Run<std::optional<nlohmann::json>>(
-        settings, key, [this, key](RecordFolder& folder, std::optional<nlohmann::json>& record) {
+    return Run<std::optional<nlohmann::ordered_json>>(
+        settings, key, [this, key](RecordFolder& folder, std::optional<nlohmann::ordered_json>& record) {
             DurableFile::Loaded loaded = folder.Load(key);
             const bool unreadable = loaded.status == DurableFile::Loaded::Status::Unreadable;
             MarkUnreadable(folder, key, unreadable);
@@ -96,7 +96,7 @@ Task<std::optional<nlohmann::json>> SaveStore::Load(const std::string& key,
         });
 }
 
-Task<> SaveStore::Save(const std::string& key, nlohmann::json record,
+Task<> SaveStore::Save(const std::string& key, nlohmann::ordered_json record,
                        const std::optional<SaveSettings>& settings) {
     TaskCompletionSource<> source;
     Task<> task = source.GetTask();

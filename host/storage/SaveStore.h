@@ -2,7 +2,7 @@
 // SaveStore: the asynchronous save store, key to JSON record, in folders chosen by settings presets.
 //
 //   Task<> saved = store.Save("EnergyModel", record);          // returns at once
-//   std::optional<nlohmann::json> r = co_await store.Load("EnergyModel");
+//   std::optional<nlohmann::ordered_json> r = co_await store.Load("EnergyModel");  // members in saved order
 //
 // The file work runs on one I/O thread of the store, in call order, so writes to one key land in the
 // order of the calls and a load sees every save called before it. Each record is a DurableFile (see
@@ -55,10 +55,10 @@ public:
     // Whether a record file exists under the key (it may still read back as none when it is damaged).
     Task<bool> Exists(const std::string& key, const std::optional<SaveSettings>& settings = std::nullopt);
     // The record, or none when there is no readable one; faulted when it exists but cannot be read.
-    Task<std::optional<nlohmann::json>> Load(const std::string& key,
+    Task<std::optional<nlohmann::ordered_json>> Load(const std::string& key,
                                              const std::optional<SaveSettings>& settings = std::nullopt);
     // Takes the record as it is at the call; completes once it is on disk to stay.
-    Task<> Save(const std::string& key, nlohmann::json record,
+    Task<> Save(const std::string& key, nlohmann::ordered_json record,
                 const std::optional<SaveSettings>& settings = std::nullopt);
     Task<> Delete(const std::string& key, const std::optional<SaveSettings>& settings = std::nullopt);
     // Every key of the preset, sorted.
@@ -74,7 +74,7 @@ private:
         std::string folder;              // the preset's folder name
         std::optional<std::string> key;  // none: the job touches the whole folder
         bool isSave = false;
-        nlohmann::json record;                        // saves
+        nlohmann::ordered_json record;                        // saves
         std::vector<TaskCompletionSource<>> waiting;  // saves: every caller this write answers
         std::function<void(RecordFolder&)> run;       // every other job
     };

@@ -10,9 +10,11 @@
 //           velmo::JsonMember<&FriendModel::Level>("Level")};
 //       }
 //   };
-//   nlohmann::json j = velmo::ToJson(model);
+//   nlohmann::ordered_json j = velmo::ToJson(model);
 //   std::optional<FriendModel> back = velmo::FromJson<FriendModel>(j);
 //
+// The JSON is nlohmann::ordered_json, the type the save store carries: members are written in the order
+// of the list, and an ordered map keeps its order through a save and a load.
 // Members are written as nlohmann-json writes their type (numbers, text, bools, lists, maps, enums as
 // their numbers, and records with JsonFields of their own). Reading is strict, since the JSON may come from
 // outside: a member the JSON lacks keeps its value, an unknown member is ignored, and one of the wrong kind
@@ -40,15 +42,15 @@ namespace velmo {
 template <class T>
 class JsonField {
 public:
-    using Writer = std::function<void(const T& record, nlohmann::json& out)>;
-    using Reader = std::function<void(T& record, const nlohmann::json& in)>;  // throws on a wrong kind
+    using Writer = std::function<void(const T& record, nlohmann::ordered_json& out)>;
+    using Reader = std::function<void(T& record, const nlohmann::ordered_json& in)>;  // throws on a wrong kind
 
     JsonField(std::string name, Writer write, Reader read)
         : name_(std::move(name)), write_(std::move(write)), read_(std::move(read)) {}
 
     const std::string& name() const { return name_; }
-    void Write(const T& record, nlohmann::json& object) const { write_(record, object[name_]); }
-    void Read(T& record, const nlohmann::json& object) const {
+    void Write(const T& record, nlohmann::ordered_json& object) const { write_(record, object[name_]); }
+    void Read(T& record, const nlohmann::ordered_json& object) const {
         const auto found = object.find(name_);
         if (found != object.end()) read_(record, *found);
     }
@@ -78,16 +80,16 @@ struct IsList : std::false_type {};
 template <class V, class A>
 struct IsList<std::vector<V, A>> : std::true_type {};
 
-[[noreturn]] inline void WrongKind(const nlohmann::json& in, const char* what) {
-    throw nlohmann::json::type_error::create(
+[[noreturn]] inline void WrongKind(const nlohmann::ordered_json& in, const char* what) {
+    throw nlohmann::ordered_json::type_error::create(
         302, std::string("expected ") + what + ", found " + in.type_name(), &in);
 }
 
 template <class V>
-void ReadStrict(const nlohmann::json& in, V& out);
+void ReadStrict(const nlohmann::ordered_json& in, V& out);
 
 template <class I>
-I ReadInteger(const nlohmann::json& in) {
+I ReadInteger(const nlohmann::ordered_json& in) {
     if (in.is_number_unsigned()) {
         const auto v = in.get<std::uint64_t>();
         if (v <= static_cast<std::uint64_t>(std::numeric_limits<I>::max())) return static_cast<I>(v);
@@ -103,15 +105,15 @@ I ReadInteger(const nlohmann::json& in) {
         const double low = std::is_signed_v<I> ? -std::ldexp(1.0, std::numeric_limits<I>::digits) : 0.0;
         const double high = std::ldexp(1.0, std::numeric_limits<I>::digits);
         if (std::isfinite(v) && v == std::trunc(v) && v >= low && v < high) return static_cast<I>(v);
-        throw nlohmann::json::out_of_range::create(406, "not a whole number in range: " + in.dump(), &in);
+        throw nlohmann::ordered_json::out_of_range::create(406, "not a whole number in range: " + in.dump(), &in);
     } else {
         WrongKind(in, "an integer");
     }
-    throw nlohmann::json::out_of_range::create(406, "integer out of range: " + in.dump(), &in);
+    throw nlohmann::ordered_json::out_of_range::create(406, "integer out of range: " + in.dump(), &in);
 }
 
 template <class V>
-void ReadStrict(const nlohmann::json& in, V& out) {
+void ReadStrict(const nlohmann::ordered_json& in, V& out) {
     if constexpr (std::is_same_v<V, bool>) {
         if (!in.is_boolean()) WrongKind(in, "a flag");
         out = in.get<bool>();
@@ -149,13 +151,16 @@ void ReadStrict(const nlohmann::json& in, V& out) {
 
 // Writes maps and lists element by element in place: a record in a long list is never copied.
 template <class V>
-void WriteValue(const V& value, nlohmann::json& out) {
+void WriteValue(const V& value, nlohmann::ordered_json& out) {
     if constexpr (IsStringMap<V>::value) {
-        out = nlohmann::json::object();
-        for (const auto& [key, item] : value) WriteValue(item, out[key]);
+        // The map's keys are unique already, so entries go on the end without the object's linear search.
+        out = nlohmann::ordered_json::object();
+        auto& object = out.get_ref<nlohmann::ordered_json::object_t&>();
+        object.reserve(value.size());
+        for (const auto& [key, item] : value) WriteValue(item, object.emplace_back(key, nullptr).second);
     } else if constexpr (IsList<V>::value) {
-        out = nlohmann::json::array();
-        out.get_ref<nlohmann::json::array_t&>().reserve(value.size());
+        out = nlohmann::ordered_json::array();
+        out.get_ref<nlohmann::ordered_json::array_t&>().reserve(value.size());
         for (const auto& item : value) WriteValue(item, out.emplace_back());
     } else {
         out = value;  // records with JsonFields through to_json below
@@ -169,8 +174,8 @@ template <auto Member, class Record = typename detail::MemberOf<decltype(Member)
 JsonField<Record> JsonMember(std::string name) {
     return JsonField<Record>(
         std::move(name),
-        [](const Record& record, nlohmann::json& out) { detail::WriteValue(record.*Member, out); },
-        [](Record& record, const nlohmann::json& in) { detail::ReadStrict(in, record.*Member); });
+        [](const Record& record, nlohmann::ordered_json& out) { detail::WriteValue(record.*Member, out); },
+        [](Record& record, const nlohmann::ordered_json& in) { detail::ReadStrict(in, record.*Member); });
 }
 
 namespace detail {
@@ -184,33 +189,33 @@ const std::vector<JsonField<T>>& FieldsOf() {
 
 // nlohmann-json finds these by argument lookup, so records nest and sit in lists.
 template <JsonMapped T>
-void to_json(nlohmann::json& out, const T& record) {
-    out = nlohmann::json::object();
+void to_json(nlohmann::ordered_json& out, const T& record) {
+    out = nlohmann::ordered_json::object();
     for (const auto& field : detail::FieldsOf<T>()) field.Write(record, out);
 }
 
 template <JsonMapped T>
-void from_json(const nlohmann::json& in, T& record) {
+void from_json(const nlohmann::ordered_json& in, T& record) {
     if (!in.is_object())
-        throw nlohmann::json::type_error::create(302, "a record is read from an object", &in);
+        throw nlohmann::ordered_json::type_error::create(302, "a record is read from an object", &in);
     for (const auto& field : detail::FieldsOf<T>()) field.Read(record, in);
 }
 
 template <JsonMapped T>
-nlohmann::json ToJson(const T& record) {
-    nlohmann::json out;
+nlohmann::ordered_json ToJson(const T& record) {
+    nlohmann::ordered_json out;
     to_json(out, record);
     return out;
 }
 
 // None when the JSON is not an object or a member is of the wrong kind.
 template <JsonMapped T>
-std::optional<T> FromJson(const nlohmann::json& in) {
+std::optional<T> FromJson(const nlohmann::ordered_json& in) {
     try {
         T record{};
         from_json(in, record);
         return record;
-    } catch (const nlohmann::json::exception&) {
+    } catch (const nlohmann::ordered_json::exception&) {
         return std::nullopt;
     }
 }

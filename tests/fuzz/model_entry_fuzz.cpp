@@ -30,14 +30,14 @@
 namespace {
 
 template <class T>
-void ReadAndWriteBack(const nlohmann::json& entry) {
+void ReadAndWriteBack(const nlohmann::ordered_json& entry) {
     T model;
     try {
         from_json(entry, model);
-    } catch (const nlohmann::json::exception&) {
+    } catch (const nlohmann::ordered_json::exception&) {
         return;
     }
-    const nlohmann::json written = model.ToEntry();
+    const nlohmann::ordered_json written = model.ToEntry();
     T again;
     from_json(written, again);  // a written entry always reads
     if (again.ToEntry() != written) __builtin_trap();
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     (void)tableFilled;
     quiet->Clear();
-    const nlohmann::json entry = nlohmann::json::parse(data, data + size, nullptr, false);
+    const nlohmann::ordered_json entry = nlohmann::ordered_json::parse(data, data + size, nullptr, false);
     if (entry.is_discarded()) return 0;
     ReadAndWriteBack<velmo::PropertiesModel>(entry);
     ReadAndWriteBack<velmo::EnergyModel>(entry);

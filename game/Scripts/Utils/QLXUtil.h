@@ -79,12 +79,13 @@ public:
 
     // A record as a key-value map and back, through the record's JsonFields.
     template <JsonMapped T>
-    static nlohmann::json::object_t ToDictionary(const T& record) {
-        return ToJson(record).template get<nlohmann::json::object_t>();
+    static nlohmann::ordered_json::object_t ToDictionary(const T& record) {
+        nlohmann::ordered_json json = ToJson(record);
+        return std::move(json.template get_ref<nlohmann::ordered_json::object_t&>());
     }
     // The default record, with an error line, when the map does not fit.
     template <JsonMapped T>
-    static T ToObject(const nlohmann::json::object_t& map);
+    static T ToObject(const nlohmann::ordered_json::object_t& map);
 
     template <class T>
     static bool IsNull(const T& value) {
@@ -139,9 +140,9 @@ std::vector<T> QLXUtil::ExtractItems(std::vector<T>& list, int count) {
 }
 
 template <JsonMapped T>
-T QLXUtil::ToObject(const nlohmann::json::object_t& map) {
-    if (auto record = FromJson<T>(nlohmann::json(map))) return *record;
-    LogBadMap(nlohmann::json(map).dump());
+T QLXUtil::ToObject(const nlohmann::ordered_json::object_t& map) {
+    if (auto record = FromJson<T>(nlohmann::ordered_json(map))) return *record;
+    LogBadMap(nlohmann::ordered_json(map).dump());
     return T{};
 }
 

@@ -17,7 +17,7 @@ namespace host {
 namespace {
 
 using Fault = FaultInjectingFileSystem::Fault;
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 const std::filesystem::path kDir = "/data/saves/default";
 const std::string kKey = "PropertiesModel";

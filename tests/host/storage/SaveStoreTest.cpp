@@ -14,7 +14,7 @@
 namespace host {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 class SaveStoreTest : public testing::EngineTest {
 protected:
@@ -67,6 +67,22 @@ TEST_F(SaveStoreTest, ALoadCalledAfterSavesSeesTheLastOfThem) {
         EXPECT_FALSE(save.IsFaulted());
     }
     EXPECT_EQ(Await(store().Load("RoomModel")), (json{{"Version", -1}}));
+}
+
+TEST_F(SaveStoreTest, ARecordKeepsTheOrderOfItsMembersThroughARestart) {
+    const json record = json::parse(
+        R"({"zeta":1,"alpha":{"9":"x","1":"y","5":"z"},"mid":[{"b":2,"a":1}],"Alpha":true})");
+    const Task<> saved = store().Save("RoomChallenge", record);
+    Settle();
+    ASSERT_TRUE(saved.IsCompleted());
+    ASSERT_FALSE(saved.IsFaulted());
+
+    engine.reset();
+    engine = std::make_unique<Engine>(Engine::Options{std::make_unique<NullBackend>(), clock});
+    engine->Service<StorageService>().Configure(DataFolders::Under(folder.path()));
+    const std::optional<json> loaded = Await(store().Load("RoomChallenge"));
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->dump(), record.dump());  // text, so that the order is compared
 }
 
 TEST_F(SaveStoreTest, SavesOfOneKeyCompleteInCallOrder) {

@@ -39,7 +39,7 @@ public:
     host::Task<> Delete() const;
 
     // The record as its save entry, and its own kind (a record handed over as a BaseModel keeps it).
-    virtual nlohmann::json ToEntry() const = 0;
+    virtual nlohmann::ordered_json ToEntry() const = 0;
     std::type_index Kind() const { return typeid(*this); }
 
     // The loader every record saves through: the data hub's, once it exists; tests set it directly.

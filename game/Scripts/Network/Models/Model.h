@@ -20,7 +20,7 @@ namespace velmo {
 template <class Self>
 class Model : public BaseModel {
 public:
-    nlohmann::json ToEntry() const override { return ToJson(static_cast<const Self&>(*this)); }
+    nlohmann::ordered_json ToEntry() const override { return ToJson(static_cast<const Self&>(*this)); }
 };
 
 // "Identifier", "Version" and "RunVersion", then the record's own fields.

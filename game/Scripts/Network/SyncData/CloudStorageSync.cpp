@@ -12,10 +12,10 @@ host::SaveStore& Store() {
 }
 
 // The store's answer for a key: a failed load is told apart from a missing entry.
-host::Task<std::optional<nlohmann::json>> LoadFrom(host::SaveStore& store, const std::string& key,
+host::Task<std::optional<nlohmann::ordered_json>> LoadFrom(host::SaveStore& store, const std::string& key,
                                                    const host::SaveSettings& settings, bool* failed) {
-    host::Task<std::optional<nlohmann::json>> load = store.Load(key, settings);
-    std::optional<nlohmann::json> json = co_await load;
+    host::Task<std::optional<nlohmann::ordered_json>> load = store.Load(key, settings);
+    std::optional<nlohmann::ordered_json> json = co_await load;
     *failed = load.IsFaulted();
     co_return json;
 }
@@ -48,7 +48,7 @@ host::Task<CloudStorageSync::Read> CloudStorageSync::ReadLocal(std::string ident
     }
     if (!found) co_return Read{};
     bool failed = false;
-    std::optional<nlohmann::json> json = co_await LoadFrom(store, identifier, settings, &failed);
+    std::optional<nlohmann::ordered_json> json = co_await LoadFrom(store, identifier, settings, &failed);
     if (failed || !json) {
         LogBadEntry(identifier, failed ? "the store could not read it" : "no readable version");
         co_return Read{.failed = true, .json = {}};
@@ -58,7 +58,7 @@ host::Task<CloudStorageSync::Read> CloudStorageSync::ReadLocal(std::string ident
 
 host::Task<CloudStorageSync::Read> CloudStorageSync::ReadCloud(std::string key) {
     bool failed = false;
-    std::optional<nlohmann::json> json = co_await LoadFrom(Store(), key, cloudSaveSettingPreset, &failed);
+    std::optional<nlohmann::ordered_json> json = co_await LoadFrom(Store(), key, cloudSaveSettingPreset, &failed);
     if (failed) {
         LogBadEntry(key, "the store could not read it");
         co_return Read{.failed = true, .json = {}};
@@ -82,7 +82,7 @@ host::Task<> CloudStorageSync::SaveModel(BaseModel& model) {
     host::Ref<CloudStorageSync> self(this);
     host::SaveStore& store = Store();
     const std::string identifier = model.Identifier;
-    const nlohmann::json entry = model.ToEntry();
+    const nlohmann::ordered_json entry = model.ToEntry();
     const bool toCloud = IsCloudUsedFor(model.Kind());
     const std::string cloudKey = CloudKey(identifier);
     const host::SaveSettings cloudSettings = cloudSaveSettingPreset;

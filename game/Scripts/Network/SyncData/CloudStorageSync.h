@@ -68,7 +68,7 @@ public:
 private:
     struct Read {
         bool failed = false;
-        std::optional<nlohmann::json> json;  // none: no entry
+        std::optional<nlohmann::ordered_json> json;  // none: no entry
     };
     host::Task<Read> ReadLocal(std::string identifier);
     host::Task<Read> ReadCloud(std::string key);

@@ -42,8 +42,8 @@ host::Task<CofferSaveLoader::Entry> CofferSaveLoader::ReadEntry(std::string iden
         co_return Entry{.failed = true, .json = {}};
     }
     if (!found) co_return Entry{};
-    host::Task<std::optional<nlohmann::json>> load = store.Load(identifier, settings);
-    std::optional<nlohmann::json> json = co_await load;
+    host::Task<std::optional<nlohmann::ordered_json>> load = store.Load(identifier, settings);
+    std::optional<nlohmann::ordered_json> json = co_await load;
     if (load.IsFaulted() || !json) {
         if (self)
             self->FailLoad(identifier,

@@ -68,7 +68,7 @@ private:
     struct Entry {
         bool found = false;   // false: no entry, a new record is right
         bool failed = false;  // the entry exists but could not be read
-        nlohmann::json json;  // when found
+        nlohmann::ordered_json json;  // when found
     };
     host::Task<Entry> ReadEntry(std::string identifier);
     void FailLoad(const std::string& identifier, const std::string& what);

@@ -28,7 +28,7 @@
 namespace velmo {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 using testing::FillGachaTable;
 
 class ModelsTest : public host::testing::EngineTest {

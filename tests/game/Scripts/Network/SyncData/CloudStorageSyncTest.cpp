@@ -10,7 +10,7 @@
 namespace velmo {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 class CloudStorageSyncTest : public testing::SaveLoaderFixture {
 protected:

@@ -24,7 +24,7 @@
 namespace velmo {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 template <class T>
 std::optional<json> Entry(const std::optional<T>& model) {
@@ -287,6 +287,25 @@ TEST_F(CofferSaveLoaderTest, ASecondStartReadsEveryRecordBackWithItsSavedValues)
         EXPECT_EQ(entry.at("Version"), 1) << key;
         EXPECT_EQ(loadOf.at(key)(), entry) << key;
     }
+}
+
+TEST_F(CofferSaveLoaderTest, TodaysChallengesComeBackInTheirDrawOrderAfterARestart) {
+    const std::vector<std::string> drawn = {"300009", "300001", "300005", "300010"};
+    RoomChallengeModel challenge;
+    challenge.Identifier = "RoomChallenge";
+    for (const std::string& id : drawn) challenge.DictRoomChallenge[id].ID = std::stoi(id);
+    challenge.SaveLocal();
+    Settle();
+
+    Restart();
+    const std::optional<RoomChallengeModel> back = Load<RoomChallengeModel>("RoomChallenge");
+    ASSERT_TRUE(back.has_value());
+    std::vector<std::string> order;
+    for (const auto& [id, data] : back->DictRoomChallenge) {
+        order.push_back(id);
+        EXPECT_EQ(std::to_string(data.ID), id);
+    }
+    EXPECT_EQ(order, drawn);
 }
 
 class CofferSaveLoaderFaultTest : public testing::SaveLoaderFixture {

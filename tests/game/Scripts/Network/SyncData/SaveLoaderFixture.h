@@ -59,7 +59,7 @@ protected:
         return Await(loader->LoadModel<T>(key));
     }
     // The entry as stored, none when there is none.
-    std::optional<nlohmann::json> Stored(const std::string& key) { return Await(store().Load(key, preset())); }
+    std::optional<nlohmann::ordered_json> Stored(const std::string& key) { return Await(store().Load(key, preset())); }
 
     // Writes a record file by hand, as a damaged or crafted entry would be on disk.
     void PutRecordFile(const std::string& key, const std::string& recordText) {
