@@ -1,4 +1,4 @@
-// A full frame on the SDL software renderer at 720x1280, and the draw calls it takes.
+// Full frames on the SDL software renderer at 720x1280, and the draw calls they take.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -15,6 +15,10 @@
 #include "host/render/PngCodec.h"
 #include "host/render/Screen.h"
 #include "host/render/SpriteRenderer.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/DefaultControls.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
 
 namespace {
 
@@ -53,5 +57,29 @@ void BM_SoftwareFrame720x1280With2000SpritesOn3Sheets(benchmark::State& state) {
     for (const auto& f : files) std::filesystem::remove(f);
 }
 BENCHMARK(BM_SoftwareFrame720x1280With2000SpritesOn3Sheets)->Unit(benchmark::kMillisecond);
+
+// 2,000 characters of UI text: 50 labels of 40 characters, as a busy shop or inventory screen shows.
+void BM_SoftwareFrame720x1280With2000CharactersOfUiText(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto backend = std::make_unique<SdlBackend>(SdlBackend::Options{720, 1280, "bench", false, true, false});
+    SdlBackend* sdl = backend.get();
+    Engine engine({std::move(backend), std::make_shared<ManualClock>()});
+    GameObject::Create("cam")->AddComponent<Camera>();
+    Canvas* canvas = DefaultControls::CreateCanvas("canvas");
+    for (int i = 0; i < 50; ++i) {
+        Text* text = DefaultControls::CreateText("label", canvas->transform());
+        RectTransform* rt = text->rectTransform();
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({0, 0});
+        rt->SetPivot({0, 0});
+        rt->SetAnchoredPosition({10, 10 + 25.0f * static_cast<float>(i)});
+        rt->SetSizeDelta({700, 24});
+        text->SetFontSize(18);
+        text->SetText("Sofa #" + std::to_string(1000 + i) + " - a soft blue seat for two!!!");  // 40 characters
+    }
+    for (auto _ : state) engine.Step(1.0 / 60);
+    state.counters["draw_calls"] = sdl->lastDrawCalls();
+}
+BENCHMARK(BM_SoftwareFrame720x1280With2000CharactersOfUiText)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,6 +7,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(velmo_options INTERFACE -Wno-restrict)
 endif()
 target_include_directories(velmo_options INTERFACE ${PROJECT_SOURCE_DIR})
+# Fuzzing builds (tools/fuzz.sh) instrument every layer for libFuzzer's coverage. They use clang, whose
+# warnings differ from the g++ ones the normal build holds to, so there they stay warnings.
+if(VELMO_FUZZ)
+  target_compile_options(velmo_options INTERFACE -fsanitize=fuzzer-no-link -Wno-error)
+endif()
 if(VELMO_SANITIZE)
   target_compile_options(velmo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                   -fno-sanitize-recover=undefined)
@@ -88,4 +93,23 @@ function(velmo_check_layering)
       endif()
     endforeach()
   endforeach()
+endfunction()
+
+# velmo_fuzz(<name> LINKS <lib>...): the fuzz target tests/fuzz/<name>_fuzz.cpp with its seeds in
+# tests/fuzz/seeds/<name>/. Normally it is linked to a plain driver and registered as the test
+# "Fuzz.<name>", which replays every seed (and every kept crash input) under the sanitizers. With
+# VELMO_FUZZ (clang only, see tools/fuzz.sh) it is linked to libFuzzer instead.
+function(velmo_fuzz name)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  set(source ${PROJECT_SOURCE_DIR}/tests/fuzz/${name}_fuzz.cpp)
+  set(seeds ${PROJECT_SOURCE_DIR}/tests/fuzz/seeds/${name})
+  if(VELMO_FUZZ)
+    add_executable(${name}_fuzz ${source})
+    target_link_options(${name}_fuzz PRIVATE -fsanitize=fuzzer)
+  else()
+    add_executable(${name}_fuzz ${source} ${PROJECT_SOURCE_DIR}/tests/fuzz/ReplaySeeds.cpp)
+    add_test(NAME Fuzz.${name} COMMAND ${name}_fuzz ${seeds})
+    set_tests_properties(Fuzz.${name} PROPERTIES ENVIRONMENT "VELMO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  endif()
+  target_link_libraries(${name}_fuzz PRIVATE ${ARG_LINKS})
 endfunction()

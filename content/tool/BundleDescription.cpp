@@ -99,10 +99,18 @@ BundleDescription BundleDescription::Parse(const std::string& text, const std::f
     json document;
     try {
         document = json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
         throw ContentError(file, "bad JSON: " + StripLibraryPrefix(error.what()));
     }
+    try {
+        return Read(document, file);
+    } catch (const json::exception& error) {
+        // Every problem of the file is reported against it, whatever the JSON library says.
+        throw ContentError(file, StripLibraryPrefix(error.what()));
+    }
+}
 
+BundleDescription BundleDescription::Read(const nlohmann::json& document, const std::filesystem::path& file) {
     const Member root{document, "", file};
     if (!document.is_object()) throw ContentError(file, "must hold a JSON object");
     root.ExpectObject({"pivot", "pixelsPerUnit", "maxSheetSize", "padding", "sprites", "templates"});

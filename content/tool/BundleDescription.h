@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
     int padding() const { return padding_; }
 
 private:
+    static BundleDescription Read(const nlohmann::json& document, const std::filesystem::path& file);
+
     SpriteSettings defaults_;
     std::map<std::string, SpriteSettings> sprites_;
     std::vector<std::string> templates_;

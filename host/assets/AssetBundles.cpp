@@ -37,7 +37,13 @@ AssetBundles& AssetBundles::Current() {
 }
 
 std::filesystem::path AssetBundles::BundlePath(std::string_view name) const {
-    return streamingAssetsPath_ / "Android" / (std::string(name) + ".bundle");
+    const std::string folder = std::string(name) + ".bundle";
+    if (!downloadedBundlesPath_.empty()) {
+        std::error_code error;
+        const auto downloaded = downloadedBundlesPath_ / folder;
+        if (std::filesystem::is_directory(downloaded, error)) return downloaded;
+    }
+    return streamingAssetsPath_ / "Android" / folder;
 }
 
 Task<Ref<AssetBundle>> AssetBundles::LoadAsync(const std::string& name) {
@@ -64,11 +70,20 @@ void AssetBundles::Open(const std::string& name) {
             Debug::LogError("AssetBundle \"" + name + "\" cannot be loaded: the name is not a bundle name");
         } else {
             const auto path = BundlePath(name);
+            const auto shipped = streamingAssetsPath_ / "Android" / (name + ".bundle");
             try {
                 result = open_.Add(name, std::make_unique<AssetBundle>(BundleReader::Read(path)));
             } catch (const BundleReadError& e) {
                 Debug::LogError("AssetBundle \"" + name + "\" cannot be loaded from " + path.string() + ": " +
                                 e.what());
+            }
+            if (!result && path != shipped) {  // a damaged download: the bundle the game shipped with
+                try {
+                    result = open_.Add(name, std::make_unique<AssetBundle>(BundleReader::Read(shipped)));
+                } catch (const BundleReadError& e) {
+                    Debug::LogError("AssetBundle \"" + name + "\" cannot be loaded from " + shipped.string() +
+                                    ": " + e.what());
+                }
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "host/core/Behaviour.h"
 
+#include "host/core/Contained.h"
 #include "host/core/Debug.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
@@ -75,12 +76,12 @@ bool Behaviour::ReceiveMessage(std::string_view name, const std::string& text) {
     const std::string key(name);
     if (auto it = messages_.find(key); it != messages_.end()) {
         auto handler = it->second;  // the handler may re-register
-        handler(text);
+        Contained(this, [&] { handler(text); });
         return true;
     }
     if (auto it = methods_.find(key); it != methods_.end()) {
         auto method = it->second;
-        method();
+        Contained(this, method);
         return true;
     }
     return false;

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "host/backend/null/NullBackend.h"
+#include "host/core/Contained.h"
 #include "host/core/Debug.h"
 #include "host/core/GameObject.h"
 #include "host/core/SystemClock.h"
@@ -75,7 +76,7 @@ void Engine::RunPosted() {
         std::lock_guard lock(postMutex_);
         actions.swap(posted_);
     }
-    for (auto& a : actions) a();
+    for (auto& a : actions) Contained(nullptr, a);
 }
 
 void Engine::AddRealTimer(double seconds, std::function<void()> action) {
@@ -91,7 +92,7 @@ void Engine::RunTimers() {
     timers_.erase(split, timers_.end());
     std::sort(due.begin(), due.end(),
               [](const Timer& a, const Timer& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
-    for (auto& t : due) t.action();
+    for (auto& t : due) Contained(nullptr, t.action);
 }
 
 void Engine::SendMessage(std::string objectName, std::string methodName, std::string text) {

@@ -2,7 +2,7 @@
 // Event<Args...>: a multicast delegate. Handlers run synchronously in subscription order. A handler may
 // subscribe, unsubscribe or raise again while it runs; such changes apply to later raises only (a raise
 // calls the handlers that were subscribed when it began). A handler bound to an owner object is skipped
-// once that owner is destroyed.
+// once that owner is destroyed. An exception leaving a handler is logged and ends that handler only.
 
 #include <cstdint>
 #include <functional>
@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/core/Contained.h"
 #include "host/core/Ref.h"
 
 namespace host {
@@ -57,7 +58,7 @@ public:
         if (!snapshot) return;
         for (const auto& e : *snapshot) {
             if (e.bound && !e.owner) continue;
-            e.handler(args...);
+            Contained(e.owner, [&] { e.handler(args...); });
         }
     }
     void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/core/Behaviour.h"
+#include "host/core/Contained.h"
 #include "host/core/Debug.h"
 #include "host/core/GameObject.h"
 #include "host/core/Time.h"
@@ -88,7 +89,7 @@ void World::Refresh(Behaviour& b) {
         }
         b.awoken_ = true;
         Ref<Behaviour> alive(&b);
-        b.Awake();
+        Contained(alive, [&] { b.Awake(); });
         if (!alive || b.IsBeingDestroyed() || !go->activeInHierarchy_) return;
     }
     const bool want = b.enabled_ && go->activeInHierarchy_;
@@ -99,7 +100,7 @@ void World::SetCallbacksEnabled(Behaviour& b, bool on) {
     b.callbacksEnabled_ = on;
     if (on) {
         Ref<Behaviour> alive(&b);
-        b.OnEnable();
+        Contained(alive, [&] { b.OnEnable(); });
         if (!alive || !b.callbacksEnabled_) return;
         if (b.started_) {
             AddToLists(b);
@@ -109,7 +110,7 @@ void World::SetCallbacksEnabled(Behaviour& b, bool on) {
         }
     } else {
         RemoveFromLists(b);
-        b.OnDisable();
+        Contained(&b, [&] { b.OnDisable(); });
     }
 }
 
@@ -198,7 +199,7 @@ void World::StartPass() {
             b->startQueued_ = false;
             if (b->started_ || !b->callbacksEnabled_) continue;  // a later enable queues it again
             b->started_ = true;
-            b->Start();
+            Contained(ref, [&] { b->Start(); });
             if (ref && b->callbacksEnabled_) AddToLists(*b);
         }
     }
@@ -208,7 +209,12 @@ void World::UpdatePass() {
     for (std::size_t i = 0; i < updateList_.size(); ++i) {
         Behaviour* b = updateList_[i];
         if (!b) continue;
-        b->Update();
+        // No Ref per call on this hot path: a behaviour still in its slot after the throw is alive.
+        try {
+            b->Update();
+        } catch (...) {
+            LogCurrentException(updateList_[i] == b ? b : nullptr);
+        }
         if (updateList_[i] == b && !b->wantsUpdate_) {  // still here and has no Update of its own
             updateList_[i] = nullptr;
             b->updateIndex_ = -1;
@@ -222,7 +228,11 @@ void World::LateUpdatePass() {
     for (std::size_t i = 0; i < lateUpdateList_.size(); ++i) {
         Behaviour* b = lateUpdateList_[i];
         if (!b) continue;
-        b->LateUpdate();
+        try {
+            b->LateUpdate();
+        } catch (...) {
+            LogCurrentException(lateUpdateList_[i] == b ? b : nullptr);
+        }
         if (lateUpdateList_[i] == b && !b->wantsLateUpdate_) {
             lateUpdateList_[i] = nullptr;
             b->lateUpdateIndex_ = -1;
@@ -260,11 +270,12 @@ void World::InvokePass() {
             continue;
         }
         auto action = invokes_[i].action;
+        Ref<Behaviour> owner = invokes_[i].owner;  // the action may add calls and move the list
         if (invokes_[i].repeat > 0)
             invokes_[i].due += invokes_[i].repeat;
         else
             invokes_[i].cancelled = true;
-        action();
+        Contained(owner, action);
     }
     std::erase_if(invokes_, [](const Invocation& inv) { return inv.cancelled || !inv.owner; });
 }
@@ -321,7 +332,7 @@ void World::DestroyTree(GameObject& object) {
     }
     for (auto& rb : behaviours) {
         Behaviour* b = rb.Get();
-        if (b && b->awoken_) b->OnDestroy();
+        if (b && b->awoken_) Contained(rb, [&] { b->OnDestroy(); });
     }
     // Children created during the callbacks go too.
     while (!object.transform_->children().empty()) {
@@ -344,7 +355,7 @@ void World::DestroyComponent(Component& component) {
         if (b->callbacksEnabled_) SetCallbacksEnabled(*b, false);
         routines_.StopAll(*b);
         CancelInvokes(*b, {}, true);
-        if (alive && b->awoken_) b->OnDestroy();
+        if (alive && b->awoken_) Contained(alive, [&] { b->OnDestroy(); });
         if (!alive) return;
     }
     component.destroyed_ = true;
@@ -397,7 +408,7 @@ void World::QuitPass() {
             return true;
         });
     for (auto& rb : all)
-        if (Behaviour* b = rb.Get()) b->OnApplicationQuit();
+        if (Behaviour* b = rb.Get()) Contained(rb, [&] { b->OnApplicationQuit(); });
 }
 
 }  // namespace host

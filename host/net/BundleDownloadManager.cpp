@@ -1,6 +1,10 @@
 #include "host/net/BundleDownloadManager.h"
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <stdlib.h>
+
+#include <cerrno>
 
 #include <fstream>
 #include <system_error>
@@ -51,6 +55,15 @@ std::optional<fs::path> MakeStagingFolder(const fs::path& cache, const std::stri
     return fs::path(pattern);
 }
 
+// Puts the staged folder in the target's place in one step, so a reader or a crash sees the earlier copy or
+// the new one, never neither: a plain rename when there is no earlier copy, else an exchange of the two
+// (the earlier copy is then at `staging`).
+bool SwapIntoPlace(const fs::path& staging, const fs::path& target) {
+    if (::renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EEXIST && errno != ENOTEMPTY) return false;
+    return ::renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
+}
+
 bool WriteFile(const fs::path& file, const std::string& bytes) {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
@@ -77,12 +90,11 @@ BundleDownloadResult Install(const fs::path& cache, const BundleEntry& bundle,
         }
     }
     const fs::path target = cache / bundle.name;
-    fs::remove_all(target, error);
-    fs::rename(*staging, target, error);
-    if (error) {
+    if (!SwapIntoPlace(*staging, target)) {
         fs::remove_all(*staging, error);
         return Failure(bundle.name + ": cannot move the bundle into place");
     }
+    fs::remove_all(*staging, error);  // the earlier copy, if there was one
     return BundleDownloadResult{true, target, {}};
 }
 

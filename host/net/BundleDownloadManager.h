@@ -10,7 +10,8 @@
 //
 // A download fetches every file the manifest lists for the bundle (<base>/<name>/<path>), checks each
 // against the manifest's size and SHA-256 sum, and only when all match puts the folder in place, replacing
-// an earlier copy: the same layout as a local bundle. A failed download leaves the cache as it was. Bundles
+// an earlier copy in one atomic exchange: the same layout as a local bundle. AssetBundles opens what is
+// stored here when its downloadedBundlesPath is this cache folder. A failed download leaves the cache as it was. Bundles
 // are data only: nothing in them is ever run. Nothing here writes to the log; results say what failed.
 
 #include <filesystem>

@@ -60,6 +60,8 @@ void HttpClient::OnShutdown() {
 }
 
 std::string HttpClient::Escape(std::string_view text) {
+    // curl measures a text given with length 0 itself, which would read past the end of a view.
+    if (text.empty()) return {};
     InitCurlOnce();
     std::string result;
     char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));

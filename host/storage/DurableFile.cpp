@@ -86,42 +86,56 @@ DurableFile::Version DurableFile::Examine(const std::filesystem::path& path, con
         version.problem = "empty file";
         return version;
     }
+    // Whatever the parser or the check throws on hostile content makes the file damaged, nothing more.
     try {
         version.document = nlohmann::json::parse(text);
+        if (check && !check(version.document)) {
+            version.problem = "unexpected content";
+            return version;
+        }
     } catch (const nlohmann::json::parse_error& e) {
         version.problem = "bad JSON at byte " + std::to_string(e.byte);
         return version;
-    }
-    if (check && !check(version.document)) {
-        version.problem = "unexpected content";
+    } catch (const std::exception& e) {
+        version.problem = e.what();
         return version;
     }
     version.state = Version::State::Valid;
     return version;
 }
 
-std::optional<nlohmann::json> DurableFile::Read(const Check& check) {
+DurableFile::Loaded DurableFile::Load(const Check& check) {
     using State = Version::State;
+    using Status = Loaded::Status;
     Version current = Examine(currentPath(), check);
-    if (current.state == State::Valid) return std::move(current.document);
+    if (current.state == State::Valid) return {Status::Found, std::move(current.document)};
+    if (current.state == State::Unreadable) {
+        // An older version in its place would be saved over the unread newer one.
+        Debug::LogError("Could not read save file " + currentPath().string() + " (" + current.problem + ")");
+        return {Status::Unreadable, std::nullopt};
+    }
     Version previous = Examine(previousPath(), check);
+    if (previous.state == State::Unreadable) {
+        Debug::LogError("Could not read save file " + previousPath().string() + " (" + previous.problem + ")");
+        return {Status::Unreadable, std::nullopt};
+    }
     if (current.state == State::Missing) {
-        if (previous.state == State::Valid) return std::move(previous.document);
-        if (previous.state == State::Missing) return std::nullopt;
+        if (previous.state == State::Valid) return {Status::Found, std::move(previous.document)};
+        if (previous.state == State::Missing) return {Status::Missing, std::nullopt};
         Debug::LogError("Damaged save file " + previousPath().string() + " (" + previous.problem +
                         "); no readable version");
-        return std::nullopt;
+        return {Status::Damaged, std::nullopt};
     }
     if (previous.state != State::Valid) {
         Debug::LogError("Damaged save file " + currentPath().string() + " (" + current.problem +
                         "); no readable previous version");
-        return std::nullopt;
+        return {Status::Damaged, std::nullopt};
     }
     Debug::LogError("Damaged save file " + currentPath().string() + " (" + current.problem +
                     "); loaded the previous version");
     // Set the damaged file aside so that the next write keeps the good previous version.
-    if (current.state == State::Damaged && !fs_.Rename(currentPath(), damagedPath())) fs_.SyncDirectory(dir_);
-    return std::move(previous.document);
+    if (!fs_.Rename(currentPath(), damagedPath())) fs_.SyncDirectory(dir_);
+    return {Status::Found, std::move(previous.document)};
 }
 
 bool DurableFile::Exists() {
@@ -164,6 +178,18 @@ std::optional<std::string> DurableFile::StemOf(std::string_view fileName) {
 bool DurableFile::IsTemporary(std::string_view fileName) {
     const auto dot = fileName.find('.');
     return dot != std::string_view::npos && fileName.substr(dot).starts_with(kTemporary);
+}
+
+void DurableFile::RemoveTemporaryFiles(FileSystem& fs, const std::filesystem::path& dir, std::string_view stem) {
+    std::vector<std::string> names;
+    if (fs.List(dir, names)) return;
+    bool removed = false;
+    for (const std::string& name : names) {
+        if (!IsTemporary(name)) continue;
+        if (!stem.empty() && name.substr(0, name.find('.')) != stem) continue;
+        removed = !fs.Remove(dir / name) || removed;
+    }
+    if (removed) fs.SyncDirectory(dir);
 }
 
 }  // namespace host

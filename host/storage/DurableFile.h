@@ -10,8 +10,10 @@
 // it is missing and the previous file is the old document.
 //
 // A read returns the current document; when that is missing it falls back silently to the previous one
-// (a write was interrupted between its renames); when it is damaged (empty, bad JSON, or rejected by the
-// caller's check) it falls back to the previous one with one error line, or gives none.
+// (a write was interrupted between its renames); when it is damaged (empty, bad JSON, content the reader
+// cannot take, or rejected by the caller's check) it falls back to the previous one with one error line
+// and sets the damaged file aside, or gives none. A version that exists but cannot be read (an I/O error)
+// is never passed over: the read reports it as unreadable, and the caller must not write over it.
 
 #include <filesystem>
 #include <functional>
@@ -31,10 +33,19 @@ public:
     // Whether a parsed document is what this file should hold.
     using Check = std::function<bool(const nlohmann::json&)>;
 
+    // What a read found.
+    struct Loaded {
+        enum class Status { Found, Missing, Damaged, Unreadable };
+        Status status = Status::Missing;
+        std::optional<nlohmann::json> document;  // only when found
+    };
+
     DurableFile(FileSystem& fs, std::filesystem::path dir, std::string stem);
 
     std::error_code Write(std::string_view contents);
-    std::optional<nlohmann::json> Read(const Check& check = {});
+    Loaded Load(const Check& check = {});
+    // The document, or none for every other outcome.
+    std::optional<nlohmann::json> Read(const Check& check = {}) { return Load(check).document; }
     bool Exists();
     // Removes every version; a missing one is fine.
     std::error_code Remove();
@@ -49,6 +60,8 @@ public:
     // The stem of a current or previous file's name; none for any other name (temp files included).
     static std::optional<std::string> StemOf(std::string_view fileName);
     static bool IsTemporary(std::string_view fileName);
+    // Removes what interrupted writes left in the folder: the temp files of one stem, or of every stem.
+    static void RemoveTemporaryFiles(FileSystem& fs, const std::filesystem::path& dir, std::string_view stem = {});
 
 private:
     struct Version;

@@ -143,6 +143,12 @@ std::string Preferences::Serialize() const {
 
 bool Preferences::Flush() {
     if (!dirty_) return true;
+    if (unreadable_) {
+        // The file on disk was never read: writing would rotate it away unseen.
+        if (!failing_) Debug::LogError("Could not write preferences " + path().string() + ": the stored file could not be read");
+        failing_ = true;
+        return false;
+    }
     std::error_code error = DurableFile::CreateFolder(*fs_, dir_);
     if (!error) error = DurableFile(*fs_, dir_, kStem).Write(Serialize());
     if (error) {
@@ -157,7 +163,11 @@ bool Preferences::Flush() {
 }
 
 void Preferences::Load() {
-    const std::optional<nlohmann::json> doc = DurableFile(*fs_, dir_, kStem).Read(IsPreferenceFile);
+    // Left by writes that were cut short; this store is the only writer of its stem.
+    DurableFile::RemoveTemporaryFiles(*fs_, dir_, kStem);
+    DurableFile::Loaded loaded = DurableFile(*fs_, dir_, kStem).Load(IsPreferenceFile);
+    unreadable_ = loaded.status == DurableFile::Loaded::Status::Unreadable;
+    const std::optional<nlohmann::json>& doc = loaded.document;
     if (!doc) return;
     if (const auto ints = doc->find("int"); ints != doc->end())
         for (const auto& [key, value] : ints->items()) values_[key] = value.get<int>();

@@ -20,7 +20,9 @@ namespace host {
 
 class Preferences {
 public:
-    // Reads the file at once (an absent or unreadable one leaves the store empty).
+    // Reads the file at once (an absent or damaged one leaves the store empty) and removes the temp files of
+    // writes that were cut short. A file that exists but cannot be read (an I/O error) also leaves the store
+    // empty, and every Flush then fails rather than write over it.
     Preferences(std::shared_ptr<FileSystem> fs, std::filesystem::path dataDir);
 
     // A missing key, or one holding another type, gives the default.
@@ -53,6 +55,7 @@ private:
     std::map<std::string, Value> values_;
     bool dirty_ = false;
     bool failing_ = false;
+    bool unreadable_ = false;
 };
 
 }  // namespace host

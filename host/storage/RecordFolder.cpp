@@ -47,11 +47,15 @@ std::error_code RecordFolder::Write(const std::string& key, const nlohmann::json
     return DurableFile(fs_, dir_, KeyFileName::Stem(key)).Write(contents);
 }
 
+DurableFile::Loaded RecordFolder::Load(const std::string& key) {
+    DurableFile::Loaded loaded =
+        DurableFile(fs_, dir_, KeyFileName::Stem(key)).Load(BelongsTo(KeyFileName::Escape(key)));
+    if (loaded.document) loaded.document = std::move((*loaded.document)["record"]);
+    return loaded;
+}
+
 std::optional<nlohmann::json> RecordFolder::Read(const std::string& key) {
-    std::optional<nlohmann::json> doc =
-        DurableFile(fs_, dir_, KeyFileName::Stem(key)).Read(BelongsTo(KeyFileName::Escape(key)));
-    if (!doc) return std::nullopt;
-    return std::move((*doc)["record"]);
+    return Load(key).document;
 }
 
 bool RecordFolder::Exists(const std::string& key) {
@@ -94,12 +98,7 @@ std::error_code RecordFolder::RemoveAll() {
 }
 
 void RecordFolder::RemoveTemporaryFiles() {
-    std::vector<std::string> names;
-    if (fs_.List(dir_, names)) return;
-    bool removed = false;
-    for (const std::string& name : names)
-        if (DurableFile::IsTemporary(name)) removed = !fs_.Remove(dir_ / name) || removed;
-    if (removed) fs_.SyncDirectory(dir_);
+    DurableFile::RemoveTemporaryFiles(fs_, dir_);
 }
 
 }  // namespace host

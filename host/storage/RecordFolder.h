@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/storage/DurableFile.h"
 #include "host/storage/FileSystem.h"
 
 namespace host {
@@ -25,6 +26,8 @@ public:
 
     // Fails with std::errc::illegal_byte_sequence when the record holds text that is not UTF-8.
     std::error_code Write(const std::string& key, const nlohmann::json& record);
+    // The record, or none with why (see DurableFile).
+    DurableFile::Loaded Load(const std::string& key);
     std::optional<nlohmann::json> Read(const std::string& key);
     bool Exists(const std::string& key);
     std::error_code Remove(const std::string& key);

@@ -15,6 +15,20 @@ std::string Problem(std::error_code error) {
     return error.message();
 }
 
+// Runs a piece of file work; an exception counts as a failure with one error line, so that nothing
+// ends the I/O thread.
+template <class Work>
+bool Attempt(Work&& work) {
+    try {
+        return work();
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("Save store: ") + e.what());
+    } catch (...) {
+        Debug::LogError("Save store: unknown exception");
+    }
+    return false;
+}
+
 }  // namespace
 
 SaveStore::SaveStore(std::shared_ptr<FileSystem> fs, std::filesystem::path root, Poster post)
@@ -47,13 +61,15 @@ Task<T> SaveStore::Run(const std::optional<SaveSettings>& settings, std::optiona
     // The source moves into the posted action, so only the main thread ever holds on to it.
     job.run = [this, source = std::move(source), work = std::move(work)](RecordFolder& folder) mutable {
         if constexpr (std::is_void_v<T>) {
-            const bool ok = work(folder);
+            const bool ok = Attempt([&] { return work(folder); });
             post_([source = std::move(source), ok]() mutable {
                 ok ? source.TrySetResult() : source.TrySetFaulted();
             });
         } else {
-            post_([source = std::move(source), result = work(folder)]() mutable {
-                source.SetResult(std::move(result));
+            T result{};
+            const bool ok = Attempt([&] { return work(folder, result); });
+            post_([source = std::move(source), result = std::move(result), ok]() mutable {
+                ok ? source.TrySetResult(std::move(result)) : source.TrySetFaulted();
             });
         }
     };
@@ -62,13 +78,22 @@ Task<T> SaveStore::Run(const std::optional<SaveSettings>& settings, std::optiona
 }
 
 Task<bool> SaveStore::Exists(const std::string& key, const std::optional<SaveSettings>& settings) {
-    return Run<bool>(settings, key, [key](RecordFolder& folder) { return folder.Exists(key); });
+    return Run<bool>(settings, key, [key](RecordFolder& folder, bool& exists) {
+        exists = folder.Exists(key);
+        return true;
+    });
 }
 
 Task<std::optional<nlohmann::json>> SaveStore::Load(const std::string& key,
                                                     const std::optional<SaveSettings>& settings) {
-    return Run<std::optional<nlohmann::json>>(settings, key,
-                                              [key](RecordFolder& folder) { return folder.Read(key); });
+    return Run<std::optional<nlohmann::json>>(
+        settings, key, [this, key](RecordFolder& folder, std::optional<nlohmann::json>& record) {
+            DurableFile::Loaded loaded = folder.Load(key);
+            const bool unreadable = loaded.status == DurableFile::Loaded::Status::Unreadable;
+            MarkUnreadable(folder, key, unreadable);
+            record = std::move(loaded.document);
+            return !unreadable;
+        });
 }
 
 Task<> SaveStore::Save(const std::string& key, nlohmann::json record,
@@ -86,8 +111,9 @@ Task<> SaveStore::Save(const std::string& key, nlohmann::json record,
 }
 
 Task<> SaveStore::Delete(const std::string& key, const std::optional<SaveSettings>& settings) {
-    return Run<void>(settings, key, [key](RecordFolder& folder) {
+    return Run<void>(settings, key, [this, key](RecordFolder& folder) {
         const std::error_code error = folder.Remove(key);
+        if (!error) MarkUnreadable(folder, key, false);
         if (error) Debug::LogError("Could not delete the save \"" + key + "\": " + error.message());
         return !error;
     });
@@ -95,12 +121,16 @@ Task<> SaveStore::Delete(const std::string& key, const std::optional<SaveSetting
 
 Task<std::vector<std::string>> SaveStore::ListKeys(const std::optional<SaveSettings>& settings) {
     return Run<std::vector<std::string>>(settings, std::nullopt,
-                                         [](RecordFolder& folder) { return folder.Keys(); });
+                                         [](RecordFolder& folder, std::vector<std::string>& keys) {
+                                             keys = folder.Keys();
+                                             return true;
+                                         });
 }
 
 Task<> SaveStore::ClearAll(const std::optional<SaveSettings>& settings) {
-    return Run<void>(settings, std::nullopt, [](RecordFolder& folder) {
+    return Run<void>(settings, std::nullopt, [this](RecordFolder& folder) {
         const std::error_code error = folder.RemoveAll();
+        if (!error) std::erase_if(unreadable_, [&](const auto& entry) { return entry.first == folder.dir(); });
         if (error)
             Debug::LogError("Could not clear the saves in " + folder.dir().string() + ": " + error.message());
         return !error;
@@ -134,10 +164,25 @@ bool SaveStore::HandOnToLaterSave(Job& job) {
     return false;
 }
 
+void SaveStore::MarkUnreadable(const RecordFolder& folder, const std::string& key, bool unreadable) {
+    if (unreadable)
+        unreadable_.emplace(folder.dir(), key);
+    else
+        unreadable_.erase({folder.dir(), key});
+}
+
 void SaveStore::RunSave(Job& job, RecordFolder& folder) {
-    const std::error_code error = folder.Write(*job.key, job.record);
-    if (error) Debug::LogError("Could not save \"" + *job.key + "\": " + Problem(error));
-    post_([waiting = std::move(job.waiting), failed = static_cast<bool>(error)]() mutable {
+    bool failed = true;
+    if (unreadable_.count({folder.dir(), *job.key})) {
+        Debug::LogError("Could not save \"" + *job.key + "\": its stored version could not be read");
+    } else {
+        failed = !Attempt([&] {
+            const std::error_code error = folder.Write(*job.key, job.record);
+            if (error) Debug::LogError("Could not save \"" + *job.key + "\": " + Problem(error));
+            return !error;
+        });
+    }
+    post_([waiting = std::move(job.waiting), failed]() mutable {
         for (auto& source : waiting) failed ? source.TrySetFaulted() : source.TrySetResult();
     });
 }
@@ -163,11 +208,18 @@ void SaveStore::Serve() {
         }
         busy_ = true;
         lock.unlock();
-        RecordFolder& folder = Folder(job->folder);
-        if (job->isSave)
-            RunSave(*job, folder);
-        else
-            job->run(folder);
+        try {
+            RecordFolder& folder = Folder(job->folder);
+            if (job->isSave)
+                RunSave(*job, folder);
+            else
+                job->run(folder);
+        } catch (const std::exception& e) {
+            // Nothing may end this thread; the job's callers are answered by its own handling or not at all.
+            Debug::LogError(std::string("Save store: ") + e.what());
+        } catch (...) {
+            Debug::LogError("Save store: unknown exception");
+        }
         job.reset();
         lock.lock();
         busy_ = false;

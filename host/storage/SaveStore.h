@@ -7,7 +7,9 @@
 // The file work runs on one I/O thread of the store, in call order, so writes to one key land in the
 // order of the calls and a load sees every save called before it. Each record is a DurableFile (see
 // RecordFolder): a crash at any point leaves the old or the new record, and a damaged file falls back to
-// the previous version with one error line. Results arrive on the main thread through the poster
+// the previous version with one error line. A load that finds the record but cannot read it (an I/O
+// error) completes as faulted, and saves of that key are refused until a load reads it or it is deleted,
+// so an unread newer version is never rotated away. Results arrive on the main thread through the poster
 // (Engine::Post), in a later frame. A save or delete that fails logs an error line and completes as
 // faulted. Saves of one key queued behind each other are written once, as the last of them.
 
@@ -19,6 +21,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,7 +54,7 @@ public:
 
     // Whether a record file exists under the key (it may still read back as none when it is damaged).
     Task<bool> Exists(const std::string& key, const std::optional<SaveSettings>& settings = std::nullopt);
-    // The record, or none when there is no readable one.
+    // The record, or none when there is no readable one; faulted when it exists but cannot be read.
     Task<std::optional<nlohmann::json>> Load(const std::string& key,
                                              const std::optional<SaveSettings>& settings = std::nullopt);
     // Takes the record as it is at the call; completes once it is on disk to stay.
@@ -81,6 +84,7 @@ private:
     // A later save of the same key, with nothing touching that key in between, makes this one needless.
     bool HandOnToLaterSave(Job& job);
     void RunSave(Job& job, RecordFolder& folder);
+    void MarkUnreadable(const RecordFolder& folder, const std::string& key, bool unreadable);
     RecordFolder& Folder(const std::string& name);
     std::string FolderName(const std::optional<SaveSettings>& settings) const;
 
@@ -102,6 +106,8 @@ private:
     std::thread thread_;
 
     std::map<std::string, RecordFolder> folders_;  // I/O thread only
+    // Records whose stored version could not be read, by folder and key (I/O thread only).
+    std::set<std::pair<std::filesystem::path, std::string>> unreadable_;
 };
 
 }  // namespace host

@@ -23,7 +23,7 @@ public:
     template <std::integral T>
     requires(!std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, char8_t> &&
              !std::same_as<T, char16_t> && !std::same_as<T, char32_t> && !std::same_as<T, wchar_t>)
-        FormatArg(T value) {  // NOLINT: implicit by design
+        FormatArg(T value) : bytes_(sizeof(T)) {  // NOLINT: implicit by design
         if constexpr (std::is_signed_v<T>)
             value_ = static_cast<std::int64_t>(value);
         else
@@ -45,6 +45,7 @@ public:
 
 private:
     std::variant<std::int64_t, std::uint64_t, float, double, bool, std::string, DateTime, TimeSpan> value_;
+    std::uint8_t bytes_ = 8;  // an integer's own width, for hexadecimal
 };
 
 }  // namespace host

@@ -1,5 +1,6 @@
 #include "host/text/NumberFormat.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -37,6 +38,19 @@ DecimalNumber FromMagnitude(std::uint64_t magnitude, bool negative) {
     return n;
 }
 
+// Takes the digits and the exponent of a non-zero magnitude that to_chars wrote in scientific form.
+void ReadScientific(DecimalNumber& n, const char* text, const char* end) {
+    int count = 0;
+    const char* p = text;
+    for (; p < end && *p != 'e'; ++p)
+        if (*p != '.') n.digits[count++] = *p;
+    int exponent = 0;
+    std::from_chars(*(p + 1) == '+' ? p + 2 : p + 1, end, exponent);
+    n.scale = exponent + 1;
+    while (count > 0 && n.digits[count - 1] == '0') --count;
+    n.digits[count] = '\0';
+}
+
 // A finite value rounded to `precision` significant digits, as C# does before it formats a floating value.
 DecimalNumber FromFloating(double value, int precision) {
     DecimalNumber n;
@@ -47,15 +61,7 @@ DecimalNumber FromFloating(double value, int precision) {
     auto [end, ec] = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific,
                                    precision - 1);
     (void)ec;
-    int count = 0;
-    const char* p = text;
-    for (; p < end && *p != 'e'; ++p)
-        if (*p != '.') n.digits[count++] = *p;
-    int exponent = 0;
-    std::from_chars(*(p + 1) == '+' ? p + 2 : p + 1, end, exponent);
-    n.scale = exponent + 1;
-    while (count > 0 && n.digits[count - 1] == '0') --count;
-    n.digits[count] = '\0';
+    ReadScientific(n, text, end);
     return n;
 }
 
@@ -212,6 +218,23 @@ bool AppendStandard(std::string& out, DecimalNumber& n, char letter, int digits)
             RoundNumber(n, digits);
             if (n.negative) out += '-';
             AppendGeneral(out, n, digits, letter == 'G' ? 'E' : 'e');
+            return true;
+        case 'C':
+        case 'c':
+            if (digits < 0) digits = 2;
+            RoundNumber(n, n.scale + digits);
+            if (n.negative) out += '-';
+            out += '$';
+            AppendFixed(out, n, digits, true);
+            return true;
+        case 'P':
+        case 'p':
+            if (digits < 0) digits = 2;
+            n.scale += 2;  // times 100
+            RoundNumber(n, n.scale + digits);
+            if (n.negative) out += '-';
+            AppendFixed(out, n, digits, true);
+            out += '%';
             return true;
         default:
             return false;
@@ -459,12 +482,30 @@ std::string CustomFloating(double value, std::string_view format, int precision)
     return out;
 }
 
+// The shortest digits that read back as the same value ("R"), printed as "G" prints them.
+std::string RoundTrip(double value, bool single) {
+    char text[64];
+    const auto [end, ec] = single ? std::to_chars(text, text + sizeof text, static_cast<float>(std::fabs(value)),
+                                                  std::chars_format::scientific)
+                                  : std::to_chars(text, text + sizeof text, std::fabs(value),
+                                                  std::chars_format::scientific);
+    (void)ec;
+    DecimalNumber n;
+    n.negative = std::signbit(value);
+    if (value != 0) ReadScientific(n, text, end);
+    std::string out;
+    if (n.negative && n.digits[0] != '\0') out += '-';
+    AppendGeneral(out, n, single ? 9 : 17, 'E');
+    return out;
+}
+
 std::optional<std::string> FormatFloating(double value, std::string_view format, int precision) {
     if (auto special = SpecialValue(value)) return special;
     int digits = -1;
     const char letter = ParseStandard(format, digits);
     std::string out;
     if (letter == '\0') return CustomFloating(value, format, precision);
+    if (letter == 'R' || letter == 'r') return RoundTrip(value, precision == kFloatPrecision);
     const bool single = precision == kFloatPrecision;
     if ((letter == 'E' || letter == 'e') && digits > (single ? 6 : 14)) precision = single ? 9 : 17;
     if ((letter == 'G' || letter == 'g') && digits > precision) precision = single ? 9 : 17;
@@ -473,10 +514,26 @@ std::optional<std::string> FormatFloating(double value, std::string_view format,
     return out;
 }
 
-std::optional<std::string> FormatInteger(std::uint64_t magnitude, bool negative, std::string_view format) {
+// "X": hexadecimal digits, a negative value in two's complement at the width of its type.
+std::string Hexadecimal(std::uint64_t magnitude, bool negative, std::size_t bytes, bool upper, int digits) {
+    std::uint64_t bits = negative ? std::uint64_t(0) - magnitude : magnitude;
+    if (bytes < 8) bits &= (std::uint64_t(1) << (8 * bytes)) - 1;
+    char text[24];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, bits, 16);
+    (void)ec;
+    std::string out;
+    const int length = static_cast<int>(end - text);
+    if (digits > length) out.append(static_cast<std::size_t>(digits - length), '0');
+    for (const char* c = text; c != end; ++c) out += upper ? static_cast<char>(std::toupper(*c)) : *c;
+    return out;
+}
+
+std::optional<std::string> FormatInteger(std::uint64_t magnitude, bool negative, std::string_view format,
+                                         std::size_t bytes) {
     int digits = -1;
     const char letter = ParseStandard(format, digits);
     std::string out;
+    if (letter == 'X' || letter == 'x') return Hexadecimal(magnitude, negative, bytes, letter == 'X', digits);
     DecimalNumber n = FromMagnitude(magnitude, negative);
     if (letter == '\0') {
         AppendCustom(out, n, format);
@@ -520,12 +577,14 @@ std::string NumberFormat::Custom(float value, std::string_view format) {
     return CustomFloating(value, format, kFloatPrecision);
 }
 
-std::optional<std::string> NumberFormat::FormatSigned(std::int64_t value, std::string_view format) {
-    return FormatInteger(Magnitude(value), value < 0, format);
+std::optional<std::string> NumberFormat::FormatSigned(std::int64_t value, std::string_view format,
+                                                      std::size_t bytes) {
+    return FormatInteger(Magnitude(value), value < 0, format, bytes);
 }
 
-std::optional<std::string> NumberFormat::FormatUnsigned(std::uint64_t value, std::string_view format) {
-    return FormatInteger(value, false, format);
+std::optional<std::string> NumberFormat::FormatUnsigned(std::uint64_t value, std::string_view format,
+                                                        std::size_t bytes) {
+    return FormatInteger(value, false, format, bytes);
 }
 
 std::string NumberFormat::CustomSigned(std::int64_t value, std::string_view format) {

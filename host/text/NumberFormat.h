@@ -8,7 +8,12 @@
 //   "D"/"d"  integers only, zero-padded          5 "D2" -> "05"
 //   "G"/"g"  general (what "{0}" prints)         0.1 -> "0.1", 1e20 -> "1E+20"
 //   "E"/"e"  scientific, default 6 decimals      1234.5 "E2" -> "1.23E+003"
-// Any other letter (and "D" for a floating value) is a bad format.
+//   "C"/"c"  currency, default 2 decimals        -1234.5 "C" -> "-$1,234.50"
+//   "P"/"p"  percent, default 2 decimals         0.256 "P1" -> "25.6%"
+//   "X"/"x"  integers only, hexadecimal          255 "X4" -> "00FF"; a negative value in two's complement
+//            at the width of its type           (-1 as an int "x" -> "ffffffff")
+//   "R"/"r"  floating values only, the shortest text that reads back as the same value
+// Any other letter (and "D" or "X" for a floating value, "R" for an integer) is a bad format.
 // Custom formats: anything else ("###,###,##0", "0.00", "#,##0", "00"), with "0" and "#" placeholders,
 // ".", "," (groups, or a divide by 1000 before the point), "%", "‰", "E0", quotes, "\" escapes and up to
 // three ";" sections (positive, negative, zero).
@@ -33,9 +38,9 @@ public:
     requires(!std::same_as<T, bool>) static std::optional<std::string> Format(T value,
                                                                               std::string_view format) {
         if constexpr (std::is_signed_v<T>)
-            return FormatSigned(value, format);
+            return FormatSigned(value, format, sizeof(T));
         else
-            return FormatUnsigned(value, format);
+            return FormatUnsigned(value, format, sizeof(T));
     }
     static std::optional<std::string> Format(double value, std::string_view format);
     static std::optional<std::string> Format(float value, std::string_view format);
@@ -52,8 +57,10 @@ public:
     static std::string Custom(float value, std::string_view format);
 
 private:
-    static std::optional<std::string> FormatSigned(std::int64_t value, std::string_view format);
-    static std::optional<std::string> FormatUnsigned(std::uint64_t value, std::string_view format);
+    // `bytes`: the width of the value's own type, for two's complement in hexadecimal.
+    static std::optional<std::string> FormatSigned(std::int64_t value, std::string_view format, std::size_t bytes);
+    static std::optional<std::string> FormatUnsigned(std::uint64_t value, std::string_view format,
+                                                     std::size_t bytes);
     static std::string CustomSigned(std::int64_t value, std::string_view format);
     static std::string CustomUnsigned(std::uint64_t value, std::string_view format);
 };

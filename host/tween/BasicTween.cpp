@@ -37,7 +37,7 @@ TweenRecord* BasicTween<Self>::Controllable() const {
 
 template <class Self>
 Self BasicTween<Self>::SetId(std::string id) const {
-    if (auto* r = Record()) r->id = std::move(id);
+    if (auto* r = Record()) TweenManager::Current().SetId(*r, std::move(id));
     return Me();
 }
 

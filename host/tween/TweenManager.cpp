@@ -1,5 +1,6 @@
 #include "host/tween/TweenManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -62,6 +63,8 @@ TweenManager::~TweenManager() {
 }
 
 TweenManager& TweenManager::Current() {
+    // The cached manager spares every tween call a look-up among the engine's services.
+    if (TweenManager* manager = Find()) return *manager;
     return Engine::Current().Service<TweenManager>();
 }
 
@@ -88,6 +91,7 @@ void TweenManager::OnShutdown() {
     }
     killed_.clear();
     running_.clear();
+    byId_.clear();
     slots_.resize(1);
     freeSlots_.clear();
 }
@@ -233,6 +237,7 @@ void TweenManager::Collect() {
 void TweenManager::Free(TweenRecord& t) {
     if (t.isSequence())
         static_cast<SequenceRecord&>(t).ForEachNested([&](TweenRecord& nested) { Free(nested); });
+    Unindex(t);
     const std::uint32_t slot = t.slot;
     slots_[slot].reset();
     freeSlots_.push_back(slot);
@@ -323,21 +328,74 @@ int TweenManager::ForEachMatching(const std::function<bool(const TweenRecord&)>&
     return affected;
 }
 
-int TweenManager::KillMatching(const std::function<bool(const TweenRecord&)>& filter, bool complete) {
+template <class ForEach>
+int TweenManager::KillEach(const ForEach& forEach, bool complete) {
     Scope scope(*this);
     int killed = 0;
     if (complete) {
         // Completing fires OnComplete, then OnKill for the auto-killed ones; the rest are killed below.
-        killed += ForEachMatching(filter, [&](TweenRecord& t) {
+        killed += forEach([&](TweenRecord& t) {
             const bool autoKill = t.autoKill;
             return Complete(t, false) && autoKill;
         });
     }
-    killed += ForEachMatching(filter, [&](TweenRecord& t) {
+    killed += forEach([&](TweenRecord& t) {
         MarkKilled(t);
         return true;
     });
     return killed;
+}
+
+int TweenManager::KillMatching(const std::function<bool(const TweenRecord&)>& filter, bool complete) {
+    return KillEach([&](const std::function<bool(TweenRecord&)>& op) { return ForEachMatching(filter, op); },
+                    complete);
+}
+
+void TweenManager::SetId(TweenRecord& t, std::string id) {
+    Unindex(t);
+    t.id = std::move(id);
+    if (!t.id.empty()) byId_[t.id].push_back(&t);
+}
+
+void TweenManager::Unindex(TweenRecord& t) {
+    if (t.id.empty()) return;
+    auto bucket = byId_.find(std::string_view(t.id));
+    if (bucket == byId_.end()) return;
+    std::erase(bucket->second, &t);
+    if (bucket->second.empty()) byId_.erase(bucket);
+}
+
+std::vector<TweenRecord*> TweenManager::RecordsWithId(std::string_view id) const {
+    auto bucket = byId_.find(id);
+    if (bucket == byId_.end()) return {};
+    // A copy: the operations may give ids or make tweens, and those made meanwhile are not visited.
+    std::vector<TweenRecord*> records = bucket->second;
+    std::sort(records.begin(), records.end(),
+              [](const TweenRecord* a, const TweenRecord* b) { return a->serial < b->serial; });
+    return records;
+}
+
+int TweenManager::ForEachWithId(std::string_view id, const std::function<bool(TweenRecord&)>& operation) {
+    // Tweens without an id are not indexed.
+    if (id.empty())
+        return ForEachMatching([](const TweenRecord& t) { return t.id.empty(); }, operation);
+    auto bucket = byId_.find(id);
+    if (bucket == byId_.end()) return 0;
+    Scope scope(*this);  // nothing is freed inside it, so the copied pointers stay good
+    if (bucket->second.size() == 1) {  // the usual case, without a copy
+        TweenRecord* t = bucket->second.front();
+        return t->active && !t->parent && operation(*t) ? 1 : 0;
+    }
+    int affected = 0;
+    for (TweenRecord* t : RecordsWithId(id)) {
+        if (!t->active || t->parent || t->id != id) continue;
+        if (operation(*t)) ++affected;
+    }
+    return affected;
+}
+
+int TweenManager::KillWithId(std::string_view id, bool complete) {
+    return KillEach([&](const std::function<bool(TweenRecord&)>& op) { return ForEachWithId(id, op); }, complete);
 }
 
 }  // namespace host

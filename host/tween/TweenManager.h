@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "host/core/EngineService.h"
@@ -67,6 +69,13 @@ public:
                         const std::function<bool(detail::TweenRecord&)>& operation);
     int KillMatching(const std::function<bool(const detail::TweenRecord&)>& filter, bool complete);
 
+    // Gives the tween its id. The manager keeps an index by id, so the id calls look only at the tweens
+    // that have it rather than at every live one.
+    void SetId(detail::TweenRecord& t, std::string id);
+    // ForEachMatching and KillMatching for the top-level tweens with the id, in creation order.
+    int ForEachWithId(std::string_view id, const std::function<bool(detail::TweenRecord&)>& operation);
+    int KillWithId(std::string_view id, bool complete);
+
 private:
     class Scope;
     void Adopt(std::unique_ptr<detail::TweenRecord> record);
@@ -78,12 +87,25 @@ private:
     // Frees dead records and drops nested ones from the update list.
     void Collect();
     void Free(detail::TweenRecord& t);
+    // The live records with the id as they are now, in creation order.
+    std::vector<detail::TweenRecord*> RecordsWithId(std::string_view id) const;
+    void Unindex(detail::TweenRecord& t);
+    // Kills what forEach(operation) visits, completing it first when asked.
+    template <class ForEach>
+    int KillEach(const ForEach& forEach, bool complete);
+
+    struct IdHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
+    };
 
     Engine* engine_;
     std::vector<std::unique_ptr<detail::TweenRecord>> slots_;  // slot 0 unused
     std::vector<std::uint32_t> freeSlots_;
     std::vector<detail::TweenRecord*> running_;  // top level, in creation order
     std::vector<detail::TweenRecord*> killed_;   // OnKill still due
+    // Every record with a non-empty id (nested and killed ones too, until they are freed).
+    std::unordered_map<std::string, std::vector<detail::TweenRecord*>, IdHash, std::equal_to<>> byId_;
     int depth_ = 0;                              // > 0 while the manager runs callbacks
     bool collecting_ = false;
     bool needsCollect_ = false;  // a tween died or was made since the last collection

@@ -52,10 +52,6 @@ Tween PropertyPunch(Transform* t, Vector3 punch, float seconds, int vibrato, flo
     return Tweens::Punch(Reader<Get>(t), Writer<Set>(t), punch, seconds, vibrato, elasticity).SetTarget(t);
 }
 
-std::function<bool(const TweenRecord&)> WithId(std::string_view id) {
-    return [id](const TweenRecord& t) { return t.id == id; };
-}
-
 std::function<bool(const TweenRecord&)> WithTarget(const Object* target) {
     const Ref<Object> key(const_cast<Object*>(target));
     return [key](const TweenRecord& t) { return t.hasTarget && t.target == key; };
@@ -200,7 +196,7 @@ host::Sequence Tweens::Sequence() {
 }
 
 int Tweens::Kill(std::string_view id, bool complete) {
-    return TweenManager::Current().KillMatching(WithId(id), complete);
+    return TweenManager::Current().KillWithId(id, complete);
 }
 int Tweens::Kill(const Object* target, bool complete) {
     return TweenManager::Current().KillMatching(WithTarget(target), complete);
@@ -209,37 +205,43 @@ int Tweens::KillAll(bool complete) {
     return TweenManager::Current().KillMatching([](const TweenRecord&) { return true; }, complete);
 }
 int Tweens::Complete(std::string_view id, bool withCallbacks) {
-    return CompleteMatching(WithId(id), withCallbacks);
+    TweenManager& m = TweenManager::Current();
+    return m.ForEachWithId(id, [&](TweenRecord& t) { return m.Complete(t, withCallbacks); });
 }
 int Tweens::Complete(const Object* target, bool withCallbacks) {
     return CompleteMatching(WithTarget(target), withCallbacks);
 }
 int Tweens::Rewind(std::string_view id, bool includeDelay) {
-    return RewindMatching(WithId(id), includeDelay);
+    TweenManager& m = TweenManager::Current();
+    return m.ForEachWithId(id, [&](TweenRecord& t) { return m.Rewind(t, includeDelay); });
 }
 int Tweens::Rewind(const Object* target, bool includeDelay) {
     return RewindMatching(WithTarget(target), includeDelay);
 }
 int Tweens::Restart(std::string_view id, bool includeDelay) {
-    return RestartMatching(WithId(id), includeDelay);
+    TweenManager& m = TweenManager::Current();
+    return m.ForEachWithId(id, [&](TweenRecord& t) { return m.Restart(t, includeDelay); });
 }
 int Tweens::Restart(const Object* target, bool includeDelay) {
     return RestartMatching(WithTarget(target), includeDelay);
 }
 int Tweens::Pause(std::string_view id) {
-    return PauseMatching(WithId(id));
+    TweenManager& m = TweenManager::Current();
+    return m.ForEachWithId(id, [&](TweenRecord& t) { return m.Pause(t); });
 }
 int Tweens::Pause(const Object* target) {
     return PauseMatching(WithTarget(target));
 }
 int Tweens::Play(std::string_view id) {
-    return PlayMatching(WithId(id));
+    TweenManager& m = TweenManager::Current();
+    return m.ForEachWithId(id, [&](TweenRecord& t) { return m.Play(t); });
 }
 int Tweens::Play(const Object* target) {
     return PlayMatching(WithTarget(target));
 }
 int Tweens::Goto(std::string_view id, float seconds, bool andPlay) {
-    return GotoMatching(WithId(id), seconds, andPlay);
+    TweenManager& m = TweenManager::Current();
+    return m.ForEachWithId(id, [&](TweenRecord& t) { return m.Goto(t, seconds, andPlay); });
 }
 int Tweens::Goto(const Object* target, float seconds, bool andPlay) {
     return GotoMatching(WithTarget(target), seconds, andPlay);

@@ -4,6 +4,7 @@
 
 #include "host/core/Engine.h"
 #include "host/core/Time.h"
+#include "host/input/GestureSet.h"
 #include "host/input/Input.h"
 #include "host/ui/EventHandlers.h"
 #include "host/ui/ExecuteEvents.h"
@@ -39,8 +40,30 @@ GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
 
 }  // namespace
 
-EventSystem::EventSystem(Engine& engine) {
+EventSystem::EventSystem(Engine& engine) : engine_(engine), self_(std::make_shared<const EventSystem*>(this)) {
     engine.Service<Input>();
+    LinkGestures();
+}
+
+void EventSystem::LinkGestures() {
+    GestureSet* gestures = engine_.FindService<GestureSet>();
+    if (!gestures || gestures == linkedGestures_) return;
+    linkedGestures_ = gestures;
+    gestures->SetUiHitTest([self = std::weak_ptr<const EventSystem*>(self_)](Vector2 point) -> GameObject* {
+        const auto alive = self.lock();
+        return alive ? (*alive)->UiObjectAt(point) : nullptr;
+    });
+}
+
+GameObject* EventSystem::UiObjectAt(Vector2 screenPoint) const {
+    PointerEventData data;
+    data.position = screenPoint;
+    std::vector<RaycastResult> results;
+    const std::vector<IRaycaster*> modules = raycasters_;
+    for (IRaycaster* module : modules)
+        if (module->IsRaycasterActive()) module->Raycast(data, results);
+    std::stable_sort(results.begin(), results.end(), InFront);
+    return results.empty() ? nullptr : results.front().gameObject.Get();
 }
 
 void EventSystem::FeedTouches() {
@@ -109,7 +132,9 @@ const PointerEventData* EventSystem::GetPointerData(int pointerId) const {
 }
 
 void EventSystem::OnFrameStage(FrameStage stage) {
-    if (stage == FrameStage::Input) Process();
+    if (stage != FrameStage::Input) return;
+    LinkGestures();
+    Process();
 }
 
 void EventSystem::Process() {

@@ -15,6 +15,7 @@
 // EventSystem::current() reaches it.
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "host/core/EngineService.h"
@@ -31,7 +32,8 @@ class IRaycaster;
 
 class EventSystem final : public EngineService {
 public:
-    // Makes sure the input service runs its stage first, so touches reach the UI in the same frame.
+    // Makes sure the input service runs its stage first, so touches reach the UI in the same frame. When the
+    // engine has a gesture set (now or later), fingers that go down on the UI are kept from its recognisers.
     explicit EventSystem(Engine& engine);
     static EventSystem& current();
 
@@ -63,13 +65,21 @@ public:
 private:
     // Hands the input service's touches to PointerInput: each finger is a pointer with its id.
     void FeedTouches();
+    // Gives the engine's gesture set our UI hit test, once it has one.
+    void LinkGestures();
+    // The front UI object under the point (canvases only: colliders belong to the world), or nullptr.
+    GameObject* UiObjectAt(Vector2 screenPoint) const;
     void ProcessPointer(const PointerState& state);
     void ProcessPress(PointerEventData& data, GameObject* over);
     void ProcessRelease(PointerEventData& data, GameObject* over);
     void ProcessDrag(PointerEventData& data);
     void HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter);
 
+    Engine& engine_;
     std::vector<IRaycaster*> raycasters_;
+    // The gesture set holds our hit test through this; it answers nothing once we are gone.
+    std::shared_ptr<const EventSystem*> self_;
+    const void* linkedGestures_ = nullptr;
     // The 2D colliders seen by the cameras' physics raycasters, after every UI hit.
     mutable PhysicsRaycasterBridge physics_;
     std::map<int, PointerEventData> pointerData_;

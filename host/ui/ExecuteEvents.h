@@ -3,12 +3,14 @@
 //   Execute           every enabled handler of that type on the object (none: false);
 //   ExecuteHierarchy  the first object from the given one upwards that has a handler;
 //   GetEventHandler   that object, without calling it.
+// An exception leaving a handler is logged and ends that handler only.
 //
 //   ExecuteEvents::Execute<IPointerClickHandler>(go, data, &IPointerClickHandler::OnPointerClick);
 
 #include <vector>
 
 #include "host/core/Behaviour.h"
+#include "host/core/Contained.h"
 #include "host/core/GameObject.h"
 #include "host/ui/PointerEventData.h"
 
@@ -33,7 +35,7 @@ public:
             // A handler may destroy or disable the ones after it.
             Component* c = ref.Get();
             if (!c || !IsLiveHandler<Handler>(c)) continue;
-            (dynamic_cast<Handler*>(c)->*method)(data);
+            Contained(ref, [&] { (dynamic_cast<Handler*>(c)->*method)(data); });
         }
         return !targets.empty();
     }

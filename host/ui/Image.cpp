@@ -6,6 +6,7 @@
 
 #include "host/core/GameObject.h"
 #include "host/math/Mathf.h"
+#include "host/render/RadialFill.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/RectTransform.h"
 
@@ -140,22 +141,6 @@ void Image::PopulateSliced(UIMesh& mesh, Rect r, Color color) const {
         }
 }
 
-namespace {
-
-// Where the ray from c at angle a (radians) leaves the rect.
-Vector2 Exit(Rect r, Vector2 c, float a) {
-    const float dx = std::cos(a), dy = std::sin(a);
-    float t = 1e30f;
-    if (dx > 1e-6f) t = std::min(t, (r.xMax() - c.x) / dx);
-    if (dx < -1e-6f) t = std::min(t, (r.xMin() - c.x) / dx);
-    if (dy > 1e-6f) t = std::min(t, (r.yMax() - c.y) / dy);
-    if (dy < -1e-6f) t = std::min(t, (r.yMin() - c.y) / dy);
-    if (t > 1e29f) t = 0;
-    return {c.x + dx * t, c.y + dy * t};
-}
-
-}  // namespace
-
 void Image::PopulateFilled(UIMesh& mesh, Rect r, Color color) const {
     if (fillAmount_ <= 0.0f) return;
     Vector2 uvMin, uvMax;
@@ -177,51 +162,14 @@ void Image::PopulateFilled(UIMesh& mesh, Rect r, Color color) const {
         mesh.AddRect(part.min(), part.max(), color, uvAt(part.min()), uvAt(part.max()));
         return;
     }
-    // Radial fills: a fan from the centre of the sweep, broken at the rect's corners so every triangle
-    // edge on the border is straight.
-    constexpr float kPi = Mathf::PI;
-    Vector2 center;
-    float start = 0.0f, total = 2 * kPi;
-    const int o = ((fillOrigin_ % 4) + 4) % 4;
-    const float dir = fillClockwise_ ? -1.0f : 1.0f;
-    if (fillMethod_ == FillMethod::Radial90) {
-        const Vector2 corners[4] = {r.min(), {r.xMin(), r.yMax()}, r.max(), {r.xMax(), r.yMin()}};
-        center = corners[o];
-        // The quarter inside the rect, entered from its counter-clockwise end when filling clockwise.
-        const float base[4] = {0.0f, -kPi / 2, kPi, kPi / 2};
-        total = kPi / 2;
-        start = fillClockwise_ ? base[o] + total : base[o];
-    } else if (fillMethod_ == FillMethod::Radial180) {
-        const Vector2 edges[4] = {{r.center().x, r.yMin()},
-                                  {r.xMin(), r.center().y},
-                                  {r.center().x, r.yMax()},
-                                  {r.xMax(), r.center().y}};
-        center = edges[o];
-        const float base[4] = {0.0f, -kPi / 2, kPi, kPi / 2};
-        total = kPi;
-        start = fillClockwise_ ? base[o] + total : base[o];
-    } else {
-        center = r.center();
-        const float base[4] = {-kPi / 2, kPi, kPi / 2, 0.0f};
-        start = base[o];
-    }
-    const float sweep = total * fillAmount_;
-    std::vector<float> breaks{0.0f, sweep};
-    const Vector2 rectCorners[4] = {r.min(), {r.xMin(), r.yMax()}, r.max(), {r.xMax(), r.yMin()}};
-    for (const Vector2& k : rectCorners) {
-        const Vector2 d = k - center;
-        if (d.sqrMagnitude() < 1e-8f) continue;
-        float rel = (std::atan2(d.y, d.x) - start) * dir;
-        rel = std::fmod(std::fmod(rel, 2 * kPi) + 2 * kPi, 2 * kPi);
-        if (rel > 0.0f && rel < sweep) breaks.push_back(rel);
-    }
-    std::sort(breaks.begin(), breaks.end());
-    for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
-        const Vector2 a = Exit(r, center, start + dir * breaks[i]);
-        const Vector2 b = Exit(r, center, start + dir * breaks[i + 1]);
-        const UIVertex vc{{center.x, center.y, 0}, color, uvAt(center)};
-        const UIVertex va{{a.x, a.y, 0}, color, uvAt(a)};
-        const UIVertex vb{{b.x, b.y, 0}, color, uvAt(b)};
+    const RadialFill::Sweep sweep = fillMethod_ == FillMethod::Radial90    ? RadialFill::Sweep::Quarter
+                                    : fillMethod_ == FillMethod::Radial180 ? RadialFill::Sweep::Half
+                                                                           : RadialFill::Sweep::Full;
+    const std::vector<Vector2> fan = RadialFill::Triangles(r, sweep, fillOrigin_, fillClockwise_, fillAmount_);
+    for (std::size_t i = 0; i + 2 < fan.size(); i += 3) {
+        const UIVertex vc{{fan[i].x, fan[i].y, 0}, color, uvAt(fan[i])};
+        const UIVertex va{{fan[i + 1].x, fan[i + 1].y, 0}, color, uvAt(fan[i + 1])};
+        const UIVertex vb{{fan[i + 2].x, fan[i + 2].y, 0}, color, uvAt(fan[i + 2])};
         mesh.AddQuad(vc, va, vb, vb);
     }
 }

@@ -200,6 +200,12 @@ TEST_F(BundlePacking, BadInputFailsWithOneClearMessageAndKeepsTheOldBundle) {
          "frame.png: damaged PNG"},
         {"description that is not JSON",
          [](const fs::path& s) { WriteFile(s / "bundle.json", "{\"pivot\": "); }, "bundle.json: bad JSON"},
+        {"number too large for the JSON reader",
+         [](const fs::path& s) { WriteFile(s / "bundle.json", R"({"pixelsPerUnit": 1e999})"); },
+         "bundle.json: bad JSON: number overflow"},
+        {"description that is not UTF-8",
+         [](const fs::path& s) { WriteFile(s / "bundle.json", "{\"templates\": [\"\xff\"]}"); },
+         "bundle.json: bad JSON"},
         {"pivot of the wrong kind",
          [](const fs::path& s) {
              WriteFile(s / "bundle.json", R"({"sprites": {"icon": {"pivot": "centre"}}})");

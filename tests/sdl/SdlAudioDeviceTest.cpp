@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <chrono>
+#include <thread>
 
 #include "host/audio/AudioClip.h"
 #include "host/backend/sdl/SdlAudioDevice.h"
@@ -56,6 +58,29 @@ TEST(SdlAudioDevice, PlaysPausesAndStopsAVoice) {
     AudioClip missing("missing", "/nonexistent.wav", AudioFormat::Wav);
     EXPECT_EQ(device.Play(missing, 1, false, 0), 0u);
     EXPECT_EQ(log->Texts(LogType::Error).size(), 1u);
+    std::filesystem::remove(path);
+}
+
+// The mixer plays in real time on the dummy driver too, so a voice ends when its sound runs out.
+TEST(SdlAudioDevice, SeekingPlaysOnFromTheNewSecond) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudioDevice device;
+    if (!device.IsOpen()) GTEST_SKIP() << "no audio driver";
+    const auto path = WriteWav(2.0);
+    AudioClip clip("tick", path, AudioFormat::Wav, 2.0f);
+    const auto once = device.Play(clip, 0.5f, false, 0);
+    const auto looped = device.Play(clip, 0.5f, true, 0);
+    const auto late = device.Play(clip, 0.5f, false, 1.8);  // a start past the beginning plays the rest only
+    device.Seek(once, 1.8);
+    device.Seek(looped, 1.8);
+    EXPECT_NEAR(device.PlayHead(once), 1.8, 0.05);
+    std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    EXPECT_FALSE(device.IsAlive(once)) << "replayed from the start";
+    EXPECT_FALSE(device.IsAlive(late));
+    EXPECT_TRUE(device.IsAlive(looped));
+    EXPECT_NEAR(device.PlayHead(looped), 0.7, 0.3);
+    device.Seek(once, 0.5);  // a voice that has ended stays ended
+    EXPECT_FALSE(device.IsAlive(once));
     std::filesystem::remove(path);
 }
 

@@ -46,6 +46,7 @@ SdlAudioDevice::~SdlAudioDevice() {
     if (!open_) return;
     Mix_HaltChannel(-1);
     Mix_ChannelFinished(nullptr);
+    for (auto& [voice, p] : voices_) ReleasePart(p);
     for (auto& [path, chunk] : chunks_)
         if (chunk) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
@@ -64,15 +65,76 @@ Mix_Chunk* SdlAudioDevice::Chunk(const AudioClip& clip) {
 
 AudioDevice::Voice SdlAudioDevice::Play(const AudioClip& clip, float volume, bool loop, double startSeconds) {
     if (!open_) return 0;
+    Sweep();
     Mix_Chunk* chunk = Chunk(clip);
     if (!chunk) return 0;
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0 || channel >= kChannels) return 0;
     const Voice voice = next_++;
-    channelVoice[channel] = voice;
-    Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-    voices_[voice] = Playing{channel, clip.length(), loop, false, std::max(0.0, startSeconds), std::chrono::steady_clock::now()};
+    Playing& p = voices_[voice];
+    p.whole = chunk;
+    p.length = clip.length();
+    p.loop = loop;
+    if (!Start(voice, p, std::max(0.0, startSeconds))) {
+        voices_.erase(voice);
+        return 0;
+    }
+    Mix_Volume(p.channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
     return voice;
+}
+
+bool SdlAudioDevice::Start(Voice voice, Playing& p, double seconds) {
+    ReleasePart(p);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    const std::size_t frame = static_cast<std::size_t>(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
+    const std::size_t total = p.whole->alen;
+    std::size_t offset = frame == 0 ? 0 : static_cast<std::size_t>(seconds * rate) * frame;
+    if (p.loop && total > 0) offset %= total;
+    if (offset >= total && total > 0) return false;  // past the end of a sound that does not loop
+    Mix_Chunk* play = p.whole;
+    if (offset > 0) {
+        Uint8* start = p.whole->abuf + offset;
+        Uint32 length = static_cast<Uint32>(total - offset);
+        if (p.loop) {
+            // The rest, then the beginning: looping this is the clip looping from `seconds` on.
+            p.turned.assign(start, p.whole->abuf + total);
+            p.turned.insert(p.turned.end(), p.whole->abuf, start);
+            start = p.turned.data();
+            length = static_cast<Uint32>(total);
+        }
+        p.part = Mix_QuickLoad_RAW(start, length);  // borrows the samples
+        if (!p.part) return false;
+        play = p.part;
+    }
+    const int channel = Mix_PlayChannel(-1, play, p.loop ? -1 : 0);
+    if (channel < 0 || channel >= kChannels) {
+        if (channel >= 0) Mix_HaltChannel(channel);
+        ReleasePart(p);
+        return false;
+    }
+    p.channel = channel;
+    channelVoice[channel] = voice;
+    p.headAtMark = seconds;
+    p.mark = std::chrono::steady_clock::now();
+    if (p.paused) Mix_Pause(channel);
+    return true;
+}
+
+void SdlAudioDevice::ReleasePart(Playing& p) {
+    if (p.part) Mix_FreeChunk(p.part);  // frees the header only: the samples were borrowed
+    p.part = nullptr;
+    p.turned.clear();
+}
+
+void SdlAudioDevice::Sweep() {
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        if (channelVoice[it->second.channel] == it->first) {
+            ++it;
+            continue;
+        }
+        ReleasePart(it->second);  // its channel has ended: the mixer no longer reads the part
+        it = voices_.erase(it);
+    }
 }
 
 const SdlAudioDevice::Playing* SdlAudioDevice::Find(Voice voice) const {
@@ -84,8 +146,11 @@ const SdlAudioDevice::Playing* SdlAudioDevice::Find(Voice voice) const {
 bool SdlAudioDevice::IsAlive(Voice voice) const { return Find(voice) != nullptr; }
 
 void SdlAudioDevice::Stop(Voice voice) {
-    if (const Playing* p = Find(voice)) Mix_HaltChannel(p->channel);
-    voices_.erase(voice);
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    if (Find(voice)) Mix_HaltChannel(it->second.channel);
+    ReleasePart(it->second);
+    voices_.erase(it);
 }
 
 void SdlAudioDevice::SetPaused(Voice voice, bool paused) {
@@ -112,9 +177,16 @@ void SdlAudioDevice::SetLoop(Voice voice, bool loop) {
 
 void SdlAudioDevice::Seek(Voice voice, double seconds) {
     auto it = voices_.find(voice);
-    if (it == voices_.end()) return;
-    it->second.headAtMark = std::max(0.0, seconds);
-    it->second.mark = std::chrono::steady_clock::now();
+    if (it == voices_.end() || !Find(voice)) return;
+    Playing& p = it->second;
+    const int volume = Mix_Volume(p.channel, -1);
+    Mix_HaltChannel(p.channel);  // synchronous: the mixer is done with the old part once this returns
+    if (!Start(voice, p, std::max(0.0, seconds))) {
+        ReleasePart(p);
+        voices_.erase(it);
+        return;
+    }
+    Mix_Volume(p.channel, volume);
 }
 
 double SdlAudioDevice::PlayHead(Voice voice) const {

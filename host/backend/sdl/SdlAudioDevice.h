@@ -1,11 +1,14 @@
 #pragma once
 // SdlAudioDevice: plays clips through SDL_mixer, one mixer channel a voice. Clips are decoded once and kept.
-// Play heads are counted on the real clock (the mixer does not report them); seeking restarts the clip's
-// sound from its start while the head reads the asked-for second.
+// Play heads are counted on the real clock (the mixer does not report them). A voice that starts or seeks
+// past the clip's start plays the rest of the decoded sound from that second; a looping one plays the sound
+// turned round at that second, so its loops go on seamlessly.
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "host/audio/AudioDevice.h"
 
@@ -34,15 +37,23 @@ public:
 
 private:
     struct Playing {
-        int channel;
-        double length;
-        bool loop;
-        bool paused;
-        double headAtMark;
+        Mix_Chunk* whole = nullptr;  // the clip's decoded sound, shared
+        int channel = -1;
+        double length = 0;
+        bool loop = false;
+        bool paused = false;
+        double headAtMark = 0;
         std::chrono::steady_clock::time_point mark;
+        Mix_Chunk* part = nullptr;  // what the channel plays when it did not start at 0
+        std::vector<std::uint8_t> turned;  // a looping part's samples
     };
     Mix_Chunk* Chunk(const AudioClip& clip);
     const Playing* Find(Voice voice) const;
+    // Starts the voice's sound on a free channel from the given second; false when nothing is left to play.
+    bool Start(Voice voice, Playing& p, double seconds);
+    void ReleasePart(Playing& p);
+    // Forgets voices whose channel has ended.
+    void Sweep();
 
     bool open_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;

@@ -18,6 +18,7 @@
 #include "host/backend/sdl/SdlFonts.h"
 #include "host/ui/Font.h"
 #include "host/ui/scroll/TextInput.h"
+#include "host/render/RadialFill.h"
 #include "host/device/Application.h"
 #include "host/input/Input.h"
 #include "host/input/TouchEmulator.h"
@@ -93,7 +94,9 @@ struct SdlBackend::Impl {
         const Vector4 border = sprite->border();
         const bool sliced = cmd.drawMode != SpriteDrawMode::Simple && (border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0);
         Use(tex, blend);
-        if (!sliced) {
+        if (cmd.drawMode == SpriteDrawMode::Tiled) {
+            DrawTiled(cmd, r, border, u0, v0, u1, v1, ToSdl(color));
+        } else if (!sliced) {
             Vector2 c[4] = {cmd.corners[0], cmd.corners[1], cmd.corners[2], cmd.corners[3]};
             float fu1 = u1, fv0 = v0;
             if (cmd.fill == DrawCommand::FillMethod::Horizontal && cmd.fillAmount < 1) {
@@ -106,6 +109,9 @@ struct SdlBackend::Impl {
                 c[1] = Lerp(c[0], c[1], f);
                 c[2] = Lerp(c[3], c[2], f);
                 fv0 = v1 + (v0 - v1) * f;
+            } else if (IsRadial(cmd.fill)) {
+                RadialFan(cmd, u0, v0, u1, v1, ToSdl(color));
+                return DrawGlow(cmd, tex, color, u0, v0, u1, v1);
             }
             Quad(c, u0, fv0, fu1, v1, ToSdl(color));
         } else {
@@ -125,25 +131,93 @@ struct SdlBackend::Impl {
                     Quad(q, us[i], vs[j + 1], us[i + 1], vs[j], ToSdl(color));
                 }
         }
-        if (cmd.material.effect() == Material::Effect::Glow && cmd.material.brightness() > 1) {
-            Use(tex, SDL_BLENDMODE_ADD);
-            Color extra = color;
-            extra.a = std::clamp(cmd.material.brightness() - 1.0f, 0.0f, 1.0f);
-            Quad(cmd.corners, u0, v0, u1, v1, ToSdl(extra));
+        DrawGlow(cmd, tex, color, u0, v0, u1, v1);
+    }
+
+    // Tiled: the borders as in a sliced sprite, and the part inside them repeated at its pixel size (along
+    // the edges, and both ways in the middle); the last tile of a row or column is cut, not squeezed.
+    void DrawTiled(const DrawCommand& cmd, const Rect& r, const Vector4& border, float u0, float v0, float u1,
+                   float v1, SDL_Color color) {
+        const Rect box = cmd.ScreenRect();
+        if (box.width <= 0 || box.height <= 0) return;
+        const float scale = cmd.pixelScale > 0 ? cmd.pixelScale : 1.0f;
+        const float xs[4] = {0, std::min(0.5f, border.x * scale / box.width),
+                             1 - std::min(0.5f, border.z * scale / box.width), 1};
+        const float ys[4] = {0, std::min(0.5f, border.y * scale / box.height),
+                             1 - std::min(0.5f, border.w * scale / box.height), 1};
+        const float us[4] = {u0, u0 + (u1 - u0) * border.x / r.width, u1 - (u1 - u0) * border.z / r.width, u1};
+        const float vs[4] = {v1, v1 + (v0 - v1) * border.y / r.height, v0 - (v0 - v1) * border.w / r.height, v0};
+        // One tile of the middle, in fractions of the box.
+        const float tileX = std::max(1.0f, (r.width - border.x - border.z) * scale) / box.width;
+        const float tileY = std::max(1.0f, (r.height - border.y - border.w) * scale) / box.height;
+        constexpr int kMaxTiles = 4096;  // a tiny tile over a huge box draws stretched beyond this
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+                const float stepX = i == 1 ? std::max(tileX, (xs[2] - xs[1]) / kMaxTiles) : xs[i + 1] - xs[i];
+                const float stepY = j == 1 ? std::max(tileY, (ys[2] - ys[1]) / kMaxTiles) : ys[j + 1] - ys[j];
+                for (float y = ys[j]; y < ys[j + 1] - 1e-6f; y += stepY) {
+                    const float y1 = std::min(y + stepY, ys[j + 1]);
+                    const float vTop = vs[j] + (vs[j + 1] - vs[j]) * (y1 - y) / stepY;
+                    for (float x = xs[i]; x < xs[i + 1] - 1e-6f; x += stepX) {
+                        const float x1 = std::min(x + stepX, xs[i + 1]);
+                        const float uRight = us[i] + (us[i + 1] - us[i]) * (x1 - x) / stepX;
+                        const Vector2 q[4] = {At(cmd.corners, x, y), At(cmd.corners, x, y1), At(cmd.corners, x1, y1),
+                                              At(cmd.corners, x1, y)};
+                        Quad(q, us[i], vTop, uRight, vs[j], color);
+                    }
+                }
+            }
+    }
+
+    void DrawGlow(const DrawCommand& cmd, SDL_Texture* tex, Color color, float u0, float v0, float u1, float v1) {
+        if (cmd.material.effect() != Material::Effect::Glow || cmd.material.brightness() <= 1) return;
+        Use(tex, SDL_BLENDMODE_ADD);
+        Color extra = color;
+        extra.a = std::clamp(cmd.material.brightness() - 1.0f, 0.0f, 1.0f);
+        Quad(cmd.corners, u0, v0, u1, v1, ToSdl(extra));
+    }
+
+    static bool IsRadial(DrawCommand::FillMethod fill) {
+        return fill == DrawCommand::FillMethod::Radial90 || fill == DrawCommand::FillMethod::Radial180 ||
+               fill == DrawCommand::FillMethod::Radial360;
+    }
+
+    // The fan the UI's mesh has, laid over the command's corners with the same texture coordinates.
+    void RadialFan(const DrawCommand& cmd, float u0, float v0, float u1, float v1, SDL_Color color) {
+        const Rect box = cmd.ScreenRect();
+        if (box.width <= 0 || box.height <= 0) return;
+        const RadialFill::Sweep sweep = cmd.fill == DrawCommand::FillMethod::Radial90    ? RadialFill::Sweep::Quarter
+                                        : cmd.fill == DrawCommand::FillMethod::Radial180 ? RadialFill::Sweep::Half
+                                                                                         : RadialFill::Sweep::Full;
+        const std::vector<Vector2> fan = RadialFill::Triangles(Rect(0, 0, box.width, box.height), sweep,
+                                                               cmd.fillOrigin, cmd.fillClockwise, cmd.fillAmount);
+        for (const Vector2& p : fan) {
+            const float s = p.x / box.width, t = p.y / box.height;  // across and up
+            const Vector2 at = At(cmd.corners, s, t);
+            indices.push_back(static_cast<int>(vertices.size()));
+            vertices.push_back(SDL_Vertex{SDL_FPoint{at.x, static_cast<float>(height) - at.y}, color,
+                                          SDL_FPoint{u0 + (u1 - u0) * s, v1 + (v0 - v1) * t}});
         }
     }
 
-    // A run of text, drawn from the top-left corner of its box (the UI lays out each line).
+    // A run of text, drawn from the top-left corner of its box (the UI lays out each line). The run is
+    // rendered at its final pixel size, so it is copied 1:1 on whole pixels: the font's own rendering. A
+    // textured quad would be rasterised a pixel wider than the texture and resampled into soft seams.
     void DrawText(const DrawCommand& cmd) {
         int w = 0, h = 0;
         const int size = std::max(1, static_cast<int>(cmd.fontSize + 0.5f));
         SDL_Texture* tex = fonts.Render(cmd.text, size, cmd.bold, cmd.italic, w, h);
         if (!tex) return;
         const Rect box = cmd.ScreenRect();
-        const Vector2 c[4] = {{box.x, box.yMax() - static_cast<float>(h)}, {box.x, box.yMax()},
-                              {box.x + static_cast<float>(w), box.yMax()}, {box.x + static_cast<float>(w), box.yMax() - static_cast<float>(h)}};
-        Use(tex, SDL_BLENDMODE_BLEND);
-        Quad(c, 0, 0, 1, 1, ToSdl(cmd.color));
+        Flush();
+        const SDL_Color color = ToSdl(cmd.color);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(tex, color.a);
+        const SDL_Rect at{static_cast<int>(std::lround(box.x)), height - static_cast<int>(std::lround(box.yMax())), w, h};
+        SDL_RenderCopy(renderer, tex, nullptr, &at);
+        ++drawCalls;
     }
 
     void DrawSolid(const DrawCommand& cmd) {
@@ -189,6 +263,33 @@ struct SdlBackend::Impl {
         for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
     }
 };
+
+namespace {
+
+// The keys an input field edits with; Ctrl (or Cmd) with C, X, V and A work the clipboard and select all.
+void InjectEditingKey(const SDL_Keysym& key) {
+    using Key = TextInput::Key;
+    const bool shift = (key.mod & KMOD_SHIFT) != 0;
+    const bool command = (key.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+    TextInput& input = TextInput::Instance();
+    switch (key.sym) {
+        case SDLK_BACKSPACE: return input.InjectKey(Key::Backspace);
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return input.InjectKey(Key::Return);
+        case SDLK_DELETE: return input.InjectKey(Key::Delete);
+        case SDLK_LEFT: return input.InjectKey(Key::Left, shift);
+        case SDLK_RIGHT: return input.InjectKey(Key::Right, shift);
+        case SDLK_HOME: return input.InjectKey(Key::Home, shift);
+        case SDLK_END: return input.InjectKey(Key::End, shift);
+        case SDLK_c: if (command) input.InjectKey(Key::Copy); return;
+        case SDLK_x: if (command) input.InjectKey(Key::Cut); return;
+        case SDLK_v: if (command) input.InjectKey(Key::Paste); return;
+        case SDLK_a: if (command) input.InjectKey(Key::SelectAll); return;
+        default: return;
+    }
+}
+
+}  // namespace
 
 SdlBackend::SdlBackend() : SdlBackend(Options{}) {}
 SdlBackend::SdlBackend(Options options) : options_(std::move(options)), impl_(std::make_unique<Impl>()) {}
@@ -321,14 +422,14 @@ bool SdlBackend::PollEvents(Engine& engine) {
                 }();
                 if (key != KeyCode::None && !e.key.repeat) Input::InjectKey(key, e.type == SDL_KEYDOWN);
                 // Editing keys go to the focused input field, repeats included.
-                if (e.type == SDL_KEYDOWN && TextInput::Instance().active()) {
-                    if (e.key.keysym.sym == SDLK_BACKSPACE) TextInput::Instance().InjectKey(TextInput::Key::Backspace);
-                    if (e.key.keysym.sym == SDLK_RETURN) TextInput::Instance().InjectKey(TextInput::Key::Return);
-                }
+                if (e.type == SDL_KEYDOWN && TextInput::Instance().active()) InjectEditingKey(e.key.keysym);
                 break;
             }
             case SDL_TEXTINPUT:
                 if (TextInput::Instance().active()) TextInput::Instance().InjectText(e.text.text);
+                break;
+            case SDL_TEXTEDITING:
+                if (TextInput::Instance().active()) TextInput::Instance().InjectComposition(e.edit.text);
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

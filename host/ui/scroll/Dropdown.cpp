@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "host/core/GameObject.h"
+#include "host/ui/Canvas.h"
 #include "host/ui/DefaultControls.h"
+#include "host/ui/GraphicRaycaster.h"
+#include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "host/ui/Toggle.h"
+#include "host/ui/scroll/DropdownBlocker.h"
 #include "host/ui/scroll/DropdownItem.h"
 
 namespace host {
@@ -69,6 +73,13 @@ void Dropdown::Show() {
     rt->SetSizeDelta({0.0f, itemHeight_ * static_cast<float>(options_.size())});
     rt->SetAnchoredPosition({0.0f, 0.0f});
     list_ = list;
+    // The list in front of all other UI, the blocker right behind it.
+    constexpr int kListOrder = 30000;
+    auto* listCanvas = list->AddComponent<Canvas>();
+    listCanvas->SetOverrideSorting(true);
+    listCanvas->SetSortingOrder(kListOrder);
+    list->AddComponent<GraphicRaycaster>();
+    ShowBlocker(kListOrder - 1);
     items_.clear();
     for (std::size_t i = 0; i < options_.size(); ++i) {
         GameObject* item = Object::Instantiate(itemTemplate_, list->transform(), false);
@@ -81,6 +92,12 @@ void Dropdown::Show() {
             irt->SetAnchoredPosition({0.0f, -itemHeight_ * static_cast<float>(i)});
         }
         if (Text* label = item->GetComponentInChildren<Text>()) label->SetText(options_[i].text);
+        for (Image* picture : item->GetComponentsInChildren<Image>(true)) {
+            if (picture->gameObject() == item) continue;  // the item's own background
+            picture->SetSprite(options_[i].image);
+            picture->SetEnabled(static_cast<bool>(options_[i].image));
+            break;
+        }
         if (Toggle* toggle = item->GetComponentInChildren<Toggle>())
             toggle->SetIsOnWithoutNotify(static_cast<int>(i) == value_);
         item->AddComponent<DropdownItem>(this, static_cast<int>(i));
@@ -88,8 +105,29 @@ void Dropdown::Show() {
     }
 }
 
+void Dropdown::ShowBlocker(int listOrder) {
+    Canvas* canvas = GetComponentInParent<Canvas>();
+    Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    if (!root) return;
+    GameObject* blocker = DefaultControls::CreateUIObject("Blocker", root->transform());
+    auto* rt = static_cast<RectTransform*>(blocker->transform());
+    rt->SetAnchorMin({0.0f, 0.0f});
+    rt->SetAnchorMax({1.0f, 1.0f});
+    rt->SetSizeDelta({0.0f, 0.0f});
+    rt->SetAnchoredPosition({0.0f, 0.0f});
+    auto* blockerCanvas = blocker->AddComponent<Canvas>();
+    blockerCanvas->SetOverrideSorting(true);
+    blockerCanvas->SetSortingOrder(listOrder);
+    blocker->AddComponent<GraphicRaycaster>();
+    blocker->AddComponent<Image>()->SetColor(Color(0, 0, 0, 0));
+    blocker->AddComponent<DropdownBlocker>(this);
+    blocker_ = blocker;
+}
+
 void Dropdown::Hide() {
     if (GameObject* list = list_.Get()) Object::Destroy(list);
+    if (GameObject* blocker = blocker_.Get()) Object::Destroy(blocker);
+    blocker_.Reset();
     list_.Reset();
     items_.clear();
 }

@@ -2,7 +2,10 @@
 // Dropdown: a choice of one option out of a list. The value is the chosen option's index, kept inside
 // the options (0 while there are none); the caption text shows the chosen option. A click opens the list:
 // one view per option built from the item template (by name; its first Text shows the option), the chosen
-// one marked by its Toggle when it has one; choosing an item sets the value and closes the list.
+// one marked by its Toggle when it has one, and the option's image shown by the first Image below the item's
+// root when it has one (hidden for an option without). Choosing an item sets the value and closes the list.
+// While the list is open it stands in front of the whole screen's UI, over a see-through blocker: a tap
+// anywhere else closes it and reaches nothing behind.
 //
 //   dropdown->AddOptions({"Coins", "Gems", "Energy", "Wood"});
 //   dropdown->onValueChanged().Subscribe([](int index) { ... });
@@ -18,12 +21,14 @@
 namespace host {
 
 class GameObject;
+class Sprite;
 class Text;
 
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:
     struct OptionData {
         std::string text;
+        Ref<Sprite> image = {};  // none: text only
     };
 
     const std::vector<OptionData>& options() const { return options_; }
@@ -53,6 +58,8 @@ public:
     void Hide();
     // The open list's item for an option, nullptr when closed.
     GameObject* ShownItem(int index) const;
+    // The cover that closes the open list when tapped, nullptr when closed.
+    GameObject* blocker() const { return blocker_.Get(); }
 
     Event<int>& onValueChanged() { return onValueChanged_; }
 
@@ -63,6 +70,7 @@ protected:
 
 private:
     void Set(int index, bool notify);
+    void ShowBlocker(int listOrder);
     int Clamp(int index) const;
 
     std::vector<OptionData> options_;
@@ -71,6 +79,7 @@ private:
     std::string itemTemplate_;
     float itemHeight_ = 40.0f;
     Ref<GameObject> list_;
+    Ref<GameObject> blocker_;
     std::vector<Ref<GameObject>> items_;
     Event<int> onValueChanged_;
 };

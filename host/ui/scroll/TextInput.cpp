@@ -19,16 +19,30 @@ void TextInput::SetFocused(InputField* field) {
 }
 
 void TextInput::InjectText(std::string_view utf8) {
-    if (InputField* field = focused()) field->Append(utf8);
+    if (InputField* field = focused()) field->Insert(utf8);
 }
 
-void TextInput::InjectKey(Key key) {
+void TextInput::InjectComposition(std::string_view utf8) {
+    if (InputField* field = focused()) field->SetComposition(utf8);
+}
+
+void TextInput::InjectKey(Key key, bool shift) {
     InputField* field = focused();
     if (!field) return;
-    if (key == Key::Backspace)
-        field->Backspace();
-    else
-        field->Submit();
+    using Move = InputField::Move;
+    switch (key) {
+        case Key::Backspace: field->Backspace(); break;
+        case Key::Return: field->Submit(); break;
+        case Key::Delete: field->Delete(); break;
+        case Key::Left: field->MoveCaret(Move::Left, shift); break;
+        case Key::Right: field->MoveCaret(Move::Right, shift); break;
+        case Key::Home: field->MoveCaret(Move::Home, shift); break;
+        case Key::End: field->MoveCaret(Move::End, shift); break;
+        case Key::Copy: field->Copy(); break;
+        case Key::Cut: field->Cut(); break;
+        case Key::Paste: field->Paste(); break;
+        case Key::SelectAll: field->SelectAll(); break;
+    }
 }
 
 }  // namespace host

@@ -18,12 +18,16 @@ class InputField;
 
 class TextInput final : public EngineService {
 public:
-    enum class Key { Backspace, Return };
+    // The editing keys; the backend maps Ctrl+C, Ctrl+X, Ctrl+V and Ctrl+A to the last four.
+    enum class Key { Backspace, Return, Delete, Left, Right, Home, End, Copy, Cut, Paste, SelectAll };
 
     static TextInput& Instance();
 
     void InjectText(std::string_view utf8);
-    void InjectKey(Key key);
+    // With shift, the caret keys stretch the selection.
+    void InjectKey(Key key, bool shift = false);
+    // What an input method is composing (SDL's editing text); an empty text ends it.
+    void InjectComposition(std::string_view utf8);
 
     // The field that gets typed text, nullptr when none has the focus.
     InputField* focused() const;

@@ -37,6 +37,34 @@ TEST_F(Bundles, OpenOnALaterFrame) {
     EXPECT_TRUE(log->Texts(LogType::Error).empty());
 }
 
+TEST_F(Bundles, ADownloadedBundleIsOpenedInPlaceOfTheShippedOne) {
+    WriteBundle("101000");
+    WriteBundle("202000");
+    const auto downloads = folder.path() / "downloads";
+    AssetBundles::Current().SetDownloadedBundlesPath(downloads);
+    WriteFolder(downloads / "101000.bundle", Manifest("101000"));
+    // A download cut short: the manager writes into a hidden folder of another name.
+    WriteFolder(downloads / ".202000.bundle.partial-x1y2z3", Manifest("202000"));
+    Ref<AssetBundle> downloaded = Open(*this, "101000");
+    Ref<AssetBundle> shipped = Open(*this, "202000");
+    ASSERT_TRUE(downloaded && shipped);
+    EXPECT_EQ(downloaded->LoadAsset<Sprite>("frame")->texture()->filePath(),
+              downloads / "101000.bundle" / "sheet-0.png");
+    EXPECT_EQ(shipped->LoadAsset<Sprite>("frame")->texture()->filePath(), BundleFolder("202000") / "sheet-0.png");
+    EXPECT_TRUE(log->Texts(LogType::Error).empty());
+}
+
+TEST_F(Bundles, ADamagedDownloadIsNeverOpenedAndTheShippedBundleIsUsed) {
+    WriteBundle("101000");
+    const auto downloads = folder.path() / "downloads";
+    AssetBundles::Current().SetDownloadedBundlesPath(downloads);
+    WriteFile(downloads / "101000.bundle" / "manifest.json", "{\"version\": 1, \"name\": ");
+    Ref<AssetBundle> bundle = Open(*this, "101000");
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->LoadAsset<Sprite>("frame")->texture()->filePath(), BundleFolder("101000") / "sheet-0.png");
+    EXPECT_EQ(log->Texts(LogType::Error).size(), 1u);
+}
+
 TEST_F(Bundles, SpritesTakeTheirGeometryFromTheManifest) {
     WriteBundle("geo");
     Ref<AssetBundle> bundle = Open(*this, "geo");

@@ -225,6 +225,21 @@ TEST_F(BundleDownloadManagerTest, AFailedDownloadKeepsTheEarlierCopy) {
     EXPECT_EQ(Listing(cache()).size(), 4u);  // no half-made folder beside it
 }
 
+TEST_F(BundleDownloadManagerTest, ANewerDownloadReplacesTheEarlierCopyAndLeavesNothingBeside) {
+    ServeManifest({Publish("101000.bundle", room_)});
+    ASSERT_TRUE(Await(manager_.Initialize()));
+    ASSERT_TRUE(Await(manager_.DownloadBundle("101000.bundle")).succeeded);
+    Files newer = room_;
+    newer["manifest.json"] = "{\"newer\": true}";
+    newer.erase("sheets/0.png");
+    ServeManifest({Publish("101000.bundle", newer)});
+    ASSERT_TRUE(Await(manager_.Initialize()));
+
+    ASSERT_TRUE(Await(manager_.DownloadBundle("101000.bundle")).succeeded);
+    EXPECT_EQ(ReadFile(cache() / "101000.bundle/manifest.json"), newer.at("manifest.json"));
+    EXPECT_EQ(Listing(cache()), (std::vector<std::string>{"101000.bundle", "101000.bundle/manifest.json"}));
+}
+
 TEST_F(BundleDownloadManagerTest, HostileOrUnknownNamesAreRejectedWithoutARequest) {
     ServeManifest({Publish("101000.bundle", room_)});
     ASSERT_TRUE(Await(manager_.Initialize()));

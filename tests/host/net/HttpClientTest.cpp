@@ -261,3 +261,17 @@ TEST(HttpClient, DestroyedWithRequestsRunningCallsNoCallback) {
 
 }  // namespace
 }  // namespace host
+
+namespace host {
+namespace {
+
+TEST(HttpClientEscape, EscapesTextAndLeavesAnEmptyTextEmpty) {
+    EXPECT_EQ(HttpClient::Escape(""), "");
+    // A view into a longer text must not be read past its end.
+    const std::string longer = "abc def";
+    EXPECT_EQ(HttpClient::Escape(std::string_view(longer).substr(3, 0)), "");
+    EXPECT_EQ(HttpClient::Escape(std::string_view(longer).substr(2, 3)), "c%20d");
+}
+
+}  // namespace
+}  // namespace host

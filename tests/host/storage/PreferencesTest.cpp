@@ -136,8 +136,11 @@ TEST_F(PreferencesTest, ADamagedFileFallsBackToThePreviousVersionWithOneErrorLin
         prefs.SetInt("grant", 2);
         prefs.Flush();
     }
+    // Hostile content the JSON reader rejects with errors other than parse errors counts as damage too.
     for (const std::string& damage : {std::string(), std::string(R"({"int": {"grant": 2)"),
-                                      std::string(R"({"int": {"grant": "two"}})")}) {
+                                      std::string(R"({"int": {"grant": "two"}})"),
+                                      std::string(R"({"float": {"grant": 1e999}})"),
+                                      std::string("{\"string\": {\"grant\": \"\xc3\"}}")}) {
         SCOPED_TRACE(damage);
         std::filesystem::copy_file(folder.path() / "prefs.prev.json", folder.path() / "keep.json",
                                    std::filesystem::copy_options::overwrite_existing);
@@ -161,6 +164,35 @@ TEST_F(PreferencesTest, AFailedWriteKeepsTheChangesDueAndLogsOnce) {
     disk->PowerLoss();  // the faults end
     EXPECT_TRUE(prefs.Flush());
     EXPECT_EQ(Preferences(disk, "/data").GetInt("gift"), 1);
+}
+
+TEST_F(PreferencesTest, TempFilesOfWritesCutShortAreRemovedAtLoad) {
+    auto disk = std::make_shared<FaultInjectingFileSystem>();
+    disk->PutFile("/data/prefs.tmp-1", "{\"int\"");
+    disk->PutFile("/data/prefs.tmp-2", "");
+    disk->PutFile("/data/other.tmp-1", "not ours");
+    Preferences prefs(disk, "/data");
+    EXPECT_FALSE(disk->HasFile("/data/prefs.tmp-1"));
+    EXPECT_FALSE(disk->HasFile("/data/prefs.tmp-2"));
+    EXPECT_TRUE(disk->HasFile("/data/other.tmp-1"));
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    auto disk = std::make_shared<FaultInjectingFileSystem>();
+    {
+        Preferences prefs(disk, "/data");
+        prefs.SetInt("gift", 1);
+        ASSERT_TRUE(prefs.Flush());
+        prefs.SetInt("gift", 2);
+        ASSERT_TRUE(prefs.Flush());
+    }
+    disk->InjectFault(1, FaultInjectingFileSystem::Fault::Error);  // after the listing: the current file's read
+    Preferences prefs(disk, "/data");
+    EXPECT_FALSE(prefs.HasKey("gift")) << "the older version is not passed off as the current one";
+    prefs.SetInt("other", 3);
+    EXPECT_FALSE(prefs.Flush());
+    EXPECT_EQ(Preferences(disk, "/data").GetInt("gift"), 2);
+    EXPECT_EQ(log->Texts(LogType::Error).size(), 2u);  // the read, then the refused write
 }
 
 class PlayerPrefsTest : public testing::EngineTest {

@@ -178,6 +178,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordFolderDamage,
                                            DamageCase{"BadJson", "{\"key\":\"Pro", true, true, 1},
                                            DamageCase{"NotARecordFile", "[1,2,3]", true, true, 1},
                                            DamageCase{"AnotherKeysFile", kOtherKeysFile, true, true, 1},
+                                           DamageCase{"NumberTooLarge",
+                                                      R"({"key":"PropertiesModel","record":1e999})", true,
+                                                      true, 1},
+                                           DamageCase{"NotUtf8", "{\"key\":\"\xff\"}", true, true, 1},
                                            DamageCase{"ZeroBytesAlone", "", false, false, 1},
                                            DamageCase{"BadJsonAlone", "nul", false, false, 1},
                                            DamageCase{"InterruptedBetweenRenames", std::nullopt, true, true,
@@ -204,6 +208,33 @@ TEST(RecordFolder, AfterAFallBackTheNextSaveKeepsTheGoodPreviousVersion) {
     ASSERT_FALSE(folder.Write(kKey, Record(3)));
     disk.Remove(file.currentPath());  // as if the new file were lost after all
     EXPECT_EQ(folder.Read(kKey), Record(1));
+}
+
+TEST(RecordFolder, AVersionThatCannotBeReadIsReportedAndNeverPassedOver) {
+    using Status = DurableFile::Loaded::Status;
+    // The current file fails to read; then, with no current file, the previous one.
+    for (const bool currentGone : {false, true}) {
+        SCOPED_TRACE(currentGone);
+        FaultInjectingFileSystem disk = DiskWithVersions({1, 2});
+        DurableFile file(disk, kDir, KeyFileName::Stem(kKey));
+        if (currentGone) disk.Remove(file.currentPath());
+        disk.InjectFault(currentGone ? 1 : 0, Fault::Error);
+        ScopedLogCapture log;
+        const DurableFile::Loaded loaded = RecordFolder(disk, kDir).Load(kKey);
+        EXPECT_EQ(loaded.status, Status::Unreadable);
+        EXPECT_EQ(loaded.document, std::nullopt);
+        EXPECT_EQ(log->Texts(LogType::Error).size(), 1u);
+        EXPECT_EQ(RecordFolder(disk, kDir).Read(kKey), Record(currentGone ? 1 : 2)) << "nothing was moved";
+    }
+}
+
+TEST(RecordFolder, ReadsTellMissingFromDamaged) {
+    using Status = DurableFile::Loaded::Status;
+    FaultInjectingFileSystem disk;
+    EXPECT_EQ(RecordFolder(disk, kDir).Load(kKey).status, Status::Missing);
+    disk.PutFile(DurableFile(disk, kDir, KeyFileName::Stem(kKey)).currentPath(), "{");
+    ScopedLogCapture log;
+    EXPECT_EQ(RecordFolder(disk, kDir).Load(kKey).status, Status::Damaged);
 }
 
 TEST(RecordFolder, ARecordWithTextThatIsNotUtf8IsRefusedAndTheOldOneKept) {

@@ -190,5 +190,28 @@ TEST_F(SaveStoreFaults, ARecordWithBrokenTextIsRefused) {
         std::vector<std::string>{"Could not save \"SocialModel\": the record holds text that is not UTF-8"});
 }
 
+TEST_F(SaveStoreFaults, ARecordThatCannotBeReadFailsToLoadAndIsNotSavedOver) {
+    store().Save("EnergyModel", json{{"Energy", 1}});
+    store().Save("EnergyModel", json{{"Energy", 2}});
+    Settle();
+    disk->InjectFault(0, FaultInjectingFileSystem::Fault::Error);  // the read of the current file
+    Task<std::optional<json>> unread = store().Load("EnergyModel");
+    Settle();
+    EXPECT_TRUE(unread.IsFaulted()) << "neither missing nor the older version";
+    EXPECT_EQ(unread.Result(), std::nullopt);
+    Task<> refused = store().Save("EnergyModel", json{{"Energy", 0}});
+    Settle();
+    EXPECT_TRUE(refused.IsFaulted());
+    EXPECT_EQ(log->Texts(LogType::Error).back(),
+              "Could not save \"EnergyModel\": its stored version could not be read");
+
+    Task<std::optional<json>> loaded = store().Load("EnergyModel");
+    Settle();
+    EXPECT_EQ(loaded.Result(), (json{{"Energy", 2}}));
+    Task<> saved = store().Save("EnergyModel", json{{"Energy", 3}});
+    Settle();
+    EXPECT_FALSE(saved.IsFaulted()) << "a good read lifts the refusal";
+}
+
 }  // namespace
 }  // namespace host

@@ -79,3 +79,16 @@ TEST(CompositeFormat, SpansAndDatesUseTheirOwnFormats) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Format, HexadecimalPlaceholdersKeepTheWidthOfTheArgumentsType) {
+    EXPECT_EQ(host::Format("{0:X2}{1:X2}{2:X2}", 255, 136, 0), "FF8800");
+    EXPECT_EQ(host::Format("#{0:x6}", 0xABCDEF), "#abcdef");
+    EXPECT_EQ(host::Format("{0:X}", -1), "FFFFFFFF");
+    EXPECT_EQ(host::Format("{0:X}", std::int64_t{-1}), "FFFFFFFFFFFFFFFF");
+    EXPECT_EQ(host::Format("{0:X}", static_cast<unsigned char>(200)), "C8");
+    EXPECT_EQ(host::Format("{0:P0} {1:C}", 0.5, 3.0), "50% $3.00");
+}
+
+}  // namespace

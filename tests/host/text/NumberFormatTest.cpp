@@ -132,11 +132,53 @@ TEST(NumberFormat, SpecialValuesIgnoreTheFormat) {
     EXPECT_EQ(NumberFormat::Format(-std::numeric_limits<double>::infinity(), "D2"), "-Infinity");
 }
 
+// Every standard letter .NET takes, on integers of several widths and on floating values, as .NET prints
+// them for en-US.
+TEST(NumberFormat, EveryStandardLetterPrintsAsDotNetDoes) {
+    struct Case {
+        std::optional<std::string> got;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {NumberFormat::Format(255, "X"), "FF"},
+        {NumberFormat::Format(255, "x"), "ff"},
+        {NumberFormat::Format(10, "X2"), "0A"},
+        {NumberFormat::Format(0xABC, "x6"), "000abc"},
+        {NumberFormat::Format(-1, "X"), "FFFFFFFF"},
+        {NumberFormat::Format(-255, "x8"), "ffffff01"},
+        {NumberFormat::Format(std::int64_t{-1}, "X"), "FFFFFFFFFFFFFFFF"},
+        {NumberFormat::Format(std::int16_t{-2}, "X"), "FFFE"},
+        {NumberFormat::Format(std::int8_t{-128}, "X"), "80"},
+        {NumberFormat::Format(std::uint32_t{4294967295u}, "X"), "FFFFFFFF"},
+        {NumberFormat::Format(0, "X4"), "0000"},
+        {NumberFormat::Format(1234, "C"), "$1,234.00"},
+        {NumberFormat::Format(-1234.567, "C"), "-$1,234.57"},
+        {NumberFormat::Format(0.5, "c0"), "$1"},
+        {NumberFormat::Format(0.256, "P1"), "25.6%"},
+        {NumberFormat::Format(1, "P"), "100.00%"},
+        {NumberFormat::Format(-0.5, "p0"), "-50%"},
+        {NumberFormat::Format(12.5, "P0"), "1,250%"},
+        {NumberFormat::Format(42, "D5"), "00042"},
+        {NumberFormat::Format(1234.5, "E2"), "1.23E+003"},
+        {NumberFormat::Format(1234.5, "F1"), "1234.5"},
+        {NumberFormat::Format(1234.5, "G"), "1234.5"},
+        {NumberFormat::Format(1234.5, "N1"), "1,234.5"},
+        {NumberFormat::Format(0.1, "R"), "0.1"},
+        {NumberFormat::Format(1.0 / 3, "R"), "0.3333333333333333"},
+        {NumberFormat::Format(1e20, "r"), "1E+20"},
+        {NumberFormat::Format(0.1f, "R"), "0.1"},
+        {NumberFormat::Format(-2.5, "R"), "-2.5"},
+        {NumberFormat::Format(0.0, "R"), "0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
+}
+
 TEST(NumberFormat, BadStandardFormatsAreDetected) {
     EXPECT_EQ(NumberFormat::Format(5, "Z"), std::nullopt);
     EXPECT_EQ(NumberFormat::Format(5, "Q2"), std::nullopt);
     EXPECT_EQ(NumberFormat::Format(1.5, "D2"), std::nullopt);  // D is for integers only
-    EXPECT_EQ(NumberFormat::Format(1.5, "X"), std::nullopt);
+    EXPECT_EQ(NumberFormat::Format(1.5, "X"), std::nullopt);  // so is X
+    EXPECT_EQ(NumberFormat::Format(5, "R"), std::nullopt);    // R is for floating values only
 }
 
 TEST(NumberFormat, LongStandardLookingFormatsAreCustom) {

@@ -39,6 +39,39 @@ TEST_F(TweenControl, KillByIdReachesEveryTweenWithThatIdAndNoOther) {
     EXPECT_EQ(Tweens::Kill("nothing"), 0);
 }
 
+// The id calls look tweens up by id; the look-up must follow ids that change, tweens that die and are
+// reused, and act in creation order.
+TEST_F(TweenControl, IdCallsFollowChangedIdsAndFreedTweensInCreationOrder) {
+    Tween first = Logged(Named("a", &a), "first");
+    Logged(Named("b", &b), "second");
+    first.SetId("b");  // moved: now older than the other "b"
+    Frame(0.25);
+    EXPECT_EQ(Tweens::Kill("a"), 0);
+    EXPECT_EQ(Tweens::Kill("b", true), 2);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"first:start", "first:play", "second:start", "second:play",
+                                                  "first:complete", "second:complete", "first:kill",
+                                                  "second:kill"}));
+    Frame(0.25);  // the dead ones are freed; a new tween may take a freed slot
+    Named("b", &c);
+    EXPECT_EQ(Tweens::Pause("b"), 1);
+    EXPECT_EQ(Tweens::Kill("b"), 1);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweenControl, TweensMadeWithTheIdDuringAnIdCallAreNotReachedByIt) {
+    Named("x", &a).OnKill([this] { Named("x", &b); });
+    EXPECT_EQ(Tweens::Kill("x"), 1);
+    EXPECT_EQ(Tweens::ActiveCount(), 1);
+    EXPECT_EQ(Tweens::Kill("x"), 1);
+}
+
+TEST_F(TweenControl, AnEmptyIdReachesTheTweensWithoutOne) {
+    FloatTo(1, 1);
+    Named("x", &a);
+    EXPECT_EQ(Tweens::Kill(""), 1);
+    EXPECT_EQ(Tweens::ActiveCount(), 1);
+}
+
 TEST_F(TweenControl, KillByIdWithCompleteLeavesEveryTweenAtItsEnd) {
     Logged(Named("x", &a, 4), "a");
     Logged(Named("x", &b, 5).SetLoops(-1), "b");

@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "host/input/GestureScript.h"
+#include "host/input/GestureSet.h"
 #include "host/input/Input.h"
+#include "host/input/PanGestureRecognizer.h"
+#include "host/input/TapGestureRecognizer.h"
 #include "host/ui/Button.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/EventHandlers.h"
@@ -284,6 +288,62 @@ TEST_F(ButtonClicks, SpriteSwapShowsThePressedSprite) {
     Frame();
     EXPECT_EQ(image->activeSprite()->name(), "idle");
 }
+
+// A tray over the room: fingers that go down on the UI reach only the UI, not the world's gestures.
+class UiBlocksGestures : public testing::UiTest, public ::testing::WithParamInterface<bool> {
+public:
+    UiBlocksGestures() : script(*engine) {}
+    void SetUpTray() {
+        // Either service may come first in the running game.
+        if (GetParam()) {
+            EventSystem::current();
+            GestureSet::Instance();
+        } else {
+            GestureSet::Instance();
+            EventSystem::current();
+        }
+        tray = MakeImage(MakeCanvas(), "tray", 0, 0, 1000, 200);
+        tap = std::make_shared<TapGestureRecognizer>();
+        pan = std::make_shared<PanGestureRecognizer>();
+        tap->onStateUpdated.Subscribe([this](GestureRecognizer& g) {
+            if (g.State() == GestureRecognizerState::Ended) ++taps;
+        });
+        pan->onStateUpdated.Subscribe([this](GestureRecognizer& g) {
+            if (g.State() == GestureRecognizerState::Began) ++pans;
+        });
+        GestureSet::Instance().AddGesture(tap);
+        GestureSet::Instance().AddGesture(pan);
+        Frame();
+    }
+    GestureScript script;
+    Image* tray = nullptr;
+    std::shared_ptr<TapGestureRecognizer> tap;
+    std::shared_ptr<PanGestureRecognizer> pan;
+    int taps = 0;
+    int pans = 0;
+};
+
+TEST_P(UiBlocksGestures, ATapOrDragThatStartsOnTheUiNeverReachesTheWorld) {
+    SetUpTray();
+    script.TapAt({500, 100});
+    script.PanFromTo({500, 100}, {500, 600}, 10);
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(pans, 0);
+    script.TapAt({500, 500});  // above the tray: the room
+    script.PanFromTo({500, 700}, {100, 700}, 10);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(pans, 1);
+}
+
+TEST_P(UiBlocksGestures, PassThroughObjectsStillLetFingersThrough) {
+    SetUpTray();
+    GestureSet::Instance().passThroughObjects().emplace_back(tray->gameObject());
+    script.TapAt({500, 100});
+    EXPECT_EQ(taps, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherOrder, UiBlocksGestures, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "EventSystemFirst" : "GestureSetFirst"; });
 
 }  // namespace
 }  // namespace host

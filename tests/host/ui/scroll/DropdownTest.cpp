@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "host/ui/Button.h"
+#include "host/ui/Image.h"
 #include "host/ui/Text.h"
 #include "tests/host/ui/scroll/ScrollTest.h"
 
@@ -16,6 +18,7 @@ public:
         engine->templates().Register("Option", [] {
             Image* image = DefaultControls::CreateImage("Option");
             DefaultControls::CreateText("Label", image->transform());
+            DefaultControls::CreateImage("Icon", image->transform());
             return image->gameObject();
         });
         Image* box = MakeImage(canvas, "Dropdown", 100, 500, 200, 40);
@@ -59,6 +62,35 @@ TEST_F(DropdownChoice, AClickOpensTheListAndChoosingAnItemSetsTheValueAndCloses)
     EXPECT_EQ(dropdown->value(), 1);
     EXPECT_EQ(changes, (std::vector<int>{1}));
     EXPECT_FALSE(dropdown->isExpanded());
+}
+
+TEST_F(DropdownChoice, ATapOutsideTheOpenListClosesItAndReachesNothingBehind) {
+    int behind = 0;
+    Button* other = MakeImage(canvas, "Other", 500, 100, 200, 200)->gameObject()->AddComponent<Button>();
+    other->onClick().Subscribe([&] { ++behind; });
+    Click({200, 520});
+    ASSERT_TRUE(dropdown->isExpanded());
+    ASSERT_NE(dropdown->blocker(), nullptr);
+    Click({600, 200});  // on the other button, under the blocker
+    EXPECT_FALSE(dropdown->isExpanded());
+    EXPECT_EQ(behind, 0);
+    EXPECT_EQ(dropdown->value(), 0);
+    Frame();
+    EXPECT_EQ(dropdown->blocker(), nullptr);
+    Click({600, 200});
+    EXPECT_EQ(behind, 1) << "the blocker goes with the list";
+}
+
+TEST_F(DropdownChoice, OptionsShowTheirImageBesideTheirText) {
+    Ref<host::Sprite> gem = Sprite("gem", {16, 16});
+    dropdown->SetOptions({{"Coins", {}}, {"Gems", gem}});
+    Click({200, 520});
+    ASSERT_TRUE(dropdown->isExpanded());
+    Image* coinIcon = dropdown->ShownItem(0)->transform()->GetChild(1)->gameObject()->GetComponent<Image>();
+    Image* gemIcon = dropdown->ShownItem(1)->transform()->GetChild(1)->gameObject()->GetComponent<Image>();
+    EXPECT_FALSE(coinIcon->enabled());
+    EXPECT_TRUE(gemIcon->enabled());
+    EXPECT_EQ(gemIcon->sprite(), gem.Get());
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "host/device/Application.h"
+#include "host/ui/PointerInput.h"
 #include "host/ui/Text.h"
+#include "host/ui/TextGenerator.h"
 #include "host/ui/scroll/TextInput.h"
 #include "tests/host/ui/scroll/ScrollTest.h"
 
@@ -126,6 +129,148 @@ TEST_F(InputFieldTyping, AFieldThatIsNotInteractableTakesNoFocusAndNoText) {
     EXPECT_FALSE(input().active());
     field->gameObject()->SetActive(true);
     EXPECT_FALSE(field->isFocused());
+}
+
+TEST_F(InputFieldTyping, EditingHappensAtTheCaretAndNeverSplitsACharacter) {
+    using Key = TextInput::Key;
+    field->ActivateInputField();
+    input().InjectText("héllo");
+    EXPECT_EQ(field->caretPosition(), 5);
+    input().InjectKey(Key::Home);
+    input().InjectKey(Key::Right);
+    input().InjectKey(Key::Right);  // after the "é": one step over its two bytes
+    input().InjectText("→");
+    EXPECT_EQ(field->text(), "hé→llo");
+    input().InjectKey(Key::Backspace);
+    input().InjectKey(Key::Backspace);
+    EXPECT_EQ(field->text(), "hllo");
+    input().InjectKey(Key::Delete);
+    EXPECT_EQ(field->text(), "hlo");
+    input().InjectKey(Key::End);
+    input().InjectKey(Key::Delete);  // nothing after the caret
+    input().InjectKey(Key::Right);
+    EXPECT_EQ(field->text(), "hlo");
+    EXPECT_EQ(field->caretPosition(), 3);
+    EXPECT_EQ(label->text(), "hlo");
+}
+
+TEST_F(InputFieldTyping, ShiftedArrowsSelectAndTypingReplacesTheSelection) {
+    using Key = TextInput::Key;
+    field->ActivateInputField();
+    input().InjectText("blue sofa");
+    for (int i = 0; i < 4; ++i) input().InjectKey(Key::Left, true);
+    EXPECT_EQ(field->SelectedText(), "sofa");
+    input().InjectText("chair");
+    EXPECT_EQ(field->text(), "blue chair");
+    EXPECT_FALSE(field->HasSelection());
+    input().InjectKey(Key::Home, true);  // from the end back to the start
+    EXPECT_EQ(field->SelectedText(), "blue chair");
+    input().InjectKey(Key::Right);  // collapses to the selection's right side
+    EXPECT_EQ(field->caretPosition(), 10);
+    input().InjectKey(Key::SelectAll);
+    input().InjectKey(Key::Backspace);
+    EXPECT_EQ(field->text(), "");
+}
+
+TEST_F(InputFieldTyping, CopyCutAndPasteGoThroughTheClipboard) {
+    using Key = TextInput::Key;
+    field->ActivateInputField();
+    input().InjectText("lamp rug");
+    for (int i = 0; i < 3; ++i) input().InjectKey(Key::Left, true);
+    input().InjectKey(Key::Copy);
+    EXPECT_EQ(Application::systemCopyBuffer(), "rug");
+    input().InjectKey(Key::Cut);
+    EXPECT_EQ(field->text(), "lamp ");
+    input().InjectKey(Key::Home);
+    input().InjectKey(Key::Paste);
+    EXPECT_EQ(field->text(), "ruglamp ");
+    EXPECT_EQ(field->caretPosition(), 3);
+
+    field->SetContentType(InputField::ContentType::Password);
+    input().InjectKey(Key::SelectAll);
+    Application::SetSystemCopyBuffer("kept");
+    input().InjectKey(Key::Copy);  // a password never leaves the field
+    input().InjectKey(Key::Cut);
+    EXPECT_EQ(Application::systemCopyBuffer(), "kept");
+    EXPECT_EQ(field->text(), "ruglamp ");
+}
+
+// A paste goes through the same checks as typing: refused characters are left out, the limit cuts the rest.
+TEST_F(InputFieldTyping, APasteKeepsTheLimitAndTheContentType) {
+    using Key = TextInput::Key;
+    field->SetContentType(InputField::ContentType::IntegerNumber);
+    field->SetCharacterLimit(5);
+    field->ActivateInputField();
+    input().InjectText("12");
+    input().InjectKey(Key::Home);
+    Application::SetSystemCopyBuffer("-9a8-7654");
+    input().InjectKey(Key::Paste);
+    EXPECT_EQ(field->text(), "-9812");  // "-" only first, no letters, no second "-", then the limit
+    input().InjectKey(Key::End);
+    Application::SetSystemCopyBuffer("3");
+    input().InjectKey(Key::Paste);
+    EXPECT_EQ(field->text(), "-9812");
+    field->SetContentType(InputField::ContentType::Standard);
+    field->SetCharacterLimit(3);
+    field->SetTextWithoutNotify("");
+    Application::SetSystemCopyBuffer("a😀b");  // the emoji is two UTF-16 units: it fits, "b" does not
+    input().InjectKey(Key::Paste);
+    EXPECT_EQ(field->text(), "a😀");
+}
+
+TEST_F(InputFieldTyping, ComposedTextShowsAtTheCaretUntilCommitted) {
+    using Key = TextInput::Key;
+    field->ActivateInputField();
+    input().InjectText("ab");
+    input().InjectKey(Key::Left);
+    input().InjectComposition("ni");
+    EXPECT_EQ(label->text(), "anib");
+    EXPECT_EQ(field->text(), "ab");
+    input().InjectComposition("");
+    input().InjectText("你");
+    EXPECT_EQ(field->text(), "a你b");
+    EXPECT_EQ(label->text(), "a你b");
+    EXPECT_EQ(field->composition(), "");
+}
+
+TEST_F(InputFieldTyping, TapsPlaceTheCaretDragsSelectAndADoubleTapTakesAWord) {
+    field->SetText("red blue");
+    RectTransform* area = RT(label);  // the text fills the field
+    area->SetAnchorMin({0, 0});
+    area->SetAnchorMax({1, 1});
+    area->SetSizeDelta({0, 0});
+    area->SetAnchoredPosition({0, 0});
+    Click();  // the first tap gives the focus
+    ASSERT_TRUE(field->isFocused());
+    ASSERT_NE(field->caretGraphic(), nullptr);
+    // A tap between two glyphs lands on the boundary nearest to it.
+    const TextLayout layout = label->GenerateLayout();
+    ASSERT_GE(layout.glyphs.size(), 8u);
+    const auto screenX = [&](int i) {
+        return label->transform()->TransformPoint({layout.glyphs[static_cast<std::size_t>(i)].quad.xMin(), 0, 0}).x;
+    };
+    Frames(30);  // apart from the last click, so not a double one
+    ScrollTest::Click({screenX(4) + 0.5f, 120});
+    EXPECT_EQ(field->caretPosition(), 4);
+    EXPECT_FALSE(field->HasSelection());
+    PointerEventData doubleTap;  // the second tap of a quick pair, over "blue"
+    doubleTap.position = {screenX(5) + 1, 120};
+    doubleTap.clickCount = 2;
+    field->OnPointerClick(doubleTap);
+    EXPECT_EQ(field->SelectedText(), "blue");
+    auto& pointers = PointerInput::Instance();
+    pointers.Press(0, {screenX(0) + 0.5f, 120});
+    Frame();
+    for (float x : {screenX(1), screenX(2), screenX(3)}) {
+        pointers.Move(0, {x + 0.5f, 120});
+        Frame();
+    }
+    pointers.Release(0, {screenX(3) + 0.5f, 120});
+    Frame();
+    EXPECT_EQ(field->SelectedText(), "red");
+    input().InjectKey(TextInput::Key::Return);
+    Frame();
+    EXPECT_EQ(field->caretGraphic(), nullptr) << "no caret without the focus";
 }
 
 }  // namespace

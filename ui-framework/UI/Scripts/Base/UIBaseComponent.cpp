@@ -1,5 +1,8 @@
 #include "ui-framework/UI/Scripts/Base/UIBaseComponent.h"
 
+#include <exception>
+#include <string>
+
 #include "host/core/Debug.h"
 #include "host/core/GameObject.h"
 #include "host/ui/CanvasGroup.h"
@@ -69,5 +72,15 @@ bool UIBaseComponent::OnBackClick() {
 }
 
 void UIBaseComponent::Awake() { UpdateStartValues(); }
+
+void UIBaseComponent::RunHookLogged(const std::function<void()>& hook, std::string_view hookName) const {
+    try {
+        hook();
+    } catch (const std::exception& e) {
+        host::Debug::LogError(e.what());
+    } catch (...) {
+        host::Debug::LogError(std::string(hookName) + " of " + name() + " threw");
+    }
+}
 
 }  // namespace tarn::ui

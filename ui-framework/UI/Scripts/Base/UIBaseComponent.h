@@ -6,7 +6,11 @@
 // The start values are taken in Awake. Build UI inside a BuildScope (templates and scene builds are) so
 // Awake sees the laid-out element; a component added outside one to an active object wakes at once.
 
+#include <functional>
+#include <string_view>
+
 #include "host/core/Behaviour.h"
+#include "host/core/Ref.h"
 #include "host/math/Vector3.h"
 
 namespace host {
@@ -58,6 +62,17 @@ public:
 
 protected:
     void Awake() override;
+
+    // A component of the element's own object, looked up on first use and kept in `cache`; none when
+    // absent. (The .cpp that calls it includes host/core/GameObject.h.)
+    template <class T>
+    T* OwnComponent(host::Ref<T>& cache) const {
+        if (!cache) cache = host::Ref<T>(GetComponent<T>());
+        return cache.Get();
+    }
+    // Runs a hook of a screen; an exception it throws is written as an error line and goes no further,
+    // so the state change that follows the hook still happens.
+    void RunHookLogged(const std::function<void()>& hook, std::string_view hookName) const;
 
 private:
     host::CanvasGroup* Group();

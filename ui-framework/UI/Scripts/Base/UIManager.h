@@ -5,6 +5,8 @@
 //   auto* ui = uiRoot->AddComponent<tarn::ui::UIManager>();   // before the canvases below it
 //   ui->UICamera = uiCamera;                                  // none: the canvases stay overlays
 
+#include <string_view>
+
 #include "host/core/Ref.h"
 #include "host/render/Camera.h"
 #include "ui-framework/Utils/ManualSingletonActor.h"
@@ -15,6 +17,11 @@ class UIManager : public ManualSingletonActor<UIManager> {
 public:
     // Scene data; may be none or destroyed.
     host::Ref<host::Camera> UICamera;
+
+    // The framework's trace hook: popups, views, buttons and animations pass their trace texts here. It
+    // writes nothing, so the traces cost no log lines in a shipped game.
+    template <class T>
+    static void DebugLog(std::string_view /*message*/, const T* /*component*/) {}
 };
 
 }  // namespace tarn::ui
