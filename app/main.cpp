@@ -19,6 +19,7 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "host/storage/StorageService.h"
+#include "game/Scripts/Common/LingoLocalizationManager.h"
 #include "publisher-sdk/GameSetting/GameSetting.h"
 #include "publisher-sdk/TipPanel/ToastMgr.h"
 #include "ui-framework/Audio/Scripts/AudioManager.h"
@@ -123,6 +124,8 @@ int main(int argc, char** argv) {
     // The start-up objects, kept across scene loads: the build's settings and the toast.
     GameSetting::CreateForBuild();
     ToastMgr::CreateOverlay();
+    // Every text the player reads; once, before the first scene.
+    velmo::LingoLocalizationManager::LoadBuiltInTable();
     BuildBootScene();
     const int code = engine.Run(flags.frames);
     host::Debug::Log("Velmo ran " + std::to_string(engine.time().frameCount) + " frames on the " +
