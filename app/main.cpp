@@ -23,8 +23,8 @@
 #include "publisher-sdk/GameSetting/GameSetting.h"
 #include "publisher-sdk/TipPanel/ToastMgr.h"
 #include "ui-framework/Audio/Scripts/AudioManager.h"
-#include "ui-framework/UI/Scripts/Base/UIManager.h"
 #include "ui-framework/UI/Scripts/UICanvas/UICanvas.h"
+#include "ui-framework/UI/Scripts/UISample/UISampleScene.h"
 
 namespace {
 
@@ -69,8 +69,8 @@ private:
     }
 };
 
-// The first scene: a camera, the boot panel, and the UI root with its managers and canvas, until the
-// game's scenes are registered.
+// The first scene: a camera, the boot panel, and the UI root with its managers, the framework's sample
+// panel under the title and its popup, toast and loading layers, until the game's scenes are registered.
 void BuildBootScene() {
     host::BuildScope build(host::Engine::Current().world());
     host::GameObject* go = host::GameObject::Create("Main Camera");
@@ -79,20 +79,15 @@ void BuildBootScene() {
     camera->SetBackgroundColor(host::Color(0.96f, 0.89f, 0.78f, 1.0f));
     host::GameObject::Create("Boot Panel")->AddComponent<BootPanel>();
 
-    // The managers wake before the canvas below them, so the canvas can register. No UI camera: the
-    // canvas draws as an overlay.
     host::GameObject* uiRoot = host::GameObject::Create("UI Root");
-    uiRoot->AddComponent<tarn::ui::UIManager>();
     uiRoot->AddComponent<tarn::audio::AudioManager>();
 
     host::Canvas* canvas = host::DefaultControls::CreateCanvas("Boot Canvas", uiRoot->transform());
-    auto* uiCanvas = canvas->gameObject()->AddComponent<tarn::ui::UICanvas>();
     auto* safeArea = static_cast<host::RectTransform*>(
         host::DefaultControls::CreateUIObject("Safe Area", canvas->transform())->transform());
     safeArea->SetAnchorMin({0, 0});
     safeArea->SetAnchorMax({1, 1});
     safeArea->SetSizeDelta({0, 0});
-    uiCanvas->SetSafeAreaTransform(safeArea);
 
     host::Text* title = host::DefaultControls::CreateText("Title", safeArea);
     auto* rt = title->rectTransform();
@@ -103,6 +98,13 @@ void BuildBootScene() {
     title->SetAlignment(host::TextAnchor::MiddleCenter);
     title->SetColor(host::Color(0.18f, 0.35f, 0.55f, 1.0f));
     title->SetText("Velmo Rooms");
+    tarn::ui::UISampleScene::BuildPanel(*safeArea);
+
+    // The UI manager wakes before the canvas component added after it, so the canvas can register. No UI
+    // camera: the canvas draws as an overlay.
+    tarn::ui::UISampleScene::Build(*uiRoot, *canvas->transform());
+    auto* uiCanvas = canvas->gameObject()->AddComponent<tarn::ui::UICanvas>();
+    uiCanvas->SetSafeAreaTransform(safeArea);
 }
 
 }  // namespace
@@ -126,6 +128,7 @@ int main(int argc, char** argv) {
     ToastMgr::CreateOverlay();
     // Every text the player reads; once, before the first scene.
     velmo::LingoLocalizationManager::LoadBuiltInTable();
+    tarn::ui::UISampleScene::RegisterTemplates(engine.templates());
     BuildBootScene();
     const int code = engine.Run(flags.frames);
     host::Debug::Log("Velmo ran " + std::to_string(engine.time().frameCount) + " frames on the " +

@@ -16,6 +16,11 @@ if(VELMO_SANITIZE)
   target_compile_options(velmo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                   -fno-sanitize-recover=undefined)
   target_link_options(velmo_options INTERFACE -fsanitize=address,undefined)
+  # clang's function-type check cannot place its data beside the net layer's coroutines ("Cannot represent a
+  # difference across sections"), so the clang fuzzing builds leave that one check out.
+  if(VELMO_FUZZ)
+    target_compile_options(velmo_options INTERFACE -fno-sanitize=function)
+  endif()
 endif()
 
 find_package(Threads REQUIRED)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/core/Debug.h"
+#include "host/storage/AtomicFile.h"
 
 namespace host {
 
@@ -40,27 +41,9 @@ std::filesystem::path DurableFile::damagedPath() const {
     return dir_ / (stem_ + std::string(kDamaged));
 }
 
-std::error_code DurableFile::WriteTemporary(std::string_view contents, std::filesystem::path& temp) {
-    FileHandle handle = -1;
-    if (std::error_code error = fs_.CreateUnique(dir_, stem_ + std::string(kTemporary), handle, temp)) {
-        temp.clear();
-        return error;
-    }
-    std::error_code error;
-    while (!contents.empty() && !error) {
-        std::size_t written = 0;
-        error = fs_.Write(handle, contents, written);
-        if (!error && written == 0) error = std::make_error_code(std::errc::io_error);  // no progress
-        contents.remove_prefix(written);
-    }
-    if (!error) error = fs_.Sync(handle);
-    const std::error_code closed = fs_.Close(handle);
-    return error ? error : closed;
-}
-
 std::error_code DurableFile::Write(std::string_view contents) {
     std::filesystem::path temp;
-    std::error_code error = WriteTemporary(contents, temp);
+    std::error_code error = AtomicFile::WriteTemporary(fs_, dir_, stem_ + std::string(kTemporary), contents, temp);
     if (!error) {
         error = fs_.Rename(currentPath(), previousPath());
         if (IsMissing(error)) error = {};  // the first write, or one after an interrupted write

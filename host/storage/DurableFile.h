@@ -66,7 +66,6 @@ public:
 private:
     struct Version;
     Version Examine(const std::filesystem::path& path, const Check& check);
-    std::error_code WriteTemporary(std::string_view contents, std::filesystem::path& temp);
 
     FileSystem& fs_;
     std::filesystem::path dir_;

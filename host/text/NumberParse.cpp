@@ -23,26 +23,30 @@ std::string_view TrimNumberWhite(std::string_view text) {
     return text;
 }
 
-// [sign]digits within [min, max].
-std::optional<std::int64_t> ParseInteger(std::string_view text, std::int64_t min, std::int64_t max) {
-    text = TrimNumberWhite(text);
+// [sign]digits in the range of Integer. Table columns are full of these, so it is one pass with no division:
+// past the leading zeros, no more digits than Integer's largest value has fit in 64 bits unsigned, and the
+// range is checked once at the end.
+template <class Integer>
+std::optional<Integer> ParseInteger(std::string_view text) {
+    constexpr std::ptrdiff_t maxDigits = std::numeric_limits<Integer>::digits10 + 1;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p != end && IsNumberWhite(*p)) ++p;
+    while (p != end && IsNumberWhite(end[-1])) --end;
     bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty()) return std::nullopt;
-    const std::uint64_t limit =
-        negative ? std::uint64_t(0) - static_cast<std::uint64_t>(min) : static_cast<std::uint64_t>(max);
+    if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    if (p == end) return std::nullopt;
+    while (end - p > 1 && *p == '0') ++p;
+    if (end - p > maxDigits) return std::nullopt;  // too long to be in range, or not a number at all
     std::uint64_t magnitude = 0;
-    for (const char c : text) {
-        if (!IsDigit(c)) return std::nullopt;
-        const auto digit = static_cast<std::uint64_t>(c - '0');
-        if (magnitude > (limit - digit) / 10) return std::nullopt;
+    for (; p != end; ++p) {
+        const auto digit = static_cast<std::uint64_t>(static_cast<unsigned char>(*p)) - '0';
+        if (digit > 9) return std::nullopt;
         magnitude = magnitude * 10 + digit;
     }
-    if (negative) return static_cast<std::int64_t>(std::uint64_t(0) - magnitude);
-    return static_cast<std::int64_t>(magnitude);
+    constexpr auto max = static_cast<std::uint64_t>(std::numeric_limits<Integer>::max());
+    if (magnitude > max + (negative ? 1 : 0)) return std::nullopt;
+    return static_cast<Integer>(negative ? std::uint64_t(0) - magnitude : magnitude);
 }
 
 enum class FloatResult { Ok, Bad, Overflow };
@@ -125,16 +129,14 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::optional<std::int32_t> NumberParse::Int(std::string_view text) {
-    auto value = ParseInteger(text, std::numeric_limits<std::int32_t>::min(),
-                              std::numeric_limits<std::int32_t>::max());
-    if (!value) return std::nullopt;
-    return static_cast<std::int32_t>(*value);
+bool NumberParse::ReadInt(std::string_view text, std::int32_t& value) {
+    const auto read = ParseInteger<std::int32_t>(text);
+    if (read) value = *read;
+    return read.has_value();
 }
 
 std::optional<std::int64_t> NumberParse::Long(std::string_view text) {
-    return ParseInteger(text, std::numeric_limits<std::int64_t>::min(),
-                        std::numeric_limits<std::int64_t>::max());
+    return ParseInteger<std::int64_t>(text);
 }
 
 std::optional<double> NumberParse::Double(std::string_view text) {

@@ -28,6 +28,32 @@ public:
     static std::optional<double> Double(std::string_view text);
     static std::optional<bool> Bool(std::string_view text);
     static std::optional<std::int32_t> HexInt(std::string_view text);
+
+private:
+    // Up to nine plain digits, which cannot leave the range; false for anything else.
+    static bool ReadPlainDigits(std::string_view text, std::int32_t& value);
+    // Int for any text: white space, sign, leading zeros and the range check.
+    static bool ReadInt(std::string_view text, std::int32_t& value);
 };
+
+// Table columns are full of plain digits, so those are read here, inline in the caller. The rest goes to
+// the full reader. The optional is made once, at the end: built on both paths, it went through memory.
+inline std::optional<std::int32_t> NumberParse::Int(std::string_view text) {
+    std::int32_t value = 0;
+    if (ReadPlainDigits(text, value) || ReadInt(text, value)) return value;
+    return std::nullopt;
+}
+
+inline bool NumberParse::ReadPlainDigits(std::string_view text, std::int32_t& value) {
+    if (text.empty() || text.size() > 9) return false;
+    std::int32_t digits = 0;
+    for (const char c : text) {
+        const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+        if (digit > 9) return false;
+        digits = digits * 10 + static_cast<std::int32_t>(digit);
+    }
+    value = digits;
+    return true;
+}
 
 }  // namespace host

@@ -12,7 +12,9 @@ namespace host {
 
 GameObject* DefaultControls::CreateUIObject(std::string_view name, Transform* parent) {
     GameObject* go = GameObject::Create(name, parent);
-    go->AddComponent<RectTransform>();
+    // The rect takes over the plain transform's place, the parent's pivot; a new element belongs at its
+    // anchors, which differ from that point whenever the parent's pivot is off centre.
+    go->AddComponent<RectTransform>()->SetAnchoredPosition({0, 0});
     go->SetLayer(parent ? parent->gameObject()->layer() : kUILayer);
     return go;
 }

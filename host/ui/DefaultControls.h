@@ -17,7 +17,8 @@ class DefaultControls {
 public:
     static constexpr int kUILayer = 5;
 
-    // An object with a rect transform, on the UI layer (or the parent's layer).
+    // An object with a rect transform, on the UI layer (or the parent's layer). It sits at its anchors
+    // (anchored position zero), wherever the parent's pivot puts the parent's rect.
     static GameObject* CreateUIObject(std::string_view name, Transform* parent = nullptr);
     // A screen overlay canvas with a canvas scaler and a graphic raycaster.
     static Canvas* CreateCanvas(std::string_view name = "Canvas", Transform* parent = nullptr);

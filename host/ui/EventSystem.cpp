@@ -15,6 +15,9 @@ namespace host {
 
 namespace {
 
+// Presses of one pointer on one object closer together than this make a run of clicks.
+constexpr float kDoubleClickSeconds = 0.3f;
+
 // Front first.
 bool InFront(const RaycastResult& a, const RaycastResult& b) {
     if (a.module != b.module && a.module && b.module) {
@@ -150,6 +153,7 @@ void EventSystem::Process() {
 void EventSystem::ProcessPointer(const PointerState& state) {
     auto [it, fresh] = pointerData_.try_emplace(state.pointerId);
     PointerEventData& data = it->second;
+    if (fresh) RestoreLastClick(data, state.pointerId);
     data.pointerId = state.pointerId;
     data.delta = fresh ? Vector2::zero() : state.position - data.position;
     data.position = state.position;
@@ -166,6 +170,7 @@ void EventSystem::ProcessPointer(const PointerState& state) {
         ProcessRelease(data, over);
         if (!state.hovers) {
             HandlePointerExitAndEnter(data, nullptr);
+            KeepLastClick(data);
             pointerData_.erase(state.pointerId);
             return;
         }
@@ -176,6 +181,23 @@ void EventSystem::ProcessPointer(const PointerState& state) {
         GameObject* target = ExecuteEvents::GetEventHandler<IScrollHandler>(over);
         ExecuteEvents::Execute<IScrollHandler>(target, data, &IScrollHandler::OnScroll);
     }
+}
+
+void EventSystem::KeepLastClick(const PointerEventData& data) {
+    const float now = Time::unscaledTime();
+    std::erase_if(lastClicks_,
+                  [&](const auto& entry) { return now - entry.second.time >= kDoubleClickSeconds; });
+    if (data.lastPress && now - data.clickTime < kDoubleClickSeconds)
+        lastClicks_[data.pointerId] = {data.lastPress, data.clickTime, data.clickCount};
+}
+
+void EventSystem::RestoreLastClick(PointerEventData& data, int pointerId) {
+    const auto kept = lastClicks_.find(pointerId);
+    if (kept == lastClicks_.end()) return;
+    data.lastPress = kept->second.press;
+    data.clickTime = kept->second.time;
+    data.clickCount = kept->second.count;
+    lastClicks_.erase(kept);
 }
 
 void EventSystem::ProcessPress(PointerEventData& data, GameObject* over) {
@@ -195,7 +217,7 @@ void EventSystem::ProcessPress(PointerEventData& data, GameObject* over) {
 
     const float now = Time::unscaledTime();
     if (pressed && Ref<GameObject>(pressed) == data.lastPress) {
-        data.clickCount = (now - data.clickTime < 0.3f) ? data.clickCount + 1 : 1;
+        data.clickCount = (now - data.clickTime < kDoubleClickSeconds) ? data.clickCount + 1 : 1;
     } else {
         data.clickCount = 1;
     }

@@ -70,6 +70,9 @@ private:
     // The front UI object under the point (canvases only: colliders belong to the world), or nullptr.
     GameObject* UiObjectAt(Vector2 screenPoint) const;
     void ProcessPointer(const PointerState& state);
+    // A finger's data goes when it lifts; its click run is kept aside so a quick second tap continues it.
+    void KeepLastClick(const PointerEventData& data);
+    void RestoreLastClick(PointerEventData& data, int pointerId);
     void ProcessPress(PointerEventData& data, GameObject* over);
     void ProcessRelease(PointerEventData& data, GameObject* over);
     void ProcessDrag(PointerEventData& data);
@@ -83,6 +86,14 @@ private:
     // The 2D colliders seen by the cameras' physics raycasters, after every UI hit.
     mutable PhysicsRaycasterBridge physics_;
     std::map<int, PointerEventData> pointerData_;
+    // What a lifted finger leaves behind for a quick second tap with the same id: its last press and
+    // run of clicks, as long as that run can still go on.
+    struct LastClick {
+        Ref<GameObject> press;
+        float time = 0.0f;
+        int count = 0;
+    };
+    std::map<int, LastClick> lastClicks_;
     int pixelDragThreshold_ = 10;
     bool enabled_ = true;
 };

@@ -19,6 +19,9 @@ struct EnumValueName {
     std::string_view name;
     E value;
 };
+// Spelled out for compilers without deduction for aggregates (clang before 17), so the form above builds.
+template <class E>
+EnumValueName(std::string_view, E) -> EnumValueName<E>;
 
 template <class E>
 concept ConfigEnum = std::is_enum_v<E> && requires(E e) {

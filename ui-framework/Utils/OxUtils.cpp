@@ -516,7 +516,8 @@ int OxUtils::GetTotalDaysFromEpochUtc() {
 // ---- texts and parsing ----
 
 std::map<int, int> OxUtils::ParseStringToDicInt(std::string_view str) {
-    return ParsePairs<int>(str, host::NumberParse::Int);
+    // A lambda, not the function's address, so the value reads inline like the key.
+    return ParsePairs<int>(str, [](std::string_view text) { return host::NumberParse::Int(text); });
 }
 
 std::map<int, float> OxUtils::ParseStringToDicInt_Float(std::string_view str) {

@@ -1,6 +1,7 @@
 #include "kit/ResourceManager/AtlasSystem/AtlasRegistry.h"
 
 #include "host/core/Engine.h"
+#include "kit/ResourceManager/AtlasSystem/LoadCloudKit.h"
 #include "kit/ResourceManager/AtlasSystem/LoadResourceKit.h"
 #include "kit/ResourceManager/AtlasSystem/LoadStreamingAssetKit.h"
 
@@ -21,6 +22,11 @@ LoadResourceKit& AtlasRegistry::resourceKit() {
 LoadStreamingAssetKit& AtlasRegistry::streamingAssetKit() {
     if (!streamingAssetKit_) streamingAssetKit_ = std::make_unique<LoadStreamingAssetKit>(allAtlas_);
     return *streamingAssetKit_;
+}
+
+LoadCloudKit& AtlasRegistry::cloudKit() {
+    if (!cloudKit_) cloudKit_ = std::make_unique<LoadCloudKit>(allAtlas_, cloud_);
+    return *cloudKit_;
 }
 
 }  // namespace velmo

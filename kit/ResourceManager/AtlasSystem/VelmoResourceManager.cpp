@@ -12,6 +12,10 @@ LoadStreamingAssetKit& VelmoResourceManager::StreamingAssetKit() {
     return AtlasRegistry::Current().streamingAssetKit();
 }
 
+LoadCloudKit& VelmoResourceManager::CloudKit() {
+    return AtlasRegistry::Current().cloudKit();
+}
+
 host::Ref<VelmoAtlas> VelmoResourceManager::GetAtlas(std::string_view key) {
     AtlasMap& atlases = AtlasRegistry::Current().allAtlas();
     auto it = atlases.find(key);

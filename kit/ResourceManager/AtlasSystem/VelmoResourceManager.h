@@ -11,6 +11,7 @@
 
 #include "host/core/Behaviour.h"
 #include "host/core/Ref.h"
+#include "kit/ResourceManager/AtlasSystem/LoadCloudKit.h"
 #include "kit/ResourceManager/AtlasSystem/LoadResourceKit.h"
 #include "kit/ResourceManager/AtlasSystem/LoadStreamingAssetKit.h"
 #include "kit/ResourceManager/AtlasSystem/VelmoAtlas.h"
@@ -21,6 +22,7 @@ class VelmoResourceManager : public host::Behaviour {
 public:
     static LoadResourceKit& ResourceKit();
     static LoadStreamingAssetKit& StreamingAssetKit();
+    static LoadCloudKit& CloudKit();
 
     // The registered atlas; none when the name is not registered or registered as none.
     static host::Ref<VelmoAtlas> GetAtlas(std::string_view key);

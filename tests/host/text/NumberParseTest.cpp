@@ -26,7 +26,10 @@ TEST(NumberParse, IntegersTakeSignAndSurroundingWhiteSpaceOnly) {
                 {"007", 7},
                 {"-0", 0},
                 {"2147483647", 2147483647},
-                {"-2147483648", std::numeric_limits<std::int32_t>::min()}};
+                {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+                {"0000000000002147483647", 2147483647},
+                {"-00000000000002147483648", std::numeric_limits<std::int32_t>::min()},
+                {"0000000000000", 0}};
     for (const auto& c : good) EXPECT_EQ(NumberParse::Int(c.text), c.value) << '"' << c.text << '"';
 
     const char* bad[] = {"",
@@ -38,6 +41,12 @@ TEST(NumberParse, IntegersTakeSignAndSurroundingWhiteSpaceOnly) {
                          "5-",
                          "2147483648",
                          "-2147483649",
+                         "4294967296",
+                         "9999999999",
+                         "12345678901",
+                         "-",
+                         "+",
+                         "0012a",
                          "0x10",
                          "12a",
                          "+-1",
@@ -54,6 +63,9 @@ TEST(NumberParse, LongsUseTheSixtyFourBitRange) {
     EXPECT_EQ(NumberParse::Long(" 1700000000123 "), 1700000000123);
     EXPECT_EQ(NumberParse::Long("9223372036854775808"), std::nullopt);
     EXPECT_EQ(NumberParse::Long("99999999999999999999999"), std::nullopt);
+    EXPECT_EQ(NumberParse::Long("18446744073709551616"), std::nullopt);  // 2^64, would wrap to 0
+    EXPECT_EQ(NumberParse::Long("00000000000000000000009223372036854775807"),
+              std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(NumberParse::Long("1,000"), std::nullopt);
 }
 

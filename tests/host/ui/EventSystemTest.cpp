@@ -62,6 +62,18 @@ private:
     float* total_;
 };
 
+// Writes "<object> <clickCount>" for each click.
+class ClickCounter : public Behaviour, public IPointerClickHandler {
+public:
+    explicit ClickCounter(Journal* journal) : journal_(journal) {}
+    void OnPointerClick(PointerEventData& e) override {
+        journal_->push_back(gameObject()->name() + " " + std::to_string(e.clickCount));
+    }
+
+private:
+    Journal* journal_;
+};
+
 class PointerEvents : public testing::UiTest {
 public:
     PointerEvents() {
@@ -198,6 +210,36 @@ TEST_F(PointerEvents, ADestroyedHandlerIsSkipped) {
     input().Release(0, onButton);
     Frame();
     EXPECT_EQ(journal, (Journal{"button.enter", "panel.enter", "button.down", "panel.exit"}));
+}
+
+TEST_F(PointerEvents, QuickTapsOfOneFingerOnOneObjectCountAsARun) {
+    Journal clicks;
+    button->gameObject()->AddComponent<ClickCounter>(&clicks);
+    panel->gameObject()->AddComponent<ClickCounter>(&clicks);
+    const auto tap = [&](int finger, Vector2 at) {
+        input().Press(finger, at);
+        Frame();
+        input().Release(finger, at);
+        Frame();
+    };
+    tap(0, onButton);
+    tap(0, onButton);
+    tap(0, onButton);
+    Frames(30);  // half a second: the run is over
+    tap(0, onButton);
+    tap(0, onPanel);  // another object starts its own run
+    tap(0, onPanel);
+    tap(1, onPanel);  // and so does another finger
+    input().Press(PointerState::kMousePointerId, onButton);  // the mouse, which stays, counts as before
+    Frame();
+    input().Release(PointerState::kMousePointerId, onButton);
+    Frame();
+    input().Press(PointerState::kMousePointerId, onButton);
+    input().Release(PointerState::kMousePointerId, onButton);
+    Frame();
+    EXPECT_EQ(clicks, (Journal{"button 1", "button 2", "button 3", "button 1", "panel 1", "panel 2", "panel 1",
+                               "button 1", "button 2"}));
+    EXPECT_EQ(EventSystem::current().GetPointerData(0), nullptr) << "a lifted finger leaves no pointer behind";
 }
 
 class ButtonClicks : public testing::UiTest {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include "host/ui/Button.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
 #include "tests/host/ui/UiTest.h"
 
 namespace host {
@@ -87,6 +90,42 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, -100, 200, 200},
                  {-200, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A new element stretched over its parent covers it, wherever the parent's pivot puts the parent's rect.
+class NewChildUnderPivot : public RectLayout, public ::testing::WithParamInterface<Vector2> {};
+
+TEST_P(NewChildUnderPivot, StretchedOverItsParentCoversIt) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* band = RT(DefaultControls::CreateImage("band", canvas->transform()));
+    band->SetAnchorMin({0, 0});
+    band->SetAnchorMax({1, 0});
+    band->SetPivot(GetParam());
+    band->SetSizeDelta({0, 72});
+    RectTransform* title = RT(DefaultControls::CreateText("title", band));
+    title->SetAnchorMin({0, 0});
+    title->SetAnchorMax({1, 1});
+    title->SetSizeDelta({0, 0});
+    EXPECT_EQ(title->anchoredPosition(), Vector2(0, 0));
+    const auto want = band->GetWorldCorners();
+    const auto got = title->GetWorldCorners();
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_FLOAT_EQ(got[i].x, want[i].x) << "corner " << i;
+        EXPECT_FLOAT_EQ(got[i].y, want[i].y) << "corner " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pivots, NewChildUnderPivot,
+                         ::testing::Values(Vector2(0.5f, 0.5f), Vector2(0.5f, 0), Vector2(0, 0), Vector2(1, 1),
+                                           Vector2(0.2f, 0.9f)));
+
+TEST_F(RectLayout, ANewPointChildSitsAtItsAnchorsUnderAnOffCentrePivot) {
+    RectTransform* parent = RT(DefaultControls::CreateUIObject("parent"));
+    parent->SetPivot({0, 0});
+    parent->SetSizeDelta({400, 200});
+    RectTransform* child = RT(DefaultControls::CreateUIObject("child", parent));
+    EXPECT_EQ(child->anchoredPosition(), Vector2(0, 0));
+    EXPECT_EQ(child->localPosition(), Vector3(200, 100, 0));  // the parent's centre
+}
 
 TEST_F(RectLayout, OffsetsMoveTheEdgesAndKeepTheOthers) {
     GameObject* parentGo = DefaultControls::CreateUIObject("parent");

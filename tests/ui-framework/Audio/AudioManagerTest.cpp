@@ -172,8 +172,7 @@ TEST_F(AudioManagerTest, FadeInReachesTheEntrysVolumeAtItsRateAndKeepsItsTurnFor
     EXPECT_LT(source->volume(), 0.3f);
     EXPECT_GT(source->volume(), 0.28f);
     RunUntil(start + 4.55);
-    EXPECT_GE(source->volume(), 0.3f);
-    EXPECT_LT(source->volume(), 0.3f + 1.0f / 60 / 15 + 1e-6f);
+    EXPECT_FLOAT_EQ(source->volume(), 0.3f);  // the last step stops at the target
 
     // A second fade-in while the first keeps its turn starts at once at volume 1.
     RunUntil(start + 19.3);

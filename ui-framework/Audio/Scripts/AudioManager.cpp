@@ -168,7 +168,8 @@ host::Routine AudioManager::FadeInRoutine(std::string soundName, float duration)
         co_return;
     }
     while (Living(source) && source->volume() < target) {
-        source->SetVolume(source->volume() + host::Time::deltaTime() / duration);
+        // The last step stops at the target rather than passing it.
+        source->SetVolume(std::min(target, source->volume() + host::Time::deltaTime() / duration));
         co_await host::NextFrame{};
     }
     co_await host::WaitSeconds{duration};

@@ -69,7 +69,7 @@ TEST_F(SceneMusicTest, MenuRoomHomeMenuFadesEachMusicInAndOut) {
     ChangeTo("scene_menu");
     EXPECT_EQ(music->CurrentBgMusic(), QLX::AudioName::Menu);
     ASSERT_TRUE(Playing("Menu"));
-    // Rises by the frame's seconds over 15 until the entry's 0.3 (4.5 s), within one step.
+    // Rises by the frame's seconds over 15 until the entry's 0.3 (4.5 s), and stops there.
     float last = Volume("Menu");
     for (int frame = 0; frame < 60; ++frame) {
         Frame();
@@ -77,7 +77,7 @@ TEST_F(SceneMusicTest, MenuRoomHomeMenuFadesEachMusicInAndOut) {
         last = Volume("Menu");
     }
     Seconds(20);
-    EXPECT_NEAR(Volume("Menu"), 0.3f, 1.0f / 60 / 15);
+    EXPECT_FLOAT_EQ(Volume("Menu"), 0.3f);
 
     // The change begins: the menu fades out over 1.5 s, still recorded as current.
     scenes->ChangeScene("scene_room", "");
@@ -92,7 +92,7 @@ TEST_F(SceneMusicTest, MenuRoomHomeMenuFadesEachMusicInAndOut) {
     Seconds(6);
     EXPECT_NEAR(Volume("Gameplay"), 0.4f, 0.02f);
     Seconds(20);
-    EXPECT_NEAR(Volume("Gameplay"), 0.8f, 1.0f / 60 / 15);
+    EXPECT_FLOAT_EQ(Volume("Gameplay"), 0.8f);
 
     // The home scene has no music: silence.
     ChangeTo("scene_hive");
@@ -110,7 +110,7 @@ TEST_F(SceneMusicTest, MenuRoomHomeMenuFadesEachMusicInAndOut) {
 TEST_F(SceneMusicTest, MenuToMenuRestartsTheMusicWithANewFadeIn) {
     ChangeTo("scene_menu");
     Seconds(25);
-    ASSERT_NEAR(Volume("Menu"), 0.3f, 1.0f / 60 / 15);
+    ASSERT_FLOAT_EQ(Volume("Menu"), 0.3f);
     ChangeTo("scene_menu");
     EXPECT_TRUE(Playing("Menu"));
     EXPECT_LT(Volume("Menu"), 0.05f);

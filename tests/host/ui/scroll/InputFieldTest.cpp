@@ -273,5 +273,24 @@ TEST_F(InputFieldTyping, TapsPlaceTheCaretDragsSelectAndADoubleTapTakesAWord) {
     EXPECT_EQ(field->caretGraphic(), nullptr) << "no caret without the focus";
 }
 
+TEST_F(InputFieldTyping, TwoQuickTapsOfAFingerTakeAWord) {
+    field->SetText("red blue");
+    RectTransform* area = RT(label);
+    area->SetAnchorMin({0, 0});
+    area->SetAnchorMax({1, 1});
+    area->SetSizeDelta({0, 0});
+    area->SetAnchoredPosition({0, 0});
+    Click();
+    ASSERT_TRUE(field->isFocused());
+    const TextLayout layout = label->GenerateLayout();
+    ASSERT_GE(layout.glyphs.size(), 8u);
+    const float overBlue = label->transform()->TransformPoint({layout.glyphs[5].quad.xMin(), 0, 0}).x + 1;
+    Frames(30);
+    ScrollTest::Click({overBlue, 120});
+    EXPECT_FALSE(field->HasSelection());
+    ScrollTest::Click({overBlue, 120});  // the finger lifted in between: still the second tap of a pair
+    EXPECT_EQ(field->SelectedText(), "blue");
+}
+
 }  // namespace
 }  // namespace host

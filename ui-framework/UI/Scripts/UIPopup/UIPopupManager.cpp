@@ -1,6 +1,7 @@
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "host/core/Debug.h"
@@ -8,8 +9,17 @@
 #include "ui-framework/UI/Scripts/Base/UIManager.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopup.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupController.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIPopupName.h"
 
 namespace tarn::ui {
+
+void UIPopupManager::ShowMessageDialog(std::string title, std::string message,
+                                       UIMessageBox::MessageBoxType type,
+                                       UIMessageBox::OnMessageBoxAction callback) {
+    ShowPopup(ToString(UIPopupName::MessageBox),
+              std::make_shared<UIMessageBox::MessageBoxParam>(type, std::move(callback), std::move(title),
+                                                              std::move(message)));
+}
 
 void UIPopupManager::ShowPopup(std::string_view name, UIParameter ps) {
     UIManager::DebugLog("ShowPopup " + std::string(name), this);

@@ -20,6 +20,7 @@
 #include "host/core/Ref.h"
 #include "host/core/Routine.h"
 #include "ui-framework/UI/Scripts/Base/UIParam.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIMessageBox.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupDatabase.h"
 
 namespace host {
@@ -45,6 +46,9 @@ public:
     // Shows the named popup, building it on first use. A popup that is hiding finishes its hide first;
     // the show follows in the first frame after.
     void ShowPopup(std::string_view name, UIParameter ps = {});
+    // Shows "MessageBox" with a parameter of these four values.
+    void ShowMessageDialog(std::string title, std::string message, UIMessageBox::MessageBoxType type,
+                           UIMessageBox::OnMessageBoxAction callback = {});
     // Look-ups only, never building; none for a name not shown yet or whose popup was destroyed.
     UIPopupController* GetPopupController(std::string_view name) const;
     UIPopup* GetPopup(std::string_view name) const;
