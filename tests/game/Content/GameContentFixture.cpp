@@ -5,6 +5,7 @@
 
 #include "content/tool/ContentTool.h"
 #include "game/Scripts/Common/LingoLocalizationManager.h"
+#include "game/Scripts/Configs/ConfigManager.h"
 
 namespace velmo::testing {
 
@@ -21,8 +22,14 @@ fs::path ContentSource() {
 }  // namespace
 
 void GameContentFixture::SetUp() {
+    PackBundle("configs");
     PackResource(LingoLocalizationManager::kTableResource);
     log->Clear();
+
+    host::Task<> init = ConfigManager::Init();
+    for (int i = 0; i < 10 && !init.IsCompleted(); ++i) Frame();
+    ASSERT_TRUE(init.IsCompleted());
+    ASSERT_FALSE(init.IsFaulted());
     ASSERT_TRUE(LingoLocalizationManager::LoadBuiltInTable());
     loadLines_ = log->Texts();
     log->Clear();

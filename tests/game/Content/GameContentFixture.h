@@ -1,8 +1,8 @@
 #pragma once
 // GameContentFixture: the game's authored content as a player's install holds it. Each test packs the
 // source folders under content/ with the content tool into a fresh streaming-assets folder, loads the
-// built-in localisation table, and keeps what the loading wrote to the log. Checks of further bundles
-// (tables, maps, sprites, sounds) pack them with PackBundle.
+// "configs" bundle through ConfigManager and the built-in localisation table, and keeps what the loading
+// wrote to the log. Checks of further bundles (maps, sprites, sounds) pack them with PackBundle.
 
 #include <string>
 #include <string_view>
