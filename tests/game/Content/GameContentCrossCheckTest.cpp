@@ -19,6 +19,7 @@
 #include "kit/ConfigSystem/CellConverter.h"
 #include "tests/game/Content/ContentReport.h"
 #include "tests/game/Content/GameContentFixture.h"
+#include "tests/game/Scripts/Configs/ConfigRowCounts.h"
 
 namespace velmo {
 namespace {
@@ -85,29 +86,7 @@ protected:
 
 TEST_F(GameContent, LoadsEveryTableWithoutALoaderLine) {
     EXPECT_TRUE(loadLines().empty()) << loadLines().front();
-    const std::vector<std::pair<const char*, std::size_t>> counts = {
-        {"ConfigRoom", M::ConfigRoom().Records().size()},
-        {"ConfigRoomType", M::ConfigRoomType().Records().size()},
-        {"ConfigRoomTheme", M::ConfigRoomTheme().Records().size()},
-        {"ConfigDeco", M::ConfigDeco().Records().size()},
-        {"ConfigDecoColor", M::ConfigDecoColor().Records().size()},
-        {"ConfigDecoTheme", M::ConfigDecoTheme().Records().size()},
-        {"ConfigDecoArea", M::ConfigDecoArea().Records().size()},
-        {"ConfigHiveShop", M::ConfigHiveShop().Records().size()},
-        {"ConfigHiveThemeUnlock", M::ConfigHiveThemeUnlock().Records().size()},
-        {"ConfigHiveDecoGroup", M::ConfigHiveDecoGroup().Records().size()},
-        {"ConfigHiveRoom", M::ConfigHiveRoom().Records().size()},
-        {"ConfigShop", M::ConfigShop().Records().size()},
-        {"ConfigGacha", M::ConfigGacha().Records().size()},
-        {"ConfigGachaRate", M::ConfigDecoGacha().Records().size()},
-        {"ConfigWonder", M::ConfigWonder().Records().size()},
-        {"ConfigRoomChallenge", M::ConfigRoomChallenge().Records().size()},
-        {"ConfigLevelChallenge", M::ConfigLevelChallenge().Records().size()},
-        {"ConfigGachaFindout", M::ConfigDecoGachaFindout().Records().size()},
-        {"ConfigFindout", M::ConfigFindout().Records().size()},
-        {"ConfigFindoutReward", M::ConfigFindoutReward().Records().size()},
-        {"ConfigRateDecoCard", M::ConfigRateDecoCard().Records().size()}};
-    for (const auto& [table, rows] : counts) EXPECT_GT(rows, 0u) << table << " is empty";
+    for (const auto& [table, rows] : testing::RowCounts()) EXPECT_GT(rows, 0u) << table << " is empty";
 }
 
 TEST_F(GameContent, TheRoadStartsWithTheTutorialRoomsAndItsTypesAndThemesExist) {
