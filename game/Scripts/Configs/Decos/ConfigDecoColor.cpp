@@ -2,11 +2,6 @@
 
 namespace velmo {
 
-std::vector<ConfigField<ConfigDecoColorRecord>> ConfigDecoColorRecord::ConfigFields() {
-    using R = ConfigDecoColorRecord;
-    return {Field<&R::Id>("Id"), Field<&R::DecoId>("DecoId"), Field<&R::ColorId>("ColorId")};
-}
-
 void ConfigDecoColor::RebuildIndex() {
     RebuildIndexByField<std::string>("Id", false);
     RebuildIndexByField<int>("DecoId", true);

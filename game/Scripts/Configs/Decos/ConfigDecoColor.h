@@ -3,20 +3,12 @@
 // decoration id "<decoId>_<colorId>", looked up as text ("01_2" is not "1_2").
 
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "game/Scripts/Configs/Decos/ConfigDecoColorRecord.h"
 #include "kit/ConfigSystem/ConfigDataTable.h"
 
 namespace velmo {
-
-struct ConfigDecoColorRecord {
-    std::string Id;
-    int DecoId = 0;   // the plain decoration
-    int ColorId = 0;  // the colour number
-
-    static std::vector<ConfigField<ConfigDecoColorRecord>> ConfigFields();
-};
 
 class ConfigDecoColor : public ConfigDataTable<ConfigDecoColorRecord> {
 public:

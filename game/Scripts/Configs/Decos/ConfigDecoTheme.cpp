@@ -2,11 +2,6 @@
 
 namespace velmo {
 
-std::vector<ConfigField<ConfigDecoThemeRecord>> ConfigDecoThemeRecord::ConfigFields() {
-    using R = ConfigDecoThemeRecord;
-    return {Field<&R::Id>("Id"), Field<&R::Name>("Name")};
-}
-
 void ConfigDecoTheme::RebuildIndex() {
     RebuildIndexByField<int>("Id", false);
 }

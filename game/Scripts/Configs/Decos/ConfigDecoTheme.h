@@ -1,19 +1,10 @@
 #pragma once
 // ConfigDecoTheme: the decoration themes (text "ConfigDecoTheme"); each has an atlas of its own.
 
-#include <string>
-#include <vector>
-
+#include "game/Scripts/Configs/Decos/ConfigDecoThemeRecord.h"
 #include "kit/ConfigSystem/ConfigDataTable.h"
 
 namespace velmo {
-
-struct ConfigDecoThemeRecord {
-    int Id = 0;
-    std::string Name;
-
-    static std::vector<ConfigField<ConfigDecoThemeRecord>> ConfigFields();
-};
 
 class ConfigDecoTheme : public ConfigDataTable<ConfigDecoThemeRecord> {
 public:

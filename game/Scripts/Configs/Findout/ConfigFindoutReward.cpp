@@ -13,12 +13,6 @@ std::uint32_t ClockSeed() {
 }
 }  // namespace
 
-std::vector<ConfigField<ConfigFindoutRewardRecord>> ConfigFindoutRewardRecord::ConfigFields() {
-    using R = ConfigFindoutRewardRecord;
-    return {Field<&R::Id>("Id"), Field<&R::Name>("Name"), Field<&R::MinNumber>("MinNumber"),
-            Field<&R::MaxNum>("MaxNum"), Field<&R::Rate>("Rate")};
-}
-
 ConfigFindoutReward::ConfigFindoutReward() : random_(ClockSeed()) {}
 
 void ConfigFindoutReward::RebuildIndex() {

@@ -3,23 +3,13 @@
 // of 1 to 4 or 7 names that currency (an ItemType value); any other id makes a decoration card. The table
 // draws from a generator of its own, seeded by the clock when the table is made.
 
-#include <string>
 #include <vector>
 
+#include "game/Scripts/Configs/Findout/ConfigFindoutRewardRecord.h"
 #include "host/core/RandomGenerator.h"
 #include "kit/ConfigSystem/ConfigDataTable.h"
 
 namespace velmo {
-
-struct ConfigFindoutRewardRecord {
-    int Id = 0;
-    std::string Name;
-    int MinNumber = 0;  // the drawn amount is from MinNumber up to but not including MaxNum
-    int MaxNum = 0;
-    double Rate = 0.0;  // weight
-
-    static std::vector<ConfigField<ConfigFindoutRewardRecord>> ConfigFields();
-};
 
 class ConfigFindoutReward : public ConfigDataTable<ConfigFindoutRewardRecord> {
 public:

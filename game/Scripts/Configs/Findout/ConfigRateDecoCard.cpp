@@ -2,11 +2,6 @@
 
 namespace velmo {
 
-std::vector<ConfigField<ConfigRateDecoCardRecord>> ConfigRateDecoCardRecord::ConfigFields() {
-    using R = ConfigRateDecoCardRecord;
-    return {Field<&R::Id>("Id"), Field<&R::Rate>("Rate")};
-}
-
 void ConfigRateDecoCard::RebuildIndex() {
     RebuildIndexByField<int>("Id", false);
 }

@@ -2,18 +2,10 @@
 // ConfigRateDecoCard: the chance of a decoration card at each pick of the find-out result draw (text
 // "ConfigRateDecoCard"); Id is the pick's number.
 
-#include <vector>
-
+#include "game/Scripts/Configs/Findout/ConfigRateDecoCardRecord.h"
 #include "kit/ConfigSystem/ConfigDataTable.h"
 
 namespace velmo {
-
-struct ConfigRateDecoCardRecord {
-    int Id = 0;
-    double Rate = 0.0;  // probability from 0 to 1
-
-    static std::vector<ConfigField<ConfigRateDecoCardRecord>> ConfigFields();
-};
 
 class ConfigRateDecoCard : public ConfigDataTable<ConfigRateDecoCardRecord> {
 public:

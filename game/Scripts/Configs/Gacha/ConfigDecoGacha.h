@@ -2,24 +2,10 @@
 // ConfigDecoGacha: the cards of the gacha boxes (text "ConfigGachaRate"). A box's pool is the cards whose
 // ThemeId is the box's ThemeId.
 
-#include <string>
-#include <vector>
-
 #include "game/Scripts/Configs/Gacha/ConfigDecoCardTable.h"
+#include "game/Scripts/Configs/Gacha/ConfigDecoGachaRecord.h"
 
 namespace velmo {
-
-struct ConfigDecoGachaRecord {
-    int Id = 0;  // the decoration the card grants
-    std::string Name;
-    std::string ThemeId;  // the pool key
-    float Rate = 0.0f;    // weight
-    int Star = 0;         // rarity: 1, 2 or 3
-
-    static std::vector<ConfigField<ConfigDecoGachaRecord>> ConfigFields() {
-        return DecoCardFields<ConfigDecoGachaRecord>();
-    }
-};
 
 class ConfigDecoGacha : public ConfigDecoCardTable<ConfigDecoGachaRecord> {
 public:

@@ -2,11 +2,6 @@
 
 namespace velmo {
 
-std::vector<ConfigField<ConfigHiveRoomRecord>> ConfigHiveRoomRecord::ConfigFields() {
-    using R = ConfigHiveRoomRecord;
-    return {Field<&R::Index>("Index"), Field<&R::Coin>("Coin"), Field<&R::Wood>("Wood")};
-}
-
 void ConfigHiveRoom::RebuildIndex() {
     RebuildIndexByField<int>("Index", false);
 }

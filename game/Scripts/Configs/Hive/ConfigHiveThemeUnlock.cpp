@@ -2,12 +2,6 @@
 
 namespace velmo {
 
-std::vector<ConfigField<ConfigHiveThemeUnlockRecord>> ConfigHiveThemeUnlockRecord::ConfigFields() {
-    using R = ConfigHiveThemeUnlockRecord;
-    return {Field<&R::Id>("Id"), Field<&R::DecoPriceFactor>("DecoPriceFactor"), Field<&R::Enable>("Enable"),
-            Field<&R::UnlockType>("UnlockType"), Field<&R::UnlockRequire>("UnlockRequire")};
-}
-
 void ConfigHiveThemeUnlock::RebuildIndex() {
     RebuildIndexByField<int>("Id", false);
     RebuildIndexByField<bool>("Enable", true);

@@ -2,28 +2,10 @@
 // ConfigLevelChallenge: one row per challenge level (text "ConfigLevelChallenge"): how many rooms of each
 // difficulty the day's set holds, and the count ranges of limited rooms ("<min>_<max>").
 
-#include <string>
-#include <vector>
-
+#include "game/Scripts/Configs/Room/ConfigLevelChallengeRecord.h"
 #include "kit/ConfigSystem/ConfigDataTable.h"
 
 namespace velmo {
-
-struct ConfigLevelChallengeRecord {
-    int Level = 0;
-    int EasyRoom = 0;
-    int MediumRoom = 0;
-    int HardRoom = 0;
-    int EventRoom = 0;
-    std::string LimitDecorMinMaxDecor;
-    std::string LimitDecorMinMaxShadow;
-    std::string LimitShadowMinMaxDecor;
-    std::string LimitShadowMinMaxShadow;
-    std::string Normal;
-    std::string Milestones;
-
-    static std::vector<ConfigField<ConfigLevelChallengeRecord>> ConfigFields();
-};
 
 class ConfigLevelChallenge : public ConfigDataTable<ConfigLevelChallengeRecord> {
 public:

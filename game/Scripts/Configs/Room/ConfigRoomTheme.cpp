@@ -2,16 +2,6 @@
 
 namespace velmo {
 
-std::vector<ConfigField<ConfigRoomThemeRecord>> ConfigRoomThemeRecord::ConfigFields() {
-    using R = ConfigRoomThemeRecord;
-    return {Field<&R::Id>("Id"),
-            Field<&R::Name>("Name"),
-            Field<&R::CompletedReward>("CompletedReward"),
-            Field<&R::StickerType>("StickerType"),
-            Field<&R::MainColor>("MainColor"),
-            Field<&R::AllThemes>("AllThemes")};
-}
-
 void ConfigRoomTheme::RebuildIndex() {
     RebuildIndexByField<int>("Id", false);
 }

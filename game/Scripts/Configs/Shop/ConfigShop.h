@@ -3,36 +3,15 @@
 // shared by every reader for the whole process; the one change they take is SetRewards, with which a home
 // pack's offer puts its own rewards on its row.
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/Scripts/Common/QLXItem.h"
+#include "game/Scripts/Configs/Shop/ConfigShopRecord.h"
 #include "game/Scripts/Configs/Shop/PackageType.h"
 #include "game/Scripts/Configs/Shop/PowerType.h"
 #include "kit/ConfigSystem/ConfigDataTable.h"
 
 namespace velmo {
-
-struct ConfigShopRecord {
-    int Id = 0;
-    std::string Name;
-    PowerType Type = PowerType::Coin;
-    int Amount = 0;
-    float Price = 0.0f;  // real-money price shown for store products
-    bool HasAds = false;
-    std::string Rewards;  // item-list text of what the row grants
-    std::string ProductId;
-    std::string ProductType;
-    int Discount = 0;
-    int IdIcon = 0;
-    PackageType PackType = PackageType::None;
-
-    // Rewards read as an item list at every call (SetRewards may have changed it); none for an empty cell.
-    std::optional<QLXItemList> ListRewards() const;
-
-    static std::vector<ConfigField<ConfigShopRecord>> ConfigFields();
-};
 
 class ConfigShop : public ConfigDataTable<ConfigShopRecord> {
 public:

@@ -2,22 +2,6 @@
 
 namespace velmo {
 
-std::vector<ConfigField<ConfigWonderRecord>> ConfigWonderRecord::ConfigFields() {
-    using R = ConfigWonderRecord;
-    return {Field<&R::Id>("Id"),
-            Field<&R::Name>("Name"),
-            Field<&R::InsprieName>("InsprieName"),
-            Field<&R::MainColor>("MainColor"),
-            Field<&R::ShadowHexColor>("ShadowHexColor"),
-            Field<&R::AllThemes>("AllThemes"),
-            Field<&R::TurnTime>("TurnTime"),
-            Field<&R::MinCoin>("MinCoin"),
-            Field<&R::MaxCoin>("MaxCoin"),
-            Field<&R::SubCoinPerSecond>("SubCoinPerSecond"),
-            Field<&R::RewardCompleted>("RewardCompleted"),
-            Field<&R::BackgroundID>("BackgroundID")};
-}
-
 void ConfigWonder::RebuildIndex() {
     RebuildIndexByField<int>("Id", false);
 }

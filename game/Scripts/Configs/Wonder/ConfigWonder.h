@@ -2,36 +2,10 @@
 // ConfigWonder: the wonder rooms (text "ConfigWonder"), one saved progress entry per row. A turn finished in
 // t seconds below TurnTime pays MaxCoin - t * SubCoinPerSecond, later ones MinCoin.
 
-#include <string>
-#include <vector>
-
-#include "game/Scripts/Configs/ConfigIntListCache.h"
-#include "game/Scripts/Configs/Room/MainColorType.h"
+#include "game/Scripts/Configs/Wonder/ConfigWonderRecord.h"
 #include "kit/ConfigSystem/ConfigDataTable.h"
 
 namespace velmo {
-
-struct ConfigWonderRecord {
-    int Id = 0;
-    std::string Name;
-    std::string InsprieName;  // what the wonder is modelled on, shown on its card
-    MainColorType MainColor = MainColorType::Grey;
-    std::string ShadowHexColor;
-    std::string AllThemes;
-    int TurnTime = 0;
-    int MinCoin = 0;
-    int MaxCoin = 0;
-    int SubCoinPerSecond = 0;
-    std::string RewardCompleted;  // item-list text
-    int BackgroundID = 0;
-
-    const std::vector<int>& GetAllThemes() const { return allThemes_.Get(AllThemes); }
-
-    static std::vector<ConfigField<ConfigWonderRecord>> ConfigFields();
-
-private:
-    ConfigIntListCache allThemes_;
-};
 
 class ConfigWonder : public ConfigDataTable<ConfigWonderRecord> {
 public:
