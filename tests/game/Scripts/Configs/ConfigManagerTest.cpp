@@ -11,6 +11,7 @@
 #include "host/core/Debug.h"
 #include "host/core/Engine.h"
 #include "tests/game/Scripts/Configs/ConfigFixtureTables.h"
+#include "tests/game/Scripts/Configs/ConfigRowCounts.h"
 #include "tests/kit/AtlasSystem/AtlasFixture.h"
 
 namespace velmo {
@@ -31,30 +32,7 @@ protected:
     std::vector<std::string> Errors() { return log->Texts(LogType::Error); }
 };
 
-// The row count of every table, in declaration order.
-std::vector<std::pair<std::string, std::size_t>> RowCounts() {
-    return {{"ConfigRoom", M::ConfigRoom().Records().size()},
-            {"ConfigRoomType", M::ConfigRoomType().Records().size()},
-            {"ConfigRoomTheme", M::ConfigRoomTheme().Records().size()},
-            {"ConfigDeco", M::ConfigDeco().Records().size()},
-            {"ConfigDecoColor", M::ConfigDecoColor().Records().size()},
-            {"ConfigDecoTheme", M::ConfigDecoTheme().Records().size()},
-            {"ConfigDecoArea", M::ConfigDecoArea().Records().size()},
-            {"ConfigHiveShop", M::ConfigHiveShop().Records().size()},
-            {"ConfigHiveThemeUnlock", M::ConfigHiveThemeUnlock().Records().size()},
-            {"ConfigHiveDecoGroup", M::ConfigHiveDecoGroup().Records().size()},
-            {"ConfigHiveRoom", M::ConfigHiveRoom().Records().size()},
-            {"ConfigShop", M::ConfigShop().Records().size()},
-            {"ConfigGacha", M::ConfigGacha().Records().size()},
-            {"ConfigDecoGacha", M::ConfigDecoGacha().Records().size()},
-            {"ConfigWonder", M::ConfigWonder().Records().size()},
-            {"ConfigRoomChallenge", M::ConfigRoomChallenge().Records().size()},
-            {"ConfigLevelChallenge", M::ConfigLevelChallenge().Records().size()},
-            {"ConfigFindout", M::ConfigFindout().Records().size()},
-            {"ConfigFindoutReward", M::ConfigFindoutReward().Records().size()},
-            {"ConfigDecoGachaFindout", M::ConfigDecoGachaFindout().Records().size()},
-            {"ConfigRateDecoCard", M::ConfigRateDecoCard().Records().size()}};
-}
+using testing::RowCounts;
 
 TEST_F(ConfigManagerTest, InitFillsAllTablesFromTheConfigsBundleWithTheirIndexes) {
     WriteTextBundle("configs", testing::FixtureTables());
