@@ -1,6 +1,8 @@
 #include "host/storage/DurableFile.h"
 
 #include <cerrno>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "host/core/Debug.h"
@@ -19,6 +21,90 @@ bool IsMissing(std::error_code error) {
     return error == std::errc::no_such_file_or_directory;
 }
 
+
+// Parses into ordered JSON with each member appended in constant time: nlohmann's own parser inserts through
+// the ordered object's linear search, which makes a large object (a thousand rooms) quadratic. A repeated
+// member replaces the earlier one in its place, as that parser does.
+class OrderedParse final : public nlohmann::json_sax<nlohmann::ordered_json> {
+public:
+    using Json = nlohmann::ordered_json;
+
+    explicit OrderedParse(Json& root) : root_(root) {}
+
+    std::string problem;
+
+    bool null() override { return Put(nullptr) != nullptr; }
+    bool boolean(bool value) override { return Put(value) != nullptr; }
+    bool number_integer(number_integer_t value) override { return Put(value) != nullptr; }
+    bool number_unsigned(number_unsigned_t value) override { return Put(value) != nullptr; }
+    bool number_float(number_float_t value, const string_t&) override { return Put(value) != nullptr; }
+    bool string(string_t& value) override { return Put(std::move(value)) != nullptr; }
+    bool binary(binary_t& value) override { return Put(Json::binary(std::move(value))) != nullptr; }
+    bool start_object(std::size_t) override {
+        open_.push_back({Put(Json::object()), {}});
+        return true;
+    }
+    bool key(string_t& name) override {
+        Open& object = open_.back();
+        // As the plain list it is: the object's own operator[] takes a name.
+        auto& members = static_cast<Json::object_t::Container&>(object.value->get_ref<Json::object_t&>());
+        if (members.size() == kIndexFrom && object.index.empty())
+            for (std::size_t i = 0; i < members.size(); ++i) object.index.emplace(members[i].first, i);
+        std::optional<std::size_t> at;
+        if (!object.index.empty()) {
+            if (const auto found = object.index.find(name); found != object.index.end()) at = found->second;
+        } else {
+            for (std::size_t i = 0; i < members.size() && !at; ++i)
+                if (members[i].first == name) at = i;
+        }
+        if (!at) {
+            at = members.size();
+            if (!object.index.empty()) object.index.emplace(name, *at);
+            members.emplace_back(std::move(name), nullptr);
+        }
+        member_ = &members[*at].second;
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override {
+        open_.push_back({Put(Json::array()), {}});
+        return true;
+    }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception& error) override {
+        problem = dynamic_cast<const nlohmann::json::parse_error*>(&error)
+                      ? "bad JSON at byte " + std::to_string(position)
+                      : error.what();
+        return false;
+    }
+
+private:
+    static constexpr std::size_t kIndexFrom = 16;  // smaller objects are searched member by member
+    struct Open {
+        Json* value;
+        std::unordered_map<std::string, std::size_t> index;  // member positions, for large objects
+    };
+
+    // Only the innermost open value grows, so pointers to the open ones stay valid.
+    Json* Put(Json value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        Json& container = *open_.back().value;
+        if (container.is_array()) return &container.emplace_back(std::move(value));
+        *member_ = std::move(value);
+        return member_;
+    }
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+
+    Json& root_;
+    std::vector<Open> open_;
+    Json* member_ = nullptr;
+};
 }  // namespace
 
 struct DurableFile::Version {
@@ -71,7 +157,11 @@ DurableFile::Version DurableFile::Examine(const std::filesystem::path& path, con
     }
     // Whatever the parser or the check throws on hostile content makes the file damaged, nothing more.
     try {
-        version.document = nlohmann::ordered_json::parse(text);
+        OrderedParse parse(version.document);
+        if (!nlohmann::ordered_json::sax_parse(text, &parse)) {
+            version.problem = parse.problem;
+            return version;
+        }
         if (check && !check(version.document)) {
             version.problem = "unexpected content";
             return version;

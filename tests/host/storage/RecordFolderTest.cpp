@@ -308,5 +308,27 @@ TEST(RecordFolder, ASavedFileHoldsTheKeyAndTheRecord) {
     EXPECT_EQ(json::parse(text), (json{{"key", "a%2Fb"}, {"record", {{"Version", 7}}}}));
 }
 
+TEST(RecordFolder, ARecordReadsBackInFileOrderAndARepeatedMemberKeepsItsFirstPlace) {
+    FaultInjectingFileSystem disk;
+    // Large enough that members are found through the index, with a repeat on each side of it.
+    std::string members;
+    std::vector<std::string> order;
+    for (int i = 40; i > 0; --i) {
+        members += "\"m" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+        order.push_back("m" + std::to_string(i));
+    }
+    const std::string text = R"({"key":"Big","record":{"b":1,"a":2,"b":3,)" + members + R"("m7":-7,"a":4}})";
+    disk.PutFile(DurableFile(disk, kDir, KeyFileName::Stem("Big")).currentPath(), text);
+    const std::optional<json> record = RecordFolder(disk, kDir).Read("Big");
+    ASSERT_TRUE(record.has_value());
+    std::vector<std::string> names;
+    for (const auto& [name, value] : record->items()) names.push_back(name);
+    order.insert(order.begin(), {"b", "a"});
+    EXPECT_EQ(names, order);
+    EXPECT_EQ(record->at("b"), 3);
+    EXPECT_EQ(record->at("a"), 4);
+    EXPECT_EQ(record->at("m7"), -7);
+}
+
 }  // namespace
 }  // namespace host
