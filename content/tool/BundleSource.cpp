@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 
 #include "content/tool/ContentError.h"
 
@@ -33,6 +35,15 @@ void SortAndCheckNames(std::vector<BundleSource::File>& files, const char* kind)
     }
 }
 
+// A CR before each LF would end up in every row's last cell, so table texts carry LF line ends only.
+void CheckTableLineEnds(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ContentError(path, "cannot be read");
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.find('\r') != std::string::npos)
+        throw ContentError(path, "has CR line ends; a table text ends its lines with LF only");
+}
+
 }  // namespace
 
 BundleSource BundleSource::Scan(const std::filesystem::path& folder) {
@@ -57,6 +68,7 @@ BundleSource BundleSource::Scan(const std::filesystem::path& folder) {
         if (file.extension == "png") {
             source.sprites_.push_back(file);
         } else if (IsOneOf(file.extension, {"txt", "json", "tsv", "bytes"})) {
+            if (file.extension == "tsv") CheckTableLineEnds(path);
             source.texts_.push_back(file);
         } else if (IsOneOf(file.extension, {"wav", "ogg"})) {
             source.audio_.push_back(file);

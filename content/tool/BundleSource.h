@@ -12,7 +12,8 @@ namespace content {
 // compared without case: .png sprites; .txt, .json, .tsv and .bytes text assets; .wav and .ogg audio
 // clips; `bundle.json` is the description. An asset's name is its file name without the extension.
 // Hidden files are skipped; any other file, a subfolder, or two files giving one kind the same name is
-// an error, so nothing the author put there is silently left out.
+// an error, so nothing the author put there is silently left out. A .tsv table text with a CR in it
+// (Windows line ends) is refused too.
 class BundleSource {
 public:
     struct File {

@@ -6,19 +6,28 @@
 //       std::string Name;
 //       int Level = 0;
 //       static std::vector<velmo::JsonField<FriendModel>> JsonFields() {
-//           return {velmo::JsonMember<&FriendModel::Name>("Name"), velmo::JsonMember<&FriendModel::Level>("Level")};
+//           return {velmo::JsonMember<&FriendModel::Name>("Name"),
+//           velmo::JsonMember<&FriendModel::Level>("Level")};
 //       }
 //   };
 //   nlohmann::json j = velmo::ToJson(model);
 //   std::optional<FriendModel> back = velmo::FromJson<FriendModel>(j);
 //
-// Members are converted as nlohmann-json converts their type (numbers, text, bools, lists, maps, enums as
-// their numbers, and records with JsonFields of their own). Reading, a member the JSON lacks keeps its
-// default; one of the wrong kind makes the whole read fail.
+// Members are written as nlohmann-json writes their type (numbers, text, bools, lists, maps, enums as
+// their numbers, and records with JsonFields of their own). Reading is strict, since the JSON may come from
+// outside: a member the JSON lacks keeps its value, an unknown member is ignored, and one of the wrong kind
+// makes the whole read fail: a number that is not whole or out of range for an integer, a null where a
+// number, flag, list, map or record belongs. A null text reads as empty. A map read into a record merges
+// over the entries it already holds (the read ones win).
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -51,28 +60,140 @@ private:
 };
 
 template <class T>
-concept JsonMapped = requires { T::JsonFields(); };
+concept JsonMapped = requires {
+    T::JsonFields();
+};
 
-template <auto Member>
-JsonField<typename detail::MemberOf<decltype(Member)>::Record> JsonMember(std::string name) {
-    using Record = typename detail::MemberOf<decltype(Member)>::Record;
-    using Value = typename detail::MemberOf<decltype(Member)>::Value;
-    return JsonField<Record>(
-        std::move(name), [](const Record& record, nlohmann::json& out) { out = record.*Member; },
-        [](Record& record, const nlohmann::json& in) { record.*Member = in.get<Value>(); });
+namespace detail {
+
+template <class T>
+struct IsStringMap : std::false_type {};
+template <class V, class C, class A>
+struct IsStringMap<std::map<std::string, V, C, A>> : std::true_type {};
+template <class V, class C, class A>
+struct IsStringMap<nlohmann::ordered_map<std::string, V, C, A>> : std::true_type {};
+
+template <class T>
+struct IsList : std::false_type {};
+template <class V, class A>
+struct IsList<std::vector<V, A>> : std::true_type {};
+
+[[noreturn]] inline void WrongKind(const nlohmann::json& in, const char* what) {
+    throw nlohmann::json::type_error::create(
+        302, std::string("expected ") + what + ", found " + in.type_name(), &in);
 }
+
+template <class V>
+void ReadStrict(const nlohmann::json& in, V& out);
+
+template <class I>
+I ReadInteger(const nlohmann::json& in) {
+    if (in.is_number_unsigned()) {
+        const auto v = in.get<std::uint64_t>();
+        if (v <= static_cast<std::uint64_t>(std::numeric_limits<I>::max())) return static_cast<I>(v);
+    } else if (in.is_number_integer()) {
+        const auto v = in.get<std::int64_t>();
+        if (std::is_signed_v<I> ? (v >= static_cast<std::int64_t>(std::numeric_limits<I>::min()) &&
+                                   v <= static_cast<std::int64_t>(std::numeric_limits<I>::max()))
+                                : (v >= 0 && static_cast<std::uint64_t>(v) <= std::numeric_limits<I>::max()))
+            return static_cast<I>(v);
+    } else if (in.is_number_float()) {
+        // A whole number written as 5.0 is still the number 5; the bounds are exact powers of two.
+        const double v = in.get<double>();
+        const double low = std::is_signed_v<I> ? -std::ldexp(1.0, std::numeric_limits<I>::digits) : 0.0;
+        const double high = std::ldexp(1.0, std::numeric_limits<I>::digits);
+        if (std::isfinite(v) && v == std::trunc(v) && v >= low && v < high) return static_cast<I>(v);
+        throw nlohmann::json::out_of_range::create(406, "not a whole number in range: " + in.dump(), &in);
+    } else {
+        WrongKind(in, "an integer");
+    }
+    throw nlohmann::json::out_of_range::create(406, "integer out of range: " + in.dump(), &in);
+}
+
+template <class V>
+void ReadStrict(const nlohmann::json& in, V& out) {
+    if constexpr (std::is_same_v<V, bool>) {
+        if (!in.is_boolean()) WrongKind(in, "a flag");
+        out = in.get<bool>();
+    } else if constexpr (std::is_enum_v<V>) {
+        out = static_cast<V>(ReadInteger<std::underlying_type_t<V>>(in));
+    } else if constexpr (std::is_integral_v<V>) {
+        out = ReadInteger<V>(in);
+    } else if constexpr (std::is_floating_point_v<V>) {
+        if (!in.is_number()) WrongKind(in, "a number");
+        out = in.get<V>();
+    } else if constexpr (std::is_same_v<V, std::string>) {
+        if (in.is_null())
+            out.clear();
+        else if (in.is_string())
+            out = in.get<std::string>();
+        else
+            WrongKind(in, "a text");
+    } else if constexpr (IsStringMap<V>::value) {
+        if (!in.is_object()) WrongKind(in, "a map");
+        for (const auto& [key, value] : in.items()) {
+            typename V::mapped_type read{};
+            ReadStrict(value, read);
+            out[key] = std::move(read);
+        }
+    } else if constexpr (IsList<V>::value) {
+        if (!in.is_array()) WrongKind(in, "a list");
+        V read;
+        read.reserve(in.size());
+        for (const auto& item : in) ReadStrict(item, read.emplace_back());
+        out = std::move(read);
+    } else {
+        in.get_to(out);  // records with JsonFields (strict through from_json below) and anything else
+    }
+}
+
+// Writes maps and lists element by element in place: a record in a long list is never copied.
+template <class V>
+void WriteValue(const V& value, nlohmann::json& out) {
+    if constexpr (IsStringMap<V>::value) {
+        out = nlohmann::json::object();
+        for (const auto& [key, item] : value) WriteValue(item, out[key]);
+    } else if constexpr (IsList<V>::value) {
+        out = nlohmann::json::array();
+        out.get_ref<nlohmann::json::array_t&>().reserve(value.size());
+        for (const auto& item : value) WriteValue(item, out.emplace_back());
+    } else {
+        out = value;  // records with JsonFields through to_json below
+    }
+}
+
+}  // namespace detail
+
+// The member of `Record` that `Member` points to; `Record` may be a class derived from the member's own.
+template <auto Member, class Record = typename detail::MemberOf<decltype(Member)>::Record>
+JsonField<Record> JsonMember(std::string name) {
+    return JsonField<Record>(
+        std::move(name),
+        [](const Record& record, nlohmann::json& out) { detail::WriteValue(record.*Member, out); },
+        [](Record& record, const nlohmann::json& in) { detail::ReadStrict(in, record.*Member); });
+}
+
+namespace detail {
+// A record's field list, made once: records in long lists are written and read many times.
+template <JsonMapped T>
+const std::vector<JsonField<T>>& FieldsOf() {
+    static const std::vector<JsonField<T>> fields = T::JsonFields();
+    return fields;
+}
+}  // namespace detail
 
 // nlohmann-json finds these by argument lookup, so records nest and sit in lists.
 template <JsonMapped T>
 void to_json(nlohmann::json& out, const T& record) {
     out = nlohmann::json::object();
-    for (const auto& field : T::JsonFields()) field.Write(record, out);
+    for (const auto& field : detail::FieldsOf<T>()) field.Write(record, out);
 }
 
 template <JsonMapped T>
 void from_json(const nlohmann::json& in, T& record) {
-    if (!in.is_object()) throw nlohmann::json::type_error::create(302, "a record is read from an object", &in);
-    for (const auto& field : T::JsonFields()) field.Read(record, in);
+    if (!in.is_object())
+        throw nlohmann::json::type_error::create(302, "a record is read from an object", &in);
+    for (const auto& field : detail::FieldsOf<T>()) field.Read(record, in);
 }
 
 template <JsonMapped T>

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "kit/Isometric/Deco/Scripts/Base/DecoDataReader.h"
+
 namespace velmo {
 
 std::optional<std::string> DecoInfo::ExportToJson(const DecoExportParam&) const {
@@ -13,6 +15,23 @@ std::optional<std::string> DecoInfo::ExportToJson(const DecoExportParam&) const 
     if (FillIndex >= 0) json["FillIndex"] = FillIndex;
     if (json.empty()) return std::nullopt;
     return json.dump();
+}
+
+std::optional<DecoInfo> DecoInfo::FromJson(std::string_view json, std::string* error) {
+    const std::optional<nlohmann::json> parsed = DecoDataReader::Parse(json, error);
+    if (!parsed) return std::nullopt;
+    if (!parsed->is_object()) {
+        if (error) *error = "the info is not a JSON object";
+        return std::nullopt;
+    }
+    DecoInfo info;
+    if (!DecoDataReader::ReadInt(*parsed, "Id", info.Id, error) ||
+        !DecoDataReader::ReadInt(*parsed, "Color", info.Color, error) ||
+        !DecoDataReader::ReadBool(*parsed, "IsStatic", info.IsStatic, error) ||
+        !DecoDataReader::ReadString(*parsed, "ShadowColor", info.ShadowColor, error) ||
+        !DecoDataReader::ReadInt(*parsed, "FillIndex", info.FillIndex, error))
+        return std::nullopt;
+    return info;
 }
 
 }  // namespace velmo

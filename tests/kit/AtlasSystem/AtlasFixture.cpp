@@ -27,6 +27,12 @@ void AtlasFixture::WriteBundle(const std::string& name, const std::vector<std::s
                 texts);
 }
 
+void AtlasFixture::WriteTextBundle(const std::string& name, const std::map<std::string, std::string>& texts) {
+    std::vector<std::string> names;
+    for (const auto& entry : texts) names.push_back(entry.first);
+    WriteFolder(root_ / "Android" / (name + ".bundle"), name, name, {}, names, texts);
+}
+
 void AtlasFixture::WriteResource(const std::string& path, const std::vector<std::string>& sprites,
                                  const std::vector<std::string>& texts) {
     const std::string name = path.substr(path.rfind('/') + 1);
@@ -35,7 +41,8 @@ void AtlasFixture::WriteResource(const std::string& path, const std::vector<std:
 
 void AtlasFixture::WriteFolder(const fs::path& folder, const std::string& name, const std::string& atlas,
                                const std::vector<std::string>& sprites,
-                               const std::vector<std::string>& texts) {
+                               const std::vector<std::string>& texts,
+                               const std::map<std::string, std::string>& contents) {
     fs::create_directories(folder / "texts");
     json manifest = {{"version", 1},
                      {"name", name},
@@ -59,7 +66,9 @@ void AtlasFixture::WriteFolder(const fs::path& folder, const std::string& name, 
                                        {"border", {{"l", 0}, {"b", 0}, {"r", 0}, {"t", 0}}}});
     for (const auto& text : texts) {
         manifest["texts"].push_back({{"name", text}, {"file", "texts/" + text + ".txt"}});
-        std::ofstream(folder / "texts" / (text + ".txt"), std::ios::binary) << text + " of " + name;
+        auto content = contents.find(text);
+        std::ofstream(folder / "texts" / (text + ".txt"), std::ios::binary)
+            << (content == contents.end() ? text + " of " + name : content->second);
     }
     std::ofstream(folder / "manifest.json") << manifest.dump(2) << "\n";
 }

@@ -2,6 +2,7 @@
 // An engine with fresh streaming-assets and resources folders, and a writer of small bundle folders.
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
     // its atlas named `atlasName` (the bundle's name unless given).
     void WriteBundle(const std::string& name, const std::vector<std::string>& sprites,
                      const std::vector<std::string>& texts = {}, const std::string& atlasName = {});
+    // A bundle holding only text assets, each name with its own content.
+    void WriteTextBundle(const std::string& name, const std::map<std::string, std::string>& texts);
     // A built-in resource folder at `path` ("UI/Loading") of the same form.
     void WriteResource(const std::string& path, const std::vector<std::string>& sprites,
                        const std::vector<std::string>& texts = {});
@@ -25,7 +28,8 @@ public:
     // A bundle folder of the same form anywhere (a server's copy).
     static void WriteFolder(const std::filesystem::path& folder, const std::string& name,
                             const std::string& atlas, const std::vector<std::string>& sprites,
-                            const std::vector<std::string>& texts);
+                            const std::vector<std::string>& texts,
+                            const std::map<std::string, std::string>& contents = {});
 
 private:
     std::filesystem::path root_;

@@ -35,6 +35,29 @@ TEST(DecoInfo, ExportsOnlyTheMembersThatApplyInOrder) {
     EXPECT_EQ(DecoInfo().FillIndex, -1);
 }
 
+TEST(DecoInfo, ReadsItsJsonWithAbsentMembersAtTheDefaults) {
+    std::string error;
+    std::optional<DecoInfo> info = DecoInfo::FromJson(R"({"Id":1000000,"FillIndex":0,"Other":[1]})", &error);
+    ASSERT_TRUE(info) << error;
+    EXPECT_EQ(info->Id, 1000000);
+    EXPECT_EQ(info->Color, 0);
+    EXPECT_FALSE(info->IsStatic);
+    EXPECT_EQ(info->ShadowColor, "");
+    EXPECT_EQ(info->FillIndex, 0);
+    EXPECT_EQ(info->ExportToJson({}), R"({"Id":1000000,"FillIndex":0})");
+
+    info = DecoInfo::FromJson(R"({"Id":12,"Color":3,"IsStatic":true,"ShadowColor":"#223344"})");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->FillIndex, -1);
+    EXPECT_EQ(info->ExportToJson({}), R"({"Id":12,"Color":3,"IsStatic":true,"ShadowColor":"#223344"})");
+
+    for (const char* bad : {"", "[]", R"({"Id":"1"})", R"({"IsStatic":1})", R"({"ShadowColor":2})",
+                            R"({"FillIndex":2147483648})"}) {
+        EXPECT_FALSE(DecoInfo::FromJson(bad, &error)) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
+}
+
 TEST(HiveDecoInfo, ExportsIdColorAndGroupIdOnlyWhenTheyApply) {
     struct Case {
         int id, color;

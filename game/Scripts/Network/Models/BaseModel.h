@@ -1,0 +1,55 @@
+#pragma once
+// BaseModel: the base of every saved record of the player. `Version` counts the record's effective saves
+// and is stored with it; `RunVersion` is the version the record has in memory, ahead of `Version` while a
+// change is unsaved. The loader sets `Identifier`, the entry's key, on every load.
+//
+//   model.Coin += 10;
+//   model.SaveLocal();  // hands the record to the save loader; nobody waits for the write
+//
+// A record derives through Model<Self> (Model.h), which writes and reads it through its JSON field list.
+
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include <nlohmann/json.hpp>
+
+#include "host/core/Ref.h"
+#include "host/core/Task.h"
+
+namespace velmo {
+
+class CofferSaveLoader;
+
+class BaseModel {
+public:
+    std::string Identifier;
+    int Version = 0;
+    int RunVersion = 0;
+
+    virtual ~BaseModel() = default;
+
+    // The save used by every part: MarkDirty(true).
+    void SaveLocal();
+    // Raises RunVersion to Version + 1; with instantSave, hands the record to the save loader at once.
+    void MarkDirty(bool instantSave);
+    void ClearDirty() { Version = RunVersion; }
+    bool IsDirty() const { return Version != RunVersion; }
+    // Deletes the entry under Identifier, with the store's default settings.
+    host::Task<> Delete() const;
+
+    // The record as its save entry, and its own kind (a record handed over as a BaseModel keeps it).
+    virtual nlohmann::json ToEntry() const = 0;
+    std::type_index Kind() const { return typeid(*this); }
+
+    // The loader every record saves through: the data hub's, once it exists; tests set it directly.
+    static void SetSaveLoader(host::Ref<CofferSaveLoader> loader);
+    static CofferSaveLoader* SaveLoader();
+
+protected:
+    BaseModel() = default;
+    BaseModel(const BaseModel&) = default;
+    BaseModel& operator=(const BaseModel&) = default;
+};
+
+}  // namespace velmo

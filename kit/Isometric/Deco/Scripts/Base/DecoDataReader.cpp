@@ -1,0 +1,133 @@
+#include "kit/Isometric/Deco/Scripts/Base/DecoDataReader.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace velmo {
+
+namespace {
+
+using nlohmann::json;
+
+bool Fail(std::string* error, std::string why) {
+    if (error) *error = std::move(why);
+    return false;
+}
+
+// A member name that is a whole decimal number in the int range ("-1" too); others are no level.
+std::optional<int> LevelOf(std::string_view name) {
+    int level = 0;
+    const char* end = name.data() + name.size();
+    auto [at, ec] = std::from_chars(name.data(), end, level);
+    if (name.empty() || ec != std::errc() || at != end) return std::nullopt;
+    return level;
+}
+
+// Reads an {"X", "Y", "Z"} member when present and not null; absent coordinates are 0.
+bool ReadVector(const json& record, const char* name, std::optional<DecoVector3>& value, std::string* error) {
+    auto it = record.find(name);
+    if (it == record.end() || it->is_null()) return true;
+    if (!it->is_object()) return Fail(error, std::string("\"") + name + "\" is not an object");
+    DecoVector3 vector;
+    for (auto [axis, slot] :
+         {std::pair{"X", &vector.X}, std::pair{"Y", &vector.Y}, std::pair{"Z", &vector.Z}}) {
+        auto member = it->find(axis);
+        if (member == it->end() || member->is_null()) continue;
+        const double number = member->is_number() ? member->get<double>() : 0.0;
+        if (!member->is_number() || !(std::fabs(number) <= std::numeric_limits<float>::max()))
+            return Fail(error, std::string("\"") + name + "." + axis + "\" is not a float");
+        *slot = static_cast<float>(number);
+    }
+    value = vector;
+    return true;
+}
+
+}  // namespace
+
+bool DecoDataReader::ReadInt(const json& object, const char* name, int& value, std::string* error) {
+    auto it = object.find(name);
+    if (it == object.end() || it->is_null()) return true;
+    if (!it->is_number_integer()) return Fail(error, std::string("\"") + name + "\" is not an integer");
+    if (it->is_number_unsigned()
+            ? it->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+            : (it->get<std::int64_t>() < std::numeric_limits<int>::min() ||
+               it->get<std::int64_t>() > std::numeric_limits<int>::max()))
+        return Fail(error, std::string("\"") + name + "\" is out of range");
+    value = it->get<int>();
+    return true;
+}
+
+bool DecoDataReader::ReadBool(const json& object, const char* name, bool& value, std::string* error) {
+    auto it = object.find(name);
+    if (it == object.end() || it->is_null()) return true;
+    if (!it->is_boolean()) return Fail(error, std::string("\"") + name + "\" is not a bool");
+    value = it->get<bool>();
+    return true;
+}
+
+bool DecoDataReader::ReadString(const json& object, const char* name, std::string& value,
+                                std::string* error) {
+    auto it = object.find(name);
+    if (it == object.end() || it->is_null()) return true;
+    if (!it->is_string()) return Fail(error, std::string("\"") + name + "\" is not a string");
+    value = it->get<std::string>();
+    return true;
+}
+
+std::optional<json> DecoDataReader::Parse(std::string_view text, std::string* error) {
+    try {
+        return json::parse(text);
+    } catch (const json::exception& e) {  // syntax, and numbers beyond a double
+        Fail(error, e.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<DecoDataArray> DecoDataReader::ReadRecord(const json& record, std::string* error) {
+    if (!record.is_object()) {
+        Fail(error, "a record is not an object");
+        return std::nullopt;
+    }
+    DecoDataArray data;
+    std::string info;
+    if (!ReadString(record, "Info", info, error)) return std::nullopt;
+    if (auto it = record.find("Info"); it != record.end() && it->is_string()) data.Info = std::move(info);
+    if (!ReadVector(record, "Position", data.Position, error) ||
+        !ReadInt(record, "WorldDirect", data.WorldDirect, error) ||
+        !ReadVector(record, "Size", data.Size, error) || !ReadInt(record, "Group", data.Group, error))
+        return std::nullopt;
+    return data;
+}
+
+std::optional<DecoDataLevels> DecoDataReader::Read(std::string_view text, std::string* error) {
+    const std::optional<json> parsed = Parse(text, error);
+    if (!parsed) return std::nullopt;
+    const json& document = *parsed;
+    if (!document.is_object()) {
+        Fail(error, "not a JSON object of levels");
+        return std::nullopt;
+    }
+    DecoDataLevels levels;
+    for (const auto& [name, records] : document.items()) {
+        const std::optional<int> level = LevelOf(name);
+        if (!level) continue;
+        if (!records.is_array()) {
+            Fail(error, "level " + name + " is not an array");
+            return std::nullopt;
+        }
+        std::vector<DecoDataArray>& list = levels[*level];
+        for (const json& record : records) {
+            std::optional<DecoDataArray> data = ReadRecord(record, error);
+            if (!data) {
+                if (error) *error = "level " + name + ": " + *error;
+                return std::nullopt;
+            }
+            list.push_back(std::move(*data));
+        }
+    }
+    return levels;
+}
+
+}  // namespace velmo

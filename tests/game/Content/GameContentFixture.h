@@ -1,0 +1,33 @@
+#pragma once
+// GameContentFixture: the game's authored content as a player's install holds it. Each test packs the
+// source folders under content/ with the content tool into a fresh streaming-assets folder, loads the
+// "configs" bundle through ConfigManager and the built-in localisation table, and keeps what the loading
+// wrote to the log. Checks of further bundles (maps, sprites, sounds) pack them with PackBundle.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/kit/AtlasSystem/AtlasFixture.h"
+
+namespace velmo::testing {
+
+class GameContentFixture : public AtlasFixture {
+protected:
+    void SetUp() override;
+
+    // Packs content/bundles/<name> into the streaming assets, as the build does.
+    void PackBundle(const std::string& name);
+    // Packs content/resources/<path> into the built-in resources.
+    void PackResource(const std::string& path);
+
+    // The lines written while the tables and the localisation table loaded.
+    const std::vector<std::string>& loadLines() const { return loadLines_; }
+    // Whether the localisation table has the term with a text in both languages.
+    static bool HasBothTexts(std::string_view term);
+
+private:
+    std::vector<std::string> loadLines_;
+};
+
+}  // namespace velmo::testing
