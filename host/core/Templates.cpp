@@ -40,8 +40,7 @@ GameObject* CopyTree(const GameObject& source, Transform* parent) {
     GameObject* copy = GameObject::Create(source.name(), parent);
     if (typeid(*source.transform()) != typeid(Transform)) source.transform()->CloneInto(*copy);
     Transform* t = copy->transform();
-    t->SetLocalPositionAndRotation(source.transform()->localPosition(), source.transform()->localRotation());
-    t->SetLocalScale(source.transform()->localScale());
+    t->CopyPlacementFrom(*source.transform());
     copy->SetLayer(source.layer());
     copy->SetActive(source.activeSelf());
     copy->SetTemplateName(source.templateName());
@@ -77,8 +76,7 @@ GameObject* Templates::Clone(const GameObject* original, Transform* parent, bool
             t->SetLocalPositionAndRotation(original->transform()->position(), original->transform()->rotation());
             t->SetLocalScale(original->transform()->lossyScale());
         } else {
-            t->SetLocalPositionAndRotation(original->transform()->localPosition(), original->transform()->localRotation());
-            t->SetLocalScale(original->transform()->localScale());
+            t->CopyPlacementFrom(*original->transform());
         }
         if (parent) t->SetParent(parent, keepWorld);
     }

@@ -114,6 +114,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vector3 worldPos = position();
     const Quaternion worldRot = rotation();
     const Vector3 worldScale = lossyScale();
+    OnBeforeTransformParentChanged();
 
     if (parent_)
         std::erase(parent_->children_, this);
@@ -138,8 +139,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     MarkDirty();
     world.TouchHierarchy();
-    OnTransformParentChanged();
+    OnTransformParentChanged(worldPositionStays);
     if (GameObject* go = gameObject()) world.OnActiveChanged(*go);
+}
+
+void Transform::CopyPlacementFrom(const Transform& source) {
+    SetLocalPositionAndRotation(source.localPosition(), source.localRotation());
+    SetLocalScale(source.localScale());
 }
 
 Transform* Transform::GetChild(int index) const {

@@ -54,6 +54,9 @@ public:
     // Keeping world placement (the default) or keeping the local values.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     bool IsChildOf(const Transform* ancestor) const;
+    // Takes over another transform's local placement, as a copy of it needs (a rect transform also
+    // takes its anchored placement, so the copy lands at its anchors in whatever parent it gets).
+    virtual void CopyPlacementFrom(const Transform& source);
 
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
@@ -69,7 +72,8 @@ public:
 
 protected:
     // Hooks for derived transforms (the UI's rect transform).
-    virtual void OnTransformParentChanged() {}
+    virtual void OnBeforeTransformParentChanged() {}
+    virtual void OnTransformParentChanged(bool /*worldPositionStays*/) {}
     virtual void OnLocalChanged() {}
 
 private:

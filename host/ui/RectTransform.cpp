@@ -204,10 +204,38 @@ const UIComponentCache& RectTransform::uiComponents() const {
     return components_;
 }
 
-void RectTransform::OnTransformParentChanged() {
-    // The core has placed us (keeping world or local placement); the anchored position follows.
-    synced_ = false;
+void RectTransform::CopyPlacementFrom(const Transform& source) {
+    const auto* other = dynamic_cast<const RectTransform*>(&source);
+    if (!other) {
+        Transform::CopyPlacementFrom(source);
+        return;
+    }
     SyncFromLocalPosition();
+    SetLocalRotation(other->localRotation());
+    SetLocalScale(other->localScale());
+    anchorMin_ = other->anchorMin_;
+    anchorMax_ = other->anchorMax_;
+    pivot_ = other->pivot_;
+    sizeDelta_ = other->sizeDelta_;
+    SetAnchoredPosition3D(other->anchoredPosition3D());
+    ChildrenFollow();
+    NotifyRectChanged();
+}
+
+void RectTransform::OnBeforeTransformParentChanged() {
+    // Pins the anchored position against the old parent before the core moves us.
+    SyncFromLocalPosition();
+}
+
+void RectTransform::OnTransformParentChanged(bool worldPositionStays) {
+    // Kept world placement: the anchored position follows from where we now are. Otherwise the
+    // anchored placement stays, and we land at our anchors in the new parent.
+    if (worldPositionStays) {
+        synced_ = false;
+        SyncFromLocalPosition();
+    } else {
+        Apply(false);
+    }
     ChildrenFollow();
     if (auto* old = dynamic_cast<RectTransform*>(lastParent_.Get()))
         LayoutRebuilder::MarkLayoutForRebuild(*old);

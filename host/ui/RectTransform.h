@@ -70,11 +70,15 @@ public:
     RectTransform* parentRect() const;
     // True when the screen point (in the canvas's world space) lies inside the rect.
     bool ContainsWorldPoint(Vector3 worldPoint) const;
+    // From another rect transform: anchors, pivot, size delta and anchored position besides rotation,
+    // scale and z; from a plain one, its local placement.
+    void CopyPlacementFrom(const Transform& source) override;
     // The UI components of this object, up to date.
     const UIComponentCache& uiComponents() const;
 
 protected:
-    void OnTransformParentChanged() override;
+    void OnBeforeTransformParentChanged() override;
+    void OnTransformParentChanged(bool worldPositionStays) override;
     void OnLocalChanged() override;
 
 private:

@@ -263,5 +263,110 @@ TEST_F(RectLayout, AnInstantiatedCopyKeepsItsRectsAndControls) {
     EXPECT_EQ(button->targetGraphic(), copy->GetComponent<Image>());
 }
 
+// A badge pinned 10 px in from the top left corner of whatever it is put into.
+RectTransform* MakeTopLeftBadge(Transform* parent = nullptr) {
+    RectTransform* rt = RectLayout::RT(DefaultControls::CreateUIObject("badge", parent));
+    rt->SetAnchorMin({0, 1});
+    rt->SetAnchorMax({0, 1});
+    rt->SetPivot({0, 1});
+    rt->SetSizeDelta({40, 20});
+    rt->SetAnchoredPosition({10, -10});
+    return rt;
+}
+
+RectTransform* MakeBox(Vector2 size) {
+    RectTransform* rt = RectLayout::RT(DefaultControls::CreateUIObject("box"));
+    rt->SetSizeDelta(size);
+    return rt;
+}
+
+void ExpectTopLeftBadgeIn(const RectTransform* badge, const RectTransform* box) {
+    EXPECT_EQ(badge->parent(), box);
+    EXPECT_EQ(badge->anchoredPosition(), Vector2(10, -10));
+    EXPECT_EQ(badge->anchorMin(), Vector2(0, 1));
+    EXPECT_EQ(badge->anchorMax(), Vector2(0, 1));
+    EXPECT_EQ(badge->pivot(), Vector2(0, 1));
+    EXPECT_EQ(badge->sizeDelta(), Vector2(40, 20));
+    // Its top left corner sits 10 px right of and below the box's top left corner.
+    const auto mine = badge->GetWorldCorners();
+    const auto theirs = box->GetWorldCorners();
+    EXPECT_FLOAT_EQ(mine[1].x, theirs[1].x + 10);
+    EXPECT_FLOAT_EQ(mine[1].y, theirs[1].y - 10);
+}
+
+TEST_F(RectLayout, ReparentingWithoutKeepingWorldKeepsTheAnchoredPlacement) {
+    RectTransform* box = MakeBox({400, 200});
+    RectTransform* badge = MakeTopLeftBadge();
+    badge->SetParent(box, false);
+    ExpectTopLeftBadgeIn(badge, box);
+
+    RectTransform* small = MakeBox({100, 100});
+    small->SetAnchoredPosition({300, 300});
+    badge->SetParent(small, false);
+    ExpectTopLeftBadgeIn(badge, small);
+}
+
+TEST_F(RectLayout, ReparentingWithoutKeepingWorldLetsAStretchedChildFillItsNewParent) {
+    RectTransform* band = RT(DefaultControls::CreateUIObject("band", MakeBox({100, 50})));
+    band->SetAnchorMin({0, 0});
+    band->SetAnchorMax({1, 1});
+    band->SetSizeDelta({-10, -10});
+    Transform* child = DefaultControls::CreateUIObject("child", band)->transform();
+    RectTransform* box = MakeBox({400, 200});
+    box->SetAnchoredPosition({-250, 70});
+    band->SetParent(box, false);
+    ExpectRect(band->GetWorldRect(), {-445, -25, 390, 190});
+    EXPECT_EQ(band->anchoredPosition(), Vector2(0, 0));
+    EXPECT_EQ(child->position(), Vector3(-250, 70, 0));  // its own children come along
+}
+
+TEST_F(RectLayout, ReparentingKeepingWorldStillKeepsTheWorldPlaceUnderAnOffCentreParent) {
+    RectTransform* box = MakeBox({400, 200});
+    box->SetPivot({0, 1});
+    box->SetAnchoredPosition({-100, 50});
+    RectTransform* badge = MakeTopLeftBadge();
+    const Vector3 before = badge->position();
+    badge->SetParent(box, true);
+    EXPECT_EQ(badge->position(), before);
+    EXPECT_EQ(badge->anchoredPosition(), Vector2(110, -60));
+}
+
+TEST_F(RectLayout, AnInstantiatedTemplateLandsAtItsAnchorsInTheParent) {
+    engine->templates().Register("Badge", [] { return MakeTopLeftBadge()->gameObject(); });
+    RectTransform* box = MakeBox({400, 200});
+    auto* badge = dynamic_cast<RectTransform*>(Object::Instantiate("Badge", box)->transform());
+    ASSERT_NE(badge, nullptr);
+    ExpectTopLeftBadgeIn(badge, box);
+
+    // A clone of a placed instance, into another size of container, lands the same way.
+    RectTransform* small = MakeBox({100, 100});
+    auto* clone = dynamic_cast<RectTransform*>(Object::Instantiate(badge->gameObject(), small)->transform());
+    ASSERT_NE(clone, nullptr);
+    ExpectTopLeftBadgeIn(clone, small);
+}
+
+TEST_F(RectLayout, AClonedPlacedRectKeepsItsAnchoredPlacementInItsNewParent) {
+    RectTransform* box = MakeBox({400, 200});
+    RectTransform* original = MakeTopLeftBadge(box);
+    Transform* label = DefaultControls::CreateUIObject("label", original)->transform();
+    auto* labelRect = static_cast<RectTransform*>(label);
+    labelRect->SetAnchorMin({0, 0});
+    labelRect->SetAnchorMax({1, 1});
+    labelRect->SetSizeDelta({-4, -4});
+
+    RectTransform* small = MakeBox({100, 100});
+    auto* clone = dynamic_cast<RectTransform*>(Object::Instantiate(original->gameObject(), small)->transform());
+    ASSERT_NE(clone, nullptr);
+    ExpectTopLeftBadgeIn(clone, small);
+    auto* cloneLabel = dynamic_cast<RectTransform*>(clone->Find("label"));
+    ASSERT_NE(cloneLabel, nullptr);
+    ExpectRect(cloneLabel->GetWorldRect(), {-38, 22, 36, 16});  // still inset 2 px inside the badge
+
+    // Kept world placement: the clone covers the original on screen.
+    auto* kept = dynamic_cast<RectTransform*>(Object::Instantiate(original->gameObject(), small, true)->transform());
+    ASSERT_NE(kept, nullptr);
+    ExpectRect(kept->GetWorldRect(), original->GetWorldRect());
+}
+
 }  // namespace
 }  // namespace host
