@@ -16,7 +16,8 @@ host::Task<> PlayerPart::StartInit() {
 }
 
 bool PlayerPart::RefuseChange(std::string_view operation) const {
-    host::Debug::LogError(name_ + ": " + std::string(operation) + " refused: " + LoadFailure());
+    const std::string why = IsLoadFailed() ? LoadFailure() : "its records are not loaded";
+    host::Debug::LogError(name_ + ": " + std::string(operation) + " refused: " + why);
     return false;
 }
 
