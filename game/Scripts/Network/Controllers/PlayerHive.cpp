@@ -139,7 +139,7 @@ host::Task<> PlayerHive::ConvertOldHive(std::weak_ptr<void> alive) {
         if (woodBack > 0) properties.AddWood(woodBack, kRefundSource);
         properties.AddGem(kRefundGem, kRefundSource);
         properties.AddCoin(kRefundCoin, kRefundSource);
-        for (const auto& [id, count] : tally) hub->Inventory().AddItem(id, count);
+        hub->Inventory().AddMultiItems(tally);
     }
     co_await UnlockARoom(kFirstRoomPosX, kFirstRoomPosY);
     if (alive.expired() || !hub) co_return;

@@ -1,7 +1,7 @@
 #pragma once
-// A data hub whose home part is the real one, over the game's save preset (optionally on a fault-injecting
-// disk), with a table of home rooms, bundles of default room layouts, and currency and decoration parts
-// that write every grant and save into a journal.
+// A data hub whose home and decoration parts are the real ones, over the game's save preset (optionally on
+// a fault-injecting disk), with a table of home rooms, bundles of default room layouts, and a currency part
+// that writes every grant and save into a journal.
 
 #include <filesystem>
 #include <fstream>
@@ -46,38 +46,26 @@ private:
     }
 };
 
-class JournalInventory : public FakePart<PlayerInventory> {
-public:
-    JournalInventory(Journal journal, InitPlan plan, Journal grants)
-        : FakePart(std::move(journal), plan), grants_(std::move(grants)) {}
-    bool AddItem(const std::string& id, int quantity, bool, bool) override {
-        grants_->push_back("AddItem " + id + " " + std::to_string(quantity));
-        return true;
-    }
-    host::Task<> Save() override {
-        grants_->push_back("Save Inventory");
-        return host::CompletedTask();
-    }
-
-private:
-    Journal grants_;
-};
-
 class HomeDataFixture : public PlayerDatabaseFixture {
 protected:
     HomeDataFixture() { SetUpWorld(); }
 
-    // The hub with the real home part and journaling currencies and decorations; the plans delay them.
-    PlayerDatabase& MakeHomeHub(InitPlan propertiesPlan = {}, InitPlan inventoryPlan = {}) {
+    // The hub with the real home and decoration parts and journaling currencies (the plan delays them).
+    PlayerDatabase& MakeHomeHub(InitPlan propertiesPlan = {}) {
         PlayerDatabase::Parts parts = FakeParts(journal);
         auto properties = std::make_unique<JournalProperties>(journal, propertiesPlan);
         grants = properties->grants;
         parts.Properties = std::move(properties);
-        parts.Inventory = std::make_unique<JournalInventory>(journal, inventoryPlan, grants);
+        parts.Inventory = std::make_unique<PlayerInventory>();
         parts.Hive = std::make_unique<PlayerHive>();
         return MakeHub(std::move(parts));
     }
     PlayerHive& hive() { return hub->Hive(); }
+    // The home's start on its own, once the decorations have loaded.
+    void StartHome() {
+        AwaitDone(hub->Inventory().Init());
+        AwaitDone(hive().Init());
+    }
 
     // A new start over the same data folder, on the given disk (the real one when none).
     void RestartOn(std::shared_ptr<host::FileSystem> fs) {

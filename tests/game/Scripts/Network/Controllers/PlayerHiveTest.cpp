@@ -39,7 +39,7 @@ class PlayerHiveTest : public testing::HomeDataFixture {
 protected:
     void InitHome() {
         MakeHomeHub();
-        AwaitDone(hive().Init());
+        StartHome();
     }
 };
 
@@ -54,7 +54,8 @@ TEST_F(PlayerHiveTest, AFirstStartGetsTheCurrentVersionAndOneDefaultRoomAndPaysN
     EXPECT_EQ(room->GroupIds, (std::vector<std::string>{"2201001_0", "2301001_0"}));
     EXPECT_EQ(room->DecoJson, "");
     EXPECT_TRUE(Grants().empty());
-    EXPECT_EQ(*grants, (std::vector<std::string>{"Save Properties", "Save Inventory"}));
+    EXPECT_EQ(*grants, (std::vector<std::string>{"Save Properties"}));
+    EXPECT_TRUE(hub->Inventory().ReadOnlyAllItems().empty());
     Settle();
     const auto summary = Stored("HiveModel");
     ASSERT_TRUE(summary);
@@ -71,12 +72,12 @@ TEST_F(PlayerHiveTest, AnOldHomeIsPaidBackAndStartsAgainWithOneFreshRoom) {
     PutRoom(1, "");  // never edited
     PutRoom(2, json{{"1", {Deco(77, 3), Deco(88, 0, false)}}, {"2", {Deco(99, 0)}}, {"name", "skipped"}}.dump(),
             {"g1"});
-    AwaitDone(hive().Init());
+    StartHome();
 
     EXPECT_EQ(Grants(), (std::vector<std::string>{"AddWood 60 RefundHive", "AddGem 50 RefundHive",
-                                                  "AddCoin 10000 RefundHive", "AddItem 2201005 2",
-                                                  "AddItem 77 2", "AddItem 99 1"}));
-    EXPECT_EQ(grants->back(), "Save Inventory");
+                                                  "AddCoin 10000 RefundHive"}));
+    EXPECT_EQ(hub->Inventory().ReadOnlyAllItems(),
+              (PlayerInventory::ItemCounts{{"2201005", 2}, {"77", 2}, {"99", 1}}));
     ASSERT_EQ(hive().RoomCount(), 1);
     EXPECT_EQ(hive().GetRoomClone(0)->GroupIds, (std::vector<std::string>{"2201001_0", "2301001_0"}));
     EXPECT_EQ(hive().GetRoomModel(1), nullptr);
@@ -96,7 +97,7 @@ TEST_F(PlayerHiveTest, AnOldHomeIsPaidBackAndStartsAgainWithOneFreshRoom) {
 TEST_F(PlayerHiveTest, OldRoomsWithoutATableRowPayNoWoodAndSayHowMany) {
     MakeHomeHub();
     PutHive(6, 0);
-    AwaitDone(hive().Init());
+    StartHome();
     EXPECT_EQ(Grants().front(), "AddWood 100 RefundHive");
     EXPECT_TRUE(Logged("2 of the 6 old rooms have no home room row"));
 }
@@ -139,10 +140,11 @@ TEST_F(PlayerHiveTest, ABadOldLayoutIsLoggedAndTheOtherRoomsStillCount) {
     PutHive(2, 0);
     PutRoom(0, json{{"1", {Deco(4, 0), {{"Info", 12}, {"Position", {{"X", 1}}}}, Deco(5, 0)}}}.dump());
     PutRoom(1, json{{"1", {Deco(6, 0)}}}.dump());
-    AwaitDone(hive().Init());
+    StartHome();
     EXPECT_TRUE(Logged("the layout of old room 0 could not be read"));
     EXPECT_EQ(Grants(), (std::vector<std::string>{"AddWood 30 RefundHive", "AddGem 50 RefundHive",
-                                                  "AddCoin 10000 RefundHive", "AddItem 4 1", "AddItem 6 1"}));
+                                                  "AddCoin 10000 RefundHive"}));
+    EXPECT_EQ(hub->Inventory().ReadOnlyAllItems(), (PlayerInventory::ItemCounts{{"4", 1}, {"6", 1}}));
     EXPECT_EQ(hive().RoomCount(), 1);
 }
 
@@ -150,7 +152,7 @@ TEST_F(PlayerHiveTest, ASavedHomeLoadsEveryRoomAndWritesNothing) {
     MakeHomeHub();
     PutHive(4, 170);
     for (int i = 0; i < 4; ++i) PutRoom(i, "{\"1\":[]}", {"t" + std::to_string(i)});
-    AwaitDone(hive().Init());
+    StartHome();
     ASSERT_EQ(hive().RoomCount(), 4);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(hive().GetRoomClone(i)->GroupIds, std::vector<std::string>{"t" + std::to_string(i)});
     EXPECT_TRUE(grants->empty());
@@ -162,7 +164,7 @@ TEST_F(PlayerHiveTest, ASavedHomeLoadsEveryRoomAndWritesNothing) {
 TEST_F(PlayerHiveTest, ASavedHomeWithoutRoomsGetsItsFirstRoom) {
     MakeHomeHub();
     PutHive(0, 170);
-    AwaitDone(hive().Init());
+    StartHome();
     EXPECT_EQ(hive().RoomCount(), 1);
     EXPECT_EQ(hive().GetRoomClone(0)->PosX, -30);
     EXPECT_TRUE(grants->empty());
@@ -174,7 +176,7 @@ TEST_F(PlayerHiveTest, ARoomSavedUnderAnotherNumberStaysUnderItsEntrysNumber) {
     PutRoom(0, "");
     HiveRoomModel stray(7, 3, 3, std::nullopt, "");
     AwaitDone(store().Save("HiveRoomModel1", stray.ToEntry()));
-    AwaitDone(hive().Init());
+    StartHome();
     ASSERT_TRUE(hive().GetRoomModel(1));
     EXPECT_EQ(hive().GetRoomModel(1)->Index, 1);
     EXPECT_EQ(hive().GetRoomModel(7), nullptr);
@@ -189,7 +191,7 @@ TEST_F(PlayerHiveTest, AnUnreadableSummaryStopsTheStartAndWritesNothing) {
         const std::string oldLayout = json{{"1", {Deco(4, 0)}}}.dump();
         PutRoom(0, oldLayout);
         PutBrokenEntry("HiveModel");
-        AwaitDone(hive().Init());
+        StartHome();
         EXPECT_TRUE(hive().IsLoadFailed()) << version;
         EXPECT_TRUE(Logged("Error load Hive: ")) << version;
         EXPECT_EQ(hive().RoomCount(), 0) << version;
@@ -206,7 +208,7 @@ TEST_F(PlayerHiveTest, AnUnreadableRoomIsLeftOutAndNeverWrittenOver) {
     PutHive(3, 170);
     for (int i = 0; i < 3; ++i) PutRoom(i, "");
     PutBrokenEntry("HiveRoomModel1");
-    AwaitDone(hive().Init());
+    StartHome();
     EXPECT_TRUE(hive().IsLoadFailed());
     EXPECT_TRUE(Logged("Error load HiveRoom: "));
     EXPECT_EQ(hive().RoomCount(), 3);
@@ -229,7 +231,7 @@ TEST_F(PlayerHiveTest, ASafeUnlockTakesTheGroupsOfTheLayoutOfItsNumberModTenAndS
     MakeHomeHub();
     PutHive(10, 170);
     for (int i = 0; i < 10; ++i) PutRoom(i, "");
-    AwaitDone(hive().Init());
+    StartHome();
     PutLayoutBundle("200000", DefaultLayout("2201009_2", "2301004_1"));
     PutLayoutBundle("200001", DefaultLayout("2201003_0", "2301003_5"));
 
@@ -325,7 +327,7 @@ TEST_F(PlayerHiveTest, ReloadSavesAgainAndWithDeletionStartsAFreshHome) {
     PutHive(2, 170);
     PutRoom(0, "a");
     PutRoom(1, "b");
-    AwaitDone(hive().Init());
+    StartHome();
     EXPECT_TRUE(Await(hive().Reload(false)));
     EXPECT_EQ(hive().RoomCount(), 2);
     Settle();
@@ -341,7 +343,7 @@ TEST_F(PlayerHiveTest, ReloadSavesAgainAndWithDeletionStartsAFreshHome) {
 }
 
 TEST_F(PlayerHiveTest, TheConversionWaitsForTheCurrencyAndDecorationParts) {
-    MakeHomeHub({InitOutcome::Succeed, 300}, {InitOutcome::Succeed, 500});
+    MakeHomeHub({InitOutcome::Succeed, 500});
     PutHive(1, 0);
     StartInit();
     RunSettled(600);
