@@ -20,31 +20,12 @@
 #include "host/storage/FileSystem.h"
 #include "host/storage/KeyFileName.h"
 #include "host/storage/StorageService.h"
+#include "tests/game/Scripts/Network/Controllers/JournalParts.h"
 #include "tests/game/Scripts/Network/Controllers/PlayerDatabaseFixture.h"
 #include "tests/game/Scripts/Network/GachaTableFixture.h"
 #include "tests/kit/AtlasSystem/AtlasFixture.h"
 
 namespace velmo::testing {
-
-// Currencies that journal "AddWood 60 RefundHive", "Save Properties" and so on, and grant nothing.
-class JournalProperties : public FakePart<PlayerProperty> {
-public:
-    using FakePart::FakePart;
-    Journal grants = std::make_shared<std::vector<std::string>>();
-    bool AddWood(int value, const std::string& source, bool) override { return Note("AddWood", value, source); }
-    bool AddGem(int value, const std::string& source, bool) override { return Note("AddGem", value, source); }
-    bool AddCoin(int value, const std::string& source, bool) override { return Note("AddCoin", value, source); }
-    host::Task<> Save() override {
-        grants->push_back("Save Properties");
-        return host::CompletedTask();
-    }
-
-private:
-    bool Note(const char* what, int value, const std::string& source) {
-        grants->push_back(std::string(what) + " " + std::to_string(value) + " " + source);
-        return true;
-    }
-};
 
 class HomeDataFixture : public PlayerDatabaseFixture {
 protected:
