@@ -9,8 +9,15 @@
 
 namespace velmo {
 
+namespace {
+
+// The handler without the missing-instance line: readiness is polled, and no handler means no ads.
+VEYSDKHandler* Handler() { return VEYSDKHandler::IsInstanceValid() ? VEYSDKHandler::Instance() : nullptr; }
+
+}  // namespace
+
 bool PlayerAdvertising::HasAdsRewardedVideo(AdsType, bool) const {
-    VEYSDKHandler* handler = VEYSDKHandler::Instance();
+    VEYSDKHandler* handler = Handler();
     return handler && handler->HasAdsRewardedVideo();
 }
 
@@ -24,21 +31,21 @@ void PlayerAdvertising::WatchRewardedVideo(AdsType type, std::function<void(int)
 }
 
 bool PlayerAdvertising::HasAdsIntertitials(AdsType) const {
-    VEYSDKHandler* handler = VEYSDKHandler::Instance();
+    VEYSDKHandler* handler = Handler();
     return handler && handler->HasAdsInterstitial();
 }
 
 void PlayerAdvertising::ShowBannerAd(AdsType, bool alert) {
     if (alert) tarn::ui::UIManager::ShowAlertMessage("Show Banner Ad", tarn::ui::AlertType::Normal);
-    if (VEYSDKHandler* handler = VEYSDKHandler::Instance()) handler->ShowBannerAd();
+    if (VEYSDKHandler* handler = Handler()) handler->ShowBannerAd();
 }
 
 void PlayerAdvertising::HideBannerAds() {
-    if (VEYSDKHandler* handler = VEYSDKHandler::Instance()) handler->HideBannerAd();
+    if (VEYSDKHandler* handler = Handler()) handler->HideBannerAd();
 }
 
 bool PlayerAdvertising::IsShowingBannerAd() const {
-    VEYSDKHandler* handler = VEYSDKHandler::Instance();
+    VEYSDKHandler* handler = Handler();
     return handler && handler->IsBannerAdShowing;
 }
 
