@@ -159,7 +159,7 @@ bool PlayerEnergy::UpdateMissingTime() {
             model_->PacingCountDown = pacing;
         }
     }
-    units = std::min(units, std::int64_t{CappingEnergy} - model_->Energy);
+    units = std::min({units, std::int64_t{CappingEnergy} - model_->Energy, std::int64_t{INT_MAX}});
     // The last time goes with the countdown into the save.
     model_->LastTime = now;
     if (units <= 0 || !AddEnergy(static_cast<int>(units), AutoRegen())) model_->SaveLocal();
