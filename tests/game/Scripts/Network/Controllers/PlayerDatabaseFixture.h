@@ -1,6 +1,6 @@
 #pragma once
-// An engine with the game's save preset and a data hub on its own object, made from the parts a test hands
-// over, with helpers that step real and game time.
+// An engine with the publisher glue on a recording channel (analytics calls show in fake->calls) and a data
+// hub on its own object, made from the parts a test hands over, with helpers that step real and game time.
 
 #include <memory>
 #include <optional>
@@ -12,12 +12,13 @@
 #include "game/Scripts/Utils/CofferSetting.h"
 #include "host/core/GameObject.h"
 #include "tests/game/Scripts/Network/Controllers/FakePlayerParts.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/Scripts/VEYSDK/PublisherGlueTest.h"
 
 namespace velmo::testing {
 
-class PlayerDatabaseFixture : public host::testing::EngineTest {
+class PlayerDatabaseFixture : public PublisherGlueTest {
 protected:
+    PlayerDatabaseFixture() { StartGlue(); }
     ~PlayerDatabaseFixture() override { BaseModel::SetSaveLoader({}); }
 
     PlayerDatabase& MakeHub(PlayerDatabase::Parts parts) {
@@ -26,6 +27,16 @@ protected:
         hub = go->AddComponent<PlayerDatabase>(std::move(parts));
         return *hub;
     }
+    RecordingProperty& properties() const { return dynamic_cast<RecordingProperty&>(hub->Properties()); }
+    RecordingRoom& room() const { return dynamic_cast<RecordingRoom&>(hub->Room()); }
+    // The journal's lines from the first that starts with prefix on.
+    std::vector<std::string> CallsFrom(const std::string& prefix) const {
+        std::vector<std::string> calls;
+        for (const std::string& line : *journal)
+            if (!calls.empty() || line.starts_with(prefix)) calls.push_back(line);
+        return calls;
+    }
+
     PlayerDatabase& MakeFakeHub(const std::map<std::string, InitPlan>& plans = {}) {
         return MakeHub(FakeParts(journal, plans));
     }
@@ -48,6 +59,7 @@ protected:
         engine = std::make_unique<host::Engine>(
             host::Engine::Options{std::make_unique<host::NullBackend>(), clock});
         engine->Service<host::StorageService>().Configure(host::DataFolders::Under(folder.path()));
+        StartGlue();
         hub = nullptr;
         journal->clear();
         progress.clear();
