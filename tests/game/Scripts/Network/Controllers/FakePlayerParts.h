@@ -48,10 +48,36 @@ public:
         journal_->push_back("Loaded " + this->Name());
     }
 
+protected:
+    const Journal& journal() const { return journal_; }
+
 private:
     Journal journal_;
     InitPlan plan_;
     host::TaskCompletionSource<> never_;
+};
+
+// What a fake's Reload does: answer, fault, or wait until released.
+struct ReloadPlan {
+    bool answer = false;
+    bool fault = false;
+    bool hold = false;
+    host::TaskCompletionSource<> release;
+};
+
+// A fake of a part that has a reload; the reload writes "Reload <name>" (", delete" with deleteLocal).
+template <class Part>
+class FakeReloadable : public FakePart<Part> {
+public:
+    using FakePart<Part>::FakePart;
+    ReloadPlan reload;
+
+    host::Task<bool> Reload(bool deleteLocal) override {
+        this->journal()->push_back("Reload " + this->Name() + (deleteLocal ? ", delete" : ""));
+        if (reload.hold) co_await reload.release.GetTask();
+        if (reload.fault) throw std::runtime_error("disk on fire");
+        co_return reload.answer;
+    }
 };
 
 // Parts that write every call the hub makes into the journal, as "AddCoin(100,Shop)"; grants and takes
@@ -72,9 +98,9 @@ private:
     Journal calls_;
 };
 
-class RecordingProperty : public FakePart<PlayerProperty>, public Recorder {
+class RecordingProperty : public FakeReloadable<PlayerProperty>, public Recorder {
 public:
-    RecordingProperty(Journal journal, InitPlan plan) : FakePart(journal, plan), Recorder(journal) {}
+    RecordingProperty(Journal journal, InitPlan plan) : FakeReloadable(journal, plan), Recorder(journal) {}
     int coin = 0, gem = 0, ticket = 0, voucher = 0;
     std::optional<std::string> utmSource;
 
@@ -113,9 +139,9 @@ public:
     bool SubtractVoucher(int v, const std::string& s, bool) override { return Call("SubtractVoucher", v, s); }
 };
 
-class RecordingEnergy : public FakePart<PlayerEnergy>, public Recorder {
+class RecordingEnergy : public FakeReloadable<PlayerEnergy>, public Recorder {
 public:
-    RecordingEnergy(Journal journal, InitPlan plan) : FakePart(journal, plan), Recorder(journal) {}
+    RecordingEnergy(Journal journal, InitPlan plan) : FakeReloadable(journal, plan), Recorder(journal) {}
     host::Task<> Save() override {
         Note("Save Energy");
         co_return;
@@ -125,9 +151,9 @@ public:
     bool SubtractEnergy(int v, const std::string& s, bool) override { return Call("SubtractEnergy", v, s); }
 };
 
-class RecordingInventory : public FakePart<PlayerInventory>, public Recorder {
+class RecordingInventory : public FakeReloadable<PlayerInventory>, public Recorder {
 public:
-    RecordingInventory(Journal journal, InitPlan plan) : FakePart(journal, plan), Recorder(journal) {}
+    RecordingInventory(Journal journal, InitPlan plan) : FakeReloadable(journal, plan), Recorder(journal) {}
     host::Task<> Save() override {
         Note("Save Inventory");
         co_return;
@@ -138,9 +164,9 @@ public:
     bool SubItem(const std::string& id, int q, bool) override { return Call("SubItem", q, id); }
 };
 
-class RecordingRoom : public FakePart<PlayerRoom>, public Recorder {
+class RecordingRoom : public FakeReloadable<PlayerRoom>, public Recorder {
 public:
-    RecordingRoom(Journal journal, InitPlan plan) : FakePart(journal, plan), Recorder(journal) {}
+    RecordingRoom(Journal journal, InitPlan plan) : FakeReloadable(journal, plan), Recorder(journal) {}
     int completed = 0;
     host::Task<> SaveRoom() override {
         Note("Save Room");
@@ -154,10 +180,10 @@ public:
 };
 
 template <class Part>
-class RecordingRegistration : public FakePart<Part>, public Recorder {
+class RecordingRegistration : public FakeReloadable<Part>, public Recorder {
 public:
     RecordingRegistration(Journal journal, InitPlan plan)
-        : FakePart<Part>(journal, plan), Recorder(journal) {}
+        : FakeReloadable<Part>(journal, plan), Recorder(journal) {}
     void RegisterEventCallback() override { Note("Register " + this->Name()); }
     void UnregisterEventCallback() override { Note("Unregister " + this->Name()); }
 };
@@ -175,14 +201,14 @@ inline PlayerDatabase::Parts FakeParts(const Journal& journal,
     parts.Energy = std::make_unique<RecordingEnergy>(journal, plan("Energy"));
     parts.Inventory = std::make_unique<RecordingInventory>(journal, plan("Inventory"));
     parts.Room = std::make_unique<RecordingRoom>(journal, plan("Room"));
-    parts.Hive = std::make_unique<FakePart<PlayerHive>>(journal, plan("Hive"));
-    parts.Wonder = std::make_unique<FakePart<PlayerWonder>>(journal, plan("Wonder"));
-    parts.Social = std::make_unique<FakePart<PlayerSocial>>(journal, plan("Social"));
+    parts.Hive = std::make_unique<FakeReloadable<PlayerHive>>(journal, plan("Hive"));
+    parts.Wonder = std::make_unique<FakeReloadable<PlayerWonder>>(journal, plan("Wonder"));
+    parts.Social = std::make_unique<FakeReloadable<PlayerSocial>>(journal, plan("Social"));
     parts.Tutorial = std::make_unique<RecordingRegistration<PlayerTutorial>>(journal, plan("Tutorial"));
     parts.IAP = std::make_unique<RecordingRegistration<PlayerIAP>>(journal, plan("IAP"));
     parts.Notification = std::make_unique<FakePart<PlayerNotification>>(journal, plan("Notification"));
-    parts.Challenge = std::make_unique<FakePart<PlayerRoomChallenge>>(journal, plan("Challenge"));
-    parts.Findout = std::make_unique<FakePart<PlayerFindout>>(journal, plan("Findout"));
+    parts.Challenge = std::make_unique<FakeReloadable<PlayerRoomChallenge>>(journal, plan("Challenge"));
+    parts.Findout = std::make_unique<FakeReloadable<PlayerFindout>>(journal, plan("Findout"));
     return parts;
 }
 

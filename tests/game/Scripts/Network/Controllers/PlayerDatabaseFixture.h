@@ -27,6 +27,10 @@ protected:
         hub = go->AddComponent<PlayerDatabase>(std::move(parts));
         return *hub;
     }
+    template <class Part>
+    static ReloadPlan& ReloadOf(Part& part) {
+        return dynamic_cast<FakeReloadable<Part>&>(part).reload;
+    }
     RecordingProperty& properties() const { return dynamic_cast<RecordingProperty&>(hub->Properties()); }
     RecordingRoom& room() const { return dynamic_cast<RecordingRoom&>(hub->Room()); }
     // The journal's lines from the first that starts with prefix on.

@@ -5,11 +5,16 @@
 #include "game/Scripts/Common/QLXDefine.h"
 #include "game/Scripts/Common/QLXItemUtils.h"
 #include "game/Scripts/Configs/ConfigManager.h"
+#include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
+#include "host/core/GameObject.h"
 #include "host/core/Object.h"
 #include "host/device/SystemInfo.h"
 #include "host/storage/PlayerPrefs.h"
+#include "host/ui/RectTransform.h"
+#include "kit/SceneManager/VelmoSceneManager.h"
 #include "tests/game/Scripts/Configs/ConfigFixtureTables.h"
 #include "tests/game/Scripts/Network/Controllers/PlayerDatabaseFixture.h"
+#include "ui-framework/UI/Scripts/Base/UIManager.h"
 
 namespace velmo {
 namespace {
@@ -310,6 +315,83 @@ TEST_F(PlayerDatabaseDispatch, AListStopsAtTheFirstRefusalKeepingEarlierGrantsAn
     EXPECT_TRUE(hub->SubtractListResources({QLXItem("1", 10)}, 0, "Shop"));
     EXPECT_EQ(*journal, (std::vector<std::string>{"SubtractCoin(10,Shop)", "Save Properties", "Save Energy",
                                                   "Save Inventory"}));
+}
+
+class PlayerDatabaseReload : public PlayerDatabaseTest {
+protected:
+    PlayerDatabaseReload() {
+        auto* root = host::GameObject::Create("UI Root");
+        auto* ui = root->AddComponent<tarn::ui::UIManager>();
+        blocker = host::GameObject::Create("Loading", root->transform())->AddComponent<host::RectTransform>();
+        ui->loadingObject = host::Ref<host::RectTransform>(blocker);
+        blocker->gameObject()->SetActive(false);
+        scenes = host::GameObject::Create("Scenes")->AddComponent<VelmoSceneManager>();
+        scenes->OnChangeSceneEvent.Subscribe([this](const std::string& scene, LoadState state) {
+            if (state == LoadState::Reset) changes.push_back(scene);
+        });
+        MakeFakeHub();
+    }
+    void Load() {
+        StartInit();
+        Run(300);
+        ASSERT_EQ(doneCount, 1);
+        journal->clear();
+    }
+    bool BlockerShown() const { return blocker->gameObject()->activeSelf(); }
+
+    host::RectTransform* blocker = nullptr;
+    VelmoSceneManager* scenes = nullptr;
+    std::vector<std::string> changes;
+};
+
+TEST_F(PlayerDatabaseReload, DoesNothingBeforeTheLoad) {
+    auto reload = hub->ReloadData(true);
+    EXPECT_TRUE(reload.IsCompleted());
+    EXPECT_TRUE(journal->empty());
+    EXPECT_FALSE(BlockerShown());
+}
+
+TEST_F(PlayerDatabaseReload, ReloadsElevenPartsBehindTheBlockerAndStaysWhenNothingChanged) {
+    Load();
+    ReloadOf(hub->Findout()).hold = true;
+    auto reload = hub->ReloadData(true);
+    EXPECT_TRUE(BlockerShown());
+    EXPECT_EQ(*journal, (std::vector<std::string>{
+                            "Reload Room, delete", "Reload Properties, delete", "Reload Energy, delete",
+                            "Reload Hive, delete", "Reload Inventory, delete", "Reload Wonder, delete",
+                            "Reload Social, delete", "Reload Tutorial, delete", "Reload IAP, delete",
+                            "Reload Challenge, delete", "Reload Findout, delete"}));
+    ReloadOf(hub->Findout()).release.SetResult();
+    Run(100);
+    EXPECT_TRUE(reload.IsCompleted());
+    EXPECT_FALSE(reload.IsFaulted());
+    EXPECT_FALSE(BlockerShown());
+    EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(PlayerDatabaseReload, AnyChangedPartOpensTheMenuOnItsRoomTab) {
+    Load();
+    ReloadOf(hub->Wonder()).answer = true;
+    auto reload = hub->ReloadData(false);
+    Run(100);
+    EXPECT_EQ(changes, (std::vector<std::string>{"scene_menu"}));
+    const auto* param = std::any_cast<UISceneMenu::Param>(&scenes->Param());
+    ASSERT_NE(param, nullptr);
+    EXPECT_EQ(param->MenuTab, UISceneMenu::MenuTab::Room);
+    EXPECT_EQ(param->TargetRoomTypeId, 0);
+    EXPECT_FALSE(param->ShowRewardInstant);
+}
+
+TEST_F(PlayerDatabaseReload, AFailedPartReloadHidesTheBlockerFaultsAndOpensNothing) {
+    Load();
+    ReloadOf(hub->Hive()).fault = true;
+    ReloadOf(hub->Room()).answer = true;
+    auto reload = hub->ReloadData(false);
+    Run(100);
+    EXPECT_TRUE(reload.IsFaulted());
+    EXPECT_FALSE(BlockerShown());
+    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(Logged("the part Hive did not load"));
 }
 
 TEST_F(PlayerDatabaseTest, NullOrEmptyItemsAreRefused) {
