@@ -2,6 +2,7 @@
 // An engine with the publisher glue on a recording channel (analytics calls show in fake->calls) and a data
 // hub on its own object, made from the parts a test hands over, with helpers that step real and game time.
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,8 @@
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Utils/CofferSetting.h"
 #include "host/core/GameObject.h"
+#include "host/storage/SaveStore.h"
+#include "host/storage/StorageService.h"
 #include "tests/game/Scripts/Network/Controllers/FakePlayerParts.h"
 #include "tests/game/Scripts/VEYSDK/PublisherGlueTest.h"
 
@@ -70,6 +73,14 @@ protected:
         doneCount = 0;
         failed.clear();
         log->Clear();
+    }
+
+    host::SaveStore& store() { return engine->Service<host::StorageService>().saveStore(); }
+    std::filesystem::path SaveFolder() { return store().FolderOf(CofferSetting::GamePreset()); }
+    // Every save handed to the store is on disk, and the frame after it has run.
+    void Settle() {
+        store().WaitUntilIdle();
+        Frame();
     }
 
     // A log line holds the text.
