@@ -88,7 +88,7 @@ int PlayerEnergy::GetFullRemainEnergy() const {
 }
 
 std::int64_t PlayerEnergy::EnergyPacingCountDown() const { return model_ ? model_->PacingCountDown : 0; }
-bool PlayerEnergy::IsEnoughEnergy(int amount) const { return Energy() >= amount; }
+bool PlayerEnergy::IsEnoughEnergy(int amount) const { return amount <= 0 || Energy() >= amount; }
 
 float PlayerEnergy::GetHowMuchTimeToFullEnergy() const {
     if (IsFullEnergy()) return 0;

@@ -145,13 +145,18 @@ int PlayerProperty::Help() const { return Read(kHelp); }
 int PlayerProperty::Voucher() const { return Read(kVoucher); }
 int PlayerProperty::VoucherEarned() const { return Read(kVoucherEarned); }
 
-bool PlayerProperty::IsEnoughCoin(int amount) const { return Coin() >= amount; }
-bool PlayerProperty::IsEnoughGem(int amount) const { return Gem() >= amount; }
-bool PlayerProperty::IsEnoughHintPoint(int amount) const { return HintPoint() >= amount; }
-bool PlayerProperty::IsEnoughWood(int amount) const { return Wood() >= amount; }
-bool PlayerProperty::IsEnoughTicket(int amount) const { return Ticket() >= amount; }
-bool PlayerProperty::IsEnoughHelp(int amount) const { return Help() >= amount; }
-bool PlayerProperty::IsEnoughVoucher(int amount) const { return Voucher() >= amount; }
+bool PlayerProperty::IsEnough(const Currency& currency, int amount) const {
+    // Nothing asked is always enough, even of a count a damaged save holds below zero.
+    return amount <= 0 || Read(currency) >= amount;
+}
+
+bool PlayerProperty::IsEnoughCoin(int amount) const { return IsEnough(kCoin, amount); }
+bool PlayerProperty::IsEnoughGem(int amount) const { return IsEnough(kGem, amount); }
+bool PlayerProperty::IsEnoughHintPoint(int amount) const { return IsEnough(kHintPoint, amount); }
+bool PlayerProperty::IsEnoughWood(int amount) const { return IsEnough(kWood, amount); }
+bool PlayerProperty::IsEnoughTicket(int amount) const { return IsEnough(kTicket, amount); }
+bool PlayerProperty::IsEnoughHelp(int amount) const { return IsEnough(kHelp, amount); }
+bool PlayerProperty::IsEnoughVoucher(int amount) const { return IsEnough(kVoucher, amount); }
 
 bool PlayerProperty::Grant(const Currency& currency, int value, const std::string* source) {
     if (value <= 0) return false;

@@ -134,6 +134,7 @@ private:
     static const Countdown kFreeDraw, kVoucherRoll;
 
     int Read(const Currency& currency) const;
+    bool IsEnough(const Currency& currency, int amount) const;
     bool Grant(const Currency& currency, int value, const std::string* source);
     bool Take(const Currency& currency, int value, const std::string* sink);
     void BringCountdownsUpToDate();

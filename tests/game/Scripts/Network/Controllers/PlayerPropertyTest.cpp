@@ -151,6 +151,19 @@ TEST_F(PlayerPropertyTest, AGrantPastTheLargestCountIsRefusedAndLogged) {
     EXPECT_EQ(properties().VoucherEarned(), 2147483000);
 }
 
+TEST_F(PlayerPropertyTest, NothingAskedIsAlwaysEnoughEvenOfADamagedNegativeCount) {
+    PutProperties(R"(,"Coin":-5,"Gem":9)");
+    Start();
+    EXPECT_TRUE(properties().IsEnoughCoin(0));
+    EXPECT_TRUE(properties().IsEnoughCoin(-3));
+    EXPECT_FALSE(properties().IsEnoughCoin(1));
+    EXPECT_FALSE(properties().SubtractCoin(1, "Shop"));
+    EXPECT_TRUE(properties().IsEnoughGem(9));
+    EXPECT_FALSE(properties().IsEnoughGem(10));
+    EXPECT_FALSE(properties().SubtractGem(10, "Shop"));
+    EXPECT_EQ(properties().Gem(), 9);
+}
+
 TEST_F(PlayerPropertyTest, VouchersEarnedRaiseOnlyTheirOwnEvent) {
     Start();
     std::vector<Change>& earned = Watch(&PlayerProperty::EventChangeVoucherEarned);
