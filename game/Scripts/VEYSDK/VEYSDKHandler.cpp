@@ -1,9 +1,15 @@
 #include "game/Scripts/VEYSDK/VEYSDKHandler.h"
 
+#include <map>
+#include <optional>
+#include <stdexcept>
+
 #include "game/Scripts/Analytics/AnalyticsManager.h"
 #include "game/Scripts/Common/LingoLocalizationManager.h"
 #include "game/Scripts/Common/QLXDefine.h"
+#include "game/Scripts/Analytics/ResourceSource.h"
 #include "game/Scripts/IAP/IAPManager.h"
+#include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Utils/QLXUtil.h"
 #include "host/core/Debug.h"
 #include "host/core/Ref.h"
@@ -127,17 +133,40 @@ void VEYSDKHandler::CodeRedemption(const std::string& code) { Facade().GetGift(c
 
 void VEYSDKHandler::OnRedeemResult(int propNumber, const std::string& propType, const std::string& message,
                                    const std::string&) {
+    auto alert = [](const char* key, tarn::ui::AlertType type) {
+        tarn::ui::UIManager::ShowAlertMessage(LingoLocalizationManager::GetString(key, LocalizationCategory::SettingPopup),
+                                              type);
+    };
     if (message != "success") {
-        tarn::ui::UIManager::ShowAlertMessage(
-            LingoLocalizationManager::GetString("txtCouponInvalid", LocalizationCategory::SettingPopup),
-            tarn::ui::AlertType::Error);
+        alert("txtCouponInvalid", tarn::ui::AlertType::Error);
         return;
     }
-    tarn::ui::UIManager::ShowAlertMessage(
-        LingoLocalizationManager::GetString("txtCouponValid", LocalizationCategory::SettingPopup),
-        tarn::ui::AlertType::Normal);
-    (void)propNumber;
-    (void)propType;
+    PlayerDatabase* hub = PlayerDatabase::IsInstanceValid() ? PlayerDatabase::Instance() : nullptr;
+    const std::optional<Grant> grant = GrantOf(propType);
+    if (!grant || propNumber <= 0 || !hub) {
+        host::Debug::LogError("Gift code answer not granted: prop type \"" + propType + "\", number " +
+                              std::to_string(propNumber) + (hub ? "" : ", no player data"));
+        alert("txtCouponInvalid", tarn::ui::AlertType::Error);
+        return;
+    }
+    alert("txtCouponValid", tarn::ui::AlertType::Normal);
+    if (!(*grant)(*hub, propNumber, QLXUtil::EnumName(ResourceSource::RedemptionCode)))
+        host::Debug::LogError("Gift code grant of " + std::to_string(propNumber) + " \"" + propType +
+                              "\" was refused");
+}
+
+std::optional<VEYSDKHandler::Grant> VEYSDKHandler::GrantOf(const std::string& propType) {
+    using Source = const std::string&;
+    static const std::map<std::string, Grant, std::less<>> grants = {
+        {"tmkqdjq", [](PlayerDatabase& db, int n, Source s) { return db.Properties().AddVoucher(n, s); }},
+        {"tmkqjb", [](PlayerDatabase& db, int n, Source s) { return db.Properties().AddCoin(n, s); }},
+        {"tmkqzs", [](PlayerDatabase& db, int n, Source s) { return db.Properties().AddGem(n, s); }},
+        {"tmkqtl", [](PlayerDatabase& db, int n, Source s) { return db.Energy().AddEnergy(n, s); }},
+        {"tmkqmt", [](PlayerDatabase& db, int n, Source s) { return db.Properties().AddWood(n, s); }},
+    };
+    const auto found = grants.find(propType);
+    if (found == grants.end()) return std::nullopt;
+    return found->second;
 }
 
 }  // namespace velmo
