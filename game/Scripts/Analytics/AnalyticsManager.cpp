@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "game/Scripts/Configs/ConfigManager.h"
+#include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Utils/QLXUtil.h"
 #include "game/Scripts/VEYSDK/VEYSDKHandler.h"
 #include "host/core/Debug.h"
@@ -122,7 +124,12 @@ void AnalyticsManager::LogTutorialStep(const std::string& step) {
     LogEvent(AnalyticEventID::tutorial_step, AnalyticParam::name, step);
 }
 
-void AnalyticsManager::LogLevelStart(int, int) {}
+void AnalyticsManager::LogLevelStart(int chapterId, int roomId) {
+    PlayerDatabase* hub = PlayerDatabase::IsInstanceValid() ? PlayerDatabase::Instance() : nullptr;
+    if (hub && hub->Room().IsCompletedRoom(roomId)) return;
+    LogEvent("level_start", {Param("chapter", chapterId), Param("level_mode", "main"),
+                             Param("level", ConfigManager::ConfigRoom().GetIndexById(roomId))});
+}
 
 void AnalyticsManager::LogClaimRoomTypeReward(int roomTypeId) {
     LogEvent(AnalyticEventID::reward_typeroom, AnalyticParam::id, std::to_string(roomTypeId));

@@ -35,9 +35,6 @@ public:
         Param(std::string name, int value);
         Param(std::string name, std::optional<std::string> value);
         Param(std::string name, double value);
-        // Literals are texts, not flags.
-        Param(AnalyticParam name, const char* value) : Param(name, std::optional<std::string>(value)) {}
-        Param(std::string name, const char* value) : Param(std::move(name), std::optional<std::string>(value)) {}
 
         std::string paramName;
         int valueInt = 0;

@@ -1,7 +1,5 @@
 #include "game/Scripts/Analytics/UIButtonLogSelectContent.h"
 
-#include <utility>
-
 #include "host/core/Debug.h"
 #include "host/core/GameObject.h"
 
@@ -15,11 +13,6 @@ void UIButtonLogSelectContent::Awake() {
         return;
     }
     button->onClick().Subscribe(this, [this] { LogSelectContent(); });
-}
-
-void UIButtonLogSelectContent::Setup(ContentType contentType, std::string itemId) {
-    _contentType = contentType;
-    _itemId = std::move(itemId);
 }
 
 }  // namespace velmo

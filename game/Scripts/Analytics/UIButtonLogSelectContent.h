@@ -7,21 +7,16 @@
 
 #include <string>
 
-#include "game/Scripts/Analytics/ContentType.h"
-#include "host/core/Behaviour.h"
+#include "game/Scripts/Analytics/LogSelectContentBase.h"
 #include "host/core/Ref.h"
 #include "host/ui/Button.h"
 
 namespace velmo {
 
-class UIButtonLogSelectContent : public host::Behaviour {
+class UIButtonLogSelectContent : public LogSelectContentBase {
 public:
     // Scene data; the button of the same object when unset.
     host::Ref<host::Button> _btn;
-    ContentType _contentType = ContentType::Menu;
-    std::string _itemId;
-
-    void Setup(ContentType contentType, std::string itemId);
 
 protected:
     // Adds the logging step as a click listener (an error line when there is no button).

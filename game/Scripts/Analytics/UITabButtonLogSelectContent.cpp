@@ -1,7 +1,5 @@
 #include "game/Scripts/Analytics/UITabButtonLogSelectContent.h"
 
-#include <utility>
-
 #include "game/Scripts/Utils/QLXUtil.h"
 #include "host/core/Debug.h"
 #include "host/core/GameObject.h"
@@ -16,11 +14,6 @@ void UITabButtonLogSelectContent::Awake() {
         return;
     }
     tab->onTabSelected.Subscribe(this, [this] { LogSelectContent(); });
-}
-
-void UITabButtonLogSelectContent::Setup(ContentType contentType, std::string itemId) {
-    _contentType = contentType;
-    _itemId = std::move(itemId);
 }
 
 void UITabButtonLogSelectContent::LogSelectContent() const {

@@ -4,21 +4,16 @@
 
 #include <string>
 
-#include "game/Scripts/Analytics/ContentType.h"
-#include "host/core/Behaviour.h"
+#include "game/Scripts/Analytics/LogSelectContentBase.h"
 #include "host/core/Ref.h"
 #include "ui-framework/UI/Scripts/UITab/UITabButton.h"
 
 namespace velmo {
 
-class UITabButtonLogSelectContent : public host::Behaviour {
+class UITabButtonLogSelectContent : public LogSelectContentBase {
 public:
     // Scene data; the tab of the same object when unset.
     host::Ref<tarn::ui::UITabButton> _btn;
-    ContentType _contentType = ContentType::Menu;
-    std::string _itemId;
-
-    void Setup(ContentType contentType, std::string itemId);
 
 protected:
     // Adds the logging step to the tab's selected event (an error line when there is no tab).

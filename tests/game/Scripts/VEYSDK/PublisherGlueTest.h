@@ -9,14 +9,7 @@
 #include "game/Scripts/IAP/IAPManager.h"
 #include "game/Scripts/VEYSDK/VEYSDKHandler.h"
 #include "host/core/GameObject.h"
-#include "host/core/World.h"
-#include "host/ui/Canvas.h"
-#include "host/ui/DefaultControls.h"
-#include "host/ui/Text.h"
-#include "ui-framework/UI/Scripts/Base/UIManager.h"
-#include "ui-framework/UI/Scripts/UIAlert/UIAlertItem.h"
-#include "ui-framework/UI/Scripts/UIAlert/UIAlertManager.h"
-#include "ui-framework/UI/Scripts/UISample/UISampleScene.h"
+#include "tests/game/Scripts/VEYSDK/AlertReader.h"
 #include "tests/publisher-sdk/support/SdkTest.h"
 
 namespace velmo::testing {
@@ -52,27 +45,8 @@ public:
         return events;
     }
 
-    // The framework's sample UI root, so that alerts become toasts a test can read.
-    void BuildUiRoot() {
-        tarn::ui::UISampleScene::RegisterTemplates(engine->templates());
-        host::BuildScope build(engine->world());
-        uiRoot = host::GameObject::Create("UI Root");
-        host::Canvas* canvas = host::DefaultControls::CreateCanvas("Canvas", uiRoot->transform());
-        tarn::ui::UISampleScene::Build(*uiRoot, *canvas->transform());
-    }
-    // The toasts on screen now, as "Error: text" or "Normal: text". Toasts come 0.5 s apart and stay 2 s.
-    std::vector<std::string> Alerts() {
-        std::vector<std::string> shown;
-        auto* alerts = uiRoot->GetComponent<tarn::ui::UIAlertManager>();
-        for (auto* toast : alerts->alertContainer->gameObject()->GetComponentsInChildren<tarn::ui::UIAlertItem>(false)) {
-            for (host::Text* line : toast->Container->gameObject()->GetComponentsInChildren<host::Text>(false)) {
-                const host::Color c = line->color(), e = toast->AlertErrorColor;  // alpha fades
-                const bool error = c.r == e.r && c.g == e.g && c.b == e.b;
-                shown.push_back(std::string(error ? "Error: " : "Normal: ") + line->text());
-            }
-        }
-        return shown;
-    }
+    void BuildUiRoot() { uiRoot = BuildSampleUiRoot(*engine); }
+    std::vector<std::string> Alerts() { return ShownAlerts(uiRoot); }
 
     VeySDK::VeySDKManager* facade = nullptr;
     host::GameObject* uiRoot = nullptr;
