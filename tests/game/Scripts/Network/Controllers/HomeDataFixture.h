@@ -41,6 +41,14 @@ protected:
         parts.Hive = std::make_unique<PlayerHive>();
         return MakeHub(std::move(parts));
     }
+    // The hub with the real currency, decoration and home parts.
+    PlayerDatabase& MakeRealHomeHub() {
+        PlayerDatabase::Parts parts = FakeParts(journal);
+        parts.Properties = std::make_unique<PlayerProperty>();
+        parts.Inventory = std::make_unique<PlayerInventory>();
+        parts.Hive = std::make_unique<PlayerHive>();
+        return MakeHub(std::move(parts));
+    }
     PlayerHive& hive() { return hub->Hive(); }
     // The home's start on its own, once the decorations have loaded.
     void StartHome() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/storage/FaultInjectingFileSystem.h"
 #include "tests/game/Scripts/Network/Controllers/HomeDataFixture.h"
 
 namespace velmo {
@@ -351,6 +352,53 @@ TEST_F(PlayerHiveTest, TheConversionWaitsForTheCurrencyAndDecorationParts) {
     RunSettled(300);
     EXPECT_EQ(Grants().size(), 3u);
     EXPECT_EQ(doneCount, 1);
+}
+
+// Whatever the disk does during the conversion, the old home is paid back at most once: the converted
+// summary is on disk before the first grant, so a crash after it loses the refund rather than repeating it.
+TEST_F(PlayerHiveTest, ACrashAnywhereInTheConversionPaysTheOldHomeBackAtMostOnce) {
+    using Fault = host::FaultInjectingFileSystem::Fault;
+    bool sawConvertedUnpaid = false;
+    auto start = [this] {
+        AwaitDone(hub->Properties().Init());
+        AwaitDone(hub->Inventory().Init());
+        AwaitDone(hive().Init());
+        Settle();
+    };
+    for (std::size_t at = 0;; ++at) {
+        auto disk = std::make_shared<host::FaultInjectingFileSystem>();
+        RestartOn(disk);
+        MakeRealHomeHub();
+        PutHive(2, 0);
+        PutRoom(0, json{{"1", {Deco(77, 0), Deco(77, 1)}}}.dump());
+        PutRoom(1, "");
+        Settle();
+        const std::size_t before = disk->callCount();
+        disk->InjectFault(at, Fault::Crash);
+        start();
+        const bool reached = disk->callCount() > before + at;
+
+        auto afterCut = std::make_shared<host::FaultInjectingFileSystem>(*disk);
+        afterCut->PowerLoss();
+        RestartOn(afterCut);
+        MakeRealHomeHub();
+        start();
+        ASSERT_FALSE(hive().IsLoadFailed()) << "crash at call " << at;
+        const int coins = hub->Properties().Coin();
+        EXPECT_TRUE(coins == 0 || coins == 10000) << coins << ", crash at call " << at;
+        EXPECT_LE(hub->Properties().Gem(), 50) << "crash at call " << at;
+        EXPECT_LE(hub->Properties().Wood(), 30) << "crash at call " << at;
+        EXPECT_LE(hub->Inventory().GetItemCount("77"), 2) << "crash at call " << at;
+        EXPECT_EQ(hive().RoomCount(), 1) << "crash at call " << at;
+        EXPECT_EQ(Stored("HiveModel")->at("HiveVersion"), 170) << "crash at call " << at;
+        if (coins == 0 && hub->Properties().Gem() == 0) sawConvertedUnpaid = true;
+        if (!reached) {
+            EXPECT_EQ(coins, 10000);
+            EXPECT_EQ(hub->Inventory().GetItemCount("77"), 2);
+            break;
+        }
+    }
+    EXPECT_TRUE(sawConvertedUnpaid) << "some crash fell between the converted summary and the refund";
 }
 
 }  // namespace
