@@ -39,6 +39,8 @@ public:
                            std::string* error);
     // A JSON text parsed; none with the parser's message in `error`.
     static std::optional<nlohmann::json> Parse(std::string_view text, std::string* error);
+    // The same for a text that must be one JSON object (a deco info): none, with why, for anything else.
+    static std::optional<nlohmann::json> ParseObject(std::string_view text, std::string* error);
 };
 
 }  // namespace velmo

@@ -23,6 +23,7 @@
 #include "tests/game/Scripts/Network/Controllers/JournalParts.h"
 #include "tests/game/Scripts/Network/Controllers/PlayerDatabaseFixture.h"
 #include "tests/game/Scripts/Network/GachaTableFixture.h"
+#include "tests/game/Scripts/Network/StoreFrames.h"
 #include "tests/kit/AtlasSystem/AtlasFixture.h"
 
 namespace velmo::testing {
@@ -64,20 +65,13 @@ protected:
     }
 
     host::SaveStore& store() { return engine->Service<host::StorageService>().saveStore(); }
-    void Settle() {
-        store().WaitUntilIdle();
-        Frame();
-    }
+    void Settle() { SettleStore(*engine); }
     template <class T>
     T Await(const host::Task<T>& task) {
-        for (int i = 0; i < 100 && !task.IsCompleted(); ++i) Settle();
-        EXPECT_TRUE(task.IsCompleted());
+        EXPECT_TRUE(SettleUntilDone(*engine, task));
         return task.Result();
     }
-    void AwaitDone(const host::Task<>& task) {
-        for (int i = 0; i < 100 && !task.IsCompleted(); ++i) Settle();
-        EXPECT_TRUE(task.IsCompleted());
-    }
+    void AwaitDone(const host::Task<>& task) { EXPECT_TRUE(SettleUntilDone(*engine, task)); }
     const host::SaveSettings& preset() const { return hub->CofferLocalSaveLoader->saveSettingPreset; }
     std::optional<nlohmann::ordered_json> Stored(const std::string& key) { return Await(store().Load(key, preset())); }
     // Runs frames of the given length, letting the store answer before each, until ms have passed.

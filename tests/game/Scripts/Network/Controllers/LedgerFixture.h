@@ -21,6 +21,7 @@
 #include "host/ui/Image.h"
 #include "tests/game/Scripts/Network/Controllers/JournalParts.h"
 #include "tests/game/Scripts/Network/GachaTableFixture.h"
+#include "tests/game/Scripts/Network/StoreFrames.h"
 #include "tests/game/Scripts/VEYSDK/PublisherGlueTest.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopup.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupController.h"
@@ -70,14 +71,10 @@ protected:
 
     PlayerIAP& ledger() { return hub->IAP(); }
     host::SaveStore& store() { return engine->Service<host::StorageService>().saveStore(); }
-    void Settle() {
-        store().WaitUntilIdle();
-        Frame();
-    }
+    void Settle() { SettleStore(*engine); }
     template <class T>
     void AwaitDone(const host::Task<T>& task) {
-        for (int i = 0; i < 100 && !task.IsCompleted(); ++i) Settle();
-        EXPECT_TRUE(task.IsCompleted());
+        EXPECT_TRUE(SettleUntilDone(*engine, task));
     }
     std::optional<nlohmann::ordered_json> Stored(const std::string& key) {
         const host::Task<std::optional<nlohmann::ordered_json>> load =

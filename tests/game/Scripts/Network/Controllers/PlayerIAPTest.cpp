@@ -24,8 +24,7 @@ class PlayerIAPTest : public testing::LedgerFixture {
 protected:
     const IAPModel& Ledger() { return *ledger().DataPurchase(); }
     bool Await(const host::Task<bool>& task) {
-        for (int i = 0; i < 100 && !task.IsCompleted(); ++i) Settle();
-        EXPECT_TRUE(task.IsCompleted());
+        EXPECT_TRUE(testing::SettleUntilDone(*engine, task));
         return task.Result();
     }
     std::string Shown(std::size_t i) {
