@@ -44,7 +44,9 @@ TEST_F(PlayerDataFlow, AFirstStartLoadsTicksAndSavesAndARestartFindsItAsLeft) {
     EXPECT_EQ(hub->Tutorial().GetNotCompletedBigStep(), TutorialBigStepType::FirstRoom);
 
     EXPECT_TRUE(hub->AddAResource(QLXItem(ItemType::Deco, "1000000", 2), "Gacha"));
+    tutorialEngine->OnFinishStep.Invoke("FirstRoom_Drag");
     tutorialEngine->OnFinishBigStep.Invoke("FirstRoom");
+    EXPECT_EQ(Events(), (std::vector<std::string>{R"(UmCustomEvent(tutorial_step,{"name":"FirstRoom_Drag"}))"}));
     Run(2000, 50);
     Settle();
     const int counted = host::PlayerPrefs::GetInt(QLXDefine::KeyCountMinutePass);
