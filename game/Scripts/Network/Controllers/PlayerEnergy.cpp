@@ -7,6 +7,7 @@
 #include "game/Scripts/Analytics/AnalyticsManager.h"
 #include "game/Scripts/Analytics/ResourceSource.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "game/Scripts/Network/Controllers/RecordReload.h"
 #include "game/Scripts/Network/Models/SaveIdentifier.h"
 #include "game/Scripts/Utils/QLXMathUtil.h"
 #include "game/Scripts/Utils/QLXUtil.h"
@@ -42,16 +43,7 @@ host::Task<std::optional<EnergyModel>> PlayerEnergy::Load() {
 }
 
 host::Task<bool> PlayerEnergy::Reload(bool deleteLocal) {
-    EnergyModel model = model_.value_or(EnergyModel{});
-    bool held = model_.has_value();
-    const bool changed = co_await ReloadRecord(model, held, kKey, deleteLocal);
-    model_.reset();
-    if (held) {
-        model_ = std::move(model);
-        BringCountdownUpToDate();
-        if (model_) model_->SaveLocal();
-    }
-    co_return changed;
+    co_return co_await RecordReload::Run(model_, kKey, deleteLocal, [this](std::string) { return Load(); });
 }
 
 host::Task<> PlayerEnergy::Save() {

@@ -1,11 +1,10 @@
 #include "game/Scripts/Network/Controllers/PlayerProperty.h"
 
-#include <utility>
-
 #include "game/Scripts/Analytics/AnalyticsManager.h"
 #include "game/Scripts/Common/QLXDefine.h"
 #include "game/Scripts/Facebook/FBManager.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "game/Scripts/Network/Controllers/RecordReload.h"
 #include "game/Scripts/Network/Models/SaveIdentifier.h"
 #include "game/Scripts/Utils/QLXMathUtil.h"
 #include "host/core/Debug.h"
@@ -90,16 +89,7 @@ host::Task<std::optional<PropertiesModel>> PlayerProperty::Load() {
 }
 
 host::Task<bool> PlayerProperty::Reload(bool deleteLocal) {
-    PropertiesModel model = model_ ? *model_ : PropertiesModel{};
-    bool held = model_.has_value();
-    const bool changed = co_await ReloadRecord(model, held, kKey, deleteLocal);
-    model_.reset();
-    if (held) {
-        model_ = std::move(model);
-        BringCountdownsUpToDate();
-        if (model_) model_->SaveLocal();
-    }
-    co_return changed;
+    co_return co_await RecordReload::Run(model_, kKey, deleteLocal, [this](std::string) { return Load(); });
 }
 
 host::Task<> PlayerProperty::Save() {
@@ -246,15 +236,7 @@ std::int64_t PlayerProperty::FreePacingCountDown() const { return model_ ? model
 bool PlayerProperty::IsFreeAvailable() const { return !model_ || model_->IsFreeAvailable; }
 bool PlayerProperty::IsAdsWatched() const { return !model_ || model_->IsAdsWatched; }
 
-void PlayerProperty::UseFreeDraw() {
-    if (!model_) {
-        RefuseChange("UseFreeDraw");
-        return;
-    }
-    model_->IsFreeAvailable = false;
-    EventChangeFreeAvailable(false);
-    model_->SaveLocal();
-}
+void PlayerProperty::UseFreeDraw() { Use(kFreeDraw, "UseFreeDraw"); }
 
 void PlayerProperty::UseFreeAdsDraw() {
     if (!model_) {
@@ -268,15 +250,7 @@ void PlayerProperty::UseFreeAdsDraw() {
 std::int64_t PlayerProperty::FreeVoucherCountDown() const { return model_ ? model_->VoucherCountDown : 0; }
 bool PlayerProperty::IsFreeVoucherAvailable() const { return !model_ || model_->IsFreeVoucherAvailable; }
 
-void PlayerProperty::UseFreeVoucherDraw() {
-    if (!model_) {
-        RefuseChange("UseFreeVoucherDraw");
-        return;
-    }
-    model_->IsFreeVoucherAvailable = false;
-    EventChangeFreeVoucherAvailable(false);
-    model_->SaveLocal();
-}
+void PlayerProperty::UseFreeVoucherDraw() { Use(kVoucherRoll, "UseFreeVoucherDraw"); }
 
 // --- Countdowns ---
 
@@ -292,6 +266,16 @@ void PlayerProperty::InitCountdown(const Countdown& countdown) {
     PropertiesModel& model = *model_;
     model.*countdown.lastTime = Now();
     model.*countdown.countDown = model.*countdown.pacing;
+}
+
+void PlayerProperty::Use(const Countdown& countdown, std::string_view operation) {
+    if (!model_) {
+        RefuseChange(operation);
+        return;
+    }
+    (*model_).*countdown.available = false;
+    (this->*countdown.availableEvent)(false);
+    if (model_) model_->SaveLocal();
 }
 
 void PlayerProperty::ComeBack(const Countdown& countdown) {

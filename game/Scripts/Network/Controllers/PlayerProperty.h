@@ -144,6 +144,7 @@ private:
     bool CatchUp(const Countdown& countdown);
     void Tick(const Countdown& countdown);
     void ComeBack(const Countdown& countdown);
+    void Use(const Countdown& countdown, std::string_view operation);
 
     // Optional: a new record reads the gacha table, which is not loaded when the hub is made.
     std::optional<PropertiesModel> model_;

@@ -1,9 +1,8 @@
 #include "game/Scripts/Network/Controllers/PlayerSocial.h"
 
-#include <utility>
-
 #include "game/Scripts/Analytics/ResourceSource.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "game/Scripts/Network/Controllers/RecordReload.h"
 #include "game/Scripts/Network/Models/SaveIdentifier.h"
 #include "game/Scripts/Utils/QLXUtil.h"
 #include "host/core/Debug.h"
@@ -27,12 +26,7 @@ host::Task<std::optional<SocialModel>> PlayerSocial::Load() {
 }
 
 host::Task<bool> PlayerSocial::Reload(bool deleteLocal) {
-    SocialModel model = model_.value_or(SocialModel{});
-    bool held = model_.has_value();
-    const bool changed = co_await ReloadRecord(model, held, kKey, deleteLocal);
-    model_.reset();
-    if (held) model_ = std::move(model);
-    co_return changed;
+    co_return co_await RecordReload::Run(model_, kKey, deleteLocal, [this](std::string) { return Load(); });
 }
 
 host::Task<> PlayerSocial::Save() {
