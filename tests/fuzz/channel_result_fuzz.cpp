@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         VeySDK::VeySDKManager::ResetForTests(std::move(backEnd));
         VeySDK::VeySDKManager::Instance()->IsLogin = true;
         velmo::ConfigManager::ConfigShop().LoadFromString(
-            "Id\tName\tType\tAmount\tPrice\tHasAds\tRewards\tProductId\tProductType\tDiscount\tIdIcon\tPackType\n"
+            "Id\tName\tType\tAmount\tPrice\tHasAds\tRewards\tProductId\tProductType\tDiscount\tIdIcon\tPackTy"
+            "pe\n"
             "2\tStarter\tPackage\t1\t0.99\tfalse\t1_5000\tpack.starter\t\t0\t0\t\n");
         host::GameObject* glue = host::GameObject::Create("VEYSDKHandler");
         glue->AddComponent<velmo::IAPManager>();
@@ -85,8 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!paid && !fake->calls.empty()) __builtin_trap();  // nothing confirmed
             break;
         }
-        case 1: fake->OnRedeemResult(number, lines[1], lines[2], ""); break;
-        default: velmo::QLX::AnalyticsManager::LogEvent(lines[1], {{lines[2], lines[1]}, {"n", number}}); break;
+        case 1:
+            fake->OnRedeemResult(number, lines[1], lines[2], "");
+            break;
+        default:
+            velmo::QLX::AnalyticsManager::LogEvent(lines[1], {{lines[2], lines[1]}, {"n", number}});
+            break;
     }
     engine.Step(1.0 / 60);
     return 0;

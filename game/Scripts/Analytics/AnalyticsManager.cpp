@@ -23,7 +23,9 @@ VEYSDKHandler& Handler() {
     return *handler;
 }
 
-void LogError(const std::exception& e) { host::Debug::LogError(std::string("LogEvent Error:") + e.what()); }
+void LogError(const std::exception& e) {
+    host::Debug::LogError(std::string("LogEvent Error:") + e.what());
+}
 
 }  // namespace
 
@@ -69,9 +71,12 @@ void AnalyticsManager::Send(const std::string& eventName, const std::optional<Pa
     }
 }
 
-void AnalyticsManager::LogEvent(const std::string& eventName) { Send(eventName, std::nullopt); }
+void AnalyticsManager::LogEvent(const std::string& eventName) {
+    Send(eventName, std::nullopt);
+}
 
-void AnalyticsManager::LogEvent(const std::string& eventName, const std::string& paramName, std::int64_t value) {
+void AnalyticsManager::LogEvent(const std::string& eventName, const std::string& paramName,
+                                std::int64_t value) {
     LogEvent(eventName, paramName, std::to_string(value));
 }
 

@@ -56,7 +56,8 @@ public:
     // ---- events ----
     static void LogEvent(const std::string& eventName);
     static void LogEvent(const std::string& eventName, const std::string& paramName, std::int64_t value);
-    static void LogEvent(const std::string& eventName, const std::string& paramName, const std::string& value);
+    static void LogEvent(const std::string& eventName, const std::string& paramName,
+                         const std::string& value);
     static void LogEvent(AnalyticEventID eventId, AnalyticParam param, std::int64_t value);
     static void LogEvent(AnalyticEventID eventId, AnalyticParam param, const std::string& value);
     static void LogEvent(const std::string& eventName, const Params& parameters);

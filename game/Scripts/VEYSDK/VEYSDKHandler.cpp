@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "game/Scripts/Analytics/AnalyticsManager.h"
+#include "game/Scripts/Analytics/ResourceSource.h"
 #include "game/Scripts/Common/LingoLocalizationManager.h"
 #include "game/Scripts/Common/QLXDefine.h"
-#include "game/Scripts/Analytics/ResourceSource.h"
 #include "game/Scripts/IAP/IAPManager.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Utils/QLXUtil.h"
@@ -23,6 +23,11 @@ VeySDK::VeySDKManager& Facade() {
     VeySDK::VeySDKManager* facade = VeySDK::VeySDKManager::Instance();
     if (!facade) throw std::runtime_error("the channel SDK is gone");
     return *facade;
+}
+
+// The registered manager, or none without the "missing" line: callers say what was lost.
+IAPManager* LiveIAPManager() {
+    return IAPManager::IsInstanceValid() ? IAPManager::Instance() : nullptr;
 }
 
 }  // namespace
@@ -52,13 +57,13 @@ void VEYSDKHandler::InitializeLogin() {
 }
 
 void VEYSDKHandler::InitializeIAP() {
-    if (IAPManager* iap = IAPManager::IsInstanceValid() ? IAPManager::Instance() : nullptr)
+    if (IAPManager* iap = LiveIAPManager())
         iap->BuildProductsModelVEYSDK();
     else
         host::Debug::LogError("VEYSDKHandler: no IAPManager, so no product list and no pay results");
     VeySDK::VeySDKManager::_veySDKInterface().OnPayResult = [](int code, const std::string& productId,
-                                                                 const std::string& orderId) {
-        if (IAPManager* iap = IAPManager::IsInstanceValid() ? IAPManager::Instance() : nullptr)
+                                                               const std::string& orderId) {
+        if (IAPManager* iap = LiveIAPManager())
             iap->OnPayResult(code, productId, orderId);
         else
             host::Debug::LogError("Pay result " + std::to_string(code) + " of order \"" + orderId +
@@ -69,14 +74,18 @@ void VEYSDKHandler::InitializeIAP() {
 void VEYSDKHandler::InitializeRedemptionCode() {
     host::Ref<VEYSDKHandler> self(this);
     VeySDK::VeySDKManager::_veySDKInterface().OnRedeemResult =
-        [self](int propNumber, const std::string& propType, const std::string& message, const std::string& list) {
-            if (VEYSDKHandler* handler = self.Get()) handler->OnRedeemResult(propNumber, propType, message, list);
+        [self](int propNumber, const std::string& propType, const std::string& message,
+               const std::string& list) {
+            if (VEYSDKHandler* handler = self.Get())
+                handler->OnRedeemResult(propNumber, propType, message, list);
         };
 }
 
 // ---- ads ----
 
-bool VEYSDKHandler::HasAdsRewardedVideo() { return Facade().IsVideoFlag(); }
+bool VEYSDKHandler::HasAdsRewardedVideo() {
+    return Facade().IsVideoFlag();
+}
 
 void VEYSDKHandler::ShowRewardedVideo(AdsType type, RewardCallback callback) {
     onAdShowSuccess = std::move(callback);
@@ -97,7 +106,9 @@ void VEYSDKHandler::OnAdShowSuccess() {
                                        QLXUtil::EnumName(adsType));
 }
 
-bool VEYSDKHandler::HasAdsInterstitial() { return Facade().IsInterFlag(); }
+bool VEYSDKHandler::HasAdsInterstitial() {
+    return Facade().IsInterFlag();
+}
 
 void VEYSDKHandler::ShowInterstitial(AdsType type) {
     Facade().ShowInters({.onAdShowSuccess = [type] {
@@ -118,24 +129,30 @@ void VEYSDKHandler::HideBannerAd() {
 
 // ---- analytics ----
 
-void VEYSDKHandler::UmCustomeEvent(const std::string& eventId) { Facade().UmCustomeEvent(eventId); }
+void VEYSDKHandler::UmCustomeEvent(const std::string& eventId) {
+    Facade().UmCustomeEvent(eventId);
+}
 
 void VEYSDKHandler::UmCustomeEventDictionary(const std::string& eventId,
                                              const VeySDK::VeySDKManager::EventData& eventData) {
     Facade().UmCustomeEventDictionary(eventId, eventData);
 }
 
-void VEYSDKHandler::SetUserProperty(const std::string& param) { Facade().SetUserProperty(param); }
+void VEYSDKHandler::SetUserProperty(const std::string& param) {
+    Facade().SetUserProperty(param);
+}
 
 // ---- gift codes ----
 
-void VEYSDKHandler::CodeRedemption(const std::string& code) { Facade().GetGift(code); }
+void VEYSDKHandler::CodeRedemption(const std::string& code) {
+    Facade().GetGift(code);
+}
 
 void VEYSDKHandler::OnRedeemResult(int propNumber, const std::string& propType, const std::string& message,
                                    const std::string&) {
     auto alert = [](const char* key, tarn::ui::AlertType type) {
-        tarn::ui::UIManager::ShowAlertMessage(LingoLocalizationManager::GetString(key, LocalizationCategory::SettingPopup),
-                                              type);
+        tarn::ui::UIManager::ShowAlertMessage(
+            LingoLocalizationManager::GetString(key, LocalizationCategory::SettingPopup), type);
     };
     if (message != "success") {
         alert("txtCouponInvalid", tarn::ui::AlertType::Error);

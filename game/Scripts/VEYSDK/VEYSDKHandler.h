@@ -46,7 +46,8 @@ public:
 
     // ---- analytics, unchanged to the facade ----
     void UmCustomeEvent(const std::string& eventId);
-    void UmCustomeEventDictionary(const std::string& eventId, const VeySDK::VeySDKManager::EventData& eventData);
+    void UmCustomeEventDictionary(const std::string& eventId,
+                                  const VeySDK::VeySDKManager::EventData& eventData);
     void SetUserProperty(const std::string& param);
 
     // ---- gift codes: the answer reaches OnRedeemResult ----

@@ -39,8 +39,10 @@ TEST_F(LevelStart, IsSentForARoomNotYetCompletedWithItsTablePosition) {
     EXPECT_TRUE(fake->calls.empty()) << "completed already";
     QLX::AnalyticsManager::LogLevelStart(520011, 100002);
     const int level = ConfigManager::ConfigRoom().GetIndexById(100002);
-    EXPECT_EQ(fake->calls, Strings{"UmCustomEvent(level_start,{\"chapter\":\"520011\",\"level_mode\":\"main\","
-                                   "\"level\":\"" + std::to_string(level) + "\"})"});
+    EXPECT_EQ(fake->calls,
+              Strings{"UmCustomEvent(level_start,{\"chapter\":\"520011\",\"level_mode\":\"main\","
+                      "\"level\":\"" +
+                      std::to_string(level) + "\"})"});
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ inline host::GameObject* BuildSampleUiRoot(host::Engine& engine) {
 inline std::vector<std::string> ShownAlerts(host::GameObject* uiRoot) {
     std::vector<std::string> shown;
     auto* alerts = uiRoot->GetComponent<tarn::ui::UIAlertManager>();
-    for (auto* toast : alerts->alertContainer->gameObject()->GetComponentsInChildren<tarn::ui::UIAlertItem>(false)) {
+    for (auto* toast :
+         alerts->alertContainer->gameObject()->GetComponentsInChildren<tarn::ui::UIAlertItem>(false)) {
         for (host::Text* line : toast->Container->gameObject()->GetComponentsInChildren<host::Text>(false)) {
             const host::Color c = line->color(), e = toast->AlertErrorColor;  // alpha fades
             const bool error = c.r == e.r && c.g == e.g && c.b == e.b;
