@@ -1,0 +1,1 @@
+#include "game/Scripts/Network/Controllers/PlayerAdvertising.h"

@@ -1,0 +1,19 @@
+#pragma once
+// PlayerFindout: the player data hub's part for the find-out mode progress (PlayerDatabase::Findout).
+// The hub loads it with the other parts and reaches it only through the operations below.
+
+#include "game/Scripts/Network/Controllers/PlayerPart.h"
+#include "host/core/Task.h"
+
+namespace velmo {
+
+class PlayerFindout : public PlayerPart {
+public:
+    PlayerFindout() : PlayerPart("Findout") {}
+
+    host::Task<> Init() override;
+    // Loads again, first deleting the entries when deleteLocal; true when anything changed.
+    virtual host::Task<bool> Reload(bool deleteLocal);
+};
+
+}  // namespace velmo

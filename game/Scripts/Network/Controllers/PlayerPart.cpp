@@ -1,0 +1,25 @@
+#include "game/Scripts/Network/Controllers/PlayerPart.h"
+
+#include "host/core/Debug.h"
+
+namespace velmo {
+
+std::string PlayerPart::LoadFailure() const {
+    std::string keys;
+    for (const std::string& key : unreadable_) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+    return keys.empty() ? std::string() : "the save entry " + keys + " could not be read";
+}
+
+bool PlayerPart::RefuseChange(std::string_view operation) const {
+    host::Debug::LogError(name_ + ": " + std::string(operation) + " refused: " + LoadFailure());
+    return false;
+}
+
+void PlayerPart::MarkRead(const std::string& identifier, bool readable) {
+    if (readable)
+        unreadable_.erase(identifier);
+    else
+        unreadable_.insert(identifier);
+}
+
+}  // namespace velmo

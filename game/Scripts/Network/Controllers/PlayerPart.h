@@ -1,0 +1,72 @@
+#pragma once
+// PlayerPart: what the player data hub asks of each part it loads. A part loads its records in Init
+// through the hub's save loader; when an entry exists but cannot be read, the part holds no model for it,
+// reports the failure here, answers its queries as "nothing recorded" and refuses every change and save,
+// so nothing is ever written over the unreadable entry.
+//
+//   host::Task<> PlayerInventory::Init() {
+//       auto model = co_await LoadRecord<InventoryModel>(std::string(SaveIdentifier::Inventory));
+//       if (!model) co_return;  // IsLoadFailed() now says why
+//       ...
+//   }
+//   bool PlayerInventory::AddItem(...) { if (!model_) return RefuseChange("AddItem"); ... }
+//
+// A missing entry is not a failure: the loader gives a new record with its defaults.
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "game/Scripts/Network/Models/BaseModel.h"
+#include "game/Scripts/Network/SyncData/CofferSaveLoader.h"
+#include "host/core/Task.h"
+
+namespace velmo {
+
+class PlayerPart {
+public:
+    explicit PlayerPart(std::string name) : name_(std::move(name)) {}
+    virtual ~PlayerPart() = default;
+    PlayerPart(const PlayerPart&) = delete;
+    PlayerPart& operator=(const PlayerPart&) = delete;
+
+    // Loads the part's records and makes it ready; a part on the tick subscribes at its end.
+    virtual host::Task<> Init() = 0;
+
+    // The hub's name of the part ("Inventory", "Room", ...), used in its log lines.
+    const std::string& Name() const { return name_; }
+    // Some entry of this part exists but could not be read at its last load.
+    bool IsLoadFailed() const { return !unreadable_.empty(); }
+    // Why, for the log: the keys that could not be read.
+    std::string LoadFailure() const;
+
+protected:
+    // Loads one record through the hub's save loader. None when the entry exists but cannot be read (or no
+    // loader is set up): the key is then recorded as unreadable until a later load of it succeeds.
+    template <class T>
+    host::Task<std::optional<T>> LoadRecord(std::string identifier);
+
+    // The refusal of a change or save while a record is unreadable: one error line, and false.
+    bool RefuseChange(std::string_view operation) const;
+    // Records whether the entry of the key was read at its last load.
+    void MarkRead(const std::string& identifier, bool readable);
+
+private:
+    std::string name_;
+    std::set<std::string> unreadable_;
+};
+
+template <class T>
+host::Task<std::optional<T>> PlayerPart::LoadRecord(std::string identifier) {
+    CofferSaveLoader* loader = BaseModel::SaveLoader();
+    if (!loader) {
+        MarkRead(identifier, false);
+        co_return std::nullopt;
+    }
+    std::optional<T> model = co_await loader->LoadModel<T>(identifier);
+    MarkRead(identifier, model.has_value());
+    co_return model;
+}
+
+}  // namespace velmo

@@ -1,0 +1,19 @@
+#pragma once
+// PlayerRoomChallenge: the player data hub's part for the daily room challenge (PlayerDatabase::Challenge).
+// The hub loads it with the other parts and reaches it only through the operations below.
+
+#include "game/Scripts/Network/Controllers/PlayerPart.h"
+#include "host/core/Task.h"
+
+namespace velmo {
+
+class PlayerRoomChallenge : public PlayerPart {
+public:
+    PlayerRoomChallenge() : PlayerPart("Challenge") {}
+
+    host::Task<> Init() override;
+    // Loads again, first deleting the entries when deleteLocal; true when anything changed.
+    virtual host::Task<bool> Reload(bool deleteLocal);
+};
+
+}  // namespace velmo
