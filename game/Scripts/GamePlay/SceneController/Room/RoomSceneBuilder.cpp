@@ -157,7 +157,9 @@ void RoomSceneBuilder::Register(host::Engine& engine) {
 
 host::GameObject* RoomSceneBuilder::BuildRoomTemplate() {
     host::GameObject* go = host::GameObject::Create("Room");
-    go->AddComponent<DecoRoot>();
+    auto* room = go->AddComponent<DecoRoot>();
+    // The floors are decorations of the map; the room's own renderer only carries its sorting layer.
+    room->SetSpr(host::GameObject::Create("Sprite", go->transform())->AddComponent<host::SpriteRenderer>());
     return go;
 }
 
