@@ -690,14 +690,16 @@ void Stand(const Sketch& s) {
 }
 
 void Tile(const Sketch& s) {
-    const double edge = 0.08;
-    s.Box(0, 0, -edge, s.X, s.Y, edge, s.t.floorA.Darker(0.2));
-    for (int x = 0; x < int(std::ceil(s.X)); ++x)
-        for (int y = 0; y < int(std::ceil(s.Y)); ++y) {
-            const double x1 = std::min(s.X, x + 1.0), y1 = std::min(s.Y, y + 1.0);
+    // A slab whose top is the floor the furniture stands on, checkered two by two so that neighbouring
+    // tiles continue the pattern.
+    s.Box(0, 0, 0, s.X, s.Y, s.Z, s.t.floorA.Darker(0.2));
+    const double hx = s.X / 2, hy = s.Y / 2;
+    for (int x = 0; x < 2; ++x)
+        for (int y = 0; y < 2; ++y) {
             const Colour c = (x + y) % 2 ? s.t.floorB : s.t.floorA;
-            s.Top(x + 0.03, y + 0.03, x1 - 0.03, y1 - 0.03, 0.001, c.Lighter(0.1));
-            s.Top(x + 0.12, y + 0.12, x1 - 0.12, y1 - 0.12, 0.002, c.Lighter(0.16));
+            const double x0 = x * hx, y0 = y * hy;
+            s.Top(x0 + 0.02, y0 + 0.02, x0 + hx - 0.02, y0 + hy - 0.02, s.Z + 0.001, c.Lighter(0.1));
+            s.Top(x0 + 0.1, y0 + 0.1, x0 + hx - 0.1, y0 + hy - 0.1, s.Z + 0.002, c.Lighter(0.16));
         }
 }
 
@@ -705,9 +707,11 @@ void Wallpaper(const Sketch& s) {
     const double thick = std::min(0.2, s.X);
     s.Box(0, 0, 0, thick, s.Y, s.Z, s.t.wallA);
     // Stripes, a dado rail and dots above it, a skirting board at the floor and the wall's top edge.
-    for (double y = 0; y < s.Y; y += 1.0)
-        s.Front(y + 0.35, 0, std::min(s.Y, y + 0.65), s.Z, s.t.wallB);
-    for (double y = 0.5; y < s.Y; y += 1.0)
+    // Periods that divide the piece, so neighbouring pieces continue the pattern.
+    const double period = s.Y / std::max(1.0, std::round(s.Y / 0.75));
+    for (double y = 0; y < s.Y - 1e-6; y += period)
+        s.Front(y + period * 0.35, 0, std::min(s.Y, y + period * 0.65), s.Z, s.t.wallB);
+    for (double y = period * 0.5; y < s.Y; y += period)
         for (double z = s.Z * 0.45; z < s.Z - 0.3; z += 0.8)
             s.FrontEllipse(y, z, 0.08, 0.08, s.t.wallA.Lighter(0.25), -0.005);
     s.Front(0, s.Z * 0.33, s.Y, s.Z * 0.33 + 0.06, s.t.wood.Lighter(0.2), -0.006);
@@ -718,7 +722,8 @@ void Wallpaper(const Sketch& s) {
 }  // namespace
 
 void DecoDrawer::Draw(IsoPainter& painter, const DecorationRow& row, const ThemePalette& theme, const Colour& main) {
-    const Sketch s{painter, row.size.x, row.size.y, row.size.z, theme, main, row.type()};
+    const double k = kCellsPerUnit;
+    const Sketch s{painter, row.size.x / k, row.size.y / k, row.size.z / k, theme, main, row.type()};
     const Shape shape = DecoKind::Of(row.type()).shape;
     switch (shape) {
     case Shape::Bed: Bed(s); break;
