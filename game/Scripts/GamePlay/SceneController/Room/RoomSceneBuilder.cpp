@@ -7,6 +7,7 @@
 #include "game/Scripts/Effect/SpriteGlowEffect.h"
 #include "game/Scripts/Effect/UIGlyphBlinkEffect.h"
 #include "game/Scripts/GamePlay/Deco/QLXDeco.h"
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameScreenBound.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameTimer.h"
 #include "game/Scripts/GamePlay/SceneController/Room/PreloadDecoAtlas.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
@@ -208,6 +209,8 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     o.roomManager->SetRoomTemplate(kRoomTemplate);
     o.roomManager->SetDecoTemplate(kDecoTemplate);
     host::GameObject::Create("Preload Deco Atlas")->AddComponent<PreloadDecoAtlas>();
+    o.screenBound = host::GameObject::Create("Screen Bound")->AddComponent<FillShadowGameScreenBound>();
+    o.screenBound->SetSceneData(o.areaManager, o.panZoom, o.screenBounding);
 
     // ---- the room's UI ----
     o.canvas = host::DefaultControls::CreateCanvas("Room Canvas");

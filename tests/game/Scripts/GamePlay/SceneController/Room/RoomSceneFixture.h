@@ -3,10 +3,12 @@
 // its alerts), a small decoration table with its theme and silhouette bundles, a stand-in menu scene, and
 // "scene_room" built by RoomSceneBuilder with recording fake set-ups wired in.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameScreenBound.h"
 #include "game/Scripts/GamePlay/SceneController/Room/IFindoutModeSetup.h"
 #include "game/Scripts/GamePlay/SceneController/Room/IRoomModeSetup.h"
 #include "game/Scripts/GamePlay/SceneController/Room/ITutLinkerSceneRoom.h"
@@ -19,7 +21,17 @@
 #include "host/render/Camera.h"
 #include "kit/OverlayLoading/VelmoOverlayLoading.h"
 #include "kit/SceneManager/VelmoSceneManager.h"
+#include "game/Scripts/Configs/ConfigManager.h"
+#include "host/assets/SceneManager.h"
+#include "host/core/GameObject.h"
+#include "host/core/World.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/DefaultControls.h"
+#include "host/ui/Text.h"
+#include "tests/game/Scripts/Configs/ConfigFixtureTables.h"
 #include "tests/kit/AtlasSystem/AtlasFixture.h"
+#include "ui-framework/UI/Scripts/UIAlert/UIAlertItem.h"
+#include "ui-framework/UI/Scripts/UISample/UISampleScene.h"
 
 namespace velmo::testing {
 
@@ -60,10 +72,26 @@ protected:
     }
 };
 
+// With a loader, it builds the map and fits the camera first, as the room's own set-up does.
 class FakeRoomSetup : public FakeSetup<IRoomModeSetup> {
 public:
+    host::Ref<RoomManager> rooms;
+    host::Ref<FillShadowGameScreenBound> bound;
+    std::optional<RoomManager::Silhouettes>* loaded = nullptr;
+
     host::Task<bool> Init(int roomId, std::string json) override {
-        return Run("room " + std::to_string(roomId) + " " + json);
+        if (!rooms) return Run("room " + std::to_string(roomId) + " " + json);
+        return LoadThenRun(host::Ref<FakeRoomSetup>(this), roomId, std::move(json));
+    }
+
+private:
+    static host::Task<bool> LoadThenRun(host::Ref<FakeRoomSetup> self, int roomId, std::string json) {
+        // The silhouette colour of the look: #6B5B73 at 70 %.
+        auto shadows = co_await self->rooms->Setup(json, host::Color(0.420f, 0.357f, 0.451f, 0.7f));
+        if (!self || !shadows) co_return false;
+        if (self->loaded) *self->loaded = shadows;
+        if (self->bound) self->bound->Init();
+        co_return co_await self->Run("room " + std::to_string(roomId));
     }
 };
 
@@ -91,16 +119,32 @@ private:
     int roomId_ = 0;
 };
 
-class RoomSceneFixture : public AtlasFixture {
+// The menu stand-in: ready at once.
+class MenuController : public host::Behaviour {
 public:
-    RoomSceneFixture();
-    ~RoomSceneFixture() override;
+    std::vector<std::string>* calls = nullptr;
+
+protected:
+    void Start() override {
+        if (calls) calls->push_back("menu");
+        VelmoSceneManager::Instance()->Finish();
+    }
+};
+
+// Base is the fixture that owns the engine and the streaming-assets folder.
+template <class Base = AtlasFixture>
+class RoomSceneFixtureOn : public Base {
+public:
+    RoomSceneFixtureOn();
+    ~RoomSceneFixtureOn() override;
 
     // ---- what the next room scene is built with ----
     SetupEnd end = SetupEnd::Early;
     int totalTime = 0;
     bool wonderClock = false;
     bool withSetups = true;
+    bool loadMap = false;  // the room set-up builds its map
+    std::optional<RoomManager::Silhouettes> loaded;
 
     // Changes to the room scene with the parameter and runs frames until its objects have started.
     void OpenRoom(std::any param);
@@ -113,6 +157,19 @@ public:
     // The decoration rows, their theme ("7001", with every sprite) and the silhouettes ("99900").
     void LoadDecoTables();
     void WriteDecoBundles();
+
+private:
+    template <class Fake>
+    Fake* AddFake(host::GameObject* go, FillShadowGameTimer* clock) {
+        Fake* fake = go->AddComponent<Fake>();
+        fake->end = end;
+        fake->totalTime = totalTime;
+        fake->wonderClock = wonderClock;
+        fake->timer = clock;
+        return fake;
+    }
+
+public:
 
     VelmoSceneManager* sceneManager = nullptr;
     VelmoOverlayLoading* overlay = nullptr;
@@ -132,5 +189,116 @@ public:
     host::Ref<FakeWonderSetup> wonderSetup;
     host::Ref<FakeTutLinker> tutLinker;
 };
+
+template <class Base>
+RoomSceneFixtureOn<Base>::RoomSceneFixtureOn() {
+    for (auto* log : {&FakeSetup<IRoomModeSetup>::log, &FakeSetup<IFindoutModeSetup>::log,
+                      &FakeSetup<IWonderModeSetup>::log, &FakeSetup<ITutLinkerSceneRoom>::log})
+        *log = &calls;
+    for (auto* g : {&FakeSetup<IRoomModeSetup>::gate, &FakeSetup<IFindoutModeSetup>::gate,
+                    &FakeSetup<IWonderModeSetup>::gate, &FakeSetup<ITutLinkerSceneRoom>::gate})
+        *g = &gate;
+
+    tarn::ui::UISampleScene::RegisterTemplates(this->engine->templates());
+    {
+        host::BuildScope build(this->engine->world());
+        host::GameObject* process = host::GameObject::Create("Process");
+        host::Object::DontDestroyOnLoad(process);
+        overlay = host::GameObject::Create("Overlay", process->transform())->AddComponent<VelmoOverlayLoading>();
+        sceneManager = process->AddComponent<VelmoSceneManager>();
+        sceneManager->SetOverlayLoading(overlay);
+        host::Canvas* canvas = host::DefaultControls::CreateCanvas("UI", process->transform());
+        tarn::ui::UISampleScene::Build(*process, *canvas->transform());
+    }
+
+    RoomSceneBuilder::Register(*this->engine);
+    auto& scenes = host::SceneManager::Current();
+    scenes.RegisterScene("scene_menu", [this] {
+        host::GameObject::Create("Menu")->AddComponent<MenuController>()->calls = &calls;
+    });
+    scenes.RegisterScene(RoomSceneBuilder::kSceneName, [this] {
+        const RoomSceneBuilder::Objects o = RoomSceneBuilder::Build();
+        scene = o.scene;
+        roomManager = o.roomManager;
+        areaManager = o.areaManager;
+        timer = o.timer;
+        pauseOverlay = o.pauseOverlay;
+        mainCamera = o.mainCamera;
+        decoUICamera = o.decoUICamera;
+        if (!withSetups) return;
+        host::GameObject* setups = host::GameObject::Create("Set-ups");
+        roomSetup = AddFake<FakeRoomSetup>(setups, o.timer);
+        if (loadMap) {
+            roomSetup->rooms = o.roomManager;
+            roomSetup->bound = o.screenBound;
+            roomSetup->loaded = &loaded;
+        }
+        findoutSetup = AddFake<FakeFindoutSetup>(setups, o.timer);
+        wonderSetup = AddFake<FakeWonderSetup>(setups, o.timer);
+        tutLinker = AddFake<FakeTutLinker>(setups, o.timer);
+        o.scene->SetRoomController(roomSetup.Get());
+        o.scene->SetFindoutController(findoutSetup.Get());
+        o.scene->SetWonderController(wonderSetup.Get());
+        o.scene->SetTutorialLinker(tutLinker.Get());
+    });
+}
+
+template <class Base>
+RoomSceneFixtureOn<Base>::~RoomSceneFixtureOn() {
+    this->engine.reset();  // frees the set-ups' waiting tasks before the log and gate they point at
+    for (auto* log : {&FakeSetup<IRoomModeSetup>::log, &FakeSetup<IFindoutModeSetup>::log,
+                      &FakeSetup<IWonderModeSetup>::log, &FakeSetup<ITutLinkerSceneRoom>::log})
+        *log = nullptr;
+    for (auto* g : {&FakeSetup<IRoomModeSetup>::gate, &FakeSetup<IFindoutModeSetup>::gate,
+                    &FakeSetup<IWonderModeSetup>::gate, &FakeSetup<ITutLinkerSceneRoom>::gate})
+        *g = nullptr;
+}
+
+template <class Base>
+void RoomSceneFixtureOn<Base>::OpenRoom(std::any param) {
+    scene.Reset();
+    sceneManager->ChangeScene(RoomSceneBuilder::kSceneName, "tip", std::move(param));
+    for (int i = 0; i < 30 && !scene; ++i) this->Frame();
+    this->Frame();  // the scene's start pass has run
+}
+
+template <class Base>
+void RoomSceneFixtureOn<Base>::RunChange(int limit) {
+    for (int i = 0; i < limit && overlay->IsShowing(); ++i) this->Frame();
+}
+
+template <class Base>
+std::vector<std::string> RoomSceneFixtureOn<Base>::AlertTexts() const {
+    std::vector<std::string> texts;
+    for (auto* item : host::GameObject::FindObjectsOfType<tarn::ui::UIAlertItem>())
+        if (item->gameObject()->activeInHierarchy())
+            for (auto* text : item->gameObject()->GetComponentsInChildren<host::Text>(false))
+                if (!text->text().empty()) texts.push_back(text->text());
+    return texts;
+}
+
+template <class Base>
+void RoomSceneFixtureOn<Base>::LoadDecoTables() {
+    ConfigManager::ConfigDeco().LoadFromString(TableText(
+        "Id\tName\tThemeId\tIsWallHang\tSortingLayerName\tSizeX\tSizeY\tSizeZ\tSymmetric\tBackLikeFront\t"
+        "CanInAreaFaces\tColliderLayer\tFLColliderRects",
+        {"7101\tTable\t7001\tfalse\tIndoor\t2\t1\t1\tfalse\tfalse\t8\tIndoor\t",
+         "7102\tVase\t7001\tfalse\tIndoor\t1\t1\t1\ttrue\tfalse\t16\tIndoor\t",
+         "7103\tRug\t7001\tfalse\tCarpet\t2\t2\t0\ttrue\ttrue\t4\tCarpet\t",
+         "7104\tSofa\t7001\tfalse\tIndoor\t1\t2\t1\tfalse\tfalse\t8\tIndoor\t0_0_1_2",
+         "7105\tLamp\t7002\tfalse\tIndoor\t1\t1\t1\ttrue\tfalse\t8\tIndoor\t"}));
+    ConfigManager::ConfigDecoArea().LoadFromString(TableText(
+        "DecoId\tIsWall\tFace\tSortingLayerName\tFLLocalPosX\tFLLocalPosY\tFLLocalPosZ\tPieceSizeX\t"
+        "PieceSizeY\tUseRootSorting\tAlone",
+        {"7101\tfalse\tAboveIndoor\tIndoor\t0\t0\t1\t2\t1\tfalse\tfalse"}));
+}
+
+template <class Base>
+void RoomSceneFixtureOn<Base>::WriteDecoBundles() {
+    this->WriteBundle("7001", {"7101", "7102", "7103", "7104", "7104_b", "7104_2", "7104_b_2"});
+    this->WriteBundle(RoomManager::kShadowAtlas, {"1_1", "2_1", "2_2"});
+}
+
+using RoomSceneFixture = RoomSceneFixtureOn<AtlasFixture>;
 
 }  // namespace velmo::testing
