@@ -39,10 +39,10 @@ protected:
             host::Engine::Options{std::move(backend), std::make_shared<host::ManualClock>()});
         ASSERT_TRUE(sdl->started());
         const fs::path streaming = folder.path() / "streaming-assets";
-        for (const char* name : {"1001", "99900"})
+        for (const char* name : {"99001", "99900"})
             content::ContentTool::Pack(generated / name, streaming / "Android" / (std::string(name) + ".bundle"));
         host::AssetBundles::Current().SetStreamingAssetsPath(streaming);
-        theme = Load("1001");
+        theme = Load("99001");
         shadows = Load("99900");
     }
 
@@ -116,7 +116,7 @@ TEST_F(RoomDecoScreenshotTest, SilhouettesSitOnTheFloorInTheShadowColour) {
     Make(1011001, {3, 2, 1.2f}, false, {3, 3, 0}, 1, 3);
     QLXDeco* rug = Make(1021001, {2, 2, 0.8f}, false, {1, 2, 0}, 0, 4);
     QLXDeco* stool = Make(1031001, {1, 1, 1.3f}, false, {4, 1.5f, 0}, 1, 5);
-    QLXDeco* bench = Make(1291001, {1, 2, 0.7f}, false, {0.5f, 0.2f, 0}, 0, 6);
+    QLXDeco* bench = Make(1691001, {1, 2, 0.7f}, false, {0.5f, 0.2f, 0}, 0, 6);
     QLXDeco* lamp = Make(1131001, {1, 1, 2}, false, {0, 4, 0}, 0, 7);
     for (QLXDeco* deco : {picture, rug, stool, bench}) deco->ShowShadow(shadows.get(), shade);
     lamp->SetGlowEffect(true);
