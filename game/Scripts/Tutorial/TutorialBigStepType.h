@@ -1,6 +1,5 @@
 #pragma once
-// TutorialBigStepType: the tutorial's big steps. The value travels in scene parameters; the name is the
-// key the tutorial progress records.
+// TutorialBigStepType: the big steps of the tutorial, recorded by name once finished.
 
 #include <array>
 
