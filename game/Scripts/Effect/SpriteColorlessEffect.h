@@ -3,8 +3,8 @@
 // switch swaps the renderer's material between the one it had and the host's colourless material; asking
 // for the state already held does nothing.
 
+#include "game/Scripts/Effect/SpriteMaterialSwitch.h"
 #include "host/core/Behaviour.h"
-#include "host/core/Ref.h"
 #include "host/render/Material.h"
 #include "host/render/SpriteRenderer.h"
 
@@ -14,12 +14,12 @@ class SpriteColorlessEffect : public host::Behaviour {
 public:
     // Template data: the renderer to swap; its material now is the one restored. Without one set, the
     // renderer on the effect's own object when it awakes.
-    void SetTarget(host::SpriteRenderer* target);
-    host::SpriteRenderer* Target() const { return target_.Get(); }
+    void SetTarget(host::SpriteRenderer* target) { switch_.SetTarget(target); }
+    host::SpriteRenderer* Target() const { return switch_.Target(); }
 
     // Without a renderer it logs and keeps its state.
-    void SetupEffect(bool show);
-    bool IsShowing() const { return isShowing_; }
+    void SetupEffect(bool show) { switch_.Switch(show, colorlessMaterial, "SpriteColorlessEffect"); }
+    bool IsShowing() const { return switch_.IsShowing(); }
 
     host::Material colorlessMaterial{host::Material::Effect::Colourless};
 
@@ -27,9 +27,7 @@ protected:
     void Awake() override;
 
 private:
-    host::Ref<host::SpriteRenderer> target_;
-    host::Material originMaterial_;
-    bool isShowing_ = false;
+    SpriteMaterialSwitch switch_;
 };
 
 }  // namespace velmo

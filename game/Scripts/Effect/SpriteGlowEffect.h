@@ -6,8 +6,8 @@
 //   glow->SetupEffect(true);    // glowing
 //   glow->SetupEffect(false);   // the renderer's own material again
 
+#include "game/Scripts/Effect/SpriteMaterialSwitch.h"
 #include "host/core/Behaviour.h"
-#include "host/core/Ref.h"
 #include "host/render/Material.h"
 #include "host/render/SpriteRenderer.h"
 
@@ -20,12 +20,12 @@ public:
 
     // Template data: the renderer to swap; its material now is the one restored. Without one set, the
     // renderer on the effect's own object when it awakes.
-    void SetTarget(host::SpriteRenderer* target);
-    host::SpriteRenderer* Target() const { return target_.Get(); }
+    void SetTarget(host::SpriteRenderer* target) { switch_.SetTarget(target); }
+    host::SpriteRenderer* Target() const { return switch_.Target(); }
 
     // Without a renderer it logs and keeps its state.
-    void SetupEffect(bool show);
-    bool IsShowing() const { return isShowing_; }
+    void SetupEffect(bool show) { switch_.Switch(show, glowMaterial, "SpriteGlowEffect"); }
+    bool IsShowing() const { return switch_.IsShowing(); }
     // Read by callers; the component itself never changes it.
     bool IsRunning() const { return isRunning_; }
     void SetIsRunning(bool value) { isRunning_ = value; }
@@ -36,9 +36,7 @@ protected:
     void Awake() override;
 
 private:
-    host::Ref<host::SpriteRenderer> target_;
-    host::Material originMaterial_;
-    bool isShowing_ = false;
+    SpriteMaterialSwitch switch_;
     bool isRunning_ = false;
 };
 

@@ -12,16 +12,19 @@ void UIPopupTimer::SetText(host::GameObject* objTimePenalty, host::Text* glyTime
     glyTimePenalty_ = glyTimePenalty;
 }
 
-void UIPopupTimer::OnEnable() {
-    host::GameObject* object = objTimePenalty_.Get();
-    if (!object) return;
+host::Tween UIPopupTimer::ShowRising(host::GameObject* object, host::Text* text, int cost, host::Vector3 from) {
     object->SetActive(true);
-    if (host::Text* text = glyTimePenalty_.Get()) text->SetText("-" + std::to_string(cost_) + "s");
+    if (text) text->SetText("-" + std::to_string(cost) + "s");
     host::Transform* t = object->transform();
     host::Tweens::Kill(t);  // a pooled popup may come back before its last rise ended
-    t->SetPosition(transform()->position());
+    t->SetPosition(from);
     const host::Vector3 start = t->localPosition();
-    host::Tweens::LocalMove(t, {start.x, kRiseTo, start.z}, kRiseSeconds);
+    return host::Tweens::LocalMove(t, {start.x, kRiseTo, start.z}, kRiseSeconds);
+}
+
+void UIPopupTimer::OnEnable() {
+    if (host::GameObject* object = objTimePenalty_.Get())
+        ShowRising(object, glyTimePenalty_.Get(), cost_, transform()->position());
 }
 
 }  // namespace velmo

@@ -6,6 +6,8 @@
 #include "host/core/Behaviour.h"
 #include "host/core/GameObject.h"
 #include "host/core/Ref.h"
+#include "host/math/Vector3.h"
+#include "host/tween/Tween.h"
 #include "host/ui/Text.h"
 
 namespace velmo {
@@ -17,6 +19,10 @@ public:
 
     // Template data: the text's object and the text; either may be absent.
     void SetText(host::GameObject* objTimePenalty, host::Text* glyTimePenalty);
+
+    // Shows "-<cost>s" on the object (and its text, if any) at the world point and starts its rise to local
+    // height 1, ending any earlier rise of it.
+    static host::Tween ShowRising(host::GameObject* object, host::Text* text, int cost, host::Vector3 from);
 
     // The penalty seconds shown.
     int Cost() const { return cost_; }

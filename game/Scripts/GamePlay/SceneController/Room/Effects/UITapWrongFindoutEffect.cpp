@@ -1,10 +1,7 @@
 #include "game/Scripts/GamePlay/SceneController/Room/Effects/UITapWrongFindoutEffect.h"
 
-#include <string>
-
+#include "game/Scripts/GamePlay/SceneController/Room/Effects/UIPopupTimer.h"
 #include "host/core/Debug.h"
-#include "host/core/Transform.h"
-#include "host/tween/Tweens.h"
 
 namespace velmo {
 
@@ -22,14 +19,8 @@ host::GameObject* UITapWrongFindoutEffect::TextObject() const {
 void UITapWrongFindoutEffect::DoAnimation(int cost) {
     host::GameObject* object = TextObject();
     if (!object) return;
-    object->SetActive(true);
-    if (host::Text* text = Text()) text->SetText("-" + std::to_string(cost) + "s");
-    host::Transform* t = object->transform();
-    host::Tweens::Kill(t);
-    t->SetPosition(transform()->position());
-    const host::Vector3 start = t->localPosition();
     const host::Ref<UITapWrongFindoutEffect> self(this);
-    host::Tweens::LocalMove(t, {start.x, kRiseTo, start.z}, kRiseSeconds).OnComplete([self] {
+    UIPopupTimer::ShowRising(object, Text(), cost, transform()->position()).OnComplete([self] {
         if (UITapWrongFindoutEffect* effect = self.Get()) effect->StartRoutine(effect->HideAfterWait());
     });
 }

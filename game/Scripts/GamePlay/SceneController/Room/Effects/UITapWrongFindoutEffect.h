@@ -13,8 +13,6 @@ namespace velmo {
 
 class UITapWrongFindoutEffect : public host::Behaviour {
 public:
-    static constexpr float kRiseSeconds = 0.5f;
-    static constexpr float kRiseTo = 1.0f;
     static constexpr float kShownSeconds = 1.0f;
 
     // Template data: the object that rises; without one, the text's own object.
