@@ -26,8 +26,21 @@ int LevelOf(const std::string& key) {
     return level;
 }
 
+bool IsVector(const Json& record, const char* member) {
+    if (!record.contains(member)) return true;
+    const Json& v = record[member];
+    if (!v.is_object()) return false;
+    for (const char* axis : {"X", "Y", "Z"})
+        if (v.contains(axis) && !v[axis].is_number()) return false;
+    return true;
+}
+
+bool IsInt(const Json& object, const char* member) {
+    return !object.contains(member) || object[member].is_number_integer();
+}
+
 // Checks the deco JSON form our maps keep to: plain level keys, arrays of records, every record with an
-// Info text holding a JSON object.
+// Info text holding a JSON object with an Id, and every member of the kind its readers take.
 void CheckMap(const Json& map, const fs::path& file) {
     if (!map.is_object()) throw ContentError(file, "is not an object of levels");
     for (const auto& [key, records] : map.items()) {
@@ -39,15 +52,16 @@ void CheckMap(const Json& map, const fs::path& file) {
             const Json info = Json::parse(record["Info"].get<std::string>(), nullptr, false);
             if (!info.is_object() || !info.contains("Id") || !info["Id"].is_number_integer())
                 throw ContentError(file, "level " + key + " has an Info that is not an object with an Id");
+            const bool infoKinds = IsInt(info, "Color") && IsInt(info, "FillIndex") &&
+                                   (!info.contains("IsStatic") || info["IsStatic"].is_boolean()) &&
+                                   (!info.contains("ShadowColor") || info["ShadowColor"].is_string());
+            const bool recordKinds = IsVector(record, "Position") && IsVector(record, "Size") &&
+                                     IsInt(record, "WorldDirect") && IsInt(record, "Group") &&
+                                     (!record.contains("WorldDirect") || (record["WorldDirect"] >= 0 && record["WorldDirect"] <= 3));
+            if (!infoKinds || !recordKinds)
+                throw ContentError(file, "level " + key + " has a record member of the wrong kind");
         }
     }
-}
-
-Json LoadLayout(const fs::path& file) {
-    const Json map = Json::parse(ReadTextFile(file), nullptr, false);
-    if (map.is_discarded()) throw ContentError(file, "is not JSON");
-    CheckMap(map, file);
-    return map;
 }
 
 // Levels in ascending order of their numbers.
@@ -112,6 +126,13 @@ void ReadNamed(std::map<std::string, Named>& named, const fs::path& configs, con
 
 }  // namespace
 
+Json RoomMaps::ParseLayout(const std::string& text, const fs::path& file) {
+    const Json map = Json::parse(text, nullptr, false);
+    if (map.is_discarded()) throw ContentError(file, "is not JSON");
+    CheckMap(map, file);
+    return map;
+}
+
 int RoomMaps::Retheme(const Catalogue& catalogue, int id, const std::vector<int>& themes) {
     const DecorationRow* row = catalogue.Decoration(id);
     if (!row) return id;
@@ -147,7 +168,7 @@ std::vector<MapBundle> RoomMaps::Make(const Catalogue& catalogue, const fs::path
         const fs::path layout = maps / "layouts" / (list.Text(row, "layout") + ".json");
         MapBundle bundle;
         bundle.name = name;
-        bundle.map = Rethemed(catalogue, LoadLayout(layout), themes, {});
+        bundle.map = Rethemed(catalogue, ParseLayout(ReadTextFile(layout), layout), themes, {});
         bundle.pictures.push_back({name, bundle.map});
         bundles.push_back(std::move(bundle));
     }

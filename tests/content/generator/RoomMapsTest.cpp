@@ -103,6 +103,8 @@ TEST_F(RoomMapsMake, RefusesWhatTheLoaderWouldMisread) {
         {R"({"1": [{"Position": {"X": 1}}]})", "level 1 has a record without Info"},
         {R"({"1": [{"Info": "{}"}]})", "an Info that is not an object with an Id"},
         {R"({"1": {}})", "level 1 is not an array"},
+        {R"({"1": [{"Info": "{\"Id\":1,\"IsStatic\":1}"}]})", "a record member of the wrong kind"},
+        {R"({"1": [{"Info": "{\"Id\":1}", "WorldDirect": 4}]})", "a record member of the wrong kind"},
         {R"([1, 2])", "is not an object of levels"},
         {R"({"1": [)", "is not JSON"},
     };
