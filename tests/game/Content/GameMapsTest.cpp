@@ -260,10 +260,15 @@ TEST_F(GameMaps, EveryRoomHasItsPictureAndThemeMapsHoldTheirOwnRooms) {
         for (const ConfigRoomRecord& room : M::ConfigRoom().Records())
             if (room.ThemeId == theme.Id) rows.push_back(room.Id);
         report.Check(shown == rows, "ConfigRoomTheme", theme.Id, "Id", "level 0 must hold the theme's rooms in order");
+        // The preview anchors every room's picture at one point: each must share the theme picture's frame.
         const VelmoAtlas* atlas = Atlas(std::to_string(theme.Id));
-        for (int room : rows)
-            report.Check(atlas && atlas->GetSprite(std::to_string(room)), "ConfigRoomTheme", theme.Id, "Id",
-                         "no picture of room " + std::to_string(room));
+        const host::Ref<host::Sprite> whole = atlas ? atlas->GetSprite(std::to_string(theme.Id)) : nullptr;
+        for (int room : rows) {
+            const host::Ref<host::Sprite> picture = atlas ? atlas->GetSprite(std::to_string(room)) : nullptr;
+            report.Check(picture && whole && picture->pivot() == whole->pivot() &&
+                             picture->rect().width == whole->rect().width && picture->rect().height == whole->rect().height,
+                         "ConfigRoomTheme", theme.Id, "Id", "no picture of room " + std::to_string(room) + " in the theme's frame");
+        }
     }
     EXPECT_TRUE(report.Empty()) << report;
 }
