@@ -92,16 +92,22 @@ NamedSprite ThemeIcon(const ThemePalette& theme, const Catalogue& catalogue) {
     canvas.FillPolygon(round, theme.wallA);
     canvas.StrokePolyline(round, true, 4, theme.main.Darker(0.35));
     PngImage icon = canvas.Resolve();
-    // The theme's first piece of furniture stands in the middle of its badge.
+    // The theme's first piece of furniture stands in the middle of its badge; a theme of the room shell
+    // only shows its floor tile.
+    const DecorationRow* shown = nullptr;
     for (const DecorationRow& row : catalogue.decorations) {
-        if (row.theme != theme.id || DecoKind::Of(row.type()).shell) continue;
-        const PngImage picture = Shrink(Generator::Decoration(row, theme, false, 0).image, 92);
+        if (row.theme != theme.id) continue;
+        if (!shown) shown = &row;
+        if (!DecoKind::Of(row.type()).shell) {
+            shown = &row;
+            break;
+        }
+    }
+    if (shown) {
+        const PngImage picture = Shrink(Generator::Decoration(*shown, theme, false, 0).image, 92);
         const int ox = (128 - picture.width()) / 2, oy = (128 - picture.height()) / 2;
         for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x) {
-                ImageBlend::Over(icon, ox + x, oy + y, picture.pixel(x, y));
-            }
-        break;
+            for (int x = 0; x < picture.width(); ++x) ImageBlend::Over(icon, ox + x, oy + y, picture.pixel(x, y));
     }
     return {std::to_string(theme.id), std::move(icon), {}};
 }

@@ -26,8 +26,21 @@ int LevelOf(const std::string& key) {
     return level;
 }
 
+bool IsVector(const Json& record, const char* member) {
+    if (!record.contains(member)) return true;
+    const Json& v = record[member];
+    if (!v.is_object()) return false;
+    for (const char* axis : {"X", "Y", "Z"})
+        if (v.contains(axis) && !v[axis].is_number()) return false;
+    return true;
+}
+
+bool IsInt(const Json& object, const char* member) {
+    return !object.contains(member) || object[member].is_number_integer();
+}
+
 // Checks the deco JSON form our maps keep to: plain level keys, arrays of records, every record with an
-// Info text holding a JSON object.
+// Info text holding a JSON object with an Id, and every member of the kind its readers take.
 void CheckMap(const Json& map, const fs::path& file) {
     if (!map.is_object()) throw ContentError(file, "is not an object of levels");
     for (const auto& [key, records] : map.items()) {
@@ -39,15 +52,16 @@ void CheckMap(const Json& map, const fs::path& file) {
             const Json info = Json::parse(record["Info"].get<std::string>(), nullptr, false);
             if (!info.is_object() || !info.contains("Id") || !info["Id"].is_number_integer())
                 throw ContentError(file, "level " + key + " has an Info that is not an object with an Id");
+            const bool infoKinds = IsInt(info, "Color") && IsInt(info, "FillIndex") &&
+                                   (!info.contains("IsStatic") || info["IsStatic"].is_boolean()) &&
+                                   (!info.contains("ShadowColor") || info["ShadowColor"].is_string());
+            const bool recordKinds = IsVector(record, "Position") && IsVector(record, "Size") &&
+                                     IsInt(record, "WorldDirect") && IsInt(record, "Group") &&
+                                     (!record.contains("WorldDirect") || (record["WorldDirect"] >= 0 && record["WorldDirect"] <= 3));
+            if (!infoKinds || !recordKinds)
+                throw ContentError(file, "level " + key + " has a record member of the wrong kind");
         }
     }
-}
-
-Json LoadLayout(const fs::path& file) {
-    const Json map = Json::parse(ReadTextFile(file), nullptr, false);
-    if (map.is_discarded()) throw ContentError(file, "is not JSON");
-    CheckMap(map, file);
-    return map;
 }
 
 // Levels in ascending order of their numbers.
@@ -73,6 +87,18 @@ void SetVector(Json& record, const char* member, const IsoPoint& p) {
     record[member] = Json{{"X", number(p.x)}, {"Y", number(p.y)}, {"Z", number(p.z)}};
 }
 
+// An Info text in the order the game writes its members: Id, Color, IsStatic, ShadowColor, FillIndex, each
+// only when it has a value.
+std::string InfoText(const Json& info) {
+    Json out = Json::object();
+    out["Id"] = info["Id"];
+    if (info.value("Color", 0) > 0) out["Color"] = info["Color"];
+    if (info.value("IsStatic", false)) out["IsStatic"] = true;
+    if (!info.value("ShadowColor", std::string()).empty()) out["ShadowColor"] = info["ShadowColor"];
+    if (info.value("FillIndex", -1) >= 0) out["FillIndex"] = info["FillIndex"];
+    return out.dump();
+}
+
 // The layout with every decoration turned into the themes, and moved by `offset`.
 Json Rethemed(const Catalogue& catalogue, const Json& layout, const std::vector<int>& themes, const IsoPoint& offset) {
     Json map = Json::object();
@@ -89,11 +115,45 @@ Json Rethemed(const Catalogue& catalogue, const Json& layout, const std::vector<
                 const int colour = info.value("Color", 0);
                 if (colour > 0 && (!row || std::find(row->colours.begin(), row->colours.end(), colour) == row->colours.end()))
                     info.erase("Color");
-                record["Info"] = info.dump();
+                record["Info"] = InfoText(info);
             }
             out.push_back(std::move(record));
         }
     }
+    return map;
+}
+
+// The `variation`-th map of a layout, so that rooms sharing a layout differ: odd ones are mirrored about
+// the room's diagonal (x and y swap, directions 0 and 1 swap, 2 and 3 swap), which keeps every placement
+// valid in a square room, and every decoration with colours moves `variation` colours on.
+Json Varied(const Catalogue& catalogue, Json map, int variation) {
+    if (variation == 0) return map;
+    for (auto& [level, records] : map.items())
+        for (Json& record : records) {
+            if (variation % 2 == 1) {
+                const IsoPoint p = Vector(record, "Position");
+                SetVector(record, "Position", {p.y, p.x, p.z});
+                if (record.contains("Size")) {
+                    const IsoPoint size = Vector(record, "Size");
+                    SetVector(record, "Size", {size.y, size.x, size.z});
+                }
+                const int direct = record.value("WorldDirect", 0) ^ 1;
+                if (record.contains("Size")) record.erase("WorldDirect");
+                else if (direct == 0) record.erase("WorldDirect");
+                else record["WorldDirect"] = direct;
+            }
+            if (record.contains("Size")) continue;
+            Json info = Json::parse(record["Info"].get<std::string>());
+            const DecorationRow* row = catalogue.Decoration(info["Id"].get<int>());
+            if (!row || row->colours.empty()) continue;
+            // Colour 0 and each of the row's colours in turn.
+            std::vector<int> shades = {0};
+            shades.insert(shades.end(), row->colours.begin(), row->colours.end());
+            const auto at = std::find(shades.begin(), shades.end(), info.value("Color", 0));
+            const std::size_t next = (std::size_t(at == shades.end() ? 0 : at - shades.begin()) + std::size_t(variation)) % shades.size();
+            info["Color"] = shades[next];
+            record["Info"] = InfoText(info);
+        }
     return map;
 }
 
@@ -111,6 +171,13 @@ void ReadNamed(std::map<std::string, Named>& named, const fs::path& configs, con
 }
 
 }  // namespace
+
+Json RoomMaps::ParseLayout(const std::string& text, const fs::path& file) {
+    const Json map = Json::parse(text, nullptr, false);
+    if (map.is_discarded()) throw ContentError(file, "is not JSON");
+    CheckMap(map, file);
+    return map;
+}
 
 int RoomMaps::Retheme(const Catalogue& catalogue, int id, const std::vector<int>& themes) {
     const DecorationRow* row = catalogue.Decoration(id);
@@ -134,6 +201,7 @@ std::vector<MapBundle> RoomMaps::Make(const Catalogue& catalogue, const fs::path
     std::vector<MapBundle> bundles;
     std::map<std::string, const Json*> roomMaps;
     std::set<std::string> listed;
+    std::map<std::string, int> uses;  // maps made so far from each layout
     for (std::size_t row = 0; row < list.size(); ++row) {
         const std::string name = list.Text(row, "bundle");
         if (!listed.insert(name).second) throw ContentError(list.file(), list.Where(row) + ": " + name + " twice");
@@ -147,7 +215,8 @@ std::vector<MapBundle> RoomMaps::Make(const Catalogue& catalogue, const fs::path
         const fs::path layout = maps / "layouts" / (list.Text(row, "layout") + ".json");
         MapBundle bundle;
         bundle.name = name;
-        bundle.map = Rethemed(catalogue, LoadLayout(layout), themes, {});
+        bundle.map = Varied(catalogue, Rethemed(catalogue, ParseLayout(ReadTextFile(layout), layout), themes, {}),
+                            uses[list.Text(row, "layout")]++);
         bundle.pictures.push_back({name, bundle.map});
         bundles.push_back(std::move(bundle));
     }

@@ -38,6 +38,10 @@ public:
     static std::vector<MapBundle> Make(const Catalogue& catalogue, const std::filesystem::path& configs,
                                        const std::filesystem::path& maps);
 
+    // A layout text: the deco JSON form with plain level keys and an Info holding an object with an Id on
+    // every record. Throws ContentError (naming `file`) for anything else.
+    static nlohmann::ordered_json ParseLayout(const std::string& text, const std::filesystem::path& file);
+
     // The decorations of a map as placed pieces, level by level in record order (rooms left out). With
     // `finished` every piece shows its decoration; otherwise the ones still to place show as silhouettes.
     static std::vector<Placement> Placements(const Catalogue& catalogue, const nlohmann::ordered_json& map,

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "content/tool/ContentError.h"
@@ -27,6 +28,15 @@ std::string Trimmed(const std::string& text) {
     const auto first = std::find_if_not(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
     const auto last = std::find_if_not(text.rbegin(), text.rend(), [](unsigned char c) { return std::isspace(c); });
     return first < last.base() ? std::string(first, last.base()) : std::string();
+}
+
+// The number a whole trimmed cell spells, or none.
+template <class T>
+std::optional<T> NumberOf(const std::string& text) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
 }
 
 }  // namespace
@@ -90,20 +100,16 @@ const std::string& TableText::Text(std::size_t row, std::string_view column) con
 
 int TableText::Int(std::size_t row, std::string_view column) const {
     const std::string text = Trimmed(Text(row, column));
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw ContentError(file_, Where(row) + ": " + std::string(column) + " \"" + text + "\" is not a whole number");
-    return value;
+    const std::optional<int> value = NumberOf<int>(text);
+    if (!value) throw ContentError(file_, Where(row) + ": " + std::string(column) + " \"" + text + "\" is not a whole number");
+    return *value;
 }
 
 double TableText::Number(std::size_t row, std::string_view column) const {
     const std::string text = Trimmed(Text(row, column));
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw ContentError(file_, Where(row) + ": " + std::string(column) + " \"" + text + "\" is not a number");
-    return value;
+    const std::optional<double> value = NumberOf<double>(text);
+    if (!value) throw ContentError(file_, Where(row) + ": " + std::string(column) + " \"" + text + "\" is not a number");
+    return *value;
 }
 
 bool TableText::Bool(std::size_t row, std::string_view column) const {
@@ -119,11 +125,10 @@ std::vector<int> TableText::IntList(std::size_t row, std::string_view column) co
     for (const std::string& part : Split(Text(row, column), ';')) {
         const std::string text = Trimmed(part);
         if (text.empty()) continue;
-        int value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size())
+        const std::optional<int> value = NumberOf<int>(text);
+        if (!value)
             throw ContentError(file_, Where(row) + ": " + std::string(column) + " \"" + text + "\" is not a whole number");
-        values.push_back(value);
+        values.push_back(*value);
     }
     return values;
 }

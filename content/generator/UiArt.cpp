@@ -225,20 +225,26 @@ NamedSprite UiArt::ShopIcon(const std::string& name, const std::string& kind, in
     PngImage (*draw)(double) = kind == "Coin" ? Coin : kind == "Gem" ? Gem : kind == "Energy" ? Energy
                              : kind == "Hint" ? HintPoint : nullptr;
     if (!draw) return {name, GiftBox(kIcon, tier), Centred()};
-    // A heap: one piece for the smallest offer, more (and smaller) for each larger one, bottom row first.
-    const int pieces = std::min(1 + tier * 2, 9);
-    const int rows = pieces <= 1 ? 1 : pieces <= 3 ? 2 : 3;
-    const double piece = rows == 1 ? 112 : rows == 2 ? 72 : 52;
+    // A heap that grows with the offer: rows of 1, 2, 3 and 4 pieces, bottom row widest; the two largest
+    // offers stand their heap before a chest.
+    const int base = std::min(tier, 3) + 1;
+    const double piece = kIcon / (0.78 * base + 0.4);
     PngImage icon(kIcon, kIcon);
+    if (tier >= 4) {
+        Canvas c(kIcon, kIcon, 0, 0);
+        const Colour wood = Colour::Hex(tier == 4 ? "A0704C" : "7A4E2D"), band = Colour::Hex("C9A227");
+        Shape(c, RoundRect(10, 34, 118, 112, 10), wood, 4);
+        c.FillPolygon(RoundRect(10, 78, 118, 86, 2), band);
+        c.FillPolygon(RoundRect(58, 64, 70, 92, 3), band.Darker(0.2));
+        icon = c.Resolve();
+    }
     const PngImage one = draw(piece);
-    int left = pieces;
-    for (int row = 0; row < rows && left > 0; ++row) {
-        const int inRow = std::min(left, rows - row + (rows == 3 ? 1 : 0));
-        left -= inRow;
-        const double width = inRow * piece * 0.78;
+    for (int row = 0; row < base; ++row) {
+        const int inRow = base - row;
+        const double width = (inRow - 1) * piece * 0.78 + piece;
         for (int i = 0; i < inRow; ++i) {
-            const int x = int(kIcon * 0.5 - width * 0.5 + i * piece * 0.78 - piece * 0.11);
-            const int y = int(kIcon - piece - row * piece * 0.62 - (rows == 1 ? 8 : 0));
+            const int x = int(kIcon * 0.5 - width * 0.5 + i * piece * 0.78);
+            const int y = int(kIcon - piece - row * piece * 0.62 - (base == 1 ? 8 : 2));
             StampAt(icon, one, x, y);
         }
     }

@@ -69,11 +69,26 @@ TEST_F(RoomMapsMake, DecorationsTakeTheFirstThemeThatHasTheirTypeAndSize) {
     EXPECT_EQ(Info(room["1"][0]), Json::parse(R"({"Id":1021002})"));
     EXPECT_EQ(Info(room["1"][1])["Id"], 1011001);
     EXPECT_EQ(Info(room["2"][0])["Id"], 1181001);
-    // The cosy room keeps the table's colour; a map the tables do not name takes the themes of its row.
-    EXPECT_EQ(Info(Named(bundles, "101001").map["1"][0]), Json::parse(R"({"Id":1021001,"Color":1})"));
+    // A map the tables do not name takes the themes of its row.
     EXPECT_EQ(Info(Named(bundles, "200000").map["1"][0])["Id"], 1021002);
     // One bundle per id: the find-out room 101000 is the road room's.
     EXPECT_EQ(std::count_if(bundles.begin(), bundles.end(), [](const MapBundle& b) { return b.name == "101000"; }), 1);
+}
+
+TEST_F(RoomMapsMake, RoomsSharingALayoutAreMirroredAndRecolouredInTurn) {
+    const std::vector<MapBundle> bundles = Make();
+    // 101001 is the layout's second map: mirrored about the diagonal, directions swapped, and each piece with
+    // colours one colour on (the table's colour 1 wraps round to the plain one).
+    const Json& second = Named(bundles, "101001").map;
+    EXPECT_EQ(second["0"][0]["Size"], Json::parse(R"({"X": 30, "Y": 30, "Z": 1})"));
+    EXPECT_FALSE(second["0"][0].contains("WorldDirect"));
+    EXPECT_EQ(Info(second["1"][0]), Json::parse(R"({"Id":1021001})"));
+    EXPECT_EQ(second["1"][1]["Position"], Json::parse(R"({"X": 2, "Y": 18, "Z": 1})"));
+    EXPECT_EQ(second["1"][1]["WorldDirect"], 1);
+    EXPECT_EQ(second["2"][0]["Position"], Json::parse(R"({"X": 1, "Y": 29, "Z": 8})"));
+    EXPECT_EQ(second["2"][0]["WorldDirect"], 1);
+    // The first keeps the layout as written.
+    EXPECT_EQ(Named(bundles, "101000").map["1"][1]["Position"], Json::parse(R"({"X": 18, "Y": 2, "Z": 1})"));
 }
 
 TEST_F(RoomMapsMake, ThemeMapSetsItsRoomsApartWithTheirIdsAndPictures) {
@@ -103,6 +118,8 @@ TEST_F(RoomMapsMake, RefusesWhatTheLoaderWouldMisread) {
         {R"({"1": [{"Position": {"X": 1}}]})", "level 1 has a record without Info"},
         {R"({"1": [{"Info": "{}"}]})", "an Info that is not an object with an Id"},
         {R"({"1": {}})", "level 1 is not an array"},
+        {R"({"1": [{"Info": "{\"Id\":1,\"IsStatic\":1}"}]})", "a record member of the wrong kind"},
+        {R"({"1": [{"Info": "{\"Id\":1}", "WorldDirect": 4}]})", "a record member of the wrong kind"},
         {R"([1, 2])", "is not an object of levels"},
         {R"({"1": [)", "is not JSON"},
     };

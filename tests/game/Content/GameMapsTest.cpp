@@ -19,6 +19,10 @@
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/Utils/QLXDecoUtil.h"
 #include "host/core/GameObject.h"
+#include "host/render/Screen.h"
+#include "host/render/Camera.h"
+#include "host/render/FrameRenderer.h"
+#include "kit/Isometric/IsoTools/IsoWorld.h"
 #include "kit/ConfigSystem/CellConverter.h"
 #include "kit/ResourceManager/AtlasSystem/VelmoResourceManager.h"
 #include "tests/game/Content/ContentReport.h"
@@ -159,6 +163,66 @@ TEST_F(GameMaps, TheFirstRoomDealsTheBedTheBookcaseAndThePictureWhereTheTutorial
     EXPECT_EQ(tray[9].level, 2);
 }
 
+// The first room built from its bundle with the real sprites: the floor, both walls, the bed and the
+// picture each draw inside the screen projection of their iso box (a sprite's margin is a few pixels), and
+// fill most of it, so every sprite lands on its footprint in the game's projection.
+TEST_F(GameMaps, TheFirstRoomDrawsItsFloorWallsBedAndPictureInsideTheirBoxes) {
+    ContentReport report;
+    const std::vector<RoomMapPlacer::Placed> placed = Place("101000", report);
+    ASSERT_TRUE(report.Empty()) << report;
+    host::Screen::SetResolution(540, 960);
+    host::GameObject::Create("Camera")->AddComponent<host::Camera>()->SetOrthographicSize(4);
+    const host::DrawList list = engine->Service<host::FrameRenderer>().Build();
+
+    const auto box = [](const Deco* deco) {
+        const host::Vector3 p = deco->Position(), s = deco->Size();
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (int corner = 0; corner < 8; ++corner) {
+            const host::Vector2 w = IsoWorld::IsoToWorld(
+                {p.x + (corner & 1 ? s.x : 0), p.y + (corner & 2 ? s.y : 0), p.z + (corner & 4 ? s.z : 0)});
+            x0 = std::min(x0, w.x), y0 = std::min(y0, w.y), x1 = std::max(x1, w.x), y1 = std::max(y1, w.y);
+        }
+        return host::Rect::MinMaxRect(x0, y0, x1, y1);
+    };
+    const auto drawn = [&](const Deco* deco) -> const host::DrawCommand* {
+        for (const host::DrawCommand& command : list.commands)
+            if (command.source.Get() == deco->Spr() && command.sprite) return &command;
+        return nullptr;
+    };
+    const float margin = 0.08f;  // the sprites' outline and anti-aliasing margin, in world units
+    std::map<std::string, int> checked;
+    for (const RoomMapPlacer::Placed& p : placed) {
+        const int type = p.info.Id / 10000;
+        std::string what;
+        if (type == 220) what = "floor";
+        else if (type >= 230 && p.direct == 0) what = "right wall";
+        else if (type >= 230) what = "left wall";
+        else if (type == 101) what = "bed";
+        else if (type == 118) what = "picture";
+        else continue;
+        ++checked[what];
+        const host::DrawCommand* command = drawn(p.deco);
+        if (!command) {
+            report.Fault("101000", std::to_string(p.info.Id), what, "is not drawn");
+            continue;
+        }
+        const host::Rect want = box(p.deco), got = command->worldRect;
+        const bool inside = got.xMin() >= want.xMin() - margin && got.xMax() <= want.xMax() + margin &&
+                            got.yMin() >= want.yMin() - margin && got.yMax() <= want.yMax() + margin;
+        const bool fills = got.width >= want.width * 0.9f && got.height >= want.height * 0.6f;
+        report.Check(inside && fills, "101000", p.info.Id, what,
+                     "draws at " + std::to_string(got.x) + "," + std::to_string(got.y) + " " + std::to_string(got.width) +
+                         "x" + std::to_string(got.height) + ", its box is at " + std::to_string(want.x) + "," +
+                         std::to_string(want.y) + " " + std::to_string(want.width) + "x" + std::to_string(want.height));
+    }
+    EXPECT_TRUE(report.Empty()) << report;
+    EXPECT_EQ(checked["floor"], 25);
+    EXPECT_EQ(checked["right wall"], 5);
+    EXPECT_EQ(checked["left wall"], 5);
+    EXPECT_EQ(checked["bed"], 1);
+    EXPECT_EQ(checked["picture"], 1);
+}
+
 TEST_F(GameMaps, FindOutRoomsDealEnoughItemsAndWondersPlayTheirGroupsInTurn) {
     ContentReport report;
     for (const ConfigFindoutRecord& room : M::ConfigFindout().Records()) {
@@ -196,10 +260,15 @@ TEST_F(GameMaps, EveryRoomHasItsPictureAndThemeMapsHoldTheirOwnRooms) {
         for (const ConfigRoomRecord& room : M::ConfigRoom().Records())
             if (room.ThemeId == theme.Id) rows.push_back(room.Id);
         report.Check(shown == rows, "ConfigRoomTheme", theme.Id, "Id", "level 0 must hold the theme's rooms in order");
+        // The preview anchors every room's picture at one point: each must share the theme picture's frame.
         const VelmoAtlas* atlas = Atlas(std::to_string(theme.Id));
-        for (int room : rows)
-            report.Check(atlas && atlas->GetSprite(std::to_string(room)), "ConfigRoomTheme", theme.Id, "Id",
-                         "no picture of room " + std::to_string(room));
+        const host::Ref<host::Sprite> whole = atlas ? atlas->GetSprite(std::to_string(theme.Id)) : nullptr;
+        for (int room : rows) {
+            const host::Ref<host::Sprite> picture = atlas ? atlas->GetSprite(std::to_string(room)) : nullptr;
+            report.Check(picture && whole && picture->pivot() == whole->pivot() &&
+                             picture->rect().width == whole->rect().width && picture->rect().height == whole->rect().height,
+                         "ConfigRoomTheme", theme.Id, "Id", "no picture of room " + std::to_string(room) + " in the theme's frame");
+        }
     }
     EXPECT_TRUE(report.Empty()) << report;
 }

@@ -65,7 +65,7 @@ DecoRoot* RoomMapPlacer::CreateARoom(const host::Vector3& position, const host::
     return room;
 }
 
-Deco* RoomMapPlacer::CreateDeco(const DecoInfo& info, const VelmoAtlas& atlas, const std::string& where,
+Deco* RoomMapPlacer::CreateDeco(const DecoInfo& info, const VelmoAtlas* atlas, const std::string& where,
                                 std::vector<std::string>& faults) {
     const ConfigDecoRecord* row = ConfigManager::ConfigDeco().GetDecoById(info.Id);
     const std::string suffix = info.Color > 0 ? "_" + std::to_string(info.Color) : std::string();
@@ -73,12 +73,15 @@ Deco* RoomMapPlacer::CreateDeco(const DecoInfo& info, const VelmoAtlas& atlas, c
     p.IsWallHang = row->IsWallHang;
     p.SortingLayerName = CellConverter::KeyText(row->SortingLayerName);
     p.FLSize = {float(row->SizeX), float(row->SizeY), float(row->SizeZ)};
-    p.FLSprite = atlas.GetSprite(std::to_string(info.Id) + suffix);
-    p.BRSprite = atlas.GetSprite(std::to_string(info.Id) + "_b" + suffix);
-    if (!p.FLSprite) faults.push_back(where + ": no sprite " + std::to_string(info.Id) + suffix);
-    if (!p.BRSprite) {
-        if (!row->BackLikeFront) faults.push_back(where + ": no back sprite " + std::to_string(info.Id) + "_b" + suffix);
-        p.BRSprite = p.FLSprite;
+    if (atlas) {
+        p.FLSprite = atlas->GetSprite(std::to_string(info.Id) + suffix);
+        p.BRSprite = atlas->GetSprite(std::to_string(info.Id) + "_b" + suffix);
+        if (!p.FLSprite) faults.push_back(where + ": no sprite " + std::to_string(info.Id) + suffix);
+        if (!p.BRSprite) {
+            if (!row->BackLikeFront)
+                faults.push_back(where + ": no back sprite " + std::to_string(info.Id) + "_b" + suffix);
+            p.BRSprite = p.FLSprite;
+        }
     }
     p.CanInFaces = row->CanInAreaFaces;
     p.ColliderLayer = static_cast<int>(row->ColliderLayer);
@@ -139,12 +142,12 @@ std::vector<RoomMapPlacer::Placed> RoomMapPlacer::Load(const nlohmann::json& map
                 faults.push_back(at + ": " + std::to_string(info->Id) + " is no ConfigDeco row");
                 continue;
             }
-            const VelmoAtlas* atlas = atlas_(std::to_string(row->ThemeId));
-            if (!atlas) {
+            const VelmoAtlas* atlas = atlas_ ? atlas_(std::to_string(row->ThemeId)) : nullptr;
+            if (atlas_ && !atlas) {
                 faults.push_back(at + ": no theme atlas " + std::to_string(row->ThemeId));
                 continue;
             }
-            Deco* deco = CreateDeco(*info, *atlas, at, faults);
+            Deco* deco = CreateDeco(*info, atlas, at, faults);
             deco->Info = std::make_shared<DecoInfo>(*info);
             const host::Vector3 position = Read(record, "Position");
             const int direct = record.value("WorldDirect", 0);

@@ -33,7 +33,8 @@ public:
         bool silhouette() const { return !info.IsStatic && info.FillIndex < 0; }
     };
 
-    // `atlas` answers the loaded atlas of a name, or none.
+    // `atlas` answers the loaded atlas of a name, or none. Without it (a benchmark of the placement alone)
+    // decorations are built without sprites and nothing about sprites is checked.
     using AtlasOf = std::function<const VelmoAtlas*(const std::string& name)>;
 
     RoomMapPlacer(AreaManager* manager, AtlasOf atlas) : manager_(manager), atlas_(std::move(atlas)) {}
@@ -49,7 +50,7 @@ public:
     std::vector<DecoRoot*> rooms() const { return rooms_; }
 
 private:
-    Deco* CreateDeco(const DecoInfo& info, const VelmoAtlas& atlas, const std::string& where,
+    Deco* CreateDeco(const DecoInfo& info, const VelmoAtlas* atlas, const std::string& where,
                      std::vector<std::string>& faults);
 
     AreaManager* manager_;
