@@ -1,4 +1,5 @@
-// The game's entry point: parses the flags, opens the window and runs the boot scene.
+// The game's entry point: parses the flags, opens the window, makes the kept objects and opens the login
+// scene.
 //   --data-dir DIR   where saves and preferences go
 //   --window WxH     the window size (default 540x960)
 //   --frames N       quit after N frames (for smoke runs)
@@ -10,22 +11,15 @@
 #include "host/backend/sdl/SdlBackend.h"
 #include "host/core/Debug.h"
 #include "host/core/Engine.h"
-#include "host/core/GameObject.h"
-#include "host/assets/AssetBundles.h"
-#include "host/render/Camera.h"
-#include "host/render/SpriteRenderer.h"
-#include "host/ui/Canvas.h"
-#include "host/ui/DefaultControls.h"
-#include "host/ui/RectTransform.h"
-#include "host/ui/Text.h"
 #include "host/storage/StorageService.h"
 #include "game/Scripts/Common/LingoLocalizationManager.h"
+#include "game/Scripts/GamePlay/SceneController/Login/LoginSceneBuilder.h"
+#include "game/Scripts/GamePlay/SceneController/Login/StartupObjects.h"
+#include "game/Scripts/GamePlay/SceneController/Menu/MenuSceneBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomSceneBuilder.h"
+#include "host/assets/SceneManager.h"
 #include "publisher-sdk/GameSetting/GameSetting.h"
 #include "publisher-sdk/TipPanel/ToastMgr.h"
-#include "ui-framework/Audio/Scripts/AudioManager.h"
-#include "ui-framework/UI/Scripts/UICanvas/UICanvas.h"
-#include "ui-framework/UI/Scripts/UISample/UISampleScene.h"
 
 namespace {
 
@@ -54,60 +48,6 @@ bool Parse(int argc, char** argv, Flags& flags) {
     return true;
 }
 
-// Shows the boot bundle's panel once the bundle is open.
-class BootPanel : public host::Behaviour {
-protected:
-    void Start() override { Show(host::Ref<BootPanel>(this)); }
-
-private:
-    static host::Task<> Show(host::Ref<BootPanel> self) {
-        host::Ref<host::AssetBundle> bundle = co_await host::AssetBundles::Current().LoadAsync("boot");
-        if (!self || !bundle) co_return;
-        auto* renderer = self->gameObject()->AddComponent<host::SpriteRenderer>();
-        renderer->SetSprite(bundle->LoadAsset<host::Sprite>("panel"));
-        renderer->SetDrawMode(host::SpriteDrawMode::Sliced);
-        renderer->SetSize({4, 2.5f});
-    }
-};
-
-// The first scene: a camera, the boot panel, and the UI root with its managers, the framework's sample
-// panel under the title and its popup, toast and loading layers, until the game's scenes are registered.
-void BuildBootScene() {
-    host::BuildScope build(host::Engine::Current().world());
-    host::GameObject* go = host::GameObject::Create("Main Camera");
-    auto* camera = go->AddComponent<host::Camera>();
-    camera->SetMain(true);
-    camera->SetBackgroundColor(host::Color(0.96f, 0.89f, 0.78f, 1.0f));
-    host::GameObject::Create("Boot Panel")->AddComponent<BootPanel>();
-
-    host::GameObject* uiRoot = host::GameObject::Create("UI Root");
-    uiRoot->AddComponent<tarn::audio::AudioManager>();
-
-    host::Canvas* canvas = host::DefaultControls::CreateCanvas("Boot Canvas", uiRoot->transform());
-    auto* safeArea = static_cast<host::RectTransform*>(
-        host::DefaultControls::CreateUIObject("Safe Area", canvas->transform())->transform());
-    safeArea->SetAnchorMin({0, 0});
-    safeArea->SetAnchorMax({1, 1});
-    safeArea->SetSizeDelta({0, 0});
-
-    host::Text* title = host::DefaultControls::CreateText("Title", safeArea);
-    auto* rt = title->rectTransform();
-    rt->SetAnchorMin({0, 0.5f});
-    rt->SetAnchorMax({1, 0.5f});
-    rt->SetSizeDelta({0, 80});
-    title->SetFontSize(40);
-    title->SetAlignment(host::TextAnchor::MiddleCenter);
-    title->SetColor(host::Color(0.18f, 0.35f, 0.55f, 1.0f));
-    title->SetText("Velmo Rooms");
-    tarn::ui::UISampleScene::BuildPanel(*safeArea);
-
-    // The UI manager wakes before the canvas component added after it, so the canvas can register. No UI
-    // camera: the canvas draws as an overlay.
-    tarn::ui::UISampleScene::Build(*uiRoot, *canvas->transform());
-    auto* uiCanvas = canvas->gameObject()->AddComponent<tarn::ui::UICanvas>();
-    uiCanvas->SetSafeAreaTransform(safeArea);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -129,10 +69,13 @@ int main(int argc, char** argv) {
     ToastMgr::CreateOverlay();
     // Every text the player reads; once, before the first scene.
     velmo::LingoLocalizationManager::LoadBuiltInTable();
-    tarn::ui::UISampleScene::RegisterTemplates(engine.templates());
     // The game's scenes, loaded by name through the scene manager.
+    velmo::LoginSceneBuilder::Register(engine);
+    velmo::MenuSceneBuilder::Register(engine);
     velmo::RoomSceneBuilder::Register(engine);
-    BuildBootScene();
+    velmo::StartupObjects::RegisterTemplates(engine.templates());
+    velmo::StartupObjects::Build();
+    engine.Service<host::SceneManager>().LoadSceneAsync(velmo::LoginSceneBuilder::kSceneName);
     const int code = engine.Run(flags.frames);
     host::Debug::Log("Velmo ran " + std::to_string(engine.time().frameCount) + " frames on the " +
                      engine.backend().name() + " backend");

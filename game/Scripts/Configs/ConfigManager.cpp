@@ -25,6 +25,7 @@ host::Task<> ConfigManager::Init() {
         co_return;
     }
     Current().LoadTables([&atlas](std::string_view name) { return atlas->GetText(name); });
+    Current().loaded_ = true;
 }
 
 void ConfigManager::LoadTables(const TextSource& textOf) {

@@ -47,6 +47,8 @@ public:
     // without it). Runs once: a later call writes an error line and changes nothing, since loading appends.
     // An exception from a load ends the task; the tables filled before it keep their rows.
     static host::Task<> Init();
+    // Init has filled the tables from the bundle (false before, and after "Error atlas config").
+    static bool IsLoaded() { return Current().loaded_; }
 
     // The manager of the current engine.
     static ConfigManager& Current();
@@ -81,6 +83,7 @@ public:
 
 private:
     bool initStarted_ = false;
+    bool loaded_ = false;
 
     velmo::ConfigRoom configRoom_;
     velmo::ConfigRoomType configRoomType_;

@@ -12,6 +12,8 @@ namespace velmo {
 
 class FBManager : public tarn::ManualSingletonActor<FBManager> {
 public:
+    // The sign-in back end's start-up, from the login scene; there is no back end yet.
+    void Initialize() {}
     const std::string& UtmSource() const { return utmSource_; }
 
 private:

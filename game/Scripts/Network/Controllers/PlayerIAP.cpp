@@ -101,6 +101,7 @@ void PlayerIAP::RegisterEventCallback() {
 void PlayerIAP::UnregisterEventCallback() {
     if (!IAPManager::IsInstanceValid()) return;
     IAPManager* manager = IAPManager::Instance();
+    if (!manager) return;  // shutting down: the manager no longer answers
     if (successSubscription_) manager->OnIAPProcessSuccess.Unsubscribe(successSubscription_);
     if (failedSubscription_) manager->OnIAPProcessFailed.Unsubscribe(failedSubscription_);
     if (verifyFailedSubscription_) manager->OnIAPVerifyFailed.Unsubscribe(verifyFailedSubscription_);

@@ -1,0 +1,29 @@
+#pragma once
+// MenuSceneBuilder: the menu scene ("scene_menu") as code: one full-screen view per menu tab, named as
+// the tab, under the scene's view manager, the menu's tutorial linker, and the scene's controller. The
+// views show only their names until the tabs' own screens are built.
+//
+//   MenuSceneBuilder::Register(engine);   // at start-up; "scene_menu" then loads through ChangeScene
+
+#include "host/core/Engine.h"
+
+namespace velmo {
+
+class TutLinkerSceneMenu;
+class UISceneMenu;
+
+class MenuSceneBuilder {
+public:
+    static constexpr const char* kSceneName = "scene_menu";
+
+    struct Objects {
+        UISceneMenu* scene = nullptr;
+        TutLinkerSceneMenu* tutLinker = nullptr;
+    };
+
+    static void Register(host::Engine& engine);
+    // Makes the scene's objects (call inside the scene's build).
+    static Objects Build();
+};
+
+}  // namespace velmo

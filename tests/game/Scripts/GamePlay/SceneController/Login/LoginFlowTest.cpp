@@ -1,0 +1,247 @@
+// The start of the game headless, as the app builds it: the kept objects, the login scene over the
+// shipped tables, Play pressed through the event system, the player data loaded from the save folder and
+// the first scene the tutorial progress asks for, up to the menu's Finished event.
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/Scripts/Configs/ConfigManager.h"
+#include "game/Scripts/GamePlay/SceneController/Login/LoginSceneBuilder.h"
+#include "game/Scripts/GamePlay/SceneController/Login/StartupObjects.h"
+#include "game/Scripts/GamePlay/SceneController/Login/UISceneLogin.h"
+#include "game/Scripts/GamePlay/SceneController/Menu/MenuSceneBuilder.h"
+#include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
+#include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
+#include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "game/Scripts/Notice/NoticeManager.h"
+#include "game/Scripts/UI/MainMenu/BackButtonController.h"
+#include "game/Scripts/Utils/CofferSetting.h"
+#include "host/assets/SceneManager.h"
+#include "host/core/Debug.h"
+#include "host/core/GameObject.h"
+#include "host/render/Screen.h"
+#include "host/storage/SaveStore.h"
+#include "host/storage/StorageService.h"
+#include "host/ui/Button.h"
+#include "host/ui/PointerInput.h"
+#include "host/ui/RectTransform.h"
+#include "kit/SceneManager/VelmoSceneManager.h"
+#include "tests/game/Content/GameContentFixture.h"
+#include "tests/game/Scripts/Network/SyncData/RecordFiles.h"
+#include "ui-framework/UI/Scripts/UIView/UIView.h"
+
+namespace velmo {
+namespace {
+
+// The room scene's place in the flow: it records what it was opened with and is ready at once.
+class RoomStandIn : public host::Behaviour {
+public:
+    static inline std::optional<UISceneRoom::Param> opened;
+
+protected:
+    void Start() override {
+        if (const auto* param = std::any_cast<UISceneRoom::Param>(&VelmoSceneManager::Instance()->Param()))
+            opened = *param;
+        VelmoSceneManager::Instance()->Finish();
+    }
+};
+
+class LoginFlow : public testing::GameContentFixture {
+protected:
+    void SetUp() override {
+        GameContentFixture::SetUp();
+        UISceneLogin::ResetForTest();
+        RoomStandIn::opened.reset();
+        host::Screen::SetResolution(540, 960);
+        StartupObjects::RegisterTemplates(engine->templates());
+        LoginSceneBuilder::Register(*engine);
+        MenuSceneBuilder::Register(*engine);
+        host::SceneManager::Current().RegisterScene("scene_room", [] {
+            host::GameObject::Create("Room")->AddComponent<RoomStandIn>();
+        });
+        kept = StartupObjects::Build();
+        host::Debug::SetFilter(host::LogType::Log);  // the UI manager keeps only errors
+        kept.sceneManager->OnChangeSceneEvent.Subscribe(kept.process, [this](const std::string& scene, LoadState state) {
+            if (state == LoadState::Finished) finished.push_back(scene);
+        });
+    }
+
+    host::SaveStore& store() { return engine->Service<host::StorageService>().saveStore(); }
+    void PutSave(const std::string& key, const std::string& record) {
+        testing::PutRecordFile(store().FolderOf(CofferSetting::GamePreset()), key, record);
+    }
+    std::string SaveText(const std::string& key) {
+        return testing::RecordFileText(store().FolderOf(CofferSetting::GamePreset()), key);
+    }
+    // Frames with every read and write of the store landed in between.
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            store().WaitUntilIdle();
+            Frame();
+        }
+    }
+    // Opens the login scene and waits until Play is available.
+    void OpenLogin() {
+        host::SceneManager::Current().LoadSceneAsync(LoginSceneBuilder::kSceneName);
+        for (int i = 0; i < 60 && !(login() && login()->IsReady()); ++i) Run(1);
+        ASSERT_TRUE(login() && login()->IsReady());
+    }
+    UISceneLogin* login() { return host::GameObject::FindObjectOfType<UISceneLogin>(); }
+    host::GameObject* playButton() {
+        for (auto* button : host::GameObject::FindObjectsOfType<host::Button>())
+            if (button->gameObject()->name() == "Play") return button->gameObject();
+        return nullptr;
+    }
+    void Tap(host::GameObject* go) {
+        const auto corners = static_cast<host::RectTransform*>(go->transform())->GetWorldCorners();
+        const host::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        host::PointerInput::Instance().Press(0, at);
+        Run(1);
+        host::PointerInput::Instance().Release(0, at);
+        Run(1);
+    }
+    // Frames until a scene change has finished, at most `limit`.
+    void RunUntilFinished(int limit = 600) {
+        for (int i = 0; i < limit && finished.empty(); ++i) Run(1);
+        Run(2);  // a view's show starts in the frame after it was asked for
+    }
+    // The menu's view of that name is showing or shown.
+    static bool ViewShown(const std::string& name) {
+        auto* view = UISceneMenu::Instance()->ViewManager()->GetViewByName<tarn::ui::UIView>(name);
+        if (!view) return false;
+        const auto state = view->VisibilityState();
+        return state == tarn::ui::VisibilityState::Showing || state == tarn::ui::VisibilityState::Shown;
+    }
+    int LogCount(const std::string& part) {
+        int count = 0;
+        for (const std::string& line : log->Texts()) count += line.find(part) != std::string::npos;
+        return count;
+    }
+
+    StartupObjects::Objects kept;
+    std::vector<std::string> finished;
+};
+
+struct FirstSceneCase {
+    const char* name;
+    const char* tutorialRecord;  // the saved TutorialModel; none for a new player
+    const char* scene;
+    TutorialBigStepType roomStep;  // the room scene's parameter
+    TutorialBigStepType menuStep;  // the menu scene's parameter
+    bool canBack;
+    const char* savedAfter;  // a text the saved tutorial record holds afterwards; none to skip
+};
+
+class FirstScene : public LoginFlow, public ::testing::WithParamInterface<FirstSceneCase> {};
+
+TEST_P(FirstScene, PlayOpensTheSceneTheTutorialProgressAsksFor) {
+    const FirstSceneCase& c = GetParam();
+    if (c.tutorialRecord) PutSave("TutorialModel", c.tutorialRecord);
+    OpenLogin();
+    Tap(playButton());
+    EXPECT_TRUE(kept.overlay->IsShowing());
+    EXPECT_FALSE(kept.overlay->tipText().empty());
+    RunUntilFinished();
+    ASSERT_EQ(finished, std::vector<std::string>{c.scene});
+    EXPECT_FALSE(kept.overlay->IsShowing() && !kept.overlay->IsFading());
+    EXPECT_TRUE(NoticeManager::Instance()->IsInit());
+    EXPECT_EQ(BackButtonController::Instance()->CanBack, c.canBack);
+    if (std::string(c.scene) == "scene_room") {
+        ASSERT_TRUE(RoomStandIn::opened);
+        EXPECT_EQ(RoomStandIn::opened->TutBigStepType, c.roomStep);
+    } else {
+        const auto* menu = std::any_cast<UISceneMenu::Param>(&kept.sceneManager->Param());
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->TutorialBigStep, c.menuStep);
+        EXPECT_EQ(menu->MenuTab, UISceneMenu::MenuTab::Room);
+        ASSERT_TRUE(UISceneMenu::IsInstanceValid());
+        EXPECT_TRUE(ViewShown("Room"));
+        EXPECT_EQ(UISceneMenu::Instance()->LstRoomTypeData().size(), ConfigManager::ConfigRoomTheme().Records().size());
+    }
+    if (c.savedAfter) {
+        EXPECT_NE(SaveText("TutorialModel").find(c.savedAfter), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoginFlow, FirstScene,
+    ::testing::Values(
+        FirstSceneCase{"NewPlayer", nullptr, "scene_room", TutorialBigStepType::FirstRoom, TutorialBigStepType::None,
+                       false, nullptr},
+        FirstSceneCase{"FirstRoomDone", R"({"AllBigSteps":{"FirstRoom":true}})", "scene_menu",
+                       TutorialBigStepType::None, TutorialBigStepType::SecondRoom, true, nullptr},
+        FirstSceneCase{"BothRoomsDone", R"({"AllBigSteps":{"FirstRoom":true,"SecondRoom":true}})", "scene_menu",
+                       TutorialBigStepType::None, TutorialBigStepType::None, true, "\"Complete\":true"},
+        FirstSceneCase{"TutorialComplete", R"({"AllBigSteps":{"FirstRoom":true,"SecondRoom":true,"Complete":true}})",
+                       "scene_menu", TutorialBigStepType::None, TutorialBigStepType::None, true, nullptr}),
+    [](const ::testing::TestParamInfo<FirstSceneCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LoginFlow, PlayPressedAgainStartsTheLoadOnce) {
+    OpenLogin();
+    login()->OnPlayClick();
+    login()->OnPlayClick();  // the same frame
+    Run(2);
+    login()->OnPlayClick();  // during the load
+    EXPECT_EQ(LogCount("Play pressed again"), 2);
+    RunUntilFinished();
+    EXPECT_EQ(finished.size(), 1u);
+    EXPECT_EQ(LogCount("Init was called again"), 0);
+}
+
+TEST_F(LoginFlow, AnUnreadableSaveHidesTheOverlayAndTellsThePlayerWithoutWritingOverIt) {
+    const std::string damaged = "{not json";
+    PutSave("TutorialModel", damaged);
+    OpenLogin();
+    Tap(playButton());
+    for (int i = 0; i < 300 && kept.overlay->IsShowing(); ++i) Run(1);
+    EXPECT_FALSE(kept.overlay->IsShowing());
+    EXPECT_TRUE(finished.empty());
+    EXPECT_EQ(LogCount("The player data could not be loaded"), 1);
+    Run(30);
+    EXPECT_NE(SaveText("TutorialModel").find(damaged), std::string::npos);
+}
+
+TEST_F(LoginFlow, TheMenuWithoutAParameterStillOpensTheRoomTabAndFinishes) {
+    kept.sceneManager->ChangeScene(MenuSceneBuilder::kSceneName, "tip");
+    RunUntilFinished();
+    ASSERT_EQ(finished, std::vector<std::string>{"scene_menu"});
+    EXPECT_EQ(LogCount("without its parameter"), 1);
+    EXPECT_TRUE(ViewShown("Room"));
+}
+
+TEST_F(LoginFlow, TheMenuOpensOnTheTabOfItsParameter) {
+    kept.sceneManager->ChangeScene(MenuSceneBuilder::kSceneName, "tip",
+                                   UISceneMenu::Param(UISceneMenu::MenuTab::Shop, 0, false, 0, "", false, false, true));
+    RunUntilFinished();
+    ASSERT_EQ(finished, std::vector<std::string>{"scene_menu"});
+    EXPECT_EQ(LogCount("Show tab Shop"), 1);
+    auto* views = UISceneMenu::Instance()->ViewManager();
+    EXPECT_TRUE(ViewShown("Shop"));
+    EXPECT_FALSE(ViewShown("Room"));
+    EXPECT_TRUE(std::dynamic_pointer_cast<UISceneMenu::TabParam>(views->GetViewByName<tarn::ui::UIView>("Shop")->Parameter()));
+}
+
+TEST(UISceneMenuParam, TheBigStepConstructorSetsOnlyTheStepAndARewardIsLoggedAsAnError) {
+    const UISceneMenu::Param step(TutorialBigStepType::SecondRoom);
+    EXPECT_EQ(step.TutorialBigStep, TutorialBigStepType::SecondRoom);
+    EXPECT_EQ(step.MenuTab, UISceneMenu::MenuTab::Room);
+    EXPECT_EQ(step.TargetRoomTypeId, 0);
+    EXPECT_FALSE(step.ShowRewardInstant || step.ShowPopupClaimTheme || step.ShowTabChallenge || step.ShowTabGacha);
+    EXPECT_TRUE(step.LstReward.empty());
+
+    host::ScopedLogCapture log;
+    const UISceneMenu::Param reward(UISceneMenu::MenuTab::Wonder, 7, true, 3, "Coin_10", false, true, false);
+    EXPECT_EQ(reward.TutorialBigStep, TutorialBigStepType::None);
+    EXPECT_EQ(reward.IDWonder, 3);
+    EXPECT_EQ(reward.LstReward, "Coin_10");
+    EXPECT_TRUE(reward.ShowTabChallenge);
+    EXPECT_FALSE(reward.ShowTabGacha);
+    EXPECT_EQ(log->Texts(), std::vector<std::string>{"showRewardInstant"});
+}
+
+}  // namespace
+}  // namespace velmo
