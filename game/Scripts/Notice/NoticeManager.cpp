@@ -20,12 +20,41 @@ void NoticeManager::TriggerEvent(Notice notice, int value) {
 }
 
 host::SubscriptionId NoticeManager::RegisterNotice(Notice notice, NoticeAction action) {
-    return eventControllers_[notice].Subscribe(std::move(action));
+    const host::SubscriptionId id = eventControllers_[notice].Subscribe(action);
+    if (const auto cached = CachedValue(notice)) action(notice, *cached);
+    return id;
+}
+
+host::SubscriptionId NoticeManager::RegisterNotice(Notice notice, host::Object* owner, NoticeAction action) {
+    auto& owners = owners_[notice];
+    if (const auto found = owners.find(owner); found != owners.end() && found->second.owner)
+        return found->second.id;
+    const host::SubscriptionId id = eventControllers_[notice].Subscribe(owner, action);
+    owners[owner] = {host::Ref<host::Object>(owner), id};
+    if (const auto cached = CachedValue(notice)) action(notice, *cached);
+    return id;
 }
 
 void NoticeManager::UnregisterNotice(Notice notice, host::SubscriptionId id) {
     if (const auto found = eventControllers_.find(notice); found != eventControllers_.end())
         found->second.Unsubscribe(id);
+    if (const auto owners = owners_.find(notice); owners != owners_.end())
+        std::erase_if(owners->second, [id](const auto& entry) { return entry.second.id == id; });
+}
+
+void NoticeManager::UnregisterNotice(Notice notice, host::Object* owner) {
+    const auto owners = owners_.find(notice);
+    if (owners == owners_.end()) return;
+    const auto found = owners->second.find(owner);
+    if (found == owners->second.end()) return;
+    const host::SubscriptionId id = found->second.id;
+    owners->second.erase(found);
+    UnregisterNotice(notice, id);
+}
+
+bool NoticeManager::IsNoticeEnable(Notice notice) const {
+    const auto cached = CachedValue(notice);
+    return cached && *cached > 0;
 }
 
 std::optional<int> NoticeManager::CachedValue(Notice notice) const {
