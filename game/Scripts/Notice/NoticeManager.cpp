@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "game/Scripts/Common/QLXDefine.h"
+#include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "game/Scripts/VEYSDK/AdsType.h"
 #include "host/core/Debug.h"
 
 namespace velmo {
@@ -51,6 +54,27 @@ void NoticeManager::UnregisterNotice(Notice notice, host::Object* owner) {
     owners->second.erase(found);
     UnregisterNotice(notice, id);
 }
+
+int NoticeManager::GetTotalAdsCurrentAvaiable() {
+    PlayerDatabase* hub = PlayerDatabase::IsInstanceValid() ? PlayerDatabase::Instance() : nullptr;
+    if (!hub) return 0;
+    int count = 0;
+    for (AdsType ads : {AdsType::Free_Coin, AdsType::Free_Energy, AdsType::Free_Gem, AdsType::Free_Hint})
+        count += hub->Advertising().HasAdsRewardedVideo(ads, false) ? 1 : 0;
+    return count;
+}
+
+bool NoticeManager::IsNoticeGacha() {
+    PlayerDatabase* hub = PlayerDatabase::IsInstanceValid() ? PlayerDatabase::Instance() : nullptr;
+    return hub && hub->Properties().IsFreeAvailable() &&
+           hub->Room().GetStatusOfRoomTheme(QLXDefine::FirstThemeID) != RoomThemeStatus::InProcess;
+}
+
+void NoticeManager::NoticeShop() {
+    TriggerEvent(Notice::Shop, GetTotalAdsCurrentAvaiable() > 0 || IsNoticeGacha());
+}
+
+void NoticeManager::NoticeCurrency() { TriggerEvent(Notice::Free_Currency, GetTotalAdsCurrentAvaiable() > 0); }
 
 bool NoticeManager::IsNoticeEnable(Notice notice) const {
     const auto cached = CachedValue(notice);

@@ -44,6 +44,16 @@ public:
     void OnShowHive() { TriggerEvent(Notice::Hive_Unlock, 0); }
     void OnShowWonder() { TriggerEvent(Notice::Wonder_Unlock, 0); }
     void OnShowFindout() { TriggerEvent(Notice::Findout_Unlock, 0); }
+    // Shop: 1 when a free-currency ad is available, else the gacha notice. Free_Currency: 1 when one is.
+    void NoticeShop();
+    void NoticeCurrency();
+    // The free-currency placements (coin, energy, gem, hint) with an ad ready, 0 to 4.
+    static int GetTotalAdsCurrentAvaiable();
+    // The free draw is available and the first room theme is past its first play.
+    static bool IsNoticeGacha();
+    // The Shop badge's count.
+    static int GetTotalNoticeShop() { return (IsNoticeGacha() ? 1 : 0) + GetTotalAdsCurrentAvaiable(); }
+
     // Init may run again.
     void Reset() { isInit_ = false; }
 

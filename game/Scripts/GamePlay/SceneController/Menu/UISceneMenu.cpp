@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/Scripts/Configs/ConfigManager.h"
+#include "game/Scripts/Notice/NoticeManager.h"
 #include "game/Scripts/Tutorial/Linker/TutLinkerSceneMenu.h"
 #include "game/Scripts/Utils/QLXUtil.h"
 #include "host/core/Debug.h"
@@ -65,6 +66,16 @@ host::Task<> UISceneMenu::Open(host::Ref<UISceneMenu> self) {
     } catch (const std::exception& error) {
         host::Debug::LogException(error);
         if (VelmoSceneManager* manager = VelmoSceneManager::Instance()) manager->Finish();
+    }
+    // The welcome-back check and the reward popups come with their own screens.
+    if (!NoticeManager::IsInstanceValid()) co_return;
+    try {
+        NoticeManager* notices = NoticeManager::Instance();
+        notices->TriggerEvent(Notice::Theme_Unlock, notices->IsNoticeTheme ? 1 : 0);
+        notices->NoticeShop();
+        notices->NoticeCurrency();
+    } catch (const std::exception& error) {
+        host::Debug::LogException(error);
     }
 }
 

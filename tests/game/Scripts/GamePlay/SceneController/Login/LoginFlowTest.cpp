@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/Scripts/Common/LingoLocalizationManager.h"
+#include "game/Scripts/Common/LocalizationCategory.h"
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/GamePlay/SceneController/Login/LoginSceneBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Login/StartupObjects.h"
@@ -29,7 +31,9 @@
 #include "host/ui/Button.h"
 #include "host/ui/PointerInput.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
 #include "kit/SceneManager/VelmoSceneManager.h"
+#include "publisher-sdk/GameSetting/GameSetting.h"
 #include "tests/game/Content/GameContentFixture.h"
 #include "tests/game/Scripts/Network/SyncData/RecordFiles.h"
 #include "ui-framework/UI/Scripts/UIView/UIView.h"
@@ -57,6 +61,7 @@ protected:
         UISceneLogin::ResetForTest();
         RoomStandIn::opened.reset();
         host::Screen::SetResolution(540, 960);
+        GameSetting::CreateForBuild();  // the build's channel, as the app makes it
         StartupObjects::RegisterTemplates(engine->templates());
         LoginSceneBuilder::Register(*engine);
         MenuSceneBuilder::Register(*engine);
@@ -161,6 +166,8 @@ TEST_P(FirstScene, PlayOpensTheSceneTheTutorialProgressAsksFor) {
         ASSERT_TRUE(UISceneMenu::IsInstanceValid());
         EXPECT_TRUE(ViewShown("Room"));
         EXPECT_EQ(UISceneMenu::Instance()->LstRoomTypeData().size(), ConfigManager::ConfigRoomTheme().Records().size());
+        for (Notice n : {Notice::Theme_Unlock, Notice::Shop, Notice::Free_Currency})
+            EXPECT_TRUE(NoticeManager::Instance()->CachedValue(n)) << static_cast<int>(n);
     }
     if (c.savedAfter) {
         EXPECT_NE(SaveText("TutorialModel").find(c.savedAfter), std::string::npos);
@@ -202,6 +209,10 @@ TEST_F(LoginFlow, AnUnreadableSaveHidesTheOverlayAndTellsThePlayerWithoutWriting
     EXPECT_TRUE(finished.empty());
     EXPECT_EQ(LogCount("The player data could not be loaded"), 1);
     Run(30);
+    bool told = false;
+    for (auto* text : host::GameObject::FindObjectsOfType<host::Text>())
+        told = told || text->text() == LingoLocalizationManager::GetString("txtSaveUnreadable", LocalizationCategory::SceneLogin);
+    EXPECT_TRUE(told);
     EXPECT_NE(SaveText("TutorialModel").find(damaged), std::string::npos);
 }
 
