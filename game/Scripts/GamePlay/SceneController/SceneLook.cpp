@@ -1,0 +1,46 @@
+#include "game/Scripts/GamePlay/SceneController/SceneLook.h"
+
+#include "host/core/GameObject.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/CanvasScaler.h"
+#include "host/ui/DefaultControls.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
+#include "ui-framework/UI/Scripts/Utils/RectTransformExtensions.h"
+
+namespace velmo {
+
+void SceneLook::ScaleFor540x960(host::Canvas* canvas) {
+    if (auto* scaler = canvas->gameObject()->GetComponent<host::CanvasScaler>()) {
+        scaler->SetUiScaleMode(host::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler->SetReferenceResolution({540, 960});
+        scaler->SetMatchWidthOrHeight(0.5f);
+    }
+}
+
+host::RectTransform* SceneLook::Stretch(host::GameObject* go) {
+    host::RectTransform* rect = tarn::RectTransformExtensions::AsRectTransform(go->transform());
+    tarn::RectTransformExtensions::FullScreen(*rect, true);
+    return rect;
+}
+
+host::RectTransform* SceneLook::Place(host::GameObject* go, host::Vector2 anchor, host::Vector2 position,
+                                      host::Vector2 size) {
+    host::RectTransform* rect = tarn::RectTransformExtensions::AsRectTransform(go->transform());
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+host::Text* SceneLook::Label(std::string_view name, host::Transform* parent, int size, host::Color color) {
+    host::Text* text = host::DefaultControls::CreateText(name, parent);
+    text->SetFontSize(size);
+    text->SetAlignment(host::TextAnchor::MiddleCenter);
+    text->SetColor(color);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+}  // namespace velmo
