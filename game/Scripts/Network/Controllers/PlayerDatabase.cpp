@@ -1,20 +1,31 @@
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
+#include <stdexcept>
 #include <utility>
 
+#include "game/Scripts/Analytics/AnalyticEventID.h"
+#include "game/Scripts/Analytics/AnalyticUserProp.h"
+#include "game/Scripts/Common/LingoLocalizationManager.h"
+#include "game/Scripts/Common/LocalizationCategory.h"
 #include "game/Scripts/Common/QLXDefine.h"
 #include "game/Scripts/Common/QLXItemUtils.h"
 #include "game/Scripts/Configs/ConfigManager.h"
+#include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
 #include "game/Scripts/Network/Models/BaseModel.h"
 #include "game/Scripts/Utils/QLXUtil.h"
 #include "host/core/Debug.h"
 #include "host/core/GameObject.h"
 #include "host/core/Object.h"
+#include "host/device/SystemInfo.h"
 #include "host/storage/PlayerPrefs.h"
 #include "host/text/Format.h"
 #include "host/text/NumberParse.h"
+#include "kit/SceneManager/VelmoSceneManager.h"
+#include "ui-framework/UI/Scripts/Base/UIManager.h"
 #include "ui-framework/Utils/OxUtils.h"
 
 namespace velmo {
@@ -33,6 +44,35 @@ std::string DecoKey(const QLXItem& item) {
     if (item.ListSubIds && !item.ListSubIds->empty()) return item.ListSubIds->front();
     return item.Id;
 }
+
+// The parts whose load faulted or met an unreadable entry, each with one error line.
+template <class T>
+std::vector<std::string> FailedParts(std::span<PlayerPart* const> parts,
+                                     const std::vector<host::Task<T>>& loads) {
+    std::vector<std::string> failed;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        std::string reason;
+        if (loads[i].IsFaulted())
+            reason = "its load ended with an error";
+        else if (parts[i]->IsLoadFailed())
+            reason = parts[i]->LoadFailure();
+        else
+            continue;
+        host::Debug::LogError("PlayerDatabase: the part " + parts[i]->Name() + " did not load: " + reason);
+        failed.push_back(parts[i]->Name());
+    }
+    return failed;
+}
+
+struct PlayTimeEvent {
+    int seconds;
+    AnalyticEventID event;
+};
+constexpr std::array<PlayTimeEvent, 5> kPlayTimeEvents{{{60, AnalyticEventID::play_1_minute},
+                                                        {300, AnalyticEventID::play_5_minute},
+                                                        {600, AnalyticEventID::play_10_minute},
+                                                        {1200, AnalyticEventID::play_20_minute},
+                                                        {1800, AnalyticEventID::play_30_minute}}};
 
 }  // namespace
 
@@ -106,18 +146,7 @@ host::Task<> PlayerDatabase::Init(ProgressCallback progressCallback, DoneCallbac
     co_await tarn::utils::OxUtils::WhenAllEx(tasks, std::move(report));
     if (!self) co_return;
 
-    std::vector<std::string> failed;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        std::string reason;
-        if (tasks[i].IsFaulted())
-            reason = "its start-up ended with an error";
-        else if (order[i]->IsLoadFailed())
-            reason = order[i]->LoadFailure();
-        else
-            continue;
-        host::Debug::LogError("PlayerDatabase: the part " + order[i]->Name() + " did not load: " + reason);
-        failed.push_back(order[i]->Name());
-    }
+    const std::vector<std::string> failed = FailedParts(std::span<PlayerPart* const>(order), tasks);
     if (!failed.empty()) {
         if (failCallback) failCallback(failed);
         co_return;
@@ -127,13 +156,46 @@ host::Task<> PlayerDatabase::Init(ProgressCallback progressCallback, DoneCallbac
     StartSecondTimer();
     Tutorial().RegisterEventCallback();
     IAP().RegisterEventCallback();
+    QLX::AnalyticsManager::SetUserProperties(host::SystemInfo::deviceUniqueIdentifier(), UserProperties());
     isLoadedData_ = true;
     if (doneCallback) doneCallback();
 }
 
+QLX::AnalyticsManager::UserProperties PlayerDatabase::UserProperties() const {
+    auto name = [](AnalyticUserProp prop) { return QLXUtil::EnumName(prop); };
+    return {{name(AnalyticUserProp::coin), std::to_string(Properties().Coin())},
+            {name(AnalyticUserProp::gem), std::to_string(Properties().Gem())},
+            {name(AnalyticUserProp::ticket), std::to_string(Properties().Ticket())},
+            {name(AnalyticUserProp::voucher), std::to_string(Properties().Voucher())},
+            {name(AnalyticUserProp::country), host::SystemInfo::region()},
+            {name(AnalyticUserProp::language), host::SystemInfo::systemLanguage()},
+            {name(AnalyticUserProp::utmsource), Properties().GetUtmSource().value_or("")},
+            {name(AnalyticUserProp::rooms_unlocked), std::to_string(Room().TotalCompletedRoom())}};
+}
+
 host::Task<> PlayerDatabase::ReloadData(bool deleteLocal) {
-    (void)deleteLocal;
-    co_return;
+    if (!isLoadedData_) co_return;
+    host::Ref<PlayerDatabase> self(this);
+    tarn::ui::UIManager::ShowLoading(0);
+    const std::array<PlayerPart*, 11> order{&Room(),      &Properties(), &Energy(), &Hive(),
+                                            &Inventory(), &Wonder(),     &Social(), &Tutorial(),
+                                            &IAP(),       &Challenge(),  &Findout()};
+    std::vector<host::Task<bool>> reloads{
+        Room().Reload(deleteLocal),      Properties().Reload(deleteLocal), Energy().Reload(deleteLocal),
+        Hive().Reload(deleteLocal),      Inventory().Reload(deleteLocal),  Wonder().Reload(deleteLocal),
+        Social().Reload(deleteLocal),    Tutorial().Reload(deleteLocal),   IAP().Reload(deleteLocal),
+        Challenge().Reload(deleteLocal), Findout().Reload(deleteLocal)};
+    const std::vector<bool> changed = co_await host::WhenAll(reloads);
+    // The blocker goes in every case: a failed reload must not leave the game unusable.
+    tarn::ui::UIManager::HideLoading();
+    if (!self) co_return;
+    std::vector<std::string> failed = FailedParts(std::span<PlayerPart* const>(order), reloads);
+    if (!failed.empty()) throw std::runtime_error("PlayerDatabase: the reload failed");
+    if (std::find(changed.begin(), changed.end(), true) == changed.end()) co_return;
+    VelmoSceneManager* scenes = VelmoSceneManager::Instance();
+    if (!scenes) co_return;
+    scenes->ChangeScene("scene_menu", LingoLocalizationManager::GetRandomString(LocalizationCategory::Tip),
+                        UISceneMenu::Param(UISceneMenu::MenuTab::Room));
 }
 
 void PlayerDatabase::StartSecondTimer() {
@@ -147,6 +209,8 @@ void PlayerDatabase::UpdateSecondTimer() {
 void PlayerDatabase::UpdatePreferenceSecond() {
     const int n = host::PlayerPrefs::GetInt(QLXDefine::KeyCountMinutePass, 0);
     host::PlayerPrefs::SetInt(QLXDefine::KeyCountMinutePass, n + 1);
+    for (const PlayTimeEvent& row : kPlayTimeEvents)
+        if (row.seconds == n) QLX::AnalyticsManager::LogEvent(QLXUtil::EnumName(row.event));
 }
 
 bool PlayerDatabase::IsEnoughResource(ItemType itemType, int amount) {

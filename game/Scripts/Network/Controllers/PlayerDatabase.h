@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Scripts/Analytics/AnalyticsManager.h"
 #include "game/Scripts/Common/ItemType.h"
 #include "game/Scripts/Common/QLXItem.h"
 #include "game/Scripts/Network/Controllers/PlayerAdvertising.h"
@@ -93,6 +94,7 @@ public:
     host::Task<> Init(ProgressCallback progressCallback, DoneCallback doneCallback,
                       FailCallback failCallback = {});
     // Reloads eleven parts behind the loading blocker; when any changed, opens the menu on its room tab.
+    // A part that fails to reload faults the task (after the blocker is hidden) and nothing opens.
     host::Task<> ReloadData(bool deleteLocal);
 
     // Calls UpdateSecondTimer by name at once and then every second of game time.
@@ -124,6 +126,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // What the start-up sends as the player's analytics user properties, in sending order.
+    QLX::AnalyticsManager::UserProperties UserProperties() const;
+
     Parts parts_;
     bool isLoadedData_ = false;
     bool initStarted_ = false;

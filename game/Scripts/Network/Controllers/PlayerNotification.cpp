@@ -6,4 +6,8 @@ host::Task<> PlayerNotification::Init() {
     co_return;
 }
 
+void PlayerNotification::UpdateCachedNoti(LocalNotiType type, const host::DateTime& deliveryTime) {
+    CachedNotis[type] = deliveryTime.ToString();
+}
+
 }  // namespace velmo

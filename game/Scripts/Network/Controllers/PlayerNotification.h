@@ -9,6 +9,7 @@
 #include "game/Scripts/LocalNotification/LocalNotiType.h"
 #include "game/Scripts/Network/Controllers/PlayerPart.h"
 #include "host/core/Task.h"
+#include "host/text/DateTime.h"
 
 namespace velmo {
 
@@ -17,6 +18,9 @@ public:
     PlayerNotification() : PlayerPart("Notification") {}
 
     host::Task<> Init() override;
+
+    // Remembers the delivery time of the kind as text, replacing an earlier one.
+    void UpdateCachedNoti(LocalNotiType type, const host::DateTime& deliveryTime);
 
     // The text of the last scheduled delivery time of each kind.
     std::map<LocalNotiType, std::string> CachedNotis;

@@ -11,7 +11,8 @@ std::string PlayerPart::LoadFailure() const {
 }
 
 bool PlayerPart::RefuseChange(std::string_view operation) const {
-    host::Debug::LogError(name_ + ": " + std::string(operation) + " refused: " + LoadFailure());
+    const std::string why = IsLoadFailed() ? LoadFailure() : "its records are not loaded";
+    host::Debug::LogError(name_ + ": " + std::string(operation) + " refused: " + why);
     return false;
 }
 

@@ -47,6 +47,12 @@ protected:
     template <class T>
     host::Task<std::optional<T>> LoadRecord(std::string identifier);
 
+    // The reload of one record: remembers its Version, deletes the entry first when deleteLocal (which counts
+    // as a change), loads it again into model and saves it at once. True when it changed or the Version
+    // moved; held tells whether a model was read (an unreadable entry leaves a fresh, unheld one).
+    template <class T>
+    host::Task<bool> ReloadRecord(T& model, bool& held, std::string identifier, bool deleteLocal);
+
     // The refusal of a change or save while a record is unreadable: one error line, and false.
     bool RefuseChange(std::string_view operation) const;
     // Records whether the entry of the key was read at its last load.
@@ -67,6 +73,24 @@ host::Task<std::optional<T>> PlayerPart::LoadRecord(std::string identifier) {
     std::optional<T> model = co_await loader->LoadModel<T>(identifier);
     MarkRead(identifier, model.has_value());
     co_return model;
+}
+
+template <class T>
+host::Task<bool> PlayerPart::ReloadRecord(T& model, bool& held, std::string identifier, bool deleteLocal) {
+    const int before = held ? model.Version : 0;
+    bool changed = false;
+    if (deleteLocal) {
+        T gone;
+        gone.Identifier = identifier;
+        co_await gone.Delete();
+        changed = true;
+    }
+    std::optional<T> loaded = co_await LoadRecord<T>(identifier);
+    held = loaded.has_value();
+    model = held ? std::move(*loaded) : T{};
+    model.Identifier = identifier;
+    if (held) model.SaveLocal();
+    co_return changed || before != model.Version;
 }
 
 }  // namespace velmo

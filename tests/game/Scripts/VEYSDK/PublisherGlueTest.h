@@ -1,0 +1,52 @@
+#pragma once
+// The publisher glue over the recording channel back end: the facade (logged in unless asked otherwise),
+// the shop table, and the kept object with IAPManager and VEYSDKHandler, started.
+
+#include <string>
+#include <vector>
+
+#include "game/Scripts/Configs/ConfigManager.h"
+#include "game/Scripts/IAP/IAPManager.h"
+#include "game/Scripts/VEYSDK/VEYSDKHandler.h"
+#include "host/core/GameObject.h"
+#include "tests/publisher-sdk/support/SdkTest.h"
+
+namespace velmo::testing {
+
+class PublisherGlueTest : public VeySDK::testing::SdkTest {
+public:
+    static constexpr const char* kShopHeader =
+        "Id\tName\tType\tAmount\tPrice\tHasAds\tRewards\tProductId\tProductType\tDiscount\tIdIcon\tPackType";
+
+    // Shop rows after the header, one text per row.
+    static void LoadShop(const std::vector<std::string>& rows) {
+        std::string text = kShopHeader;
+        for (const std::string& row : rows) text += "\n" + row;
+        ConfigManager::ConfigShop().LoadFromString(text);
+    }
+
+    // The facade on the fake and the glue object; the handler's start runs in the frame stepped here.
+    void StartGlue(bool loggedIn = true) {
+        facade = FacadeOnFake();
+        facade->IsLogin = loggedIn;
+        host::GameObject* go = host::GameObject::Create("VEYSDKHandler");
+        host::Object::DontDestroyOnLoad(go);
+        iap = go->AddComponent<IAPManager>();
+        handler = go->AddComponent<VEYSDKHandler>();
+        Frame();
+    }
+
+    // The calls of the fake that name an analytics event.
+    std::vector<std::string> Events() const {
+        std::vector<std::string> events;
+        for (const std::string& call : fake->calls)
+            if (call.rfind("UmCustomEvent(", 0) == 0) events.push_back(call);
+        return events;
+    }
+
+    VeySDK::VeySDKManager* facade = nullptr;
+    IAPManager* iap = nullptr;
+    VEYSDKHandler* handler = nullptr;
+};
+
+}  // namespace velmo::testing

@@ -1,0 +1,1 @@
+#include "tutorial-base/Tutorial/Basic/TutorialManager.h"
