@@ -1,6 +1,7 @@
 #include "game/Scripts/Network/Controllers/PlayerRoom.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "game/Scripts/Network/Controllers/RecordReload.h"
 #include "game/Scripts/Network/Models/SaveIdentifier.h"
 #include "host/core/Debug.h"
+#include "host/math/Mathf.h"
 
 namespace velmo {
 
@@ -128,7 +130,7 @@ void PlayerRoom::CompleteRoom(int roomId, int completedTimeSec, bool isBonus, bo
         return;
     }
     RoomModel::RoomData& data = RoomEntry(roomId);
-    ++data.CompletedCount;
+    if (data.CompletedCount < INT_MAX) ++data.CompletedCount;  // a crafted save may hold the maximum
     // Granted rooms complete with time 0, which must not wipe a real best time.
     if (data.BestCompletedTimeSec <= 0 || (completedTimeSec > 0 && completedTimeSec < data.BestCompletedTimeSec))
         data.BestCompletedTimeSec = completedTimeSec;
@@ -190,7 +192,7 @@ int PlayerRoom::ShareARoomResult(int roomId) {
         return 0;
     }
     const int reward = GetShareCoinReward(roomId);
-    ++RoomEntry(roomId).SharedCount;
+    if (int& shares = RoomEntry(roomId).SharedCount; shares < INT_MAX) ++shares;
     SaveRoom();
     return reward;
 }
@@ -241,9 +243,8 @@ int PlayerRoom::GetCompletedRoomCoinReward(int finishTimeSec, int roomId) const 
     }
     const float x = static_cast<float>(row->MaxCoinReward) - row->LostCoinPerSecond * static_cast<float>(finishTimeSec);
     if (std::isnan(x) || x < static_cast<float>(row->MinCoinReward)) return row->MinCoinReward;
-    // A float beyond int is undefined to convert; a negative loss per second can get there.
-    if (x >= 2147483648.0f) return std::numeric_limits<int>::max();
-    return static_cast<int>(std::floor(x));
+    // Saturates: a negative loss per second over a long time leaves the int range.
+    return host::Mathf::FloorToInt(x);
 }
 
 // ---- room types ----

@@ -61,7 +61,7 @@ std::vector<PlayerRoomChallenge::RoomChallengeData> PlayerRoomChallenge::GetCurr
 
 void PlayerRoomChallenge::HandleNextDay(int today) {
     model_->CurrentDay = today;
-    if (AllTodayCompleted()) ++model_->Level;
+    if (AllTodayCompleted() && model_->Level < INT_MAX) ++model_->Level;
     model_->ListIndexRoomReceived.clear();
     model_->DictRoomChallenge.clear();
     GetListRoom(model_->Level);
