@@ -24,16 +24,14 @@ void LogLoadError(std::string_view prefix, std::string_view key) {
     host::Debug::LogError(std::string(prefix) + "the save entry \"" + std::string(key) + "\" could not be read");
 }
 
-template <class Rows>
-int CountCompleted(const PlayerRoom& room, const Rows* rows) {
-    if (!rows) return 0;
-    return static_cast<int>(
-        std::count_if(rows->begin(), rows->end(), [&](const auto* row) { return room.IsCompletedRoom(row->Id); }));
+int Count(const std::unordered_map<int, int>& counts, int id) {
+    const auto found = counts.find(id);
+    return found == counts.end() ? 0 : found->second;
 }
 
 template <class Rows>
-bool AllCompleted(const PlayerRoom& room, const Rows* rows) {
-    return rows && !rows->empty() && CountCompleted(room, rows) == static_cast<int>(rows->size());
+int RowCount(const Rows* rows) {
+    return rows ? static_cast<int>(rows->size()) : 0;
 }
 
 template <class Data>
@@ -53,6 +51,7 @@ host::Task<> PlayerRoom::Init() {
     if (!roomTypeModel_) LogLoadError("Error load roomType: ", SaveIdentifier::RoomType);
     roomThemeModel_ = co_await LoadRecord<RoomThemeModel>(std::string(SaveIdentifier::RoomTheme));
     if (!roomThemeModel_) LogLoadError("Error load roomTheme: ", SaveIdentifier::RoomTheme);
+    Changed();
 }
 
 host::Task<bool> PlayerRoom::Reload(bool deleteLocal) {
@@ -65,6 +64,7 @@ host::Task<bool> PlayerRoom::Reload(bool deleteLocal) {
     const bool roomChanged = co_await room;
     const bool typeChanged = co_await type;
     const bool themeChanged = co_await theme;
+    Changed();
     co_return roomChanged || typeChanged || themeChanged;
 }
 
@@ -90,6 +90,22 @@ host::Task<> PlayerRoom::SaveRoomTheme() {
     else
         RefuseChange("SaveRoomTheme");
     return host::CompletedTask();
+}
+
+// ---- derived counts ----
+
+PlayerRoom::Counts& PlayerRoom::Derived() const {
+    if (counts_) return *counts_;
+    Counts& counts = counts_.emplace();
+    if (roomModel_)
+        for (const auto& [key, data] : roomModel_->AllRoomDatas)
+            if (data.CompletedCount > 0) ++counts.totalCompleted;
+    for (const ConfigRoomRecord& row : ConfigManager::ConfigRoom().Records()) {
+        if (!IsCompletedRoom(row.Id)) continue;
+        ++counts.completedInType[row.TypeId];
+        ++counts.completedInTheme[row.ThemeId];
+    }
+    return counts;
 }
 
 // ---- entries ----
@@ -118,11 +134,7 @@ RoomThemeModel::RoomThemeData& PlayerRoom::RoomThemeEntry(int roomThemeId) {
 
 // ---- rooms ----
 
-int PlayerRoom::TotalCompletedRoom() const {
-    if (!roomModel_) return 0;
-    return static_cast<int>(std::count_if(roomModel_->AllRoomDatas.begin(), roomModel_->AllRoomDatas.end(),
-                                          [](const auto& entry) { return entry.second.CompletedCount > 0; }));
-}
+int PlayerRoom::TotalCompletedRoom() const { return Derived().totalCompleted; }
 
 void PlayerRoom::CompleteRoom(int roomId, int completedTimeSec, bool isBonus, bool /*instantSave*/) {
     if (!roomModel_) {
@@ -135,6 +147,7 @@ void PlayerRoom::CompleteRoom(int roomId, int completedTimeSec, bool isBonus, bo
     if (data.BestCompletedTimeSec <= 0 || (completedTimeSec > 0 && completedTimeSec < data.BestCompletedTimeSec))
         data.BestCompletedTimeSec = completedTimeSec;
     if (isBonus) data.IsGetBonusCompleted = 1;
+    Changed();
     SaveRoom();
 
     const ConfigRoomRecord* row = ConfigManager::ConfigRoom().GetById(roomId);
@@ -262,16 +275,14 @@ const RoomTypeModel::RoomTypeData* PlayerRoom::GetRoomTypeData(int roomTypeId) c
 }
 
 bool PlayerRoom::IsCompleteRoomType(int roomTypeId) const {
-    return AllCompleted(*this, ConfigManager::ConfigRoom().GetListByTypeId(roomTypeId));
+    const int total = GetTotalRoomInType(roomTypeId);
+    return total > 0 && GetCompletedRoomInType(roomTypeId) == total;
 }
 
-int PlayerRoom::GetCompletedRoomInType(int roomTypeId) const {
-    return CountCompleted(*this, ConfigManager::ConfigRoom().GetListByTypeId(roomTypeId));
-}
+int PlayerRoom::GetCompletedRoomInType(int roomTypeId) const { return Count(Derived().completedInType, roomTypeId); }
 
 int PlayerRoom::GetTotalRoomInType(int roomTypeId) const {
-    const auto* rows = ConfigManager::ConfigRoom().GetListByTypeId(roomTypeId);
-    return rows ? static_cast<int>(rows->size()) : 0;
+    return RowCount(ConfigManager::ConfigRoom().GetListByTypeId(roomTypeId));
 }
 
 void PlayerRoom::ClaimRoomTypeReward(int roomTypeId) {
@@ -280,15 +291,20 @@ void PlayerRoom::ClaimRoomTypeReward(int roomTypeId) {
         return;
     }
     RoomTypeEntry(roomTypeId).GotReward = true;
+    Changed();
     SaveRoomType();
     ActionOnGetRoomTypeReward.Invoke(roomTypeId);
 }
 
 int PlayerRoom::GetCanClaimRewardRoomTypeCount() const {
-    const auto& rows = ConfigManager::ConfigRoomType().Records();
-    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [&](const ConfigRoomTypeRecord& row) {
-        return GetStatusOfRoomType(row.Id) == RoomTypeStatus::Completed;
-    }));
+    std::optional<int>& cached = Derived().claimableTypes;
+    if (!cached) {
+        const auto& rows = ConfigManager::ConfigRoomType().Records();
+        cached = static_cast<int>(std::count_if(rows.begin(), rows.end(), [&](const ConfigRoomTypeRecord& row) {
+            return GetStatusOfRoomType(row.Id) == RoomTypeStatus::Completed;
+        }));
+    }
+    return *cached;
 }
 
 int PlayerRoom::GetTotalRoomTypeCount() const {
@@ -296,13 +312,16 @@ int PlayerRoom::GetTotalRoomTypeCount() const {
 }
 
 int PlayerRoom::GetLowestUnlockedRoomTypeIndex() const {
-    const auto& rows = ConfigManager::ConfigRoomType().Records();
-    const auto first = std::find_if(rows.begin(), rows.end(), [&](const ConfigRoomTypeRecord& row) {
-        return GetStatusOfRoomType(row.Id) == RoomTypeStatus::Unlocked;
-    });
-    const int index = static_cast<int>(first - rows.begin());
-    host::Debug::LogError(std::to_string(index));
-    return index;
+    std::optional<int>& cached = Derived().lowestUnlockedType;
+    if (!cached) {
+        const auto& rows = ConfigManager::ConfigRoomType().Records();
+        const auto first = std::find_if(rows.begin(), rows.end(), [&](const ConfigRoomTypeRecord& row) {
+            return GetStatusOfRoomType(row.Id) == RoomTypeStatus::Unlocked;
+        });
+        cached = static_cast<int>(first - rows.begin());
+    }
+    host::Debug::LogError(std::to_string(*cached));
+    return *cached;
 }
 
 // ---- room themes ----
@@ -317,16 +336,16 @@ const RoomThemeModel::RoomThemeData* PlayerRoom::GetRoomThemeData(int roomThemeI
 }
 
 bool PlayerRoom::IsCompleteRoomTheme(int roomThemeId) const {
-    return AllCompleted(*this, ConfigManager::ConfigRoom().GetListByThemeId(roomThemeId));
+    const int total = GetTotalRoomInTheme(roomThemeId);
+    return total > 0 && GetCompletedRoomInTheme(roomThemeId) == total;
 }
 
 int PlayerRoom::GetCompletedRoomInTheme(int roomThemeId) const {
-    return CountCompleted(*this, ConfigManager::ConfigRoom().GetListByThemeId(roomThemeId));
+    return Count(Derived().completedInTheme, roomThemeId);
 }
 
 int PlayerRoom::GetTotalRoomInTheme(int roomThemeId) const {
-    const auto* rows = ConfigManager::ConfigRoom().GetListByThemeId(roomThemeId);
-    return rows ? static_cast<int>(rows->size()) : 0;
+    return RowCount(ConfigManager::ConfigRoom().GetListByThemeId(roomThemeId));
 }
 
 float PlayerRoom::GetRoomThemeProcessRatio(int roomThemeId) const {
@@ -341,15 +360,20 @@ void PlayerRoom::ClaimRoomThemeReward(int roomThemeId) {
         return;
     }
     RoomThemeEntry(roomThemeId).GotReward = true;
+    Changed();
     SaveRoomTheme();
     ActionOnGetRoomThemeReward.Invoke(roomThemeId);
 }
 
 int PlayerRoom::GetCanClaimRewardRoomThemeCount() const {
-    const auto& rows = ConfigManager::ConfigRoomTheme().Records();
-    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [&](const ConfigRoomThemeRecord& row) {
-        return GetStatusOfRoomTheme(row.Id) == RoomThemeStatus::Completed;
-    }));
+    std::optional<int>& cached = Derived().claimableThemes;
+    if (!cached) {
+        const auto& rows = ConfigManager::ConfigRoomTheme().Records();
+        cached = static_cast<int>(std::count_if(rows.begin(), rows.end(), [&](const ConfigRoomThemeRecord& row) {
+            return GetStatusOfRoomTheme(row.Id) == RoomThemeStatus::Completed;
+        }));
+    }
+    return *cached;
 }
 
 bool PlayerRoom::CheckUnlockThisTheme(int themeID) const {
@@ -357,16 +381,20 @@ bool PlayerRoom::CheckUnlockThisTheme(int themeID) const {
     const auto at = std::find_if(rows.begin(), rows.end(), [&](const ConfigRoomThemeRecord& row) { return row.Id == themeID; });
     if (at == rows.end()) return false;
     if (at == rows.begin()) return true;
-    const auto* previousRooms = ConfigManager::ConfigRoom().GetListByThemeId(std::prev(at)->Id);
-    return CountCompleted(*this, previousRooms) == (previousRooms ? static_cast<int>(previousRooms->size()) : 0);
+    const int previousTheme = std::prev(at)->Id;
+    return GetCompletedRoomInTheme(previousTheme) == GetTotalRoomInTheme(previousTheme);
 }
 
 int PlayerRoom::GetLowestUnlockedRoomThemeIndex() const {
-    const auto& rows = ConfigManager::ConfigRoomTheme().Records();
-    const auto first = std::find_if(rows.begin(), rows.end(), [&](const ConfigRoomThemeRecord& row) {
-        return GetStatusOfRoomTheme(row.Id) == RoomThemeStatus::InProcess;
-    });
-    return static_cast<int>(first - rows.begin());
+    std::optional<int>& cached = Derived().lowestInProcessTheme;
+    if (!cached) {
+        const auto& rows = ConfigManager::ConfigRoomTheme().Records();
+        const auto first = std::find_if(rows.begin(), rows.end(), [&](const ConfigRoomThemeRecord& row) {
+            return GetStatusOfRoomTheme(row.Id) == RoomThemeStatus::InProcess;
+        });
+        cached = static_cast<int>(first - rows.begin());
+    }
+    return *cached;
 }
 
 }  // namespace velmo

@@ -7,11 +7,16 @@
 //   database.Room.CompleteRoom(100000, 61, false, true);   // counted, best time kept, saved, event raised
 //   if (database.Room.GetStatusOfRoomType(510010) == RoomTypeStatus::Completed) ...
 //
+// The counts behind the states (completed rooms per type and theme, the claimable and lowest-open counts)
+// are kept from one change of the records to the next, since the menus ask them on every card; the
+// tables do not change after they are loaded.
+//
 // Entries are made only when something is written to them. A record that failed to load stays absent:
 // its queries read as a new player's and its changes are refused (PlayerPart).
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "game/Scripts/Network/Controllers/PlayerPart.h"
 #include "game/Scripts/Network/Controllers/RoomThemeStatus.h"
@@ -94,6 +99,19 @@ public:
     int GetLowestUnlockedRoomThemeIndex() const;
 
 private:
+    // Derived from the records and the tables; dropped at every change of a record.
+    struct Counts {
+        int totalCompleted = 0;
+        std::unordered_map<int, int> completedInType;
+        std::unordered_map<int, int> completedInTheme;
+        std::optional<int> claimableTypes;
+        std::optional<int> claimableThemes;
+        std::optional<int> lowestUnlockedType;
+        std::optional<int> lowestInProcessTheme;
+    };
+    Counts& Derived() const;
+    void Changed() { counts_.reset(); }
+
     const RoomModel::RoomData* FindRoom(int roomId) const;
     // Get or create; the record must be loaded.
     RoomModel::RoomData& RoomEntry(int roomId);
@@ -103,6 +121,7 @@ private:
     std::optional<RoomModel> roomModel_;
     std::optional<RoomTypeModel> roomTypeModel_;
     std::optional<RoomThemeModel> roomThemeModel_;
+    mutable std::optional<Counts> counts_;
 };
 
 }  // namespace velmo
