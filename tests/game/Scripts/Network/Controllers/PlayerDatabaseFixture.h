@@ -1,7 +1,8 @@
 #pragma once
-// An engine with the game's save preset and a data hub on its own object, made from the parts a test hands
-// over, with helpers that step real and game time.
+// An engine with the publisher glue on a recording channel (analytics calls show in fake->calls) and a data
+// hub on its own object, made from the parts a test hands over, with helpers that step real and game time.
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,13 +12,16 @@
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Utils/CofferSetting.h"
 #include "host/core/GameObject.h"
+#include "host/storage/SaveStore.h"
+#include "host/storage/StorageService.h"
 #include "tests/game/Scripts/Network/Controllers/FakePlayerParts.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/Scripts/VEYSDK/PublisherGlueTest.h"
 
 namespace velmo::testing {
 
-class PlayerDatabaseFixture : public host::testing::EngineTest {
+class PlayerDatabaseFixture : public PublisherGlueTest {
 protected:
+    PlayerDatabaseFixture() { StartGlue(); }
     ~PlayerDatabaseFixture() override { BaseModel::SetSaveLoader({}); }
 
     PlayerDatabase& MakeHub(PlayerDatabase::Parts parts) {
@@ -26,6 +30,20 @@ protected:
         hub = go->AddComponent<PlayerDatabase>(std::move(parts));
         return *hub;
     }
+    template <class Part>
+    static ReloadPlan& ReloadOf(Part& part) {
+        return dynamic_cast<FakeReloadable<Part>&>(part).reload;
+    }
+    RecordingProperty& properties() const { return dynamic_cast<RecordingProperty&>(hub->Properties()); }
+    RecordingRoom& room() const { return dynamic_cast<RecordingRoom&>(hub->Room()); }
+    // The journal's lines from the first that starts with prefix on.
+    std::vector<std::string> CallsFrom(const std::string& prefix) const {
+        std::vector<std::string> calls;
+        for (const std::string& line : *journal)
+            if (!calls.empty() || line.starts_with(prefix)) calls.push_back(line);
+        return calls;
+    }
+
     PlayerDatabase& MakeFakeHub(const std::map<std::string, InitPlan>& plans = {}) {
         return MakeHub(FakeParts(journal, plans));
     }
@@ -48,12 +66,21 @@ protected:
         engine = std::make_unique<host::Engine>(
             host::Engine::Options{std::make_unique<host::NullBackend>(), clock});
         engine->Service<host::StorageService>().Configure(host::DataFolders::Under(folder.path()));
+        StartGlue();
         hub = nullptr;
         journal->clear();
         progress.clear();
         doneCount = 0;
         failed.clear();
         log->Clear();
+    }
+
+    host::SaveStore& store() { return engine->Service<host::StorageService>().saveStore(); }
+    std::filesystem::path SaveFolder() { return store().FolderOf(CofferSetting::GamePreset()); }
+    // Every save handed to the store is on disk, and the frame after it has run.
+    void Settle() {
+        store().WaitUntilIdle();
+        Frame();
     }
 
     // A log line holds the text.

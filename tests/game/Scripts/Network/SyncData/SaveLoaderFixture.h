@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,9 +13,9 @@
 #include "game/Scripts/Network/SyncData/CofferSaveLoader.h"
 #include "game/Scripts/Utils/CofferSetting.h"
 #include "host/core/GameObject.h"
-#include "host/storage/KeyFileName.h"
 #include "host/storage/StorageService.h"
 #include "tests/game/Scripts/Network/GachaTableFixture.h"
+#include "tests/game/Scripts/Network/SyncData/RecordFiles.h"
 #include "tests/support/EngineTest.h"
 
 namespace velmo::testing {
@@ -63,14 +62,10 @@ protected:
 
     // Writes a record file by hand, as a damaged or crafted entry would be on disk.
     void PutRecordFile(const std::string& key, const std::string& recordText) {
-        const auto dir = store().FolderOf(preset());
-        std::filesystem::create_directories(dir);
-        std::ofstream(dir / (host::KeyFileName::Stem(key) + ".json"))
-            << R"({"key":")" << host::KeyFileName::Escape(key) << R"(","record":)" << recordText << "}";
+        testing::PutRecordFile(store().FolderOf(preset()), key, recordText);
     }
     std::string RecordFileText(const std::string& key) {
-        std::ifstream in(store().FolderOf(preset()) / (host::KeyFileName::Stem(key) + ".json"));
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        return testing::RecordFileText(store().FolderOf(preset()), key);
     }
 
     // A log line holds the text.
