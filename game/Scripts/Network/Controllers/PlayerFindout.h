@@ -8,8 +8,6 @@
 // N is the row count read at the call. A level stored above N (a save made with a longer table) reads as
 // N. A record that failed to load stays absent: level 1 is read and changes are refused (PlayerPart).
 
-#include <optional>
-
 #include "game/Scripts/Network/Controllers/PlayerPart.h"
 #include "game/Scripts/Network/Models/FindoutModel.h"
 #include "host/core/Task.h"
@@ -44,7 +42,8 @@ public:
 private:
     static int RowCount();
 
-    std::optional<FindoutModel> model_;
+    FindoutModel model_;
+    bool held_ = false;  // model_ was read from the store (or made new for a missing entry)
 };
 
 }  // namespace velmo

@@ -7,7 +7,6 @@
 
 #include "game/Scripts/Common/QLXDefine.h"
 #include "game/Scripts/Configs/ConfigManager.h"
-#include "game/Scripts/Network/Controllers/RecordReload.h"
 #include "game/Scripts/Network/Models/SaveIdentifier.h"
 #include "host/core/Debug.h"
 #include "host/math/Mathf.h"
@@ -15,6 +14,10 @@
 namespace velmo {
 
 namespace {
+
+const std::string kRoomKey(SaveIdentifier::Room);
+const std::string kTypeKey(SaveIdentifier::RoomType);
+const std::string kThemeKey(SaveIdentifier::RoomTheme);
 
 std::string Key(int id) { return std::to_string(id); }
 
@@ -45,48 +48,57 @@ const Data* FindIn(const std::map<std::string, Data>& all, int id) {
 // ---- loading and saving ----
 
 host::Task<> PlayerRoom::Init() {
-    roomModel_ = co_await LoadRecord<RoomModel>(std::string(SaveIdentifier::Room));
-    if (!roomModel_) LogLoadError("Error load room: ", SaveIdentifier::Room);
-    roomTypeModel_ = co_await LoadRecord<RoomTypeModel>(std::string(SaveIdentifier::RoomType));
-    if (!roomTypeModel_) LogLoadError("Error load roomType: ", SaveIdentifier::RoomType);
-    roomThemeModel_ = co_await LoadRecord<RoomThemeModel>(std::string(SaveIdentifier::RoomTheme));
-    if (!roomThemeModel_) LogLoadError("Error load roomTheme: ", SaveIdentifier::RoomTheme);
+    std::optional<RoomModel> rooms = co_await LoadRecord<RoomModel>(kRoomKey);
+    roomHeld_ = rooms.has_value();
+    roomModel_ = roomHeld_ ? std::move(*rooms) : RoomModel{};
+    roomModel_.Identifier = kRoomKey;
+    if (!roomHeld_) LogLoadError("Error load room: ", kRoomKey);
+
+    std::optional<RoomTypeModel> types = co_await LoadRecord<RoomTypeModel>(kTypeKey);
+    roomTypeHeld_ = types.has_value();
+    roomTypeModel_ = roomTypeHeld_ ? std::move(*types) : RoomTypeModel{};
+    roomTypeModel_.Identifier = kTypeKey;
+    if (!roomTypeHeld_) LogLoadError("Error load roomType: ", kTypeKey);
+
+    std::optional<RoomThemeModel> themes = co_await LoadRecord<RoomThemeModel>(kThemeKey);
+    roomThemeHeld_ = themes.has_value();
+    roomThemeModel_ = roomThemeHeld_ ? std::move(*themes) : RoomThemeModel{};
+    roomThemeModel_.Identifier = kThemeKey;
+    if (!roomThemeHeld_) LogLoadError("Error load roomTheme: ", kThemeKey);
     Changed();
 }
 
 host::Task<bool> PlayerRoom::Reload(bool deleteLocal) {
-    auto room = RecordReload::Run(roomModel_, std::string(SaveIdentifier::Room), deleteLocal,
-                                  [this](std::string key) { return LoadRecord<RoomModel>(std::move(key)); });
-    auto type = RecordReload::Run(roomTypeModel_, std::string(SaveIdentifier::RoomType), deleteLocal,
-                                  [this](std::string key) { return LoadRecord<RoomTypeModel>(std::move(key)); });
-    auto theme = RecordReload::Run(roomThemeModel_, std::string(SaveIdentifier::RoomTheme), deleteLocal,
-                                   [this](std::string key) { return LoadRecord<RoomThemeModel>(std::move(key)); });
-    const bool roomChanged = co_await room;
-    const bool typeChanged = co_await type;
-    const bool themeChanged = co_await theme;
+    // The three run together.
+    host::Task<bool> rooms = ReloadRecord(roomModel_, roomHeld_, kRoomKey, deleteLocal);
+    host::Task<bool> types = ReloadRecord(roomTypeModel_, roomTypeHeld_, kTypeKey, deleteLocal);
+    host::Task<bool> themes = ReloadRecord(roomThemeModel_, roomThemeHeld_, kThemeKey, deleteLocal);
+    const bool roomsChanged = co_await rooms;
+    const bool typesChanged = co_await types;
+    const bool themesChanged = co_await themes;
     Changed();
-    co_return roomChanged || typeChanged || themeChanged;
+    co_return roomsChanged || typesChanged || themesChanged;
 }
 
 host::Task<> PlayerRoom::SaveRoom() {
-    if (roomModel_)
-        roomModel_->SaveLocal();
+    if (roomHeld_)
+        roomModel_.SaveLocal();
     else
         RefuseChange("SaveRoom");
     return host::CompletedTask();
 }
 
 host::Task<> PlayerRoom::SaveRoomType() {
-    if (roomTypeModel_)
-        roomTypeModel_->SaveLocal();
+    if (roomTypeHeld_)
+        roomTypeModel_.SaveLocal();
     else
         RefuseChange("SaveRoomType");
     return host::CompletedTask();
 }
 
 host::Task<> PlayerRoom::SaveRoomTheme() {
-    if (roomThemeModel_)
-        roomThemeModel_->SaveLocal();
+    if (roomThemeHeld_)
+        roomThemeModel_.SaveLocal();
     else
         RefuseChange("SaveRoomTheme");
     return host::CompletedTask();
@@ -97,9 +109,8 @@ host::Task<> PlayerRoom::SaveRoomTheme() {
 PlayerRoom::Counts& PlayerRoom::Derived() const {
     if (counts_) return *counts_;
     Counts& counts = counts_.emplace();
-    if (roomModel_)
-        for (const auto& [key, data] : roomModel_->AllRoomDatas)
-            if (data.CompletedCount > 0) ++counts.totalCompleted;
+    for (const auto& [key, data] : roomModel_.AllRoomDatas)
+        if (data.CompletedCount > 0) ++counts.totalCompleted;
     for (const ConfigRoomRecord& row : ConfigManager::ConfigRoom().Records()) {
         if (!IsCompletedRoom(row.Id)) continue;
         ++counts.completedInType[row.TypeId];
@@ -111,23 +122,23 @@ PlayerRoom::Counts& PlayerRoom::Derived() const {
 // ---- entries ----
 
 const RoomModel::RoomData* PlayerRoom::FindRoom(int roomId) const {
-    return roomModel_ ? FindIn(roomModel_->AllRoomDatas, roomId) : nullptr;
+    return FindIn(roomModel_.AllRoomDatas, roomId);
 }
 
 RoomModel::RoomData& PlayerRoom::RoomEntry(int roomId) {
-    auto [at, made] = roomModel_->AllRoomDatas.try_emplace(Key(roomId));
+    auto [at, made] = roomModel_.AllRoomDatas.try_emplace(Key(roomId));
     if (made) at->second.RoomId = roomId;
     return at->second;
 }
 
 RoomTypeModel::RoomTypeData& PlayerRoom::RoomTypeEntry(int roomTypeId) {
-    auto [at, made] = roomTypeModel_->AllRoomTypeDatas.try_emplace(Key(roomTypeId));
+    auto [at, made] = roomTypeModel_.AllRoomTypeDatas.try_emplace(Key(roomTypeId));
     if (made) at->second.Id = roomTypeId;
     return at->second;
 }
 
 RoomThemeModel::RoomThemeData& PlayerRoom::RoomThemeEntry(int roomThemeId) {
-    auto [at, made] = roomThemeModel_->AllRoomThemeDatas.try_emplace(Key(roomThemeId));
+    auto [at, made] = roomThemeModel_.AllRoomThemeDatas.try_emplace(Key(roomThemeId));
     if (made) at->second.Id = roomThemeId;
     return at->second;
 }
@@ -137,7 +148,7 @@ RoomThemeModel::RoomThemeData& PlayerRoom::RoomThemeEntry(int roomThemeId) {
 int PlayerRoom::TotalCompletedRoom() const { return Derived().totalCompleted; }
 
 void PlayerRoom::CompleteRoom(int roomId, int completedTimeSec, bool isBonus, bool /*instantSave*/) {
-    if (!roomModel_) {
+    if (!roomHeld_) {
         RefuseChange("CompleteRoom");
         return;
     }
@@ -200,7 +211,7 @@ bool PlayerRoom::IsRoomUnlocked(int roomId) const {
 }
 
 int PlayerRoom::ShareARoomResult(int roomId) {
-    if (!roomModel_) {
+    if (!roomHeld_) {
         RefuseChange("ShareARoomResult");
         return 0;
     }
@@ -271,7 +282,7 @@ RoomTypeStatus PlayerRoom::GetStatusOfRoomType(int roomTypeId) const {
 }
 
 const RoomTypeModel::RoomTypeData* PlayerRoom::GetRoomTypeData(int roomTypeId) const {
-    return roomTypeModel_ ? FindIn(roomTypeModel_->AllRoomTypeDatas, roomTypeId) : nullptr;
+    return FindIn(roomTypeModel_.AllRoomTypeDatas, roomTypeId);
 }
 
 bool PlayerRoom::IsCompleteRoomType(int roomTypeId) const {
@@ -286,7 +297,7 @@ int PlayerRoom::GetTotalRoomInType(int roomTypeId) const {
 }
 
 void PlayerRoom::ClaimRoomTypeReward(int roomTypeId) {
-    if (!roomTypeModel_) {
+    if (!roomTypeHeld_) {
         RefuseChange("ClaimRoomTypeReward");
         return;
     }
@@ -332,7 +343,7 @@ RoomThemeStatus PlayerRoom::GetStatusOfRoomTheme(int roomThemeId) const {
 }
 
 const RoomThemeModel::RoomThemeData* PlayerRoom::GetRoomThemeData(int roomThemeId) const {
-    return roomThemeModel_ ? FindIn(roomThemeModel_->AllRoomThemeDatas, roomThemeId) : nullptr;
+    return FindIn(roomThemeModel_.AllRoomThemeDatas, roomThemeId);
 }
 
 bool PlayerRoom::IsCompleteRoomTheme(int roomThemeId) const {
@@ -355,7 +366,7 @@ float PlayerRoom::GetRoomThemeProcessRatio(int roomThemeId) const {
 }
 
 void PlayerRoom::ClaimRoomThemeReward(int roomThemeId) {
-    if (!roomThemeModel_) {
+    if (!roomThemeHeld_) {
         RefuseChange("ClaimRoomThemeReward");
         return;
     }

@@ -113,14 +113,18 @@ private:
     void Changed() { counts_.reset(); }
 
     const RoomModel::RoomData* FindRoom(int roomId) const;
-    // Get or create; the record must be loaded.
+    // Get or create; the record must be held.
     RoomModel::RoomData& RoomEntry(int roomId);
     RoomTypeModel::RoomTypeData& RoomTypeEntry(int roomTypeId);
     RoomThemeModel::RoomThemeData& RoomThemeEntry(int roomThemeId);
 
-    std::optional<RoomModel> roomModel_;
-    std::optional<RoomTypeModel> roomTypeModel_;
-    std::optional<RoomThemeModel> roomThemeModel_;
+    // Each flag: its record was read from the store (or made new for a missing entry).
+    RoomModel roomModel_;
+    RoomTypeModel roomTypeModel_;
+    RoomThemeModel roomThemeModel_;
+    bool roomHeld_ = false;
+    bool roomTypeHeld_ = false;
+    bool roomThemeHeld_ = false;
     mutable std::optional<Counts> counts_;
 };
 

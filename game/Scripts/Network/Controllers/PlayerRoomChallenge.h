@@ -9,7 +9,6 @@
 // today's: the level rises when the old list was all completed, and a new list is drawn. A record that
 // failed to load stays absent: the list is empty and changes are refused (PlayerPart).
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -78,7 +77,8 @@ private:
     bool AllTodayCompleted() const;
     std::vector<RoomChallengeData> TodayList() const;
 
-    std::optional<RoomChallengeModel> model_;
+    RoomChallengeModel model_;
+    bool held_ = false;  // model_ was read from the store (or made new for a missing entry)
 };
 
 }  // namespace velmo
