@@ -92,14 +92,18 @@ BENCHMARK(BM_LowestUnlockedRoomThemeIndex);
 
 // One menu frame: 100 cards, each asking its type's status, the claimable theme count and the lowest
 // theme still in process.
+void AskForCards(const PlayerRoom& room) {
+    for (int card = 0; card < 100; ++card) {
+        benchmark::DoNotOptimize(room.GetStatusOfRoomType(510000 + card % kTypes));
+        benchmark::DoNotOptimize(room.GetCanClaimRewardRoomThemeCount());
+        benchmark::DoNotOptimize(room.GetLowestUnlockedRoomThemeIndex());
+    }
+}
+
 void BM_RoomMenuFrameOf100Cards(benchmark::State& state) {
     RoomWorld world;
     for (auto _ : state) {
-        for (int card = 0; card < 100; ++card) {
-            benchmark::DoNotOptimize(world.room.GetStatusOfRoomType(510000 + card % kTypes));
-            benchmark::DoNotOptimize(world.room.GetCanClaimRewardRoomThemeCount());
-            benchmark::DoNotOptimize(world.room.GetLowestUnlockedRoomThemeIndex());
-        }
+        AskForCards(world.room);
     }
     state.SetLabel("target under 1 ms");
 }
@@ -113,11 +117,7 @@ void BM_RoomMenuFrameAfterACompletion(benchmark::State& state) {
         world.room.CompleteRoom(100000, 60, false, true);
         world.Settle();
         state.ResumeTiming();
-        for (int card = 0; card < 100; ++card) {
-            benchmark::DoNotOptimize(world.room.GetStatusOfRoomType(510000 + card % kTypes));
-            benchmark::DoNotOptimize(world.room.GetCanClaimRewardRoomThemeCount());
-            benchmark::DoNotOptimize(world.room.GetLowestUnlockedRoomThemeIndex());
-        }
+        AskForCards(world.room);
     }
     state.SetLabel("target under 1 ms");
 }

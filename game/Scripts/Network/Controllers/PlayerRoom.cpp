@@ -37,6 +37,21 @@ int RowCount(const Rows* rows) {
     return rows ? static_cast<int>(rows->size()) : 0;
 }
 
+// The rows of a table that match, counted once until the records change.
+template <class Records, class Matches>
+int CountOnce(std::optional<int>& cached, const Records& rows, Matches matches) {
+    if (!cached) cached = static_cast<int>(std::count_if(rows.begin(), rows.end(), matches));
+    return *cached;
+}
+
+// The number of leading rows that do not match (the position of the first that does, or the row count),
+// found once until the records change.
+template <class Records, class Matches>
+int LeadingOnce(std::optional<int>& cached, const Records& rows, Matches matches) {
+    if (!cached) cached = static_cast<int>(std::find_if(rows.begin(), rows.end(), matches) - rows.begin());
+    return *cached;
+}
+
 template <class Data>
 const Data* FindIn(const std::map<std::string, Data>& all, int id) {
     const auto found = all.find(Key(id));
@@ -308,14 +323,10 @@ void PlayerRoom::ClaimRoomTypeReward(int roomTypeId) {
 }
 
 int PlayerRoom::GetCanClaimRewardRoomTypeCount() const {
-    std::optional<int>& cached = Derived().claimableTypes;
-    if (!cached) {
-        const auto& rows = ConfigManager::ConfigRoomType().Records();
-        cached = static_cast<int>(std::count_if(rows.begin(), rows.end(), [&](const ConfigRoomTypeRecord& row) {
-            return GetStatusOfRoomType(row.Id) == RoomTypeStatus::Completed;
-        }));
-    }
-    return *cached;
+    return CountOnce(Derived().claimableTypes, ConfigManager::ConfigRoomType().Records(),
+                     [&](const ConfigRoomTypeRecord& row) {
+                         return GetStatusOfRoomType(row.Id) == RoomTypeStatus::Completed;
+                     });
 }
 
 int PlayerRoom::GetTotalRoomTypeCount() const {
@@ -323,16 +334,12 @@ int PlayerRoom::GetTotalRoomTypeCount() const {
 }
 
 int PlayerRoom::GetLowestUnlockedRoomTypeIndex() const {
-    std::optional<int>& cached = Derived().lowestUnlockedType;
-    if (!cached) {
-        const auto& rows = ConfigManager::ConfigRoomType().Records();
-        const auto first = std::find_if(rows.begin(), rows.end(), [&](const ConfigRoomTypeRecord& row) {
-            return GetStatusOfRoomType(row.Id) == RoomTypeStatus::Unlocked;
-        });
-        cached = static_cast<int>(first - rows.begin());
-    }
-    host::Debug::LogError(std::to_string(*cached));
-    return *cached;
+    const int index = LeadingOnce(Derived().lowestUnlockedType, ConfigManager::ConfigRoomType().Records(),
+                                  [&](const ConfigRoomTypeRecord& row) {
+                                      return GetStatusOfRoomType(row.Id) == RoomTypeStatus::Unlocked;
+                                  });
+    host::Debug::LogError(std::to_string(index));
+    return index;
 }
 
 // ---- room themes ----
@@ -377,14 +384,10 @@ void PlayerRoom::ClaimRoomThemeReward(int roomThemeId) {
 }
 
 int PlayerRoom::GetCanClaimRewardRoomThemeCount() const {
-    std::optional<int>& cached = Derived().claimableThemes;
-    if (!cached) {
-        const auto& rows = ConfigManager::ConfigRoomTheme().Records();
-        cached = static_cast<int>(std::count_if(rows.begin(), rows.end(), [&](const ConfigRoomThemeRecord& row) {
-            return GetStatusOfRoomTheme(row.Id) == RoomThemeStatus::Completed;
-        }));
-    }
-    return *cached;
+    return CountOnce(Derived().claimableThemes, ConfigManager::ConfigRoomTheme().Records(),
+                     [&](const ConfigRoomThemeRecord& row) {
+                         return GetStatusOfRoomTheme(row.Id) == RoomThemeStatus::Completed;
+                     });
 }
 
 bool PlayerRoom::CheckUnlockThisTheme(int themeID) const {
@@ -397,15 +400,10 @@ bool PlayerRoom::CheckUnlockThisTheme(int themeID) const {
 }
 
 int PlayerRoom::GetLowestUnlockedRoomThemeIndex() const {
-    std::optional<int>& cached = Derived().lowestInProcessTheme;
-    if (!cached) {
-        const auto& rows = ConfigManager::ConfigRoomTheme().Records();
-        const auto first = std::find_if(rows.begin(), rows.end(), [&](const ConfigRoomThemeRecord& row) {
-            return GetStatusOfRoomTheme(row.Id) == RoomThemeStatus::InProcess;
-        });
-        cached = static_cast<int>(first - rows.begin());
-    }
-    return *cached;
+    return LeadingOnce(Derived().lowestInProcessTheme, ConfigManager::ConfigRoomTheme().Records(),
+                       [&](const ConfigRoomThemeRecord& row) {
+                           return GetStatusOfRoomTheme(row.Id) == RoomThemeStatus::InProcess;
+                       });
 }
 
 }  // namespace velmo

@@ -39,16 +39,7 @@ TEST_F(ProgressRestartTest, RoomsTodaysChallengeFindoutAndWondersAreFoundAsTheyW
     EXPECT_EQ(room().GetShareCoinReward(100000), 0);
     EXPECT_EQ(room().GetStatusOfRoomTheme(520011), RoomThemeStatus::GotReward);
 
-    const auto today = challenge().GetCurrentListRoomChallenge();
-    ASSERT_EQ(today.size(), drawn.size());
-    for (std::size_t i = 0; i < drawn.size(); ++i) {
-        EXPECT_EQ(today[i].ID, drawn[i].ID);
-        EXPECT_EQ(today[i].Mode, drawn[i].Mode);
-        EXPECT_EQ(today[i].LimitMode, drawn[i].LimitMode);
-        EXPECT_EQ(today[i].AmountDeco, drawn[i].AmountDeco);
-        EXPECT_EQ(today[i].AmountShadow, drawn[i].AmountShadow);
-        EXPECT_EQ(today[i].Difficult, drawn[i].Difficult);
-    }
+    ExpectSameRooms(challenge().GetCurrentListRoomChallenge(), drawn);
     EXPECT_TRUE(challenge().CheckRoomCompleted(drawn[1].ID));
     EXPECT_EQ(challenge().GetCompletedTime(drawn[1].ID), 33);
     EXPECT_EQ(challenge().GetListIndexRoomReceived(), std::vector<int>{1});
