@@ -101,7 +101,7 @@ public:
 private:
     // Derived from the records and the tables; dropped at every change of a record.
     struct Counts {
-        int totalCompleted = 0;
+        int totalCompleted;  // zero: the counts are always value-initialised
         std::unordered_map<int, int> completedInType;
         std::unordered_map<int, int> completedInTheme;
         std::optional<int> claimableTypes;
