@@ -141,25 +141,64 @@ std::string Preferences::Serialize() const {
     return doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+Preferences::~Preferences() = default;
+
 bool Preferences::Flush() {
+    if (writer_) WaitForWrites();
     if (!dirty_) return true;
-    if (unreadable_) {
-        // The file on disk was never read: writing would rotate it away unseen.
-        if (!failing_) Debug::LogError("Could not write preferences " + path().string() + ": the stored file could not be read");
-        failing_ = true;
-        return false;
-    }
-    std::error_code error = DurableFile::CreateFolder(*fs_, dir_);
-    if (!error) error = DurableFile(*fs_, dir_, kStem).Write(Serialize());
-    if (error) {
-        if (!failing_)
-            Debug::LogError("Could not write preferences " + path().string() + ": " + error.message());
-        failing_ = true;
+    if (!MayWrite()) return false;
+    if (const std::error_code error = Write(Serialize())) {
+        Failed(error.message());
         return false;
     }
     dirty_ = false;
     failing_ = false;
     return true;
+}
+
+void Preferences::FlushInBackground() {
+    TakeOutcome();
+    if (!dirty_ || !MayWrite()) return;
+    if (!writer_)
+        writer_ = std::make_unique<LatestTextWriter>([this](const std::string& text) { return Write(text); });
+    writer_->Hand(Serialize());
+    dirty_ = false;
+}
+
+void Preferences::WaitForWrites() {
+    if (!writer_) return;
+    writer_->WaitUntilIdle();
+    TakeOutcome();
+}
+
+void Preferences::TakeOutcome() {
+    if (!writer_) return;
+    const std::optional<std::error_code> outcome = writer_->TakeOutcome();
+    if (!outcome) return;
+    if (*outcome) {
+        dirty_ = true;  // what the failed write held is due again
+        Failed(outcome->message());
+    } else {
+        failing_ = false;
+    }
+}
+
+std::error_code Preferences::Write(const std::string& text) const {
+    std::error_code error = DurableFile::CreateFolder(*fs_, dir_);
+    if (!error) error = DurableFile(*fs_, dir_, kStem).Write(text);
+    return error;
+}
+
+bool Preferences::MayWrite() {
+    if (!unreadable_) return true;
+    // The file on disk was never read: writing would rotate it away unseen.
+    Failed("the stored file could not be read");
+    return false;
+}
+
+void Preferences::Failed(const std::string& why) {
+    if (!failing_) Debug::LogError("Could not write preferences " + path().string() + ": " + why);
+    failing_ = true;
 }
 
 void Preferences::Load() {

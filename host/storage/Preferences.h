@@ -12,9 +12,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <variant>
 
 #include "host/storage/FileSystem.h"
+#include "host/storage/LatestTextWriter.h"
 
 namespace host {
 
@@ -36,11 +38,20 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
+    ~Preferences();
+
     // Whether changes are waiting for Flush.
     bool dirty() const { return dirty_; }
-    // Writes the contents when they changed since the last write. A failed write logs one error line
-    // (until a write succeeds again), leaves the changes waiting, and returns false.
+    // Writes the contents when they changed since the last write, after any write handed to the worker.
+    // A failed write logs one error line (until a write succeeds again), leaves the changes waiting, and
+    // returns false.
     bool Flush();
+    // The same without waiting: the contents as they are now go to a worker thread that writes them in
+    // order. The outcome is taken at the next call (or Flush, or WaitForWrites): a failed write logs as
+    // above and makes the changes due again.
+    void FlushInBackground();
+    // Blocks until the worker has written everything handed to it, and takes the outcome.
+    void WaitForWrites();
 
     std::filesystem::path path() const;
 
@@ -49,6 +60,11 @@ private:
     void Set(const std::string& key, Value value);
     void Load();
     std::string Serialize() const;
+    std::error_code Write(const std::string& text) const;
+    // False (with the error line, once) when the stored file was never read and must not be replaced.
+    bool MayWrite();
+    void TakeOutcome();
+    void Failed(const std::string& why);
 
     std::shared_ptr<FileSystem> fs_;
     std::filesystem::path dir_;
@@ -56,6 +72,7 @@ private:
     bool dirty_ = false;
     bool failing_ = false;
     bool unreadable_ = false;
+    std::unique_ptr<LatestTextWriter> writer_;  // last: it stops before the members it writes with go
 };
 
 }  // namespace host

@@ -43,7 +43,9 @@ SaveStore& StorageService::saveStore() {
 }
 
 void StorageService::OnFrameStage(FrameStage stage) {
-    if (stage == FrameStage::EndOfFrame && preferences_ && preferences_->dirty()) preferences_->Flush();
+    // The write itself runs on the preference store's worker: a durable write costs the main thread too much
+    // to pay every second.
+    if (stage == FrameStage::EndOfFrame && preferences_) preferences_->FlushInBackground();
 }
 
 void StorageService::OnShutdown() {

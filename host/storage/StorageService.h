@@ -4,9 +4,9 @@
 //   engine.Service<StorageService>().Configure(DataFolders::Resolve(argc, argv));
 //
 // Configure before the first use of a store; unconfigured, the folders are resolved from the process
-// environment at first use. The preference store is read at its first use and written at the end of every
-// frame in which it changed, and at shutdown. The save store's results arrive through Engine::Post;
-// at shutdown it finishes every queued write.
+// environment at first use. The preference store is read at its first use; at the end of every frame in
+// which it changed its contents are handed to its writer thread, and at shutdown it is written at once. The
+// save store's results arrive through Engine::Post; at shutdown it finishes every queued write.
 
 #include <memory>
 #include <optional>

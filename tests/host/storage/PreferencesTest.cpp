@@ -13,6 +13,7 @@
 #include "host/storage/FaultInjectingFileSystem.h"
 #include "host/storage/PlayerPrefs.h"
 #include "host/storage/PosixFileSystem.h"
+#include "host/storage/StorageService.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempFolder.h"
 
@@ -166,6 +167,55 @@ TEST_F(PreferencesTest, AFailedWriteKeepsTheChangesDueAndLogsOnce) {
     EXPECT_EQ(Preferences(disk, "/data").GetInt("gift"), 1);
 }
 
+TEST_F(PreferencesTest, ABackgroundWriteThatFailsLogsOnceAndMakesTheChangesDueAgain) {
+    auto disk = std::make_shared<FaultInjectingFileSystem>();
+    Preferences prefs(disk, "/data");
+    prefs.SetInt("gift", 1);
+    disk->InjectFault(0, FaultInjectingFileSystem::Fault::Crash);  // every call fails from now on
+    prefs.FlushInBackground();
+    EXPECT_FALSE(prefs.dirty());
+    prefs.WaitForWrites();
+    EXPECT_TRUE(prefs.dirty());
+    prefs.FlushInBackground();
+    prefs.WaitForWrites();
+    EXPECT_EQ(log->Texts(LogType::Error).size(), 1u);
+    disk->PowerLoss();  // the faults end
+    prefs.FlushInBackground();
+    prefs.WaitForWrites();
+    EXPECT_FALSE(prefs.dirty());
+    EXPECT_EQ(Preferences(disk, "/data").GetInt("gift"), 1);
+}
+
+TEST_F(PreferencesTest, BackgroundWritesLandInOrderAndFlushWaitsForThem) {
+    Preferences prefs = Open();
+    for (int i = 1; i <= 50; ++i) {
+        prefs.SetInt("count", i);
+        prefs.FlushInBackground();
+    }
+    prefs.SetInt("last", 1);
+    EXPECT_TRUE(prefs.Flush());
+    const Preferences reloaded = Open();
+    EXPECT_EQ(reloaded.GetInt("count"), 50);
+    EXPECT_EQ(reloaded.GetInt("last"), 1);
+    EXPECT_TRUE(log->Texts(LogType::Error).empty());
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsNotWrittenOverInTheBackgroundEither) {
+    auto disk = std::make_shared<FaultInjectingFileSystem>();
+    {
+        Preferences prefs(disk, "/data");
+        prefs.SetInt("gift", 2);
+        ASSERT_TRUE(prefs.Flush());
+    }
+    disk->InjectFault(1, FaultInjectingFileSystem::Fault::Error);
+    Preferences prefs(disk, "/data");
+    prefs.SetInt("other", 3);
+    prefs.FlushInBackground();
+    prefs.WaitForWrites();
+    EXPECT_TRUE(prefs.dirty());
+    EXPECT_EQ(Preferences(disk, "/data").GetInt("gift"), 2);
+}
+
 TEST_F(PreferencesTest, TempFilesOfWritesCutShortAreRemovedAtLoad) {
     auto disk = std::make_shared<FaultInjectingFileSystem>();
     disk->PutFile("/data/prefs.tmp-1", "{\"int\"");
@@ -201,12 +251,14 @@ protected:
     Preferences Reload() { return Preferences(std::make_shared<PosixFileSystem>(), folder.path() / "data"); }
 };
 
-TEST_F(PlayerPrefsTest, AChangeIsOnDiskByTheEndOfItsFrame) {
+TEST_F(PlayerPrefsTest, AChangeIsHandedToTheWriterAtTheEndOfItsFrame) {
     Frame();
     PlayerPrefs::SetInt("daily_gift_day", 19000);
     PlayerPrefs::SetString("time_offer_hint", "1700000000");
     PlayerPrefs::SetFloat("volume", 0.8f);
     Frame();
+    EXPECT_FALSE(engine->Service<StorageService>().preferences().dirty());
+    engine->Service<StorageService>().preferences().WaitForWrites();
     const Preferences reloaded = Reload();
     EXPECT_EQ(reloaded.GetInt("daily_gift_day"), 19000);
     EXPECT_EQ(reloaded.GetString("time_offer_hint"), "1700000000");

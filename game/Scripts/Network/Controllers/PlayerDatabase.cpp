@@ -189,7 +189,7 @@ host::Task<> PlayerDatabase::ReloadData(bool deleteLocal) {
     // The blocker goes in every case: a failed reload must not leave the game unusable.
     tarn::ui::UIManager::HideLoading();
     if (!self) co_return;
-    std::vector<std::string> failed = FailedParts(std::span<PlayerPart* const>(order), reloads);
+    const std::vector<std::string> failed = FailedParts(std::span<PlayerPart* const>(order), reloads);
     if (!failed.empty()) throw std::runtime_error("PlayerDatabase: the reload failed");
     if (std::find(changed.begin(), changed.end(), true) == changed.end()) co_return;
     VelmoSceneManager* scenes = VelmoSceneManager::Instance();

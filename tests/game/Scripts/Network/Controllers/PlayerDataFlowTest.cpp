@@ -44,7 +44,9 @@ TEST_F(PlayerDataFlow, AFirstStartLoadsTicksAndSavesAndARestartFindsItAsLeft) {
     EXPECT_EQ(hub->Tutorial().GetNotCompletedBigStep(), TutorialBigStepType::FirstRoom);
 
     EXPECT_TRUE(hub->AddAResource(QLXItem(ItemType::Deco, "1000000", 2), "Gacha"));
+    tutorialEngine->OnFinishStep.Invoke("FirstRoom_Drag");
     tutorialEngine->OnFinishBigStep.Invoke("FirstRoom");
+    EXPECT_EQ(Events(), (std::vector<std::string>{R"(UmCustomEvent(tutorial_step,{"name":"FirstRoom_Drag"}))"}));
     Run(2000, 50);
     Settle();
     const int counted = host::PlayerPrefs::GetInt(QLXDefine::KeyCountMinutePass);
@@ -68,11 +70,13 @@ TEST_F(PlayerDataFlow, AFullFolderIsLoadedAsStored) {
               (PlayerInventory::ItemCounts{{"1000000", 3}, {"1000004", 0}}));
     EXPECT_EQ(hub->Tutorial().GetNotCompletedBigStep(), TutorialBigStepType::None);
     EXPECT_TRUE(hub->Tutorial().IsFindoutTutorialFinished());
+    hub->OnFinishTutorialBigStep("HiveTour");
     EXPECT_TRUE(hub->SubtractAResource(QLXItem(ItemType::Deco, "1000000", 1), "Hive"));
     Settle();
     Restart();
     StartGame();
     EXPECT_EQ(hub->Inventory().GetItemCount("1000000"), 2);
+    EXPECT_NE(FileText("TutorialModel").find("\"HiveTour\":true"), std::string::npos);
 }
 
 TEST_F(PlayerDataFlow, AnUnreadableSaveFailsTheStartAndStaysByteIdentical) {
