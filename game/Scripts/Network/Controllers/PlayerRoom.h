@@ -1,17 +1,17 @@
 #pragma once
 // PlayerRoom: the player's progress through the main rooms (completions, best times, bonus and share
 // rewards) and the claimed rewards of room types and themes, in three saved records. Type and theme states
-// are derived from the tables and those records at every call, never stored. It also prices a main room:
+// are derived from the tables and those records, never saved. It also prices a main room:
 // its energy, its time limit and its coin reward.
 //
-//   database.Room.CompleteRoom(100000, 61, false, true);   // counted, best time kept, saved, event raised
-//   if (database.Room.GetStatusOfRoomType(510010) == RoomTypeStatus::Completed) ...
+//   database.Room().CompleteRoom(100000, 61, false, true);   // counted, best time kept, saved, event raised
+//   if (database.Room().GetStatusOfRoomType(510010) == RoomTypeStatus::Completed) ...
 //
 // The counts behind the states (completed rooms per type and theme, the claimable and lowest-open counts)
 // are kept from one change of the records to the next, since the menus ask them on every card; the
 // tables do not change after they are loaded.
 //
-// Entries are made only when something is written to them. A record that failed to load stays absent:
+// Entries are made only when something is written to them. A record that failed to load is not held:
 // its queries read as a new player's and its changes are refused (PlayerPart).
 
 #include <optional>

@@ -2,12 +2,12 @@
 // PlayerRoomChallenge: the daily room challenge in one saved record: a level, today's rooms drawn from the
 // challenge pool by the level's row, their flags, and the milestone gifts claimed today.
 //
-//   for (const auto& room : database.Challenge.GetCurrentListRoomChallenge()) ShowCard(room);
-//   database.Challenge.HandleCompletedRoom(room.ID);   // saved, then OnCompletedRoom
+//   for (const auto& room : database.Challenge().GetCurrentListRoomChallenge()) ShowCard(room);
+//   database.Challenge().HandleCompletedRoom(room.ID);   // saved, then OnCompletedRoom
 //
 // The day changes only inside GetCurrentListRoomChallenge, when the stored UTC day number is older than
 // today's: the level rises when the old list was all completed, and a new list is drawn. A record that
-// failed to load stays absent: the list is empty and changes are refused (PlayerPart).
+// failed to load is not held: the list is empty and changes are refused (PlayerPart).
 
 #include <string_view>
 #include <vector>
