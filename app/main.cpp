@@ -20,6 +20,7 @@
 #include "host/ui/Text.h"
 #include "host/storage/StorageService.h"
 #include "game/Scripts/Common/LingoLocalizationManager.h"
+#include "game/Scripts/GamePlay/SceneController/Room/RoomSceneBuilder.h"
 #include "publisher-sdk/GameSetting/GameSetting.h"
 #include "publisher-sdk/TipPanel/ToastMgr.h"
 #include "ui-framework/Audio/Scripts/AudioManager.h"
@@ -129,6 +130,8 @@ int main(int argc, char** argv) {
     // Every text the player reads; once, before the first scene.
     velmo::LingoLocalizationManager::LoadBuiltInTable();
     tarn::ui::UISampleScene::RegisterTemplates(engine.templates());
+    // The game's scenes, loaded by name through the scene manager.
+    velmo::RoomSceneBuilder::Register(engine);
     BuildBootScene();
     const int code = engine.Run(flags.frames);
     host::Debug::Log("Velmo ran " + std::to_string(engine.time().frameCount) + " frames on the " +

@@ -23,11 +23,8 @@ void Canvas::Blend(int sampleX, int sampleY, const Colour& colour) {
     at[3] = alpha + at[3] * keep;
 }
 
-void Canvas::FillPolygon(const std::vector<PixelPoint>& points, const Colour& colour) {
-    FillPolygon(points, [&colour](const PixelPoint&) { return colour; });
-}
-
-void Canvas::FillPolygon(const std::vector<PixelPoint>& points, const Paint& paint) {
+template <class Span>
+void Canvas::ForEachSpan(const std::vector<PixelPoint>& points, const Span& span) const {
     if (points.size() < 3) return;
     const int rows = height_ * samples_;
     const int columns = width_ * samples_;
@@ -56,12 +53,35 @@ void Canvas::FillPolygon(const std::vector<PixelPoint>& points, const Paint& pai
         for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
             const int from = std::max(0, int(std::ceil(crossings[i] - 0.5)));
             const int to = std::min(columns - 1, int(std::ceil(crossings[i + 1] - 0.5)) - 1);
-            for (int column = from; column <= to; ++column) {
-                const PixelPoint at{(column + 0.5) / scale - originX_, height_ - originY_ - y / scale};
-                Blend(column, row, paint(at));
-            }
+            if (from <= to) span(row, from, to);
         }
     }
+}
+
+void Canvas::FillPolygon(const std::vector<PixelPoint>& points, const Colour& colour) {
+    // One colour: the blend factors are the same for every sample.
+    const float alpha = float(std::clamp(colour.a, 0.0, 1.0)), keep = 1.0f - alpha;
+    const float r = float(colour.r) * alpha, g = float(colour.g) * alpha, b = float(colour.b) * alpha;
+    ForEachSpan(points, [&](int row, int from, int to) {
+        float* at = &data_[(std::size_t(row) * width_ * samples_ + from) * 4];
+        for (int column = from; column <= to; ++column, at += 4) {
+            at[0] = r + at[0] * keep;
+            at[1] = g + at[1] * keep;
+            at[2] = b + at[2] * keep;
+            at[3] = alpha + at[3] * keep;
+        }
+    });
+}
+
+void Canvas::FillPolygon(const std::vector<PixelPoint>& points, const Paint& paint) {
+    const double scale = samples_;
+    ForEachSpan(points, [&](int row, int from, int to) {
+        const double y = row + 0.5;
+        for (int column = from; column <= to; ++column) {
+            const PixelPoint at{(column + 0.5) / scale - originX_, height_ - originY_ - y / scale};
+            Blend(column, row, paint(at));
+        }
+    });
 }
 
 std::vector<PixelPoint> Canvas::EllipsePoints(const PixelPoint& centre, double radiusX, double radiusY, int steps) {
@@ -113,14 +133,15 @@ PngImage Canvas::Resolve() const {
             double sum[4] = {0, 0, 0, 0};
             for (int sy = 0; sy < samples_; ++sy) {
                 const float* row = &data_[((std::size_t(y) * samples_ + sy) * width_ * samples_ + x * samples_) * 4];
-                for (int sx = 0; sx < samples_ * 4; ++sx) sum[sx % 4] += row[sx];
+                for (int sx = 0; sx < samples_; ++sx, row += 4)
+                    for (int c = 0; c < 4; ++c) sum[c] += row[c];
             }
             const double alpha = sum[3] / per;
             PngImage::Rgba out{0, 0, 0, 0};
             if (alpha > 1e-6) {
                 for (int c = 0; c < 3; ++c)
-                    out[c] = std::uint8_t(std::lround(std::clamp(sum[c] / per / alpha, 0.0, 1.0) * 255.0));
-                out[3] = std::uint8_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0));
+                    out[c] = std::uint8_t(std::clamp(sum[c] / per / alpha, 0.0, 1.0) * 255.0 + 0.5);
+                out[3] = std::uint8_t(std::clamp(alpha, 0.0, 1.0) * 255.0 + 0.5);
             }
             image.SetPixel(x, y, out);
         }

@@ -43,6 +43,9 @@ public:
 
 private:
     void Blend(int sampleX, int sampleY, const Colour& colour);
+    // Calls span(row, firstColumn, lastColumn) for every run of samples inside the polygon.
+    template <class Span>
+    void ForEachSpan(const std::vector<PixelPoint>& points, const Span& span) const;
 
     int width_;
     int height_;

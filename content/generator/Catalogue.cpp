@@ -1,72 +1,41 @@
 #include "content/generator/Catalogue.h"
 
-#include <charconv>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <map>
 
+#include "content/generator/TableText.h"
 #include "content/tool/ContentError.h"
 
 namespace content::generator {
 
 namespace {
 
-std::vector<std::string> Split(const std::string& line, char separator) {
-    std::vector<std::string> cells;
-    std::string cell;
-    std::istringstream in(line);
-    while (std::getline(in, cell, separator)) cells.push_back(cell);
-    if (!line.empty() && line.back() == separator) cells.emplace_back();
-    return cells;
-}
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(file, "cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Every data row of a table text with its line number; blank lines and "#" comments are skipped. `file`
-// only names the table in errors.
-std::vector<std::pair<int, std::vector<std::string>>> Rows(const std::string& text, const std::filesystem::path& file,
-                                                           std::size_t columns) {
-    std::istringstream in(text);
-    std::vector<std::pair<int, std::vector<std::string>>> rows;
-    std::string line;
-    int number = 0;
-    bool header = true;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line.front() == '#') continue;
-        if (header) {
-            header = false;
-            continue;
-        }
-        std::vector<std::string> cells = Split(line, '\t');
-        if (cells.size() != columns)
-            throw ContentError(file, "line " + std::to_string(number) + " has " + std::to_string(cells.size()) +
-                                         " cells, not " + std::to_string(columns));
-        rows.emplace_back(number, std::move(cells));
-    }
-    return rows;
-}
-
-template <typename T>
-T Number(const std::string& text, const std::filesystem::path& file, int line) {
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        throw ContentError(file, "line " + std::to_string(line) + ": \"" + text + "\" is not a number");
-    return value;
-}
-
-Colour HexCell(const std::string& text, const std::filesystem::path& file, int line) {
+Colour HexCell(const TableText& table, std::size_t row, const std::string& text) {
     const std::string digits = text.rfind('#', 0) == 0 ? text.substr(1) : text;
     if (digits.size() != 6 || digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
-        throw ContentError(file, "line " + std::to_string(line) + ": \"" + text + "\" is not a #RRGGBB colour");
+        throw ContentError(table.file(), table.Where(row) + ": \"" + text + "\" is not a #RRGGBB colour");
     return Colour::Hex(digits);
+}
+
+void ReadPalettes(Catalogue& catalogue, const TableText& table) {
+    static const char* const kSlots[] = {"main", "wood", "fabric", "accent", "metal", "leaf", "floorA", "floorB", "wallA", "wallB"};
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        ThemePalette theme;
+        theme.id = table.Int(row, "id");
+        theme.name = table.Text(row, "name");
+        Colour* slots[] = {&theme.main,  &theme.wood,  &theme.fabric, &theme.accent, &theme.metal,
+                           &theme.leaf, &theme.floorA, &theme.floorB, &theme.wallA,  &theme.wallB};
+        for (std::size_t i = 0; i < std::size(slots); ++i) *slots[i] = HexCell(table, row, table.Text(row, kSlots[i]));
+        std::string variants = table.Text(row, "variants");
+        for (std::size_t start = 0; start < variants.size();) {
+            const std::size_t end = std::min(variants.find(',', start), variants.size());
+            if (end > start) theme.variants.push_back(HexCell(table, row, variants.substr(start, end - start)));
+            start = end + 1;
+        }
+        if (catalogue.Theme(theme.id))
+            throw ContentError(table.file(), table.Where(row) + ": theme " + std::to_string(theme.id) + " twice");
+        catalogue.themes.push_back(std::move(theme));
+    }
 }
 
 }  // namespace
@@ -82,50 +51,90 @@ const ThemePalette* Catalogue::Theme(int id) const {
     return nullptr;
 }
 
-Catalogue Catalogue::Load(const std::filesystem::path& folder) {
-    return Parse(ReadText(folder / "themes.tsv"), ReadText(folder / "decorations.tsv"), folder);
+const DecorationRow* Catalogue::Decoration(int id) const {
+    for (const DecorationRow& row : decorations)
+        if (row.id == id) return &row;
+    return nullptr;
 }
 
-Catalogue Catalogue::Parse(const std::string& themesText, const std::string& decorationsText,
-                           const std::filesystem::path& folder) {
+Catalogue Catalogue::Load(const std::filesystem::path& configs, const std::filesystem::path& catalogue) {
+    return Parse({ReadTextFile(catalogue / "themes.tsv"), ReadTextFile(configs / "ConfigDeco.tsv"),
+                  ReadTextFile(configs / "ConfigDecoColor.tsv"), ReadTextFile(configs / "ConfigDecoTheme.tsv"),
+                  ReadTextFile(configs / "ConfigShop.tsv"), ReadTextFile(configs / "ConfigRoomType.tsv")},
+                 configs, catalogue);
+}
+
+Catalogue Catalogue::Parse(const CatalogueTexts& texts, const std::filesystem::path& configs,
+                           const std::filesystem::path& catalogueFolder) {
     Catalogue catalogue;
-    const std::filesystem::path themes = folder / "themes.tsv";
-    // id name main wood fabric accent metal leaf floorA floorB wallA wallB variants
-    for (const auto& [line, cells] : Rows(themesText, themes, 13)) {
-        ThemePalette theme;
-        theme.id = Number<int>(cells[0], themes, line);
-        theme.name = cells[1];
-        Colour* slots[] = {&theme.main,  &theme.wood,  &theme.fabric, &theme.accent, &theme.metal,
-                           &theme.leaf, &theme.floorA, &theme.floorB, &theme.wallA,  &theme.wallB};
-        for (std::size_t i = 0; i < std::size(slots); ++i) *slots[i] = HexCell(cells[i + 2], themes, line);
-        for (const std::string& variant : Split(cells[12], ','))
-            if (!variant.empty()) theme.variants.push_back(HexCell(variant, themes, line));
-        if (catalogue.Theme(theme.id))
-            throw ContentError(themes, "line " + std::to_string(line) + ": theme " + cells[0] + " twice");
-        catalogue.themes.push_back(std::move(theme));
+    ReadPalettes(catalogue, TableText::Parse(texts.palettes, catalogueFolder / "themes.tsv"));
+
+    // Only the themes the game names are drawn; each needs a palette.
+    const TableText themes = TableText::Parse(texts.themes, configs / "ConfigDecoTheme.tsv");
+    std::vector<ThemePalette> named;
+    for (std::size_t row = 0; row < themes.size(); ++row) {
+        const int id = themes.Int(row, "Id");
+        const ThemePalette* palette = catalogue.Theme(id);
+        if (!palette)
+            throw ContentError(themes.file(), themes.Where(row) + ": theme " + std::to_string(id) + " has no palette");
+        named.push_back(*palette);
+    }
+    catalogue.themes = std::move(named);
+
+    const TableText decorations = TableText::Parse(texts.decorations, configs / "ConfigDeco.tsv");
+    for (std::size_t row = 0; row < decorations.size(); ++row) {
+        DecorationRow deco;
+        deco.id = decorations.Int(row, "Id");
+        deco.theme = decorations.Int(row, "ThemeId");
+        deco.size = {decorations.Number(row, "SizeX"), decorations.Number(row, "SizeY"), decorations.Number(row, "SizeZ")};
+        // Rugs lie flat: no height.
+        if (deco.size.x <= 0 || deco.size.y <= 0 || deco.size.z < 0 || deco.size.x > 60 || deco.size.y > 60 ||
+            deco.size.z > 60)
+            throw ContentError(decorations.file(), decorations.Where(row) + ": sizes must be from above 0 to 60");
+        deco.wall = decorations.Bool(row, "IsWallHang");
+        deco.backLikeFront = decorations.Bool(row, "BackLikeFront");
+        if (!catalogue.Theme(deco.theme))
+            throw ContentError(decorations.file(), decorations.Where(row) + ": no theme " + std::to_string(deco.theme));
+        if (catalogue.Decoration(deco.id))
+            throw ContentError(decorations.file(), decorations.Where(row) + ": decoration " + std::to_string(deco.id) + " twice");
+        catalogue.decorations.push_back(std::move(deco));
     }
 
-    const std::filesystem::path decorations = folder / "decorations.tsv";
-    // id theme sizeX sizeY sizeZ wall backLikeFront colours
-    for (const auto& [line, cells] : Rows(decorationsText, decorations, 8)) {
-        DecorationRow row;
-        row.id = Number<int>(cells[0], decorations, line);
-        row.theme = Number<int>(cells[1], decorations, line);
-        row.size = {Number<double>(cells[2], decorations, line), Number<double>(cells[3], decorations, line),
-                    Number<double>(cells[4], decorations, line)};
-        if (row.size.x <= 0 || row.size.y <= 0 || row.size.z <= 0 || row.size.x > 40 || row.size.y > 40 ||
-            row.size.z > 40)
-            throw ContentError(decorations, "line " + std::to_string(line) + ": sizes must be from above 0 to 40");
-        row.wall = cells[5] == "1";
-        row.backLikeFront = cells[6] == "1";
-        for (const std::string& colour : Split(cells[7], ','))
-            if (!colour.empty()) row.colours.push_back(Number<int>(colour, decorations, line));
-        if (!catalogue.Theme(row.theme))
-            throw ContentError(decorations, "line " + std::to_string(line) + ": no theme " + cells[1]);
-        for (const DecorationRow& other : catalogue.decorations)
-            if (other.id == row.id)
-                throw ContentError(decorations, "line " + std::to_string(line) + ": decoration " + cells[0] + " twice");
-        catalogue.decorations.push_back(std::move(row));
+    const TableText colours = TableText::Parse(texts.colours, configs / "ConfigDecoColor.tsv");
+    for (std::size_t row = 0; row < colours.size(); ++row) {
+        const int id = colours.Int(row, "DecoId"), colour = colours.Int(row, "ColorId");
+        auto deco = std::find_if(catalogue.decorations.begin(), catalogue.decorations.end(),
+                                 [id](const DecorationRow& d) { return d.id == id; });
+        if (deco == catalogue.decorations.end())
+            throw ContentError(colours.file(), colours.Where(row) + ": no decoration " + std::to_string(id));
+        if (colour <= 0)
+            throw ContentError(colours.file(), colours.Where(row) + ": colour numbers start at 1");
+        if (std::find(deco->colours.begin(), deco->colours.end(), colour) == deco->colours.end())
+            deco->colours.push_back(colour);
+    }
+
+    if (!texts.shop.empty()) {
+        const TableText shop = TableText::Parse(texts.shop, configs / "ConfigShop.tsv");
+        std::map<std::string, int> tiers;
+        for (std::size_t row = 0; row < shop.size(); ++row) {
+            const std::string kind = shop.Text(row, "Type");
+            catalogue.shopIcons.push_back({std::to_string(shop.Int(row, "IdIcon")), kind, tiers[kind]++});
+        }
+    }
+    if (!texts.roomTypes.empty()) {
+        // The furniture that stands for each kind of room.
+        static const std::map<std::string, int> kPictured = {
+            {"Chandelier", 113}, {"Salon", 145}, {"Plant", 111}, {"Bathtube", 129}, {"Lavabo", 131}, {"Desk", 162},
+            {"Bat", 165},        {"Bench", 168}, {"Fence", 115}, {"Stove", 150},    {"Bed", 101},    {"Door", 119},
+            {"Table", 102},      {"Cover", 116}, {"Bookshelf", 175}, {"Swing", 170}};
+        const TableText types = TableText::Parse(texts.roomTypes, configs / "ConfigRoomType.tsv");
+        for (std::size_t row = 0; row < types.size(); ++row) {
+            const auto pictured = kPictured.find(types.Text(row, "IconType"));
+            if (pictured == kPictured.end())
+                throw ContentError(types.file(), types.Where(row) + ": no picture for IconType \"" +
+                                                     types.Text(row, "IconType") + "\"");
+            catalogue.roomTypeIcons.push_back({types.Int(row, "Id"), pictured->second});
+        }
     }
     return catalogue;
 }

@@ -41,6 +41,12 @@ struct Sketch {
     void Top(double x0, double y0, double x1, double y1, double z, const Colour& c) const {
         p.Flat({{x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z}}, c);
     }
+    // A shell tone (floor, wall) turned towards the colour variant, so variants of tiles and wallpaper
+    // differ as much as the furniture's do; the plain colour keeps the theme's tone.
+    Colour Shell(const Colour& tone) const {
+        const bool variant = main.r != t.main.r || main.g != t.main.g || main.b != t.main.b;
+        return variant ? tone.Mix(main, 0.35) : tone;
+    }
     void Legs(double z0, double z1, double inset, double thick, const Colour& c) const {
         const double xs[] = {inset, X - inset - thick};
         const double ys[] = {inset, Y - inset - thick};
@@ -296,7 +302,7 @@ void LampFloor(const Sketch& s) {
 void LampWall(const Sketch& s) {
     s.Box(0, s.Y * 0.5 - 0.08, s.Z * 0.2, s.X * 0.3, 0.16, s.Z * 0.25, s.t.metal);
     s.Box(0, s.Y * 0.5 - 0.02, s.Z * 0.35, s.X * 0.6, 0.04, 0.04, s.t.metal);
-    const double r = std::max(0.3, std::min(s.X, s.Y) * 0.4);
+    const double r = std::min(s.Y * 0.38, s.Z * 0.3);
     s.Cylinder(s.X * 0.5, s.Y * 0.5, s.Z * 0.4, r, r * 0.6, s.main.Lighter(0.35), s.Z * 0.5);
 }
 
@@ -454,44 +460,74 @@ void Tv(const Sketch& s, bool wall) {
 }
 
 void SmallDevice(const Sketch& s, Shape shape) {
-    // Small items stand on a low table of their own footprint so that they read at tray size.
-    const double top = s.Z * 0.55;
-    Table(Sketch{s.p, s.X, s.Y, top, s.t, s.t.wood, s.type}, false);
-    const double w = s.Y * 0.6, d = s.X * 0.5, x0 = s.X * 0.25, y0 = s.Y * 0.2;
+    // Small items stand on tables and shelves: each fills its own box.
+    const double m = std::min(s.X, s.Y);
     switch (shape) {
     case Shape::Phone:
-        s.Box(x0, y0, top, d, w, (s.Z - top) * 0.3, s.main);
-        s.Box(x0 + d * 0.2, y0 + w * 0.1, top + (s.Z - top) * 0.3, d * 0.3, w * 0.8, (s.Z - top) * 0.25, s.main.Darker(0.1));
+        s.Box(s.X * 0.15, s.Y * 0.15, 0, s.X * 0.7, s.Y * 0.7, s.Z * 0.35, s.main);
+        s.Box(s.X * 0.3, s.Y * 0.2, s.Z * 0.35, s.X * 0.3, s.Y * 0.6, s.Z * 0.25, s.main.Darker(0.1));
         break;
-    case Shape::Computer:
-        s.Box(x0 + d * 0.6, y0, top, d * 0.15, w, (s.Z - top) * 0.9, Colour::Hex("2B2B33"));
-        s.Front(y0 + 0.05, top + 0.05, y0 + w - 0.05, top + (s.Z - top) * 0.85, Colour::Hex("6FA8DC"),
-                x0 + d * 0.6 - 0.004);
-        s.Box(x0, y0, top, d * 0.45, w, 0.04, s.t.metal);
-        break;
-    case Shape::Radio:
-        s.Box(x0, y0, top, d, w, (s.Z - top) * 0.7, s.main);
-        s.FrontEllipse(y0 + w * 0.3, top + (s.Z - top) * 0.35, w * 0.18, w * 0.18, s.t.metal.Darker(0.4), x0 - 0.004);
-        s.Front(y0 + w * 0.55, top + (s.Z - top) * 0.3, y0 + w * 0.9, top + (s.Z - top) * 0.5, s.t.accent, x0 - 0.004);
-        s.Box(x0 + d * 0.5, y0 + w * 0.8, top + (s.Z - top) * 0.7, 0.02, 0.02, (s.Z - top) * 0.3, s.t.metal);
-        break;
-    case Shape::Food:
-        s.Cylinder(s.X * 0.5, s.Y * 0.5, top, std::min(s.X, s.Y) * 0.35, std::min(s.X, s.Y) * 0.4,
-                   Colour::Hex("F7F3EC"), 0.04);
-        // Blobs rest on the plate: their centres sit one radius above it.
-        s.p.Blob({s.X * 0.45, s.Y * 0.45, top + 0.04 + std::min(s.X, s.Y) * 0.24}, std::min(s.X, s.Y) * 0.24, s.main);
-        s.p.Blob({s.X * 0.62, s.Y * 0.62, top + 0.04 + std::min(s.X, s.Y) * 0.17}, std::min(s.X, s.Y) * 0.17, s.t.accent);
-        break;
-    case Shape::Drink:
-        for (int i = 0; i < 2; ++i)
-            s.Cylinder(s.X * (0.35 + 0.3 * i), s.Y * (0.6 - 0.25 * i), top, std::min(s.X, s.Y) * 0.12,
-                       std::min(s.X, s.Y) * 0.14, i ? s.t.accent : s.main, (s.Z - top) * 0.6);
-        break;
-    default:
-        s.Box(x0, y0, top, d, w * 0.45, (s.Z - top) * 0.7, s.main);
-        s.Cylinder(x0 + d * 0.5, y0 + w * 0.75, top, w * 0.15, w * 0.12, s.t.accent, (s.Z - top) * 0.5);
+    case Shape::Computer: {
+        // A monitor at the back with its screen towards the front, on a foot, and a keyboard before it.
+        const double depth = s.X * 0.18, x0 = s.X * 0.62;
+        s.Box(x0 + depth * 0.2, s.Y * 0.4, 0, depth * 0.6, s.Y * 0.2, s.Z * 0.25, s.t.metal.Darker(0.3));
+        s.Box(x0, s.Y * 0.05, s.Z * 0.22, depth, s.Y * 0.9, s.Z * 0.78, Colour::Hex("2B2B33"));
+        s.Front(s.Y * 0.12, s.Z * 0.3, s.Y * 0.88, s.Z * 0.92, Colour::Hex("6FA8DC"), x0 - 0.004);
+        s.p.Flat({{x0 - 0.006, s.Y * 0.2, s.Z * 0.85}, {x0 - 0.006, s.Y * 0.45, s.Z * 0.85},
+                  {x0 - 0.006, s.Y * 0.3, s.Z * 0.4}, {x0 - 0.006, s.Y * 0.18, s.Z * 0.4}},
+                 Colour::Hex("A9CCEB"));
+        s.Box(s.X * 0.05, s.Y * 0.12, 0, s.X * 0.45, s.Y * 0.76, s.Z * 0.08, s.t.metal.Lighter(0.2));
+        s.Top(s.X * 0.1, s.Y * 0.18, s.X * 0.45, s.Y * 0.82, s.Z * 0.08 + 0.001, s.t.metal.Darker(0.15));
         break;
     }
+    case Shape::Radio: {
+        // A box with a round speaker, a tuning window, knobs and an aerial.
+        s.Box(s.X * 0.1, 0, 0, s.X * 0.8, s.Y, s.Z * 0.75, s.main);
+        s.Box(s.X * 0.1, 0, s.Z * 0.75, s.X * 0.8, s.Y, s.Z * 0.08, s.main.Darker(0.2));
+        s.FrontEllipse(s.Y * 0.3, s.Z * 0.38, s.Y * 0.2, s.Z * 0.28, s.t.metal.Darker(0.45), s.X * 0.1 - 0.004);
+        s.Front(s.Y * 0.58, s.Z * 0.42, s.Y * 0.9, s.Z * 0.62, Colour::Hex("F4E3B2"), s.X * 0.1 - 0.004);
+        s.FrontEllipse(s.Y * 0.66, s.Z * 0.2, s.Y * 0.06, s.Z * 0.09, s.t.accent, s.X * 0.1 - 0.006);
+        s.FrontEllipse(s.Y * 0.84, s.Z * 0.2, s.Y * 0.06, s.Z * 0.09, s.t.accent, s.X * 0.1 - 0.006);
+        s.Box(s.X * 0.5, s.Y * 0.85, s.Z * 0.83, 0.015, 0.015, s.Z * 0.9, s.t.metal);
+        break;
+    }
+    case Shape::Food:
+        s.Cylinder(s.X * 0.5, s.Y * 0.5, 0, m * 0.35, m * 0.4, Colour::Hex("F7F3EC"), 0.04);
+        // Blobs rest on the plate: their centres sit one radius above it.
+        s.p.Blob({s.X * 0.45, s.Y * 0.45, 0.04 + m * 0.24}, m * 0.24, s.main);
+        s.p.Blob({s.X * 0.62, s.Y * 0.62, 0.04 + m * 0.17}, m * 0.17, s.t.accent);
+        break;
+    case Shape::Drink: {
+        // A teapot: a round body, a lid with a knob, a spout towards the front-left and a handle behind.
+        const double r = m * 0.36, body = s.Z * 0.55;
+        s.Box(s.X * 0.5 - m * 0.05, s.Y * 0.5 - r - m * 0.2, body * 0.3, m * 0.1, m * 0.22, m * 0.08, s.main.Darker(0.1));
+        s.Cylinder(s.X * 0.5, s.Y * 0.5, 0, r * 0.8, r * 0.75, s.main, body * 0.25);
+        s.Cylinder(s.X * 0.5, s.Y * 0.5, body * 0.25, r, r * 0.8, s.main, body * 0.75);
+        s.Cylinder(s.X * 0.5, s.Y * 0.5, body, r * 0.55, r * 0.45, s.main.Lighter(0.1), s.Z * 0.12);
+        s.p.Blob({s.X * 0.5, s.Y * 0.5, body + s.Z * 0.12 + m * 0.06}, m * 0.07, s.t.accent);
+        s.Box(s.X * 0.5 - m * 0.04, s.Y * 0.5 + r - m * 0.02, body * 0.35, m * 0.08, m * 0.14, body * 0.5, s.main.Darker(0.15));
+        break;
+    }
+    default:
+        s.Box(s.X * 0.2, s.Y * 0.15, 0, s.X * 0.6, s.Y * 0.35, s.Z * 0.7, s.main);
+        s.Cylinder(s.X * 0.5, s.Y * 0.72, 0, m * 0.15, m * 0.12, s.t.accent, s.Z * 0.5);
+        break;
+    }
+}
+
+void Vase(const Sketch& s) {
+    // A round-bellied vase with a narrow neck and a few flowers in it.
+    const double m = std::min(s.X, s.Y), cx = s.X * 0.5, cy = s.Y * 0.5, belly = s.Z * 0.45;
+    s.Cylinder(cx, cy, 0, m * 0.22, m * 0.36, s.main, belly * 0.6);
+    s.Cylinder(cx, cy, belly * 0.6, m * 0.36, m * 0.16, s.main, belly * 0.4);
+    s.Cylinder(cx, cy, belly, m * 0.14, m * 0.18, s.main.Lighter(0.1), s.Z * 0.12);
+    const double stem = belly + s.Z * 0.12;
+    s.Box(cx - 0.004, cy - 0.004, stem, 0.008, 0.008, s.Z * 0.25, s.t.leaf.Darker(0.2));
+    const Colour petals[] = {s.t.accent, s.t.accent.Lighter(0.3), s.main.Lighter(0.4)};
+    const double spots[][2] = {{-0.18, 0.05}, {0.15, -0.12}, {0.02, 0.2}};
+    for (int i = 0; i < 3; ++i)
+        s.p.Blob({cx + spots[i][0] * m, cy + spots[i][1] * m, stem + s.Z * (0.28 + 0.06 * i)}, m * 0.14, petals[i]);
+    s.p.Blob({cx, cy - m * 0.1, stem + s.Z * 0.16}, m * 0.12, s.t.leaf);
 }
 
 void Speaker(const Sketch& s) {
@@ -507,7 +543,7 @@ void Clock(const Sketch& s, bool wall) {
     if (wall) {
         face = s.Z * 0.5;
         radius = std::min(s.Y, s.Z) * 0.45;
-        s.Box(0, s.Y * 0.5 - 0.05, face - 0.05, s.X, 0.1, 0.1, s.t.wood);
+        s.FrontEllipse(s.Y * 0.5, face, radius * 1.08, radius * 1.08, s.t.wood.Darker(0.2), -0.003);
     } else {
         s.Box(0, 0, 0, s.X, s.Y, s.Z, s.main);
         s.Front(s.Y * 0.3, s.Z * 0.15, s.Y * 0.7, s.Z * 0.55, s.main.Darker(0.25));
@@ -690,35 +726,40 @@ void Stand(const Sketch& s) {
 }
 
 void Tile(const Sketch& s) {
-    const double edge = 0.08;
-    s.Box(0, 0, -edge, s.X, s.Y, edge, s.t.floorA.Darker(0.2));
-    for (int x = 0; x < int(std::ceil(s.X)); ++x)
-        for (int y = 0; y < int(std::ceil(s.Y)); ++y) {
-            const double x1 = std::min(s.X, x + 1.0), y1 = std::min(s.Y, y + 1.0);
-            const Colour c = (x + y) % 2 ? s.t.floorB : s.t.floorA;
-            s.Top(x + 0.03, y + 0.03, x1 - 0.03, y1 - 0.03, 0.001, c.Lighter(0.1));
-            s.Top(x + 0.12, y + 0.12, x1 - 0.12, y1 - 0.12, 0.002, c.Lighter(0.16));
+    // A slab whose top is the floor the furniture stands on, checkered two by two so that neighbouring
+    // tiles continue the pattern.
+    s.Box(0, 0, 0, s.X, s.Y, s.Z, s.Shell(s.t.floorA).Darker(0.2));
+    const double hx = s.X / 2, hy = s.Y / 2;
+    for (int x = 0; x < 2; ++x)
+        for (int y = 0; y < 2; ++y) {
+            const Colour c = (x + y) % 2 ? s.Shell(s.t.floorB) : s.Shell(s.t.floorA);
+            const double x0 = x * hx, y0 = y * hy;
+            s.Top(x0 + 0.02, y0 + 0.02, x0 + hx - 0.02, y0 + hy - 0.02, s.Z + 0.001, c.Lighter(0.1));
+            s.Top(x0 + 0.1, y0 + 0.1, x0 + hx - 0.1, y0 + hy - 0.1, s.Z + 0.002, c.Lighter(0.16));
         }
 }
 
 void Wallpaper(const Sketch& s) {
     const double thick = std::min(0.2, s.X);
-    s.Box(0, 0, 0, thick, s.Y, s.Z, s.t.wallA);
+    s.Box(0, 0, 0, thick, s.Y, s.Z, s.Shell(s.t.wallA));
     // Stripes, a dado rail and dots above it, a skirting board at the floor and the wall's top edge.
-    for (double y = 0; y < s.Y; y += 1.0)
-        s.Front(y + 0.35, 0, std::min(s.Y, y + 0.65), s.Z, s.t.wallB);
-    for (double y = 0.5; y < s.Y; y += 1.0)
+    // Periods that divide the piece, so neighbouring pieces continue the pattern.
+    const double period = s.Y / std::max(1.0, std::round(s.Y / 0.75));
+    for (double y = 0; y < s.Y - 1e-6; y += period)
+        s.Front(y + period * 0.35, 0, std::min(s.Y, y + period * 0.65), s.Z, s.Shell(s.t.wallB));
+    for (double y = period * 0.5; y < s.Y; y += period)
         for (double z = s.Z * 0.45; z < s.Z - 0.3; z += 0.8)
-            s.FrontEllipse(y, z, 0.08, 0.08, s.t.wallA.Lighter(0.25), -0.005);
+            s.FrontEllipse(y, z, 0.08, 0.08, s.Shell(s.t.wallA).Lighter(0.25), -0.005);
     s.Front(0, s.Z * 0.33, s.Y, s.Z * 0.33 + 0.06, s.t.wood.Lighter(0.2), -0.006);
     s.Box(-0.06, 0, 0, 0.06, s.Y, 0.3, s.t.wood);
-    s.Box(0, 0, s.Z - 0.03, thick, s.Y, 0.03, s.t.wallA.Lighter(0.4));
+    s.Box(0, 0, s.Z - 0.03, thick, s.Y, 0.03, s.Shell(s.t.wallA).Lighter(0.4));
 }
 
 }  // namespace
 
 void DecoDrawer::Draw(IsoPainter& painter, const DecorationRow& row, const ThemePalette& theme, const Colour& main) {
-    const Sketch s{painter, row.size.x, row.size.y, row.size.z, theme, main, row.type()};
+    const double k = kCellsPerUnit;
+    const Sketch s{painter, row.size.x / k, row.size.y / k, row.size.z / k, theme, main, row.type()};
     const Shape shape = DecoKind::Of(row.type()).shape;
     switch (shape) {
     case Shape::Bed: Bed(s); break;
@@ -787,6 +828,7 @@ void DecoDrawer::Draw(IsoPainter& painter, const DecorationRow& row, const Theme
     case Shape::Sign: Sign(s); break;
     case Shape::Stair: Stair(s); break;
     case Shape::Stand: Stand(s); break;
+    case Shape::Vase: Vase(s); break;
     case Shape::Tile: Tile(s); break;
     case Shape::Wallpaper: Wallpaper(s); break;
     }

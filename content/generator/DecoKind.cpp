@@ -101,7 +101,7 @@ const std::vector<DecoKind>& DecoKind::All() {
         {199, "SportFloor", Shape::Sport, false},
         {200, "Beauty", Shape::Bottles, false},
         {201, "Book", Shape::Books, false},
-        {202, "Stuff", Shape::Stuff, false},
+        {202, "Vase", Shape::Vase, false},
         {203, "KidWall", Shape::Picture, false},
         {204, "MusicWall", Shape::Guitar, false},
         {205, "HeaterWall", Shape::Heater, false},

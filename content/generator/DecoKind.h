@@ -11,7 +11,7 @@ enum class Shape {
     Fridge, Cooker, Washer, Appliance, WallCabinet, Sink, PlantFloor, PlantWall, LampFloor, LampWall, Fence, Rug,
     Statue, Picture, Window, Door, OuterWall, Roof, Grass, Bush, BathTub, Basin, Toilet, Cushion, TvFloor, TvWall,
     Phone, Computer, Radio, Speaker, ClockFloor, ClockWall, Vacuum, Toy, Piano, Guitar, Heater, Mirror, Sport,
-    Bottles, Books, Stuff, Shower, Towel, Slipper, Screen, Arch, Sign, Stair, Food, Drink, Stand, Tile, Wallpaper,
+    Bottles, Books, Stuff, Shower, Towel, Slipper, Screen, Arch, Sign, Stair, Food, Drink, Stand, Vase, Tile, Wallpaper,
 };
 
 // One deco type: its number (a decoration id divided by 10000), its name and how it is drawn.

@@ -15,6 +15,8 @@
 #include "content/generator/ImageBlend.h"
 #include "content/generator/IsoPainter.h"
 #include "content/generator/RoomArt.h"
+#include "content/generator/RoomComposer.h"
+#include "content/generator/RoomMaps.h"
 #include "content/generator/SoundSynth.h"
 #include "content/tool/ContentError.h"
 
@@ -26,6 +28,8 @@ namespace {
 
 constexpr int kDecorationMargin = 6;
 constexpr int kSilhouetteMargin = 2;
+// Room pictures are previews: no side above this.
+constexpr int kRoomPictureSide = 512;
 
 std::string Shortest(double value) {
     char buffer[32];
@@ -88,16 +92,22 @@ NamedSprite ThemeIcon(const ThemePalette& theme, const Catalogue& catalogue) {
     canvas.FillPolygon(round, theme.wallA);
     canvas.StrokePolyline(round, true, 4, theme.main.Darker(0.35));
     PngImage icon = canvas.Resolve();
-    // The theme's first piece of furniture stands in the middle of its badge.
+    // The theme's first piece of furniture stands in the middle of its badge; a theme of the room shell
+    // only shows its floor tile.
+    const DecorationRow* shown = nullptr;
     for (const DecorationRow& row : catalogue.decorations) {
-        if (row.theme != theme.id || DecoKind::Of(row.type()).shell) continue;
-        const PngImage picture = Shrink(Generator::Decoration(row, theme, false, 0).image, 92);
+        if (row.theme != theme.id) continue;
+        if (!shown) shown = &row;
+        if (!DecoKind::Of(row.type()).shell) {
+            shown = &row;
+            break;
+        }
+    }
+    if (shown) {
+        const PngImage picture = Shrink(Generator::Decoration(*shown, theme, false, 0).image, 92);
         const int ox = (128 - picture.width()) / 2, oy = (128 - picture.height()) / 2;
         for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x) {
-                ImageBlend::Over(icon, ox + x, oy + y, picture.pixel(x, y));
-            }
-        break;
+            for (int x = 0; x < picture.width(); ++x) ImageBlend::Over(icon, ox + x, oy + y, picture.pixel(x, y));
     }
     return {std::to_string(theme.id), std::move(icon), {}};
 }
@@ -119,7 +129,8 @@ std::string Generator::SilhouetteName(const IsoPoint& size, bool wall) {
 NamedSprite Generator::Decoration(const DecorationRow& row, const ThemePalette& theme, bool back, int colour) {
     const SpriteFrame frame = IsoProjection::FrameForBox(row.size, kDecorationMargin);
     Canvas canvas(frame);
-    IsoPainter painter(row.size, back);
+    const double k = DecoDrawer::kCellsPerUnit;
+    IsoPainter painter({row.size.x / k, row.size.y / k, row.size.z / k}, back, k);
     DecoDrawer::Draw(painter, row, theme, theme.Variant(colour));
     painter.Render(canvas);
     SpriteSettings settings;
@@ -143,7 +154,7 @@ NamedSprite Generator::Silhouette(const IsoPoint& size, bool wall) {
     return {SilhouetteName(size, wall), canvas.Resolve(), settings};
 }
 
-Generator::Summary Generator::Run(const Catalogue& catalogue, const fs::path& out) {
+Generator::Summary Generator::Run(const Catalogue& catalogue, const std::vector<MapBundle>& maps, const fs::path& out) {
     Summary summary;
     for (const char* part : {"bundles", "resources", "contact-sheets"}) fs::remove_all(out / part);
     const fs::path bundles = out / "bundles", sheets = out / "contact-sheets";
@@ -168,6 +179,7 @@ Generator::Summary Generator::Run(const Catalogue& catalogue, const fs::path& ou
 
     // One atlas per decoration theme, and every footprint's silhouette.
     std::map<std::string, NamedSprite> silhouettes;
+    std::map<std::string, NamedSprite> drawnSprites;
     for (const ThemePalette& theme : catalogue.themes) {
         std::vector<NamedSprite> sprites;
         for (const DecorationRow& row : catalogue.decorations) {
@@ -181,15 +193,67 @@ Generator::Summary Generator::Run(const Catalogue& catalogue, const fs::path& ou
             const std::string shadow = SilhouetteName(row.size, row.wall);
             if (!silhouettes.count(shadow)) silhouettes.emplace(shadow, Silhouette(row.size, row.wall));
         }
+        for (const NamedSprite& sprite : sprites) drawnSprites.emplace(sprite.name, sprite);
         atlas(std::to_string(theme.id), sprites, paper);
     }
     std::vector<NamedSprite> shadowList;
     for (auto& [name, sprite] : silhouettes) shadowList.push_back(std::move(sprite));
     atlas("99900", shadowList, Colour::Hex("6B5B73"));
 
+    // The maps: each bundle holds its map text and its pictures, the finished rooms.
+    const RoomComposer::Sprites sprites = [&](const DecorationRow& row, bool back, int colour) {
+        const auto found = drawnSprites.find(SpriteName(row.id, back, colour));
+        if (found != drawnSprites.end()) return found->second;
+        const ThemePalette* theme = catalogue.Theme(row.theme);
+        return Decoration(row, theme ? *theme : catalogue.themes.front(), back, colour);
+    };
+    std::vector<NamedSprite> roomSheet;
+    for (const MapBundle& bundle : maps) {
+        const std::vector<Placement> frame = RoomMaps::Placements(catalogue, bundle.map, true);
+        std::vector<NamedSprite> pictures;
+        for (const MapBundle::Picture& entry : bundle.pictures) {
+            const RoomComposer::Picture room = RoomComposer::Compose(RoomMaps::Placements(catalogue, entry.map, true),
+                                                                     sprites, bundle.sharedFrame ? &frame : nullptr);
+            SpriteSettings settings;
+            settings.pivot = {room.pivotX, room.pivotY};
+            pictures.push_back({entry.name, Shrink(room.image, kRoomPictureSide), settings});
+        }
+        WriteAtlas(bundles / bundle.name, pictures);
+        WriteFile(bundles / bundle.name / (bundle.name + ".json"), RoomMaps::Text(bundle.map));
+        NamedSprite shown = pictures.front();
+        shown.name = bundle.name;
+        roomSheet.push_back(std::move(shown));
+        summary.sprites += int(pictures.size());
+        ++summary.bundles;
+    }
+    for (std::size_t first = 0, page = 1; first < roomSheet.size(); first += 12, ++page) {
+        const std::vector<NamedSprite> part(roomSheet.begin() + std::ptrdiff_t(first),
+                                            roomSheet.begin() + std::ptrdiff_t(std::min(roomSheet.size(), first + 12)));
+        ContactSheet::Compose("room pictures page " + std::to_string(page), part, paper, 1, 520)
+            .Save(sheets / ("rooms_" + std::to_string(page) + ".png"));
+    }
+
     std::vector<NamedSprite> themeIcons;
     for (const ThemePalette& theme : catalogue.themes) themeIcons.push_back(ThemeIcon(theme, catalogue));
     atlas("deco_theme", themeIcons, paper);
+
+    // The icon widget's atlases: the common kinds and the room types, and every shop offer's icon.
+    std::vector<NamedSprite> common = UiArt::CommonIcons();
+    for (const RoomTypeIconRow& type : catalogue.roomTypeIcons) {
+        const auto row = std::find_if(catalogue.decorations.begin(), catalogue.decorations.end(),
+                                      [&](const DecorationRow& d) { return d.type() == type.decoType; });
+        if (row == catalogue.decorations.end())
+            throw ContentError(out, "no decoration of type " + std::to_string(type.decoType) + " pictures room type " +
+                                        std::to_string(type.id));
+        const PngImage picture = Shrink(sprites(*row, false, 0).image, 88);
+        common.push_back({std::to_string(type.id), UiArt::Badge(picture, Colour::Hex("FFF8EC")), {}});
+    }
+    atlas("commonicons", common, Colour::Hex("FFFFFF"));
+    std::vector<NamedSprite> shop;
+    std::set<std::string> shopNames;
+    for (const ShopIconRow& row : catalogue.shopIcons)
+        if (shopNames.insert(row.icon).second) shop.push_back(UiArt::ShopIcon(row.icon, row.kind, row.tier));
+    if (!shop.empty()) atlas("shop", shop, Colour::Hex("FFFFFF"));
 
     std::vector<NamedSprite> ui = UiArt::CurrencyIcons();
     for (auto* more : {&UiArt::JumpTokens, &UiArt::Widgets})

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/generator/Catalogue.h"
+#include "content/generator/RoomMaps.h"
 #include "content/generator/UiArt.h"
 
 namespace content::generator {
@@ -13,6 +14,8 @@ namespace content::generator {
 //
 //   <out>/bundles/<theme id>/       one atlas per decoration theme: "<id>", "<id>_b", "<id>_<colour>", "<id>_b_<colour>"
 //   <out>/bundles/99900/            the silhouettes, "<larger>_<smaller>" and "w_<y>_<z>"
+//   <out>/bundles/<map>/            one per map: the map text and the finished room's picture, both named
+//                                   by the map (a theme map: the theme's picture and one per room)
 //   <out>/bundles/deco_theme/       one icon per decoration theme, named by the theme id
 //   <out>/bundles/ui_common/        currency icons, jump tokens and the common widgets
 //   <out>/bundles/room_backgrounds/ "bg_<n>" and "light_<n>"
@@ -30,7 +33,7 @@ public:
     };
 
     // Replaces what an earlier run wrote under `out`. Throws ContentError on a bad catalogue or a failed write.
-    static Summary Run(const Catalogue& catalogue, const std::filesystem::path& out);
+    static Summary Run(const Catalogue& catalogue, const std::vector<MapBundle>& maps, const std::filesystem::path& out);
 
     // One decoration sprite facing front-left (or seen from behind), in a colour (0 is the plain one).
     // Its pivot is the screen point of the decoration's front-left-bottom corner.

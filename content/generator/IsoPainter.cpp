@@ -8,24 +8,25 @@
 
 namespace content::generator {
 
-namespace {
+IsoPainter::IsoPainter(const IsoPoint& footprint, bool backView, double scale)
+    : footprint_(footprint), backView_(backView), scale_(scale) {}
 
-std::vector<PixelPoint> Project(const std::vector<IsoPoint>& points) {
+PixelPoint IsoPainter::Px(const IsoPoint& p) const {
+    return IsoProjection::ToPixels({p.x * scale_, p.y * scale_, p.z * scale_});
+}
+
+std::vector<PixelPoint> IsoPainter::Project(const std::vector<IsoPoint>& points) const {
     std::vector<PixelPoint> out;
     out.reserve(points.size());
-    for (const IsoPoint& p : points) out.push_back(IsoProjection::ToPixels(p));
+    for (const IsoPoint& p : points) out.push_back(Px(p));
     return out;
 }
 
-void Face(Canvas& canvas, const std::vector<IsoPoint>& points, const Colour& colour) {
+void IsoPainter::Face(Canvas& canvas, const std::vector<IsoPoint>& points, const Colour& colour) const {
     const std::vector<PixelPoint> pixels = Project(points);
     canvas.FillPolygon(pixels, colour);
-    canvas.StrokePolyline(pixels, true, IsoPainter::kOutlineWidth, IsoPainter::OutlineOf(colour));
+    canvas.StrokePolyline(pixels, true, kOutlineWidth, OutlineOf(colour));
 }
-
-}  // namespace
-
-IsoPainter::IsoPainter(const IsoPoint& footprint, bool backView) : footprint_(footprint), backView_(backView) {}
 
 IsoPoint IsoPainter::Turn(const IsoPoint& p) const {
     return backView_ ? IsoPoint{footprint_.x - p.x, footprint_.y - p.y, p.z} : p;
@@ -125,24 +126,24 @@ void IsoPainter::DrawSolid(Canvas& canvas, const Solid& s) const {
         // The front half of the circle runs from 3/8 to 7/8 of a turn.
         constexpr int firstVisible = steps * 3 / 8, lastVisible = steps * 7 / 8;
         for (int i = firstVisible; i <= lastVisible; ++i)
-            outline.push_back(IsoProjection::ToPixels(ring(s.bottomRadius, a.z, i)));
+            outline.push_back(Px(ring(s.bottomRadius, a.z, i)));
         std::vector<PixelPoint> top;
-        for (int i = 0; i < steps; ++i) top.push_back(IsoProjection::ToPixels(ring(s.topRadius, b.z, i)));
+        for (int i = 0; i < steps; ++i) top.push_back(Px(ring(s.topRadius, b.z, i)));
         canvas.FillPolygon(top, TopShade(s.colour));
         const Colour line = OutlineOf(s.colour);
         canvas.StrokePolyline(top, true, kOutlineWidth, line);
         canvas.StrokePolyline(outline, false, kOutlineWidth, line);
         // The two upright edges where the side turns away.
         for (int i : {firstVisible, lastVisible}) {
-            canvas.StrokePolyline({IsoProjection::ToPixels(ring(s.bottomRadius, a.z, i)),
-                                   IsoProjection::ToPixels(ring(s.topRadius, b.z, i))},
+            canvas.StrokePolyline({Px(ring(s.bottomRadius, a.z, i)),
+                                   Px(ring(s.topRadius, b.z, i))},
                                   false, kOutlineWidth, line);
         }
         break;
     }
     case Kind::Blob: {
-        const PixelPoint centre = IsoProjection::ToPixels({a.x + s.size.x * 0.5, a.y + s.size.y * 0.5, a.z + s.size.z * 0.5});
-        const double radius = s.size.x * 0.5 * IsoProjection::kTileSize * IsoProjection::kPixelsPerUnit * 1.2;
+        const PixelPoint centre = Px({a.x + s.size.x * 0.5, a.y + s.size.y * 0.5, a.z + s.size.z * 0.5});
+        const double radius = s.size.x * 0.5 * scale_ * IsoProjection::kTileSize * IsoProjection::kPixelsPerUnit * 1.2;
         canvas.FillEllipse(centre, radius, radius * 0.9, s.colour);
         canvas.StrokePolyline(Canvas::EllipsePoints(centre, radius, radius * 0.9), true, kOutlineWidth,
                               OutlineOf(s.colour));

@@ -13,9 +13,12 @@ namespace content::generator {
 // face is its colour lightened, a face towards -x the colour itself, a face towards -y the colour
 // darkened, and every face has a thin outline a third darker. With `backView` every solid is turned half
 // a circle inside the footprint, so the same description gives the view from behind.
+//
+// Drawings are described in their own units, `scale` cells each (a drawing of a bed is written once and
+// fits any bed's box); only the outline width stays one pixel at every scale.
 class IsoPainter {
 public:
-    IsoPainter(const IsoPoint& footprint, bool backView);
+    IsoPainter(const IsoPoint& footprint, bool backView, double scale = 1.0);
 
     // A box from `min` extending by `size`.
     void Box(const IsoPoint& min, const IsoPoint& size, const Colour& colour);
@@ -49,12 +52,16 @@ private:
 
     static Solid Make(Kind kind, const IsoPoint& min, const IsoPoint& size, const Colour& colour);
     IsoPoint Turn(const IsoPoint& p) const;
+    PixelPoint Px(const IsoPoint& p) const;
+    std::vector<PixelPoint> Project(const std::vector<IsoPoint>& points) const;
+    void Face(Canvas& canvas, const std::vector<IsoPoint>& points, const Colour& colour) const;
     void Add(Solid solid);
     void DrawSolid(Canvas& canvas, const Solid& solid) const;
     static bool InFront(const Solid& a, const Solid& b);
 
     IsoPoint footprint_;
     bool backView_;
+    double scale_;
     std::vector<Solid> solids_;
 };
 

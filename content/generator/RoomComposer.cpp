@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "content/generator/DrawOrder.h"
 #include "content/generator/Generator.h"
 #include "content/generator/ImageBlend.h"
-#include "content/tool/ContentError.h"
 
 namespace content::generator {
 
@@ -59,12 +56,20 @@ void Stamp(PngImage& target, const NamedSprite& sprite, double pivotX, double pi
 
 }  // namespace
 
-PngImage RoomComposer::Compose(const Catalogue& catalogue, const std::vector<Placement>& placements) {
-    std::vector<Drawn> drawn;
+RoomComposer::Picture RoomComposer::Compose(const std::vector<Placement>& placements, const Sprites& sprites,
+                                            const std::vector<Placement>* frame) {
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (const Placement& p : frame ? *frame : placements) {
+        const IsoPoint footprint = Footprint(p);
+        for (int corner = 0; corner < 8; ++corner) {
+            const PixelPoint px = IsoProjection::ToPixels({p.position.x + (corner & 1 ? footprint.x : 0),
+                                                           p.position.y + (corner & 2 ? footprint.y : 0),
+                                                           p.position.z + (corner & 4 ? footprint.z : 0)});
+            minX = std::min(minX, px.x), maxX = std::max(maxX, px.x), minY = std::min(minY, px.y), maxY = std::max(maxY, px.y);
+        }
+    }
+    std::vector<Drawn> drawn;
     for (const Placement& p : placements) {
-        const ThemePalette* theme = catalogue.Theme(p.row->theme);
-        if (!theme) continue;
         const IsoPoint footprint = Footprint(p);
         Drawn d;
         d.min = p.position;
@@ -75,59 +80,26 @@ PngImage RoomComposer::Compose(const Catalogue& catalogue, const std::vector<Pla
             d.mirrored = p.row->wall ? p.direction % 2 == 1 : footprint.x < footprint.y;
             d.layer = 1;
         } else {
-            d.sprite = Generator::Decoration(*p.row, *theme, p.direction >= 2 && !p.row->backLikeFront, p.colour);
+            d.sprite = sprites(*p.row, p.direction >= 2 && !p.row->backLikeFront, p.colour);
             d.mirrored = p.direction % 2 == 1;
             // Floor tiles, wallpaper and rugs lie under the silhouettes, as the game's sorting layers put them.
             const int type = p.row->type();
             d.layer = type >= 220 || type == 116 ? 0 : 2;
         }
         drawn.push_back(std::move(d));
-        for (int corner = 0; corner < 8; ++corner) {
-            const PixelPoint px = IsoProjection::ToPixels({p.position.x + (corner & 1 ? footprint.x : 0),
-                                                           p.position.y + (corner & 2 ? footprint.y : 0),
-                                                           p.position.z + (corner & 4 ? footprint.z : 0)});
-            minX = std::min(minX, px.x), maxX = std::max(maxX, px.x), minY = std::min(minY, px.y), maxY = std::max(maxY, px.y);
-        }
     }
     constexpr int kMargin = 16;
-    PngImage picture(int(std::ceil(maxX - minX)) + 2 * kMargin, int(std::ceil(maxY - minY)) + 2 * kMargin);
+    Picture picture{PngImage(int(std::ceil(maxX - minX)) + 2 * kMargin, int(std::ceil(maxY - minY)) + 2 * kMargin)};
     const double originX = kMargin - minX, originY = kMargin - minY;
+    picture.pivotX = originX / picture.image.width();
+    picture.pivotY = originY / picture.image.height();
 
     const Colour silhouette = Colour::Hex("6B5B73", 0.7);
     for (const Drawn* d : DrawOrder::BackToFront(drawn, InFront)) {
         const PixelPoint at = IsoProjection::ToPixels(d->min);
-        Stamp(picture, d->sprite, originX + at.x, originY + at.y, d->mirrored, d->layer == 1 ? &silhouette : nullptr);
+        Stamp(picture.image, d->sprite, originX + at.x, originY + at.y, d->mirrored, d->layer == 1 ? &silhouette : nullptr);
     }
     return picture;
-}
-
-std::vector<Placement> RoomComposer::LoadLayout(const Catalogue& catalogue, const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw ContentError(file, "cannot be read");
-    std::vector<Placement> placements;
-    std::string line;
-    int number = 0;
-    bool header = true;
-    while (std::getline(in, line)) {
-        ++number;
-        if (line.empty() || line.front() == '#') continue;
-        if (header) {
-            header = false;
-            continue;
-        }
-        std::istringstream cells(line);
-        int id = 0, colour = 0, direction = 0, silhouette = 0;
-        IsoPoint position;
-        if (!(cells >> id >> colour >> position.x >> position.y >> position.z >> direction >> silhouette) ||
-            direction < 0 || direction > 3)
-            throw ContentError(file, "line " + std::to_string(number) + " is not id, colour, x, y, z, direction, silhouette");
-        const auto row = std::find_if(catalogue.decorations.begin(), catalogue.decorations.end(),
-                                      [id](const DecorationRow& r) { return r.id == id; });
-        if (row == catalogue.decorations.end())
-            throw ContentError(file, "line " + std::to_string(number) + ": no decoration " + std::to_string(id));
-        placements.push_back({&*row, colour, position, direction, silhouette == 1});
-    }
-    return placements;
 }
 
 }  // namespace content::generator

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "content/generator/Catalogue.h"
+#include "content/generator/UiArt.h"
 #include "content/tool/PngImage.h"
 
 namespace content::generator {
@@ -24,11 +25,21 @@ struct Placement {
 // and 3 showing the back, and everything drawn back to front.
 class RoomComposer {
 public:
-    static PngImage Compose(const Catalogue& catalogue, const std::vector<Placement>& placements);
+    // A decoration's sprite: front or back, in a colour. The generator hands its drawn atlas sprites in,
+    // so a room costs no drawing of its own.
+    using Sprites = std::function<NamedSprite(const DecorationRow& row, bool back, int colour)>;
 
-    // Reads a sample layout: tab-separated id, colour, x, y, z, direction and silhouette (0 or 1), one
-    // header line. Throws ContentError for a row naming no decoration of the catalogue.
-    static std::vector<Placement> LoadLayout(const Catalogue& catalogue, const std::filesystem::path& file);
+    struct Picture {
+        PngImage image;
+        // The screen point of the iso origin, as a fraction of the picture from its bottom-left corner.
+        double pivotX = 0;
+        double pivotY = 0;
+    };
+
+    // Frames the picture around `placements`, or around `frame` when given (pictures that are to lie on
+    // each other share one frame and pivot).
+    static Picture Compose(const std::vector<Placement>& placements, const Sprites& sprites,
+                           const std::vector<Placement>* frame = nullptr);
 };
 
 }  // namespace content::generator

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "content/generator/Canvas.h"
+#include "content/generator/ImageBlend.h"
 
 namespace content::generator {
 
@@ -126,6 +127,67 @@ PngImage Help(double size) {
     return c.Resolve();
 }
 
+PngImage Wood(double size) {
+    Icon icon(size);
+    Canvas& c = icon.canvas;
+    const double s = icon.scale, m = icon.middle;
+    const Colour bark = Colour::Hex("9C6B3F"), cut = Colour::Hex("E8C48E");
+    // Three logs in a pile, their cut ends towards the viewer.
+    const double logs[][2] = {{-22, -18}, {22, -18}, {0, 18}};
+    for (const auto& at : logs) {
+        const double x = m + at[0] * s, y = m + at[1] * s;
+        Shape(c, RoundRect(x - 40 * s, y - 16 * s, x + 8 * s, y + 16 * s, 14 * s), bark, 3 * s);
+        Shape(c, Canvas::EllipsePoints({x + 8 * s, y}, 14 * s, 16 * s, 32), cut, 3 * s);
+        c.StrokePolyline(Canvas::EllipsePoints({x + 8 * s, y}, 7 * s, 8 * s, 24), true, 2 * s, cut.Darker(0.25));
+    }
+    return c.Resolve();
+}
+
+PngImage Ticket(double size) {
+    Icon icon(size);
+    Canvas& c = icon.canvas;
+    const double s = icon.scale, m = icon.middle;
+    const Colour pink = Colour::Hex("E86A92");
+    std::vector<PixelPoint> outline = RoundRect(m - 54 * s, m - 30 * s, m + 54 * s, m + 30 * s, 8 * s);
+    Shape(c, outline, pink, 4 * s);
+    c.FillEllipse({m - 54 * s, m}, 10 * s, 10 * s, Colour{0, 0, 0, 0});
+    for (int i = 0; i < 5; ++i) c.FillEllipse({m + 22 * s, m - 22 * s + i * 11 * s}, 3 * s, 3 * s, pink.Lighter(0.5));
+    Shape(c, Star(m - 12 * s, m, 20 * s, 9 * s), Colour::Hex("FFE082"), 2 * s);
+    return c.Resolve();
+}
+
+PngImage Voucher(double size) {
+    Icon icon(size);
+    Canvas& c = icon.canvas;
+    const double s = icon.scale, m = icon.middle;
+    const Colour paper = Colour::Hex("F7E7C6"), ribbon = Colour::Hex("7E57C2");
+    Shape(c, RoundRect(m - 50 * s, m - 36 * s, m + 50 * s, m + 36 * s, 6 * s), paper, 4 * s);
+    c.FillPolygon({{m - 50 * s, m + 6 * s}, {m + 50 * s, m + 6 * s}, {m + 50 * s, m - 6 * s}, {m - 50 * s, m - 6 * s}}, ribbon);
+    c.FillPolygon({{m + 14 * s, m + 36 * s}, {m + 26 * s, m + 36 * s}, {m + 26 * s, m - 36 * s}, {m + 14 * s, m - 36 * s}}, ribbon);
+    c.FillEllipse({m - 22 * s, m + 18 * s}, 12 * s, 8 * s, Colour::Hex("C9A227"));
+    return c.Resolve();
+}
+
+PngImage GiftBox(double size, int tier) {
+    static const char* boxes[] = {"5DBB63", "5B9BD5", "E86A92", "F5B82E", "7E57C2", "E5604F"};
+    Icon icon(size);
+    Canvas& c = icon.canvas;
+    const double s = icon.scale, m = icon.middle;
+    const Colour box = Colour::Hex(boxes[tier % 6]), ribbon = Colour::Hex(boxes[(tier + 3) % 6]).Lighter(0.2);
+    Shape(c, RoundRect(m - 44 * s, m - 50 * s, m + 44 * s, m + 18 * s, 6 * s), box, 4 * s);
+    Shape(c, RoundRect(m - 52 * s, m + 12 * s, m + 52 * s, m + 34 * s, 6 * s), box.Lighter(0.12), 4 * s);
+    c.FillPolygon({{m - 9 * s, m + 34 * s}, {m + 9 * s, m + 34 * s}, {m + 9 * s, m - 50 * s}, {m - 9 * s, m - 50 * s}}, ribbon);
+    Shape(c, Canvas::EllipsePoints({m - 18 * s, m + 44 * s}, 18 * s, 11 * s, 32), ribbon, 3 * s);
+    Shape(c, Canvas::EllipsePoints({m + 18 * s, m + 44 * s}, 18 * s, 11 * s, 32), ribbon, 3 * s);
+    c.FillEllipse({m, m + 36 * s}, 8 * s, 8 * s, ribbon.Darker(0.2));
+    return c.Resolve();
+}
+
+void StampAt(PngImage& target, const PngImage& picture, int left, int top) {
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) ImageBlend::Over(target, left + x, top + y, picture.pixel(x, y));
+}
+
 SpriteSettings Centred() { return {}; }
 
 SpriteSettings Sliced(int border) {
@@ -151,6 +213,50 @@ std::vector<NamedSprite> UiArt::CurrencyIcons() {
             {"Energy", Energy(kIcon), Centred()},
             {"HintPoint", HintPoint(kIcon), Centred()},
             {"Help", Help(kIcon), Centred()}};
+}
+
+std::vector<NamedSprite> UiArt::CommonIcons() {
+    return {{"1", Coin(kIcon), Centred()},     {"2", Gem(kIcon), Centred()},    {"3", Energy(kIcon), Centred()},
+            {"4", HintPoint(kIcon), Centred()}, {"5", Wood(kIcon), Centred()},   {"6", Ticket(kIcon), Centred()},
+            {"7", Help(kIcon), Centred()},      {"13", Voucher(kIcon), Centred()}};
+}
+
+NamedSprite UiArt::ShopIcon(const std::string& name, const std::string& kind, int tier) {
+    PngImage (*draw)(double) = kind == "Coin" ? Coin : kind == "Gem" ? Gem : kind == "Energy" ? Energy
+                             : kind == "Hint" ? HintPoint : nullptr;
+    if (!draw) return {name, GiftBox(kIcon, tier), Centred()};
+    // A heap that grows with the offer: rows of 1, 2, 3 and 4 pieces, bottom row widest; the two largest
+    // offers stand their heap before a chest.
+    const int base = std::min(tier, 3) + 1;
+    const double piece = kIcon / (0.78 * base + 0.4);
+    PngImage icon(kIcon, kIcon);
+    if (tier >= 4) {
+        Canvas c(kIcon, kIcon, 0, 0);
+        const Colour wood = Colour::Hex(tier == 4 ? "A0704C" : "7A4E2D"), band = Colour::Hex("C9A227");
+        Shape(c, RoundRect(10, 34, 118, 112, 10), wood, 4);
+        c.FillPolygon(RoundRect(10, 78, 118, 86, 2), band);
+        c.FillPolygon(RoundRect(58, 64, 70, 92, 3), band.Darker(0.2));
+        icon = c.Resolve();
+    }
+    const PngImage one = draw(piece);
+    for (int row = 0; row < base; ++row) {
+        const int inRow = base - row;
+        const double width = (inRow - 1) * piece * 0.78 + piece;
+        for (int i = 0; i < inRow; ++i) {
+            const int x = int(kIcon * 0.5 - width * 0.5 + i * piece * 0.78);
+            const int y = int(kIcon - piece - row * piece * 0.62 - (base == 1 ? 8 : 2));
+            StampAt(icon, one, x, y);
+        }
+    }
+    return {name, std::move(icon), Centred()};
+}
+
+PngImage UiArt::Badge(const PngImage& picture, const Colour& fill) {
+    Icon icon(kIcon);
+    icon.Badge(fill);
+    PngImage out = icon.canvas.Resolve();
+    StampAt(out, picture, (kIcon - picture.width()) / 2, (kIcon - picture.height()) / 2);
+    return out;
 }
 
 std::vector<NamedSprite> UiArt::JumpTokens() {

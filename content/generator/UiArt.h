@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/generator/Colour.h"
 #include "content/tool/PngImage.h"
 #include "content/tool/SpriteSettings.h"
 
@@ -23,6 +24,14 @@ public:
     static std::vector<NamedSprite> CurrencyIcons();
     static std::vector<NamedSprite> JumpTokens();
     static std::vector<NamedSprite> Widgets();
+    // The "commonicons" atlas of the icon widget's other item kinds, named by the kind's number: coin "1",
+    // gem "2", energy "3", hint "4", wood "5", ticket "6", help "7" and voucher "13".
+    static std::vector<NamedSprite> CommonIcons();
+    // A shop offer's icon: a heap of its currency growing with `tier` (0 the smallest offer), or for a
+    // package ("Package" or any kind without a currency) a gift box whose colours change with the tier.
+    static NamedSprite ShopIcon(const std::string& name, const std::string& kind, int tier);
+    // A 128 px round badge in `fill` with the picture shrunk into its middle.
+    static PngImage Badge(const PngImage& picture, const Colour& fill);
 };
 
 }  // namespace content::generator

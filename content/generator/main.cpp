@@ -5,35 +5,21 @@
 #include <iostream>
 
 #include "content/generator/Catalogue.h"
-#include "content/generator/ContactSheet.h"
 #include "content/generator/Generator.h"
-#include "content/generator/RoomComposer.h"
+#include "content/generator/RoomMaps.h"
 
-namespace {
-
-void SaveSampleRoom(const content::generator::Catalogue& catalogue, const std::filesystem::path& layout,
-                    const std::filesystem::path& file) {
-    using namespace content::generator;
-    NamedSprite room{"sample room", RoomComposer::Compose(catalogue, RoomComposer::LoadLayout(catalogue, layout)), {}};
-    ContactSheet::Compose("sample room at twice its size", {room}, Colour::Hex("F3E3C7"), 2, 800).Save(file);
-}
-
-}  // namespace
-
-// velmo_generator <catalogue-folder> <output-folder>
+// velmo_generator <configs-folder> <catalogue-folder> <maps-folder> <output-folder>
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: velmo_generator <catalogue-folder> <output-folder>\n";
+    if (argc != 5) {
+        std::cerr << "usage: velmo_generator <configs-folder> <catalogue-folder> <maps-folder> <output-folder>\n";
         return 2;
     }
     try {
+        using namespace content::generator;
         const auto start = std::chrono::steady_clock::now();
-        const auto catalogue = content::generator::Catalogue::Load(argv[1]);
-        const auto summary = content::generator::Generator::Run(catalogue, argv[2]);
-        // The sample room shows the pieces together, until the real room maps are composed.
-        const std::filesystem::path layout = std::filesystem::path(argv[1]) / "sample_room.tsv";
-        if (std::filesystem::exists(layout))
-            SaveSampleRoom(catalogue, layout, std::filesystem::path(argv[2]) / "contact-sheets" / "sample_room.png");
+        const Catalogue catalogue = Catalogue::Load(argv[1], argv[2]);
+        const std::vector<MapBundle> maps = RoomMaps::Make(catalogue, argv[1], argv[3]);
+        const Generator::Summary summary = Generator::Run(catalogue, maps, argv[4]);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::printf("velmo_generator: %d sprites in %d bundles and %d sounds in %.2f s\n", summary.sprites,
                     summary.bundles, summary.sounds, seconds);

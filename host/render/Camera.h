@@ -35,6 +35,10 @@ public:
     void SetDepth(float d) { depth_ = d; }
     Color backgroundColor() const { return backgroundColor_; }
     void SetBackgroundColor(const Color& c) { backgroundColor_ = c; }
+    // Off: the camera draws over what the cameras below it drew instead of filling its rect with the
+    // background colour first (a camera that adds one layer on top).
+    bool clearsBackground() const { return clearsBackground_; }
+    void SetClearsBackground(bool clears) { clearsBackground_ = clears; }
     bool isMain() const { return isMain_; }
     void SetMain(bool main) { isMain_ = main; }
     float nearClipPlane() const { return nearClip_; }
@@ -59,6 +63,7 @@ private:
     std::uint32_t cullingMask_ = LayerMask::Everything;
     float depth_ = 0;
     Color backgroundColor_{0.19f, 0.30f, 0.47f, 1.0f};
+    bool clearsBackground_ = true;
     bool isMain_ = false;
     float nearClip_ = -1000.0f;
     float farClip_ = 1000.0f;

@@ -59,6 +59,7 @@ struct CameraPass {
     Rect pixelRect;
     Color clearColor;
     float depth = 0;
+    bool clears = true;  // fill the rect with clearColor before the camera's commands
 };
 
 class DrawList {

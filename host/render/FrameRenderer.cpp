@@ -37,7 +37,7 @@ const DrawList& FrameRenderer::Build() {
     const auto cameras = Camera::allCameras();
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         Camera& cam = *cameras[i];
-        list_.cameras.push_back(CameraPass{cam.pixelRect(), cam.backgroundColor(), cam.depth()});
+        list_.cameras.push_back(CameraPass{cam.pixelRect(), cam.backgroundColor(), cam.depth(), cam.clearsBackground()});
         AddWorldSprites(cam, static_cast<int>(i));
         for (auto& pass : passes_) pass(list_, &cam, static_cast<int>(i));
     }

@@ -1,5 +1,6 @@
 // Feeds arbitrary tables to the generator's catalogue reader: it must accept them or refuse them with a
-// ContentError, never crash. The input holds the theme table, a NUL byte, then the decoration table.
+// ContentError, never crash. The input holds the palettes, ConfigDeco, ConfigDecoColor, ConfigDecoTheme,
+// ConfigShop and ConfigRoomType, separated by NUL bytes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,11 +10,17 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
-    const std::size_t split = input.find('\0');
-    const std::string themes = input.substr(0, split);
-    const std::string decorations = split == std::string::npos ? std::string() : input.substr(split + 1);
+    std::string parts[6];
+    std::size_t start = 0;
+    for (std::string& part : parts) {
+        if (start > input.size()) break;
+        const std::size_t end = std::min(input.find('\0', start), input.size());
+        part = input.substr(start, end - start);
+        start = end + 1;
+    }
     try {
-        const auto catalogue = content::generator::Catalogue::Parse(themes, decorations, "fuzz");
+        const auto catalogue =
+            content::generator::Catalogue::Parse({parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]}, "configs", "catalogue");
         for (const auto& row : catalogue.decorations) (void)catalogue.Theme(row.theme);
     } catch (const content::ContentError&) {
     }

@@ -493,7 +493,7 @@ void SdlBackend::Present(Engine& engine) {
     // Commands come grouped by camera, in camera order, the screen overlay last.
     std::size_t next = 0;
     for (std::size_t cam = 0; cam < list.cameras.size(); ++cam) {
-        clearCamera(list.cameras[cam]);
+        if (list.cameras[cam].clears) clearCamera(list.cameras[cam]);
         for (; next < list.commands.size() && list.commands[next].camera == static_cast<int>(cam); ++next)
             draw(list.commands[next]);
     }

@@ -7,6 +7,7 @@
 
 #include "content/generator/Catalogue.h"
 #include "content/generator/Generator.h"
+#include "content/generator/RoomMaps.h"
 #include "content/generator/SoundSynth.h"
 #include "content/tool/ContentError.h"
 #include "tests/support/TempFolder.h"
@@ -16,14 +17,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* kThemes =
+const char* kPalettes =
     "id\tname\tmain\twood\tfabric\taccent\tmetal\tleaf\tfloorA\tfloorB\twallA\twallB\tvariants\n"
-    "7\tTest\t#D9825B\t#A0704C\t#8FB8C9\t#E9C46A\t#B8B8C0\t#5E9E4A\t#D8B58A\t#C79F72\t#EFD9BF\t#E6CBAA\t#6F9BD1\n";
-const char* kHeader = "id\ttheme\tsizeX\tsizeY\tsizeZ\twall\tbackLikeFront\tcolours\n";
-
-void Write(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-}
+    "99007\tTest\t#D9825B\t#A0704C\t#8FB8C9\t#E9C46A\t#B8B8C0\t#5E9E4A\t#D8B58A\t#C79F72\t#EFD9BF\t#E6CBAA\t#6F9BD1\n";
+const char* kDecoHeader =
+    "Id\tName\tThemeId\tIsWallHang\tSortingLayerName\tSizeX\tSizeY\tSizeZ\tSymmetric\tBackLikeFront\t"
+    "CanInAreaFaces\tColliderLayer\tFLColliderRects\n";
+const char* kDecorations =
+    "1011007\tBed\t99007\tfalse\tIndoor\t11\t9\t5\tfalse\tfalse\t8\tIndoor\t0_0_11_9\n"
+    "1181007\tPicture\t99007\ttrue\tIndoor\t1\t4\t4\tfalse\ttrue\t32\tIndoor\t\n"
+    "1161007\tRug\t99007\tfalse\tCarpet\t10\t8\t0\tfalse\ttrue\t4\tIndoor\t\n";
+const char* kColours = "Id\tDecoId\tColorId\n1011007_1\t1011007\t1\n";
+const char* kThemes = "Id\tName\n99007\tTest Theme\n";
 
 std::string Read(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -39,37 +44,47 @@ std::map<std::string, std::string> Tree(const fs::path& root) {
     return files;
 }
 
+Catalogue Parse(const std::string& decorations, const std::string& colours = kColours) {
+    return Catalogue::Parse({kPalettes, std::string(kDecoHeader) + decorations, colours, kThemes, {}, {}}, "configs", "catalogue");
+}
+
+// A room of the catalogue above: the bed and the rug on the floor, the picture at level 2.
+MapBundle Room() {
+    const nlohmann::ordered_json map = nlohmann::ordered_json::parse(R"({
+        "0": [{"Info": "{\"Id\":0}", "Size": {"X": 30, "Y": 30, "Z": 1}}],
+        "1": [{"Info": "{\"Id\":1011007,\"Color\":1}", "Position": {"X": 18, "Y": 2, "Z": 1}},
+              {"Info": "{\"Id\":1161007,\"IsStatic\":true}", "Position": {"X": 4, "Y": 4, "Z": 1}}],
+        "2": [{"Info": "{\"Id\":1181007}", "Position": {"X": 29, "Y": 1, "Z": 8}}]})");
+    return {"101000", map, {{"101000", map}}, false};
+}
+
 class GeneratorRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        catalogue_ = folder_.path() / "catalogue";
-        fs::create_directories(catalogue_);
-        Write(catalogue_ / "themes.tsv", kThemes);
-        Write(catalogue_ / "decorations.tsv", std::string(kHeader) +
-                                                  "1011001\t7\t3\t2\t1.2\t0\t0\t1\n"
-                                                  "1181001\t7\t0.1\t2\t1.5\t1\t1\t\n"
-                                                  "1161001\t7\t2\t3\t0.05\t0\t1\t\n");
-    }
-
     host::testing::TempFolder folder_;
-    fs::path catalogue_;
 };
 
-TEST_F(GeneratorRun, SameCatalogueGivesTheSameBytesAndNamesEverySpriteAndFootprint) {
-    const Catalogue catalogue = Catalogue::Load(catalogue_);
-    Generator::Run(catalogue, folder_.path() / "a");
-    Generator::Run(catalogue, folder_.path() / "b");
+TEST_F(GeneratorRun, SameTablesGiveTheSameBytesAndNameEverySpriteFootprintAndMap) {
+    const Catalogue catalogue = Parse(kDecorations);
+    Generator::Run(catalogue, {Room()}, folder_.path() / "a");
+    Generator::Run(catalogue, {Room()}, folder_.path() / "b");
     const auto a = Tree(folder_.path() / "a"), b = Tree(folder_.path() / "b");
     EXPECT_EQ(a, b);
 
     // The bed has a back and a colour; the picture and the rug look the same from behind.
-    for (const char* file : {"1011001.png", "1011001_b.png", "1011001_1.png", "1011001_b_1.png", "1181001.png",
-                             "1161001.png"})
-        EXPECT_TRUE(a.count(std::string("bundles/7/") + file)) << file;
-    EXPECT_FALSE(a.count("bundles/7/1181001_b.png"));
-    for (const char* file : {"3_2.png", "w_2_1.5.png"}) EXPECT_TRUE(a.count(std::string("bundles/99900/") + file)) << file;
-    EXPECT_TRUE(a.count("bundles/deco_theme/7.png"));
-    EXPECT_TRUE(a.count("contact-sheets/7.png"));
+    for (const char* file : {"1011007.png", "1011007_b.png", "1011007_1.png", "1011007_b_1.png", "1181007.png",
+                             "1161007.png"})
+        EXPECT_TRUE(a.count(std::string("bundles/99007/") + file)) << file;
+    EXPECT_FALSE(a.count("bundles/99007/1181007_b.png"));
+    for (const char* file : {"11_9.png", "w_4_4.png", "10_8.png"})
+        EXPECT_TRUE(a.count(std::string("bundles/99900/") + file)) << file;
+    EXPECT_TRUE(a.count("bundles/deco_theme/99007.png"));
+    EXPECT_TRUE(a.count("contact-sheets/99007.png"));
+
+    // The room's bundle holds its map text, unchanged in meaning, and its picture, both named by the room.
+    ASSERT_TRUE(a.count("bundles/101000/101000.json"));
+    EXPECT_EQ(nlohmann::ordered_json::parse(a.at("bundles/101000/101000.json")), Room().map);
+    EXPECT_TRUE(a.count("bundles/101000/101000.png"));
+    EXPECT_TRUE(a.count("contact-sheets/rooms_1.png"));
 
     // Every sound of the game is listed once, music looping, in the audio manager's form.
     const nlohmann::json audio = nlohmann::json::parse(a.at("resources/AudioDataManager/AudioDataManager.json"));
@@ -81,39 +96,52 @@ TEST_F(GeneratorRun, SameCatalogueGivesTheSameBytesAndNamesEverySpriteAndFootpri
     EXPECT_EQ(listed["TapButton"]["type"], "SFX");
     EXPECT_TRUE(a.count("resources/AudioDataManager/" + listed["TapWrong"]["audioClip"].get<std::string>() + ".wav"));
 
-    const nlohmann::json description = nlohmann::json::parse(a.at("bundles/7/bundle.json"));
-    EXPECT_DOUBLE_EQ(description["sprites"]["1011001"]["pivot"]["y"].get<double>(), 6.0 / (60 + 12));
+    // The pivot is the front-left-bottom corner: 6 px of margin plus the bed's 9 cells of y below it.
+    const nlohmann::json description = nlohmann::json::parse(a.at("bundles/99007/bundle.json"));
+    const double height = 6 + (11 + 9) * 8 + 5 * 16 + 6;
+    EXPECT_DOUBLE_EQ(description["sprites"]["1011007"]["pivot"]["y"].get<double>(), 6.0 / height);
 }
 
-TEST_F(GeneratorRun, RerunLeavesNothingOfAnEarlierCatalogue) {
-    Generator::Run(Catalogue::Load(catalogue_), folder_.path() / "out");
-    Write(catalogue_ / "decorations.tsv", std::string(kHeader) + "1161001\t7\t2\t2\t0.05\t0\t1\t\n");
-    Generator::Run(Catalogue::Load(catalogue_), folder_.path() / "out");
-    EXPECT_FALSE(fs::exists(folder_.path() / "out/bundles/7/1011001.png"));
-    EXPECT_FALSE(fs::exists(folder_.path() / "out/bundles/99900/3_2.png"));
-    EXPECT_TRUE(fs::exists(folder_.path() / "out/bundles/7/1161001.png"));
+TEST_F(GeneratorRun, RerunLeavesNothingOfAnEarlierRun) {
+    Generator::Run(Parse(kDecorations), {Room()}, folder_.path() / "out");
+    Generator::Run(Parse("1161007\tRug\t99007\tfalse\tCarpet\t10\t10\t0\tfalse\ttrue\t4\tIndoor\t\n", "Id\tDecoId\tColorId\n"),
+                   {}, folder_.path() / "out");
+    EXPECT_FALSE(fs::exists(folder_.path() / "out/bundles/99007/1011007.png"));
+    EXPECT_FALSE(fs::exists(folder_.path() / "out/bundles/99900/11_9.png"));
+    EXPECT_FALSE(fs::exists(folder_.path() / "out/bundles/101000"));
+    EXPECT_TRUE(fs::exists(folder_.path() / "out/bundles/99007/1161007.png"));
 }
 
-TEST_F(GeneratorRun, BadCatalogueRowsNameTheirLine) {
+TEST(Catalogue, BadTableRowsNameTheirFileAndLine) {
     struct Case {
-        const char* row;
+        std::string decorations;
+        std::string colours;
         const char* message;
     } cases[] = {
-        {"10x1001\t7\t1\t1\t1\t0\t0\t\n", "line 2: \"10x1001\" is not a number"},
-        {"1011001\t8\t1\t1\t1\t0\t0\t\n", "line 2: no theme 8"},
-        {"1011001\t7\t0\t1\t1\t0\t0\t\n", "line 2: sizes must be"},
-        {"1011001\t7\t1\t1\t1\t0\t0\n", "line 2 has 7 cells, not 8"},
-        {"1011001\t7\t1\t1\t1\t0\t0\t\n1011001\t7\t1\t1\t1\t0\t0\t\n", "line 3: decoration 1011001 twice"},
+        {"10x1001\tBed\t99007\tfalse\tIndoor\t1\t1\t1\tfalse\tfalse\t8\tIndoor\t\n", kColours,
+         "ConfigDeco.tsv: line 2: Id \"10x1001\" is not a whole number"},
+        {"1011007\tBed\t99008\tfalse\tIndoor\t1\t1\t1\tfalse\tfalse\t8\tIndoor\t\n", "", "line 2: no theme 99008"},
+        {"1011007\tBed\t99007\tfalse\tIndoor\t0\t1\t1\tfalse\tfalse\t8\tIndoor\t\n", "", "line 2: sizes must be"},
+        {"1011007\tBed\t99007\tmaybe\tIndoor\t1\t1\t1\tfalse\tfalse\t8\tIndoor\t\n", "", "is not true or false"},
+        {"1011007\tBed\t99007\tfalse\tIndoor\t1\t1\n", "", "line 2 has 7 cells, not 13"},
+        {"1011007\tBed\t99007\tfalse\tIndoor\t1\t1\t1\tfalse\tfalse\t8\tIndoor\t\n"
+         "1011007\tBed\t99007\tfalse\tIndoor\t1\t1\t1\tfalse\tfalse\t8\tIndoor\t\n",
+         "", "line 3: decoration 1011007 twice"},
+        {"1011007\tBed\t99007\tfalse\tIndoor\t1\t1\t1\tfalse\tfalse\t8\tIndoor\t\n",
+         "Id\tDecoId\tColorId\n1011009_1\t1011009\t1\n", "ConfigDecoColor.tsv: line 2: no decoration 1011009"},
     };
     for (const Case& c : cases) {
-        Write(catalogue_ / "decorations.tsv", std::string(kHeader) + c.row);
         try {
-            Catalogue::Load(catalogue_);
-            ADD_FAILURE() << c.row;
+            Parse(c.decorations, c.colours.empty() ? std::string("Id\tDecoId\tColorId\n") : c.colours);
+            ADD_FAILURE() << c.decorations;
         } catch (const ContentError& error) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
     }
+    // A theme of the tables without a palette cannot be drawn.
+    EXPECT_THROW(Catalogue::Parse({kPalettes, kDecoHeader, "Id\tDecoId\tColorId\n", "Id\tName\n99009\tNone\n", {}, {}},
+                                  "configs", "catalogue"),
+                 ContentError);
 }
 
 TEST(SoundSynth, EverySoundIsMadeAndTunesLoopFromSilenceToSilence) {

@@ -93,13 +93,13 @@ TEST(DecorationSprite, BoxSitsOnItsFootprintFromThePivot) {
                              Colour::Hex("E9C46A"), Colour::Hex("B8B8C0"), Colour::Hex("5E9E4A"), Colour::Hex("D8B58A"),
                              Colour::Hex("C79F72"), Colour::Hex("EFD9BF"), Colour::Hex("E6CBAA"), {Colour::Hex("6F9BD1")}};
     // A wardrobe is a full box: every point of its faces is covered and nothing spills far past them.
-    DecorationRow wardrobe{1041001, 1, {1, 2, 2.2}, false, false, {1}};
+    DecorationRow wardrobe{1041001, 1, {4, 8, 13}, false, false, {1}};
     for (bool back : {false, true}) {
         const NamedSprite s = Generator::Decoration(wardrobe, theme, back, 0);
         EXPECT_EQ(s.name, back ? "1041001_b" : "1041001");
-        EXPECT_EQ(PixelAt(s, {0.02, 0.02, 0.3})[3], 255);   // just above the front-left-bottom corner
-        EXPECT_EQ(PixelAt(s, {0.5, 1.0, 2.2})[3], 255);     // the middle of the top
-        EXPECT_EQ(PixelAt(s, {0, 2.3, 1})[3], 0);           // left of the box
+        EXPECT_EQ(PixelAt(s, {0.1, 0.1, 1.5})[3], 255);     // just above the front-left-bottom corner
+        EXPECT_EQ(PixelAt(s, {2, 4, 13})[3], 255);          // the middle of the top
+        EXPECT_EQ(PixelAt(s, {0, 8.3, 4})[3], 0);           // left of the box
         EXPECT_EQ(PixelAt(s, {-0.3, -0.3, 0})[3], 0);       // in front of the corner
     }
 }
@@ -108,7 +108,7 @@ TEST(DecorationSprite, BackViewOfAnAsymmetricPieceDiffersAndVariantsKeepTheShape
     const ThemePalette theme{1, "t", Colour::Hex("D9825B"), Colour::Hex("A0704C"), Colour::Hex("8FB8C9"),
                              Colour::Hex("E9C46A"), Colour::Hex("B8B8C0"), Colour::Hex("5E9E4A"), Colour::Hex("D8B58A"),
                              Colour::Hex("C79F72"), Colour::Hex("EFD9BF"), Colour::Hex("E6CBAA"), {Colour::Hex("6F9BD1")}};
-    DecorationRow bed{1011001, 1, {3, 2, 1.2}, false, false, {1}};
+    DecorationRow bed{1011001, 1, {11, 9, 5}, false, false, {1}};
     const NamedSprite front = Generator::Decoration(bed, theme, false, 0);
     const NamedSprite back = Generator::Decoration(bed, theme, true, 0);
     const NamedSprite blue = Generator::Decoration(bed, theme, false, 1);

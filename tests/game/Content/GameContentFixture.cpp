@@ -45,6 +45,18 @@ void GameContentFixture::PackResource(const std::string& path) {
                                folder.path() / "streaming-assets" / "Resources" / path);
 }
 
+fs::path GameContentFixture::BuiltBundles() {
+    return fs::path(VELMO_STREAMING_ASSETS_DIR) / "Android";
+}
+
+void GameContentFixture::UseBuiltBundles() {
+    const fs::path target = folder.path() / "streaming-assets" / "Android";
+    for (const auto& entry : fs::directory_iterator(BuiltBundles()))
+        if (entry.is_directory())
+            fs::copy(entry.path(), target / entry.path().filename(),
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
 bool GameContentFixture::HasBothTexts(std::string_view term) {
     const host::LocalizationTable& table = LingoLocalizationManager::Table();
     for (const std::string& language : table.languages()) {

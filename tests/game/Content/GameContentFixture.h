@@ -4,6 +4,7 @@
 // "configs" bundle through ConfigManager and the built-in localisation table, and keeps what the loading
 // wrote to the log. Checks of further bundles (maps, sprites, sounds) pack them with PackBundle.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,10 @@ protected:
     void PackBundle(const std::string& name);
     // Packs content/resources/<path> into the built-in resources.
     void PackResource(const std::string& path);
+    // Copies every bundle the build packed (the authored and the generated ones) into the streaming assets.
+    void UseBuiltBundles();
+    // The folder the build packs the bundles into.
+    static std::filesystem::path BuiltBundles();
 
     // The lines written while the tables and the localisation table loaded.
     const std::vector<std::string>& loadLines() const { return loadLines_; }

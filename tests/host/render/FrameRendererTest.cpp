@@ -136,6 +136,16 @@ TEST_F(Rendering, CamerasDrawInDepthOrder) {
     EXPECT_EQ(Camera::main(), camera);
 }
 
+TEST_F(Rendering, ACameraThatAddsALayerOnTopLeavesTheBackgroundAlone) {
+    auto* overlay = GameObject::Create("overlay")->AddComponent<Camera>();
+    overlay->SetDepth(1);
+    overlay->SetClearsBackground(false);
+    const auto& list = engine->Service<FrameRenderer>().Build();
+    ASSERT_EQ(list.cameras.size(), 2u);
+    EXPECT_TRUE(list.cameras[0].clears);
+    EXPECT_FALSE(list.cameras[1].clears);
+}
+
 TEST_F(Rendering, ScreenDpiFallsBackWhenUnknown) {
     Screen::SetDpi(0);
     EXPECT_EQ(Screen::dpi(), Screen::kFallbackDpi);

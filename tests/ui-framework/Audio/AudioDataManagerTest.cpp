@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,16 +14,17 @@ using host::LogType;
 using AudioDataManagerTest = testing::AudioTest;
 
 TEST_F(AudioDataManagerTest, TheShippedResourceHoldsTheTapClick) {
-    const char* root = std::getenv("VELMO_SOURCE_DIR");
-    ASSERT_NE(root, nullptr);
-    content::ContentTool::Pack(std::filesystem::path(root) / "content" / "resources" / "AudioDataManager",
+    content::ContentTool::Pack(std::filesystem::path(VELMO_GENERATED_CONTENT_DIR) / "resources" / "AudioDataManager",
                                folder.path() / "root" / "Resources" / "AudioDataManager");
     const AudioDataManager* data = AudioDataManager::Instance();
     ASSERT_NE(data, nullptr);
     ASSERT_EQ(data->Database().size(), 1u);
-    ASSERT_EQ(data->Database()[0].Database().size(), 1u);
-    const AudioData& tap = data->Database()[0].Database()[0];
-    EXPECT_EQ(tap.audioName, ToString(AudioName::TapButton));
+    const auto& entries = data->Database()[0].Database();
+    const auto found = std::find_if(entries.begin(), entries.end(), [](const AudioData& entry) {
+        return entry.audioName == ToString(AudioName::TapButton);
+    });
+    ASSERT_NE(found, entries.end());
+    const AudioData& tap = *found;
     EXPECT_EQ(tap.type, AudioType::SFX);
     ASSERT_TRUE(tap.audioClip);
     EXPECT_GT(tap.audioClip->length(), 0.0f);

@@ -25,6 +25,9 @@ std::optional<int> LevelOf(std::string_view name) {
     return level;
 }
 
+// Thrown by the parse callback to stop a text nested deeper than the form can be.
+struct TooDeep {};
+
 // Reads an {"X", "Y", "Z"} member when present and not null; absent coordinates are 0.
 bool ReadVector(const json& record, const char* name, std::optional<DecoVector3>& value, std::string* error) {
     auto it = record.find(name);
@@ -77,12 +80,20 @@ bool DecoDataReader::ReadString(const json& object, const char* name, std::strin
 }
 
 std::optional<json> DecoDataReader::Parse(std::string_view text, std::string* error) {
+    const json::parser_callback_t limitDepth = [](int depth, json::parse_event_t event, json&) {
+        if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
+            depth >= kMaxDepth)
+            throw TooDeep{};
+        return true;
+    };
     try {
-        return json::parse(text);
+        return json::parse(text, limitDepth);
     } catch (const json::exception& e) {  // syntax, and numbers beyond a double
         Fail(error, e.what());
-        return std::nullopt;
+    } catch (const TooDeep&) {
+        Fail(error, "nested deeper than " + std::to_string(kMaxDepth) + " levels");
     }
+    return std::nullopt;
 }
 
 std::optional<DecoDataArray> DecoDataReader::ReadRecord(const json& record, std::string* error) {
@@ -113,6 +124,11 @@ std::optional<DecoDataLevels> DecoDataReader::Read(std::string_view text, std::s
     for (const auto& [name, records] : document.items()) {
         const std::optional<int> level = LevelOf(name);
         if (!level) continue;
+        // "01" would read as a second copy of level 1.
+        if (std::to_string(*level) != name) {
+            Fail(error, "level key \"" + name + "\" is not the plain text of its number");
+            return std::nullopt;
+        }
         if (!records.is_array()) {
             Fail(error, "level " + name + " is not an array");
             return std::nullopt;

@@ -3,7 +3,8 @@
 // an object whose member names are tree levels as decimal integer texts ("0" the rooms, "1" what stands on
 // them, ...), each an array of records. Member names that are not integers are skipped, as are unknown
 // members of a record; absent members keep their defaults (no Info, no Position, direction 0, no Size,
-// group 0).
+// group 0). A name that reads as a number but is not its plain text ("01", "-0") fails the read, so no
+// level is read twice; so does a text nested deeper than kMaxDepth.
 //
 //   std::string error;
 //   if (auto levels = DecoDataReader::Read(text, &error)) BuildRooms(levels->at(0));
@@ -24,6 +25,10 @@ using DecoDataLevels = std::map<int, std::vector<DecoDataArray>>;
 
 class DecoDataReader {
 public:
+    // Arrays and objects inside each other; the form itself needs four (levels, records, a record, its
+    // position).
+    static constexpr int kMaxDepth = 8;
+
     // None when the text is no JSON object, a level is not an array of objects or a member has the wrong
     // kind of value; `error` (when given) then holds why.
     static std::optional<DecoDataLevels> Read(std::string_view json, std::string* error = nullptr);
@@ -37,7 +42,8 @@ public:
     static bool ReadBool(const nlohmann::json& object, const char* name, bool& value, std::string* error);
     static bool ReadString(const nlohmann::json& object, const char* name, std::string& value,
                            std::string* error);
-    // A JSON text parsed; none with the parser's message in `error`.
+    // A JSON text parsed; none with the parser's message in `error`, or for a text nested deeper than
+    // kMaxDepth.
     static std::optional<nlohmann::json> Parse(std::string_view text, std::string* error);
 };
 

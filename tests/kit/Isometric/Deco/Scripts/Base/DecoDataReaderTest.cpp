@@ -72,6 +72,11 @@ TEST(DecoDataReader, AFailureIsNoneWithItsReason) {
         {R"({"1": [{"WorldDirect": 1.5}]})", "level 1: \"WorldDirect\" is not an integer"},
         {R"({"1": [{"Group": 4294967296}]})", "level 1: \"Group\" is out of range"},
         {R"({"1": [{"Position": [1, 2, 3]}]})", "level 1: \"Position\" is not an object"},
+        {R"({"01": [{}]})", "level key \"01\" is not the plain text of its number"},
+        {R"({"1": [{}], "01": [{}]})", "level key \"01\" is not the plain text of its number"},
+        {R"({"-0": []})", "level key \"-0\" is not the plain text of its number"},
+        {"[[[[[[[[[]]]]]]]]]", "nested deeper than 8 levels"},
+        {R"({"1": [{"Info": "x", "More": {"a": [[[[[[1]]]]]]}}]})", "nested deeper than 8 levels"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -81,6 +86,7 @@ TEST(DecoDataReader, AFailureIsNoneWithItsReason) {
     }
     EXPECT_TRUE(DecoDataReader::Read("{}"));
     EXPECT_TRUE(DecoDataReader::Read(R"({"1": [{"Info": null, "Position": null}]})"));
+    EXPECT_TRUE(DecoDataReader::Read(R"({"-1": [], "10": [{"Position": {"X": 1}, "Extra": [[[1]]]}]})"));
 }
 
 }  // namespace

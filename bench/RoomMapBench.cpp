@@ -1,0 +1,126 @@
+// The room map loader behind the loading overlay: RoomManager::Setup of a map of 200 decorations (two
+// 30 x 30 rooms, 100 small floor decorations each) and of each shipped room map, every atlas loaded
+// already, on the packed game content.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/Scripts/Configs/ConfigManager.h"
+#include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
+#include "game/Scripts/GamePlay/SceneController/Room/RoomSceneBuilder.h"
+#include "host/assets/AssetBundles.h"
+#include "host/assets/Resources.h"
+#include "host/backend/null/NullBackend.h"
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
+#include "host/core/ManualClock.h"
+#include "kit/ResourceManager/AtlasSystem/VelmoResourceManager.h"
+
+namespace {
+
+using velmo::RoomManager;
+
+struct RoomBench {
+    host::Engine engine{
+        host::Engine::Options{std::make_unique<host::NullBackend>(), std::make_shared<host::ManualClock>()}};
+    RoomManager* rooms = nullptr;
+    bool ready = false;
+
+    RoomBench() {
+        host::Debug::SetFilter(host::LogType::Error);
+        host::AssetBundles::Current().SetStreamingAssetsPath(VELMO_STREAMING_ASSETS_DIR);
+        host::Resources::Current().SetRoot(VELMO_STREAMING_ASSETS_DIR);
+        Wait(velmo::ConfigManager::Init());
+        velmo::RoomSceneBuilder::Register(engine);
+        rooms = host::GameObject::Create("Room Manager")->AddComponent<RoomManager>();
+        rooms->SetAreaManager(host::GameObject::Create("Area Manager")->AddComponent<velmo::AreaManager>());
+        rooms->SetRoomTemplate(velmo::RoomSceneBuilder::kRoomTemplate);
+        rooms->SetDecoTemplate(velmo::RoomSceneBuilder::kDecoTemplate);
+        ready = Atlas(RoomManager::kShadowAtlas) != nullptr;
+    }
+
+    template <class T>
+    void Wait(const host::Task<T>& task) {
+        for (int i = 0; i < 600 && !task.IsCompleted(); ++i) engine.Step(1.0 / 60);
+    }
+    const velmo::VelmoAtlas* Atlas(const std::string& name) {
+        auto load = velmo::VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(name);
+        Wait(load);
+        return load.Result().Get();
+    }
+    // Loads every theme atlas the map's decorations use, as the mode controllers do before the map.
+    void PreloadThemes(const std::string& map) {
+        if (const auto records = RoomManager::ReadMap(map))
+            for (const RoomManager::MapRecord& r : *records)
+                if (r.Info)
+                    if (const auto* row = velmo::ConfigManager::ConfigDeco().GetDecoById(r.Info->Id))
+                        Atlas(std::to_string(row->ThemeId));
+    }
+
+    // 200 copies of the first small floor decoration whose theme atlas exists.
+    std::string SyntheticMap() {
+        int id = 0;
+        for (const auto& row : velmo::ConfigManager::ConfigDeco().Records())
+            if (!row.IsWallHang && row.SizeX == 1 && row.SizeY == 1 && (row.CanInAreaFaces & (1 << 3)) &&
+                Atlas(std::to_string(row.ThemeId))) {
+                id = row.Id;
+                break;
+            }
+        nlohmann::json map;
+        for (int room = 0; room < 2; ++room) {
+            map["0"].push_back({{"Size", {{"X", 30}, {"Y", 30}, {"Z", 1}}}, {"Position", {{"X", 30 * room}}}});
+            for (int i = 0; i < 100; ++i)
+                map["1"].push_back({{"Info", "{\"Id\":" + std::to_string(id) + "}"},
+                                    {"Position", {{"X", 30 * room + 2 + 2.5 * (i % 10)}, {"Y", 2 + 2.5 * (i / 10)}}}});
+        }
+        return map.dump();
+    }
+    std::string SampleMap(const std::string& name) {
+        const velmo::VelmoAtlas* atlas = Atlas(name);
+        return atlas ? atlas->GetText(name) : "";
+    }
+};
+
+RoomBench& Bench() {
+    static RoomBench bench;
+    return bench;
+}
+
+void Run(benchmark::State& state, const std::string& map) {
+    RoomBench& bench = Bench();
+    if (!bench.ready || map.empty()) {
+        state.SkipWithError("no packed content (build the content targets first)");
+        return;
+    }
+    bench.PreloadThemes(map);
+    std::size_t silhouettes = 0;
+    for (auto _ : state) {
+        auto task = bench.rooms->Setup(map, host::Color(0.42f, 0.36f, 0.45f, 0.7f));
+        if (!task.IsCompleted() || !task.Result()) {
+            state.SkipWithError("the map did not load at once");
+            return;
+        }
+        silhouettes = task.Result()->size();
+        state.PauseTiming();
+        bench.rooms->RemoveAllRooms();
+        bench.engine.Step(1.0 / 60);  // the removed decorations go
+        state.ResumeTiming();
+    }
+    state.counters["silhouettes"] = static_cast<double>(silhouettes);
+}
+
+void BM_RoomManagerSetup200Decos(benchmark::State& state) { Run(state, Bench().SyntheticMap()); }
+BENCHMARK(BM_RoomManagerSetup200Decos)->Unit(benchmark::kMillisecond);
+
+void BM_RoomManagerSetupSampleMap(benchmark::State& state) {
+    const std::string name = std::to_string(state.range(0));
+    state.SetLabel(name);
+    Run(state, Bench().SampleMap(name));
+}
+BENCHMARK(BM_RoomManagerSetupSampleMap)->DenseRange(100000, 100012)->Arg(101000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

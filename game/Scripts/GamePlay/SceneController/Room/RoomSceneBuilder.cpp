@@ -1,0 +1,245 @@
+#include "game/Scripts/GamePlay/SceneController/Room/RoomSceneBuilder.h"
+
+#include <vector>
+
+#include "game/Scripts/Common/LayerIdDefine.h"
+#include "game/Scripts/Effect/SpriteColorlessEffect.h"
+#include "game/Scripts/Effect/SpriteGlowEffect.h"
+#include "game/Scripts/Effect/UIGlyphBlinkEffect.h"
+#include "game/Scripts/GamePlay/Deco/QLXDeco.h"
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameScreenBound.h"
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameTimer.h"
+#include "game/Scripts/GamePlay/SceneController/Room/PreloadDecoAtlas.h"
+#include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
+#include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
+#include "game/Scripts/UI/Room/UIRoomViewManager.h"
+#include "host/assets/SceneManager.h"
+#include "host/core/GameObject.h"
+#include "host/core/Templates.h"
+#include "host/physics/BoxCollider2D.h"
+#include "host/render/Camera.h"
+#include "host/render/SpriteRenderer.h"
+#include "host/ui/Button.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/CanvasScaler.h"
+#include "host/ui/DefaultControls.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
+#include "kit/Fingers/FingerEventSystem.h"
+#include "kit/Fingers/OxPanZoom.h"
+#include "kit/Fingers/ScreenBounding.h"
+#include "kit/Isometric/Deco/Scripts/Areas/AreaManager.h"
+#include "kit/Isometric/Deco/Scripts/Base/DecoRoot.h"
+#include "ui-framework/UI/Scripts/UIView/UIViewManager.h"
+
+namespace velmo {
+
+namespace {
+
+// The warm paper of the game's backgrounds (#F3E3C7).
+constexpr host::Color kPaper{0.953f, 0.890f, 0.780f, 1.0f};
+
+host::RectTransform* Stretch(host::GameObject* go) {
+    auto* rect = static_cast<host::RectTransform*>(go->transform());
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    rect->SetAnchoredPosition({0, 0});
+    return rect;
+}
+
+// A dim full-screen button with a play mark: the room waits behind it until the player taps.
+host::GameObject* BuildPauseOverlay(host::Transform* parent) {
+    host::Button* button = host::DefaultControls::CreateButton("Pause Overlay", parent);
+    host::GameObject* overlay = button->gameObject();
+    Stretch(overlay);
+    auto* dim = overlay->GetComponent<host::Image>();
+    if (!dim) dim = overlay->AddComponent<host::Image>();
+    dim->SetSprite(nullptr);
+    dim->SetColor({0, 0, 0, 0.55f});
+    for (host::Text* label : overlay->GetComponentsInChildren<host::Text>(true)) label->SetText("");
+
+    host::Image* disc = host::DefaultControls::CreateImage("Play Disc", overlay->transform());
+    disc->rectTransform()->SetSizeDelta({160, 160});
+    disc->SetColor({1, 1, 1, 0.2f});
+    disc->SetRaycastTarget(false);
+    host::Text* mark = host::DefaultControls::CreateText("Play Mark", disc->transform());
+    Stretch(mark->gameObject());
+    mark->SetText("\xE2\x96\xB6");  // a right-pointing triangle
+    mark->SetFontSize(96);
+    mark->SetAlignment(host::TextAnchor::MiddleCenter);
+    mark->SetColor({1, 1, 1, 1});
+    mark->SetRaycastTarget(false);
+    return overlay;
+}
+
+// Text in the game's primary colour (#4A3426).
+host::Text* Label(std::string_view name, host::Transform* parent, int size) {
+    host::Text* text = host::DefaultControls::CreateText(name, parent);
+    text->SetFontSize(size);
+    text->SetAlignment(host::TextAnchor::MiddleCenter);
+    text->SetColor({0.290f, 0.204f, 0.149f, 1.0f});
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+// A panel at the top centre, under the 88 px top bar.
+host::Image* TopPanel(std::string_view name, host::Transform* parent, float y, host::Vector2 size) {
+    host::Image* panel = host::DefaultControls::CreateImage(name, parent);
+    host::RectTransform* rect = panel->rectTransform();
+    rect->SetAnchorMin({0.5f, 1});
+    rect->SetAnchorMax({0.5f, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition({0, y});
+    panel->SetColor({1.0f, 0.973f, 0.925f, 0.92f});  // the panel colour #FFF8EC
+    panel->SetRaycastTarget(false);
+    return panel;
+}
+
+// The clock: a panel with an icon and the time left, the time-up sign below it, and the wonder turn
+// counter beside it. Hidden until a set-up gives it a time.
+FillShadowGameTimer* BuildClock(host::Transform* parent) {
+    host::GameObject* root = host::DefaultControls::CreateUIObject("Room Clock", parent);
+    Stretch(root);
+    auto* timer = root->AddComponent<FillShadowGameTimer>();
+    FillShadowGameTimer::Display display;
+
+    host::Image* clock = TopPanel("Clock", root->transform(), -96, {176, 56});
+    host::Image* icon = host::DefaultControls::CreateImage("Clock Icon", clock->transform());
+    icon->rectTransform()->SetAnchorMin({0, 0.5f});
+    icon->rectTransform()->SetAnchorMax({0, 0.5f});
+    icon->rectTransform()->SetSizeDelta({36, 36});
+    icon->rectTransform()->SetAnchoredPosition({30, 0});
+    icon->SetColor({0.357f, 0.608f, 0.835f, 1.0f});  // the secondary action colour
+    icon->SetRaycastTarget(false);
+    host::Text* timeLeft = Label("Time Left", clock->transform(), 28);
+    timeLeft->rectTransform()->SetAnchorMin({0, 0});
+    timeLeft->rectTransform()->SetAnchorMax({1, 1});
+    timeLeft->rectTransform()->SetOffsetMin({56, 0});
+    timeLeft->rectTransform()->SetOffsetMax({-12, 0});
+    auto* blink = timeLeft->gameObject()->AddComponent<UIGlyphBlinkEffect>();
+    blink->SetTarget(timeLeft);
+
+    host::Image* timesUp = TopPanel("Times Up", root->transform(), -160, {176, 40});
+    timesUp->SetColor({0.898f, 0.376f, 0.310f, 1.0f});  // the warning colour
+    host::Text* timesUpText = Label("Label", timesUp->transform(), 22);
+    Stretch(timesUpText->gameObject());
+    timesUpText->SetColor({1, 1, 1, 1});
+    timesUpText->SetText("0:00");
+    timesUp->gameObject()->SetActive(false);
+
+    host::Image* turn = TopPanel("Wonder Turn", root->transform(), -96, {96, 56});
+    turn->rectTransform()->SetAnchoredPosition({144, -96});
+    host::Text* turnNumber = Label("Turn Number", turn->transform(), 26);
+    Stretch(turnNumber->gameObject());
+    turn->gameObject()->SetActive(false);
+
+    display.objTimer = clock->gameObject();
+    display.glyTimeLeft = timeLeft;
+    display.objTimesUp = timesUp->gameObject();
+    display.effectBlinkTimeLeft = blink;
+    display.objTurnWonder = turn->gameObject();
+    display.glyTurnNumber = turnNumber;
+    display.imgClock = icon;
+    timer->SetDisplay(std::move(display));
+    clock->gameObject()->SetActive(false);
+    return timer;
+}
+
+}  // namespace
+
+void RoomSceneBuilder::Register(host::Engine& engine) {
+    engine.templates().Register(kRoomTemplate, BuildRoomTemplate);
+    engine.templates().Register(kDecoTemplate, BuildDecoTemplate);
+    engine.Service<host::SceneManager>().RegisterScene(kSceneName, [] { Build(); });
+}
+
+host::GameObject* RoomSceneBuilder::BuildRoomTemplate() {
+    host::GameObject* go = host::GameObject::Create("Room");
+    auto* room = go->AddComponent<DecoRoot>();
+    // The floors are decorations of the map; the room's own renderer only carries its sorting layer.
+    room->SetSpr(host::GameObject::Create("Sprite", go->transform())->AddComponent<host::SpriteRenderer>());
+    return go;
+}
+
+host::GameObject* RoomSceneBuilder::BuildDecoTemplate() {
+    host::GameObject* go = host::GameObject::Create("Deco");
+    auto* deco = go->AddComponent<QLXDeco>();
+    auto* sprite = host::GameObject::Create("Sprite", go->transform())->AddComponent<host::SpriteRenderer>();
+    deco->SetSpr(sprite);
+    deco->SetBoxCol(go->AddComponent<host::BoxCollider2D>());
+    auto* glow = go->AddComponent<SpriteGlowEffect>();
+    glow->SetTarget(sprite);
+    auto* colorless = go->AddComponent<SpriteColorlessEffect>();
+    colorless->SetTarget(sprite);
+    deco->SetEffects(glow, colorless);
+    return go;
+}
+
+RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
+    Objects o;
+
+    // ---- cameras and gestures ----
+    host::GameObject* cameraObject = host::GameObject::Create("Main Camera");
+    o.mainCamera = cameraObject->AddComponent<host::Camera>();
+    o.mainCamera->SetMain(true);
+    o.mainCamera->SetBackgroundColor(kPaper);
+    o.mainCamera->SetCullingMask(~(1u << LayerIdDefine::DecoUI));
+    host::GameObject* decoUIObject = host::GameObject::Create("Deco UI Camera", cameraObject->transform());
+    o.decoUICamera = decoUIObject->AddComponent<host::Camera>();
+    o.decoUICamera->SetDepth(1);
+    o.decoUICamera->SetCullingMask(1u << LayerIdDefine::DecoUI);
+    o.decoUICamera->SetClearsBackground(false);
+
+    o.fingers = host::GameObject::Create("Fingers")->AddComponent<FingerEventSystem>();
+    o.fingers->doubleTap = true;  // read once at start: the double-tap turn needs it from the first frame
+    o.screenBounding = host::GameObject::Create("Screen Bounding")->AddComponent<ScreenBounding>();
+    o.panZoom = cameraObject->AddComponent<OxPanZoom>();
+    o.panZoom->SetFingerSystem(o.fingers);
+    o.panZoom->SetCamera(o.mainCamera);
+    o.panZoom->SetSubCameras({host::Ref<host::Camera>(o.decoUICamera)});
+    o.panZoom->SetMoveArea(o.screenBounding);
+
+    // ---- the room world ----
+    o.areaManager = host::GameObject::Create("Area Manager")->AddComponent<AreaManager>();
+    o.roomManager = host::GameObject::Create("Room Manager")->AddComponent<RoomManager>();
+    o.roomManager->SetAreaManager(o.areaManager);
+    o.roomManager->SetRoomTemplate(kRoomTemplate);
+    o.roomManager->SetDecoTemplate(kDecoTemplate);
+    host::GameObject::Create("Preload Deco Atlas")->AddComponent<PreloadDecoAtlas>();
+    o.screenBound = host::GameObject::Create("Screen Bound")->AddComponent<FillShadowGameScreenBound>();
+    o.screenBound->SetSceneData(o.areaManager, o.panZoom, o.screenBounding);
+
+    // ---- the room's UI ----
+    o.canvas = host::DefaultControls::CreateCanvas("Room Canvas");
+    o.canvas->SetRenderMode(host::Canvas::RenderMode::ScreenSpaceCamera);
+    o.canvas->SetWorldCamera(o.mainCamera);
+    if (auto* scaler = o.canvas->gameObject()->GetComponent<host::CanvasScaler>()) {
+        scaler->SetUiScaleMode(host::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler->SetReferenceResolution({540, 960});
+        scaler->SetMatchWidthOrHeight(0.5f);
+    }
+    host::Transform* canvasTransform = o.canvas->transform();
+    o.views = host::DefaultControls::CreateUIObject("Views", canvasTransform);
+    Stretch(o.views);
+    auto* viewManager = o.views->AddComponent<tarn::ui::UIViewManager>();
+    o.roomViews = o.canvas->gameObject()->AddComponent<UIRoomViewManager>();
+    o.roomViews->SetViewManager(viewManager);
+    o.timer = BuildClock(canvasTransform);
+    o.pauseOverlay = BuildPauseOverlay(canvasTransform);  // last: drawn over the views and the clock
+
+    // ---- the scene's entry ----
+    o.scene = host::GameObject::Create("Scene Room")->AddComponent<UISceneRoom>();
+    o.scene->SetPauseOverlay(o.pauseOverlay);
+    o.scene->SetTimer(o.timer);
+    o.roomManager->SetSceneRoom(o.scene);
+    const host::Ref<UISceneRoom> scene(o.scene);
+    o.pauseOverlay->GetComponent<host::Button>()->onClick().Subscribe(o.scene, [scene] {
+        if (scene) scene->OnClickResumeGame();
+    });
+    return o;
+}
+
+}  // namespace velmo
