@@ -134,7 +134,7 @@ host::Task<> PlayerDatabase::Init(ProgressCallback progressCallback, DoneCallbac
                                             &IAP(),  &Notification(), &Challenge(), &Findout()};
     std::vector<host::Task<>> tasks;
     tasks.reserve(order.size());
-    for (PlayerPart* part : order) tasks.push_back(part->Init());
+    for (PlayerPart* part : order) tasks.push_back(part->StartInit());
 
     std::function<void(const std::vector<host::Task<>>&)> report;
     if (progressCallback)
