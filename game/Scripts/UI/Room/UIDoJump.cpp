@@ -30,8 +30,8 @@ host::Camera* UIDoJump::DefaultCamera() const {
     if (defaultCamera_) return defaultCamera_.Get();
     const host::Canvas* canvas = gameObject()->GetComponentInParent<host::Canvas>(true);
     if (canvas && canvas->rootCanvas()) canvas = canvas->rootCanvas();
-    if (canvas && canvas->renderMode() != host::Canvas::RenderMode::ScreenSpaceOverlay) return canvas->worldCamera();
-    return nullptr;  // an overlay canvas: its world positions are screen points
+    if (canvas && canvas->renderMode() == host::Canvas::RenderMode::WorldSpace) return canvas->worldCamera();
+    return nullptr;  // a screen-space canvas: its world points are screen points
 }
 
 UIItem* UIDoJump::Item() const { return item_.Get(); }
