@@ -22,6 +22,7 @@
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/UI/MessagePopup/UIQLXMessagePopup.h"
 #include "game/Scripts/UI/Room/UIDecoScroll.h"
+#include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
 #include "game/Scripts/UI/Room/UIRoomResultDlg.h"
 #include "game/Scripts/UI/Room/UIRoomViewManager.h"
 #include "game/Scripts/Utils/DecoInfo.h"
@@ -315,6 +316,9 @@ void FillShadowGame::SetupTimesUp() {
 }
 
 host::Routine FillShadowGame::LoseSequence() {
+    // Nothing reaches the room while the lost room is shown; the blocker's own release comes later.
+    const host::Ref<UIInputBlockingPanel> blocker(UIInputBlockingPanel::Instance());
+    if (blocker) blocker->Show(false);
     std::vector<QLXDecoShadow> hints;
     if (IFillShadowGameHint* hint = scene_.HintController.Get()) hints = hint->GetListCanHintShadow(1);
     if (!hints.empty()) {
@@ -335,6 +339,7 @@ host::Routine FillShadowGame::LoseSequence() {
     } else {
         co_await host::WaitSeconds{2.0f};
     }
+    if (blocker) blocker->Hide();
     if (ContinueCount >= kMaxContinues)
         ShowResultLoseGame();
     else

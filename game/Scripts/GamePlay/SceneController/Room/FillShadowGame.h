@@ -15,7 +15,15 @@
 
 #include "game/Scripts/GamePlay/Deco/QLXDeco.h"
 #include "game/Scripts/GamePlay/Deco/QLXDecoShadow.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Effects/FillShadowGameEffect.h"
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameScreenBound.h"
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameTimer.h"
+#include "game/Scripts/GamePlay/SceneController/Room/IFillShadowGameHint.h"
+#include "game/Scripts/GamePlay/SceneController/Room/IFillShadowGameMode.h"
 #include "game/Scripts/GamePlay/SceneController/Room/IFillShadowTimesUp.h"
+#include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
+#include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
+#include "game/Scripts/UI/Room/UIDecoScroll.h"
 #include "game/Scripts/UI/Room/UIDecoScrollItem.h"
 #include "host/core/Behaviour.h"
 #include "host/core/Event.h"
@@ -25,25 +33,13 @@
 #include "host/input/GestureRecognizer.h"
 #include "host/math/Vector2.h"
 #include "host/math/Vector3.h"
-
-namespace host {
-class Camera;
-class RectTransform;
-}  // namespace host
+#include "host/render/Camera.h"
+#include "host/ui/RectTransform.h"
+#include "kit/Fingers/FingerEventSystem.h"
+#include "kit/Fingers/OxPanZoom.h"
+#include "kit/Isometric/Deco/Scripts/Areas/AreaManager.h"
 
 namespace velmo {
-
-class AreaManager;
-class FillShadowGameEffect;
-class FillShadowGameScreenBound;
-class FillShadowGameTimer;
-class FingerEventSystem;
-class IFillShadowGameHint;
-class IFillShadowGameMode;
-class OxPanZoom;
-class RoomManager;
-class UIDecoScroll;
-class UISceneRoom;
 
 class FillShadowGame : public host::Behaviour, public IFillShadowTimesUp {
 public:
