@@ -31,6 +31,7 @@
 #include "tests/game/Scripts/GamePlay/SceneController/Room/RoomSceneFixture.h"
 #include "tests/game/Scripts/Network/Controllers/FakePlayerParts.h"
 #include "ui-framework/UI/Scripts/Base/UIManager.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIPopupController.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupManager.h"
 
 namespace velmo {
@@ -119,6 +120,7 @@ protected:
             root->AddComponent<host::GraphicRaycaster>();
             root->AddComponent<host::CanvasGroup>();
             root->AddComponent<RecordingResult>();
+            root->AddComponent<tarn::ui::UIPopupController>();
             return root;
         });
         for (auto* popups : host::GameObject::FindObjectsOfType<tarn::ui::UIPopupManager>())
@@ -194,7 +196,10 @@ protected:
     tarn::ui::UIMessageBox* Offer() {
         Frames(5 * 60);
         auto* box = dynamic_cast<tarn::ui::UIMessageBox*>(tarn::ui::UIManager::Instance()->GetPopup("MessageBox"));
-        return box && box->gameObject()->activeInHierarchy() ? box : nullptr;
+        return box && box->gameObject()->activeInHierarchy() &&
+                       box->VisibilityState() != tarn::ui::VisibilityState::Hidden
+                   ? box
+                   : nullptr;
     }
     std::shared_ptr<UIQLXMessagePopup::Param> OfferParam() {
         auto* box = Offer();
