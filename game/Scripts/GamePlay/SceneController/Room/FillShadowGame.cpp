@@ -106,8 +106,12 @@ void FillShadowGame::FillDecoShadow(const QLXDecoShadow* shadowIn) {
     const QLXDecoShadow shadow = *shadowIn;  // the list entry goes below
     QLXDeco* deco = shadow.Deco();
     if (deco) deco->HideShadow();
-    const auto at = std::find_if(lstDecoShadows_.begin(), lstDecoShadows_.end(),
-                                 [&](const QLXDecoShadow& s) { return &s == shadowIn; });
+    // The entry itself, or the entry of the same deco when a copy was handed in.
+    auto at = std::find_if(lstDecoShadows_.begin(), lstDecoShadows_.end(),
+                           [&](const QLXDecoShadow& s) { return &s == shadowIn; });
+    if (at == lstDecoShadows_.end() && deco)
+        at = std::find_if(lstDecoShadows_.begin(), lstDecoShadows_.end(),
+                          [&](const QLXDecoShadow& s) { return s.Deco() == deco; });
     if (at != lstDecoShadows_.end()) lstDecoShadows_.erase(at);
     if (deco)
         if (auto info = deco->ParseInfo<DecoInfo>()) info->FillIndex = FillCount;

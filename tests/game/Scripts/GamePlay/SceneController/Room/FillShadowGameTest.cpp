@@ -328,6 +328,9 @@ TEST_F(FillShadowGameTest, OutsideNormalModeTheChildrenStayHidden) {
     EXPECT_FALSE(Shadow(7102).Deco()->Spr()->enabled());
     game->FillDecoShadow(nullptr);
     EXPECT_EQ(game->FillCount, 1);
+    const QLXDecoShadow copy = *game->GetShadow(0);  // a silhouette handed in by value leaves the list too
+    game->FillDecoShadow(&copy);
+    EXPECT_EQ(game->ListDecoShadows().size(), 1u);
 }
 
 TEST_F(FillShadowGameTest, TimeUpMidDragDropsTheItemAndAFittingLastDropWins) {
@@ -481,6 +484,34 @@ TEST_F(FillShadowGameTest, TheBarsMoveAndTheSilhouettesHide) {
     EXPECT_EQ(bottom->anchoredPosition().y, 100);
     game->HideAllShadow();
     for (const QLXDecoShadow& s : game->ListDecoShadows()) EXPECT_FALSE(s.Deco()->Spr()->enabled());
+}
+
+TEST_F(FillShadowGameTest, ReplayingTheLostRoomOpensItAgainFromItsAtlas) {
+    WriteTextBundle("101", {{"101", kMap}});
+    TimeUp();
+    auto param = OfferParam();
+    ASSERT_TRUE(param);
+    param->OnMessageBoxActionCallback(MessageBoxAction::Deny);
+    Frames(2);
+    ASSERT_TRUE(Result());
+    const host::Ref<FillShadowGame> before = game;
+    Result()->ActionConfirmPlay();
+    for (int i = 0; i < 120 && (before || !game || game == before); ++i) Frame();
+    EXPECT_FALSE(before) << "the room scene was changed";
+    EXPECT_TRUE(game);
+}
+
+TEST_F(FillShadowGameTest, WithoutARoomOrItsAtlasTheResultAndReplayDoNothing) {
+    game->Replay();  // no atlas "101"
+    Frames(30);
+    EXPECT_TRUE(game) << "still the same scene";
+
+    FillShadowGame::Scene companions = game->scene();
+    companions.sceneManager = {};  // room id 0, as in a wonder
+    game->SetScene(companions);
+    game->ShowResultLoseGame();
+    Frames(2);
+    EXPECT_FALSE(Result());
 }
 
 }  // namespace
