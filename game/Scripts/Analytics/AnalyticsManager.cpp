@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "game/Scripts/Configs/ConfigManager.h"
+#include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Utils/QLXUtil.h"
 #include "game/Scripts/VEYSDK/VEYSDKHandler.h"
 #include "host/core/Debug.h"
@@ -21,7 +23,9 @@ VEYSDKHandler& Handler() {
     return *handler;
 }
 
-void LogError(const std::exception& e) { host::Debug::LogError(std::string("LogEvent Error:") + e.what()); }
+void LogError(const std::exception& e) {
+    host::Debug::LogError(std::string("LogEvent Error:") + e.what());
+}
 
 }  // namespace
 
@@ -67,9 +71,12 @@ void AnalyticsManager::Send(const std::string& eventName, const std::optional<Pa
     }
 }
 
-void AnalyticsManager::LogEvent(const std::string& eventName) { Send(eventName, std::nullopt); }
+void AnalyticsManager::LogEvent(const std::string& eventName) {
+    Send(eventName, std::nullopt);
+}
 
-void AnalyticsManager::LogEvent(const std::string& eventName, const std::string& paramName, std::int64_t value) {
+void AnalyticsManager::LogEvent(const std::string& eventName, const std::string& paramName,
+                                std::int64_t value) {
     LogEvent(eventName, paramName, std::to_string(value));
 }
 
@@ -122,7 +129,12 @@ void AnalyticsManager::LogTutorialStep(const std::string& step) {
     LogEvent(AnalyticEventID::tutorial_step, AnalyticParam::name, step);
 }
 
-void AnalyticsManager::LogLevelStart(int, int) {}
+void AnalyticsManager::LogLevelStart(int chapterId, int roomId) {
+    PlayerDatabase* hub = PlayerDatabase::IsInstanceValid() ? PlayerDatabase::Instance() : nullptr;
+    if (hub && hub->Room().IsCompletedRoom(roomId)) return;
+    LogEvent("level_start", {Param("chapter", chapterId), Param("level_mode", "main"),
+                             Param("level", ConfigManager::ConfigRoom().GetIndexById(roomId))});
+}
 
 void AnalyticsManager::LogClaimRoomTypeReward(int roomTypeId) {
     LogEvent(AnalyticEventID::reward_typeroom, AnalyticParam::id, std::to_string(roomTypeId));

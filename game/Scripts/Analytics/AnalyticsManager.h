@@ -35,9 +35,6 @@ public:
         Param(std::string name, int value);
         Param(std::string name, std::optional<std::string> value);
         Param(std::string name, double value);
-        // Literals are texts, not flags.
-        Param(AnalyticParam name, const char* value) : Param(name, std::optional<std::string>(value)) {}
-        Param(std::string name, const char* value) : Param(std::move(name), std::optional<std::string>(value)) {}
 
         std::string paramName;
         int valueInt = 0;
@@ -59,7 +56,8 @@ public:
     // ---- events ----
     static void LogEvent(const std::string& eventName);
     static void LogEvent(const std::string& eventName, const std::string& paramName, std::int64_t value);
-    static void LogEvent(const std::string& eventName, const std::string& paramName, const std::string& value);
+    static void LogEvent(const std::string& eventName, const std::string& paramName,
+                         const std::string& value);
     static void LogEvent(AnalyticEventID eventId, AnalyticParam param, std::int64_t value);
     static void LogEvent(AnalyticEventID eventId, AnalyticParam param, const std::string& value);
     static void LogEvent(const std::string& eventName, const Params& parameters);

@@ -94,7 +94,8 @@ bool IAPManager::Deliver(const VEYPayParams& params) {
     if (handling.started == 0) return false;
     const std::string orderId = params.orderId.value_or("");
     if (!handling.Handled()) {
-        host::Debug::LogError("The pay result of order \"" + orderId + "\" failed in its handler: delivery not confirmed");
+        host::Debug::LogError("The pay result of order \"" + orderId +
+                              "\" failed in its handler: delivery not confirmed");
         return true;
     }
     ConfirmAfter(std::move(handling.saves), orderId);
@@ -111,7 +112,8 @@ host::Task<> IAPManager::ConfirmAfter(std::vector<host::Task<>> saves, std::stri
         host::Debug::LogError("The grant of order \"" + orderId + "\" was not saved: delivery not confirmed");
         co_return;
     }
-    if (VeySDK::VeySDKManager* facade = VeySDK::VeySDKManager::Instance()) facade->SetPropDeliveredComplete(orderId);
+    if (VeySDK::VeySDKManager* facade = VeySDK::VeySDKManager::Instance())
+        facade->SetPropDeliveredComplete(orderId);
 }
 
 }  // namespace velmo

@@ -65,7 +65,10 @@ private:
     static Inner::Handler Wrap(F handler) {
         return [handler = std::move(handler)](const VEYPayParams& params, Handling& handling) mutable {
             ++handling.started;
-            if constexpr (std::is_void_v<std::invoke_result_t<F&, const VEYPayParams&>>) {
+            using Result = std::invoke_result_t<F&, const VEYPayParams&>;
+            static_assert(std::is_void_v<Result> || std::is_same_v<Result, host::Task<>>,
+                          "a success handler returns nothing or the task of its save");
+            if constexpr (std::is_void_v<Result>) {
                 handler(params);
             } else {
                 handling.saves.push_back(handler(params));

@@ -18,12 +18,8 @@ std::optional<std::string> DecoInfo::ExportToJson(const DecoExportParam&) const 
 }
 
 std::optional<DecoInfo> DecoInfo::FromJson(std::string_view json, std::string* error) {
-    const std::optional<nlohmann::json> parsed = DecoDataReader::Parse(json, error);
+    const std::optional<nlohmann::json> parsed = DecoDataReader::ParseObject(json, error);
     if (!parsed) return std::nullopt;
-    if (!parsed->is_object()) {
-        if (error) *error = "the info is not a JSON object";
-        return std::nullopt;
-    }
     DecoInfo info;
     if (!DecoDataReader::ReadInt(*parsed, "Id", info.Id, error) ||
         !DecoDataReader::ReadInt(*parsed, "Color", info.Color, error) ||

@@ -1,9 +1,15 @@
 #include "game/Scripts/VEYSDK/VEYSDKHandler.h"
 
+#include <map>
+#include <optional>
+#include <stdexcept>
+
 #include "game/Scripts/Analytics/AnalyticsManager.h"
+#include "game/Scripts/Analytics/ResourceSource.h"
 #include "game/Scripts/Common/LingoLocalizationManager.h"
 #include "game/Scripts/Common/QLXDefine.h"
 #include "game/Scripts/IAP/IAPManager.h"
+#include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Utils/QLXUtil.h"
 #include "host/core/Debug.h"
 #include "host/core/Ref.h"
@@ -17,6 +23,11 @@ VeySDK::VeySDKManager& Facade() {
     VeySDK::VeySDKManager* facade = VeySDK::VeySDKManager::Instance();
     if (!facade) throw std::runtime_error("the channel SDK is gone");
     return *facade;
+}
+
+// The registered manager, or none without the "missing" line: callers say what was lost.
+IAPManager* LiveIAPManager() {
+    return IAPManager::IsInstanceValid() ? IAPManager::Instance() : nullptr;
 }
 
 }  // namespace
@@ -46,13 +57,13 @@ void VEYSDKHandler::InitializeLogin() {
 }
 
 void VEYSDKHandler::InitializeIAP() {
-    if (IAPManager* iap = IAPManager::IsInstanceValid() ? IAPManager::Instance() : nullptr)
+    if (IAPManager* iap = LiveIAPManager())
         iap->BuildProductsModelVEYSDK();
     else
         host::Debug::LogError("VEYSDKHandler: no IAPManager, so no product list and no pay results");
     VeySDK::VeySDKManager::_veySDKInterface().OnPayResult = [](int code, const std::string& productId,
-                                                                 const std::string& orderId) {
-        if (IAPManager* iap = IAPManager::IsInstanceValid() ? IAPManager::Instance() : nullptr)
+                                                               const std::string& orderId) {
+        if (IAPManager* iap = LiveIAPManager())
             iap->OnPayResult(code, productId, orderId);
         else
             host::Debug::LogError("Pay result " + std::to_string(code) + " of order \"" + orderId +
@@ -63,14 +74,18 @@ void VEYSDKHandler::InitializeIAP() {
 void VEYSDKHandler::InitializeRedemptionCode() {
     host::Ref<VEYSDKHandler> self(this);
     VeySDK::VeySDKManager::_veySDKInterface().OnRedeemResult =
-        [self](int propNumber, const std::string& propType, const std::string& message, const std::string& list) {
-            if (VEYSDKHandler* handler = self.Get()) handler->OnRedeemResult(propNumber, propType, message, list);
+        [self](int propNumber, const std::string& propType, const std::string& message,
+               const std::string& list) {
+            if (VEYSDKHandler* handler = self.Get())
+                handler->OnRedeemResult(propNumber, propType, message, list);
         };
 }
 
 // ---- ads ----
 
-bool VEYSDKHandler::HasAdsRewardedVideo() { return Facade().IsVideoFlag(); }
+bool VEYSDKHandler::HasAdsRewardedVideo() {
+    return Facade().IsVideoFlag();
+}
 
 void VEYSDKHandler::ShowRewardedVideo(AdsType type, RewardCallback callback) {
     onAdShowSuccess = std::move(callback);
@@ -91,7 +106,9 @@ void VEYSDKHandler::OnAdShowSuccess() {
                                        QLXUtil::EnumName(adsType));
 }
 
-bool VEYSDKHandler::HasAdsInterstitial() { return Facade().IsInterFlag(); }
+bool VEYSDKHandler::HasAdsInterstitial() {
+    return Facade().IsInterFlag();
+}
 
 void VEYSDKHandler::ShowInterstitial(AdsType type) {
     Facade().ShowInters({.onAdShowSuccess = [type] {
@@ -112,32 +129,61 @@ void VEYSDKHandler::HideBannerAd() {
 
 // ---- analytics ----
 
-void VEYSDKHandler::UmCustomeEvent(const std::string& eventId) { Facade().UmCustomeEvent(eventId); }
+void VEYSDKHandler::UmCustomeEvent(const std::string& eventId) {
+    Facade().UmCustomeEvent(eventId);
+}
 
 void VEYSDKHandler::UmCustomeEventDictionary(const std::string& eventId,
                                              const VeySDK::VeySDKManager::EventData& eventData) {
     Facade().UmCustomeEventDictionary(eventId, eventData);
 }
 
-void VEYSDKHandler::SetUserProperty(const std::string& param) { Facade().SetUserProperty(param); }
+void VEYSDKHandler::SetUserProperty(const std::string& param) {
+    Facade().SetUserProperty(param);
+}
 
 // ---- gift codes ----
 
-void VEYSDKHandler::CodeRedemption(const std::string& code) { Facade().GetGift(code); }
+void VEYSDKHandler::CodeRedemption(const std::string& code) {
+    Facade().GetGift(code);
+}
 
 void VEYSDKHandler::OnRedeemResult(int propNumber, const std::string& propType, const std::string& message,
                                    const std::string&) {
-    if (message != "success") {
+    auto alert = [](const char* key, tarn::ui::AlertType type) {
         tarn::ui::UIManager::ShowAlertMessage(
-            LingoLocalizationManager::GetString("txtCouponInvalid", LocalizationCategory::SettingPopup),
-            tarn::ui::AlertType::Error);
+            LingoLocalizationManager::GetString(key, LocalizationCategory::SettingPopup), type);
+    };
+    if (message != "success") {
+        alert("txtCouponInvalid", tarn::ui::AlertType::Error);
         return;
     }
-    tarn::ui::UIManager::ShowAlertMessage(
-        LingoLocalizationManager::GetString("txtCouponValid", LocalizationCategory::SettingPopup),
-        tarn::ui::AlertType::Normal);
-    (void)propNumber;
-    (void)propType;
+    PlayerDatabase* hub = PlayerDatabase::IsInstanceValid() ? PlayerDatabase::Instance() : nullptr;
+    const std::optional<Grant> grant = GrantOf(propType);
+    if (!grant || propNumber <= 0 || !hub) {
+        host::Debug::LogError("Gift code answer not granted: prop type \"" + propType + "\", number " +
+                              std::to_string(propNumber) + (hub ? "" : ", no player data"));
+        alert("txtCouponInvalid", tarn::ui::AlertType::Error);
+        return;
+    }
+    alert("txtCouponValid", tarn::ui::AlertType::Normal);
+    if (!(*grant)(*hub, propNumber, QLXUtil::EnumName(ResourceSource::RedemptionCode)))
+        host::Debug::LogError("Gift code grant of " + std::to_string(propNumber) + " \"" + propType +
+                              "\" was refused");
+}
+
+std::optional<VEYSDKHandler::Grant> VEYSDKHandler::GrantOf(const std::string& propType) {
+    using Source = const std::string&;
+    static const std::map<std::string, Grant, std::less<>> grants = {
+        {"tmkqdjq", [](PlayerDatabase& db, int n, Source s) { return db.Properties().AddVoucher(n, s); }},
+        {"tmkqjb", [](PlayerDatabase& db, int n, Source s) { return db.Properties().AddCoin(n, s); }},
+        {"tmkqzs", [](PlayerDatabase& db, int n, Source s) { return db.Properties().AddGem(n, s); }},
+        {"tmkqtl", [](PlayerDatabase& db, int n, Source s) { return db.Energy().AddEnergy(n, s); }},
+        {"tmkqmt", [](PlayerDatabase& db, int n, Source s) { return db.Properties().AddWood(n, s); }},
+    };
+    const auto found = grants.find(propType);
+    if (found == grants.end()) return std::nullopt;
+    return found->second;
 }
 
 }  // namespace velmo

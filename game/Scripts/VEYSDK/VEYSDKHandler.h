@@ -11,6 +11,7 @@
 // it earned. At quit it tells the channel the game exits.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "game/Scripts/VEYSDK/AdsType.h"
@@ -18,6 +19,8 @@
 #include "ui-framework/Utils/ManualSingletonActor.h"
 
 namespace velmo {
+
+class PlayerDatabase;
 
 class VEYSDKHandler : public tarn::ManualSingletonActor<VEYSDKHandler> {
 public:
@@ -43,7 +46,8 @@ public:
 
     // ---- analytics, unchanged to the facade ----
     void UmCustomeEvent(const std::string& eventId);
-    void UmCustomeEventDictionary(const std::string& eventId, const VeySDK::VeySDKManager::EventData& eventData);
+    void UmCustomeEventDictionary(const std::string& eventId,
+                                  const VeySDK::VeySDKManager::EventData& eventData);
     void SetUserProperty(const std::string& param);
 
     // ---- gift codes: the answer reaches OnRedeemResult ----
@@ -71,6 +75,11 @@ public:
 protected:
     void Start() override;
     void OnApplicationQuit() override;
+
+private:
+    // A gift code's grant of n units with the source text; false when the part refused it.
+    using Grant = std::function<bool(PlayerDatabase&, int n, const std::string& source)>;
+    static std::optional<Grant> GrantOf(const std::string& propType);
 };
 
 }  // namespace velmo

@@ -134,7 +134,7 @@ host::Task<> PlayerDatabase::Init(ProgressCallback progressCallback, DoneCallbac
                                             &IAP(),  &Notification(), &Challenge(), &Findout()};
     std::vector<host::Task<>> tasks;
     tasks.reserve(order.size());
-    for (PlayerPart* part : order) tasks.push_back(part->Init());
+    for (PlayerPart* part : order) tasks.push_back(part->StartInit());
 
     std::function<void(const std::vector<host::Task<>>&)> report;
     if (progressCallback)
@@ -248,6 +248,13 @@ bool PlayerDatabase::AddAResource(const QLXItem& item, const std::string& source
 
 bool PlayerDatabase::AddAResource(const QLXItem* item, const std::string& source, bool instantSave) {
     if (!item) return false;
+    const bool roomGrant =
+        item->Type == ItemType::Room || item->Type == ItemType::RoomType || item->Type == ItemType::RoomTheme;
+    // A completion answers nothing: a room part that could not read its records would record none.
+    if (roomGrant && Room().IsLoadFailed()) {
+        host::Debug::LogError("PlayerDatabase: a room grant refused: " + Room().LoadFailure());
+        return false;
+    }
     const int count = item->Count;
     switch (item->Type) {
         case ItemType::Coin:

@@ -10,6 +10,11 @@ std::string PlayerPart::LoadFailure() const {
     return keys.empty() ? std::string() : "the save entry " + keys + " could not be read";
 }
 
+host::Task<> PlayerPart::StartInit() {
+    initTask_ = Init();
+    return initTask_;
+}
+
 bool PlayerPart::RefuseChange(std::string_view operation) const {
     const std::string why = IsLoadFailed() ? LoadFailure() : "its records are not loaded";
     host::Debug::LogError(name_ + ": " + std::string(operation) + " refused: " + why);

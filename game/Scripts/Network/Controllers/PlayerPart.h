@@ -13,6 +13,7 @@
 //
 // A missing entry is not a failure: the loader gives a new record with its defaults.
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -33,6 +34,11 @@ public:
 
     // Loads the part's records and makes it ready; a part on the tick subscribes at its end.
     virtual host::Task<> Init() = 0;
+    // Init as the hub starts it: the task is kept, so that a part that needs another one loaded first can
+    // wait for it (the hub starts every part together).
+    host::Task<> StartInit();
+    // The task of the last StartInit; a completed one before any.
+    const host::Task<>& InitTask() const { return initTask_; }
 
     // The hub's name of the part ("Inventory", "Room", ...), used in its log lines.
     const std::string& Name() const { return name_; }
@@ -57,10 +63,14 @@ protected:
     bool RefuseChange(std::string_view operation) const;
     // Records whether the entry of the key was read at its last load.
     void MarkRead(const std::string& identifier, bool readable);
+    // Expires when the part is destroyed: a routine of the part checks it after each wait.
+    std::weak_ptr<void> Alive() const { return alive_; }
 
 private:
     std::string name_;
     std::set<std::string> unreadable_;
+    host::Task<> initTask_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 template <class T>

@@ -14,19 +14,21 @@ host::Ref<CofferSaveLoader>& Loader() {
 }
 }  // namespace
 
-void BaseModel::SaveLocal() {
-    MarkDirty(true);
+host::Task<> BaseModel::SaveLocal() {
+    return MarkDirty(true);
 }
 
-void BaseModel::MarkDirty(bool instantSave) {
+host::Task<> BaseModel::MarkDirty(bool instantSave) {
     RunVersion = Version + 1;
-    if (!instantSave) return;
+    if (!instantSave) return host::CompletedTask();
     CofferSaveLoader* loader = SaveLoader();
     if (!loader) {
         host::Debug::LogError("No save loader: \"" + Identifier + "\" was not saved");
-        return;
+        host::TaskCompletionSource<> unsaved;
+        unsaved.TrySetFaulted();
+        return unsaved.GetTask();
     }
-    loader->SaveModel(*this);  // nobody waits: the loader has taken the record's JSON already
+    return loader->SaveModel(*this);  // the loader has taken the record's JSON already
 }
 
 host::Task<> BaseModel::Delete() const {

@@ -4,7 +4,8 @@
 // change is unsaved. The loader sets `Identifier`, the entry's key, on every load.
 //
 //   model.Coin += 10;
-//   model.SaveLocal();  // hands the record to the save loader; nobody waits for the write
+//   model.SaveLocal();  // hands the record to the save loader; nobody has to wait for the write
+//   co_await model.SaveLocal();  // ... unless what comes next needs the record on disk first
 //
 // A record derives through Model<Self> (Model.h), which writes and reads it through its JSON field list.
 
@@ -30,9 +31,11 @@ public:
     virtual ~BaseModel() = default;
 
     // The save used by every part: MarkDirty(true).
-    void SaveLocal();
+    host::Task<> SaveLocal();
     // Raises RunVersion to Version + 1; with instantSave, hands the record to the save loader at once.
-    void MarkDirty(bool instantSave);
+    // The result is the loader's save: it completes once the entry is on disk (at once when nothing is
+    // written), faulted when the write failed.
+    host::Task<> MarkDirty(bool instantSave);
     void ClearDirty() { Version = RunVersion; }
     bool IsDirty() const { return Version != RunVersion; }
     // Deletes the entry under Identifier, with the store's default settings.

@@ -12,6 +12,10 @@ HiveRoomModel::HiveRoomModel(int index, int posX, int posY,
       ListGroupId(groupIds.value_or(std::vector<std::string>{})),
       DecoJson(std::move(decoJson)) {}
 
+HiveRoomCloneModel HiveRoomModel::ToClone() const {
+    return HiveRoomCloneModel{Index, PosX, PosY, ListGroupId, DecoJson};
+}
+
 std::vector<JsonField<HiveRoomModel>> HiveRoomModel::JsonFields() {
     using M = HiveRoomModel;
     return WithBaseFields<M>({JsonMember<&M::Index, M>("Index"), JsonMember<&M::PosX, M>("PosX"),

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Scripts/Network/Models/HiveRoomCloneModel.h"
 #include "game/Scripts/Network/Models/Model.h"
 
 namespace velmo {
@@ -21,6 +22,9 @@ struct HiveRoomModel : Model<HiveRoomModel> {
     // No group ids (none) leaves the list empty.
     HiveRoomModel(int index, int posX, int posY, const std::optional<std::vector<std::string>>& groupIds,
                   std::string decoJson);
+
+    // A plain copy for the home editor.
+    HiveRoomCloneModel ToClone() const;
 
     static std::vector<JsonField<HiveRoomModel>> JsonFields();
 };

@@ -22,7 +22,7 @@ IAPModel::IAPHistory::IAPHistory(std::string productId, std::string rewards, std
 std::vector<JsonField<IAPModel::IAPHistory>> IAPModel::IAPHistory::JsonFields() {
     return {JsonMember<&IAPHistory::ProductId>("ProductId"), JsonMember<&IAPHistory::Date>("Date"),
             JsonMember<&IAPHistory::Rewards>("Rewards"), JsonMember<&IAPHistory::Success>("Success"),
-            JsonMember<&IAPHistory::FailReason>("FailReason")};
+            JsonMember<&IAPHistory::FailReason>("FailReason"), JsonMember<&IAPHistory::OrderId>("OrderId")};
 }
 
 std::vector<JsonField<IAPModel>> IAPModel::JsonFields() {

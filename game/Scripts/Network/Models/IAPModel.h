@@ -12,13 +12,15 @@ namespace velmo {
 
 struct IAPModel : Model<IAPModel> {
     // One purchase attempt. Date is the attempt's UTC seconds in decimal digits; Rewards is the shop row's
-    // item-list text.
+    // item-list text. OrderId is the channel's order of a pay result (empty in older saves and for results
+    // that named none): the ledger grants each order once.
     struct IAPHistory {
         std::string ProductId;
         std::string Date;
         std::string Rewards;
         bool Success = false;
         std::string FailReason;
+        std::string OrderId;
 
         IAPHistory() = default;
         // A purchase made now.

@@ -89,18 +89,19 @@ TEST_F(Analytics, EveryFormSendsTheEventNameWithItsParametersInListOrder) {
     AnalyticsManager::LogEvent(AnalyticEventID::buy_bonus_time, AnalyticParam::id, 100012);
     AnalyticsManager::LogEvent(AnalyticEventID::ads_watch, AnalyticParam::type, "Free_Coin");
     AnalyticsManager::LogEvent("level_end", {{"level", 12}, {"level_mode", "main"}, {"success", "true"}});
-    AnalyticsManager::LogEvent(AnalyticEventID::reward_room, {{AnalyticParam::type, "isAds: True"},
-                                                               {AnalyticParam::id, 100001}});
-    EXPECT_EQ(Events(), (Strings{
-                            "UmCustomEvent(edit_hive_room,<none>)",
-                            "UmCustomEvent(open_shop,{})",
-                            "UmCustomEvent(hint_room,{\"value\":\"9000000000\"})",
-                            "UmCustomEvent(social_tap,{\"type\":\"Discord\"})",
-                            "UmCustomEvent(buy_bonus_time,{\"id\":\"100012\"})",
-                            "UmCustomEvent(ads_watch,{\"type\":\"Free_Coin\"})",
-                            "UmCustomEvent(level_end,{\"level\":\"12\",\"level_mode\":\"main\",\"success\":\"true\"})",
-                            "UmCustomEvent(reward_room,{\"type\":\"isAds: True\",\"id\":\"100001\"})",
-                        }));
+    AnalyticsManager::LogEvent(AnalyticEventID::reward_room,
+                               {{AnalyticParam::type, "isAds: True"}, {AnalyticParam::id, 100001}});
+    EXPECT_EQ(Events(),
+              (Strings{
+                  "UmCustomEvent(edit_hive_room,<none>)",
+                  "UmCustomEvent(open_shop,{})",
+                  "UmCustomEvent(hint_room,{\"value\":\"9000000000\"})",
+                  "UmCustomEvent(social_tap,{\"type\":\"Discord\"})",
+                  "UmCustomEvent(buy_bonus_time,{\"id\":\"100012\"})",
+                  "UmCustomEvent(ads_watch,{\"type\":\"Free_Coin\"})",
+                  "UmCustomEvent(level_end,{\"level\":\"12\",\"level_mode\":\"main\",\"success\":\"true\"})",
+                  "UmCustomEvent(reward_room,{\"type\":\"isAds: True\",\"id\":\"100001\"})",
+              }));
     EXPECT_TRUE(log->Texts(host::LogType::Error).empty());
 }
 
@@ -142,13 +143,14 @@ TEST_F(Analytics, WithoutTheHandlerEventsAndPropertiesAreDroppedWithAnErrorLineE
     AnalyticsManager::LogEvent("edit_hive_room");
     AnalyticsManager::SetUserProperties("u", {{"coin", "1"}});
     EXPECT_TRUE(fake->calls.empty());
-    EXPECT_EQ(log->Texts(host::LogType::Error), (Strings{"LogEvent Error:no VEYSDKHandler",
-                                                         "LogEvent Error:no VEYSDKHandler"}));
+    EXPECT_EQ(log->Texts(host::LogType::Error),
+              (Strings{"LogEvent Error:no VEYSDKHandler", "LogEvent Error:no VEYSDKHandler"}));
 }
 
 TEST_F(Analytics, UserPropertiesGoOutOneByOneInEntryOrder) {
     fake->calls.clear();
-    AnalyticsManager::SetUserProperties("dev-9", {{"coin", "300"}, {"gem", "0"}, {"country", "United States"}});
+    AnalyticsManager::SetUserProperties("dev-9",
+                                        {{"coin", "300"}, {"gem", "0"}, {"country", "United States"}});
     EXPECT_EQ(fake->calls, (Strings{"setUserProperty(dev-9_coin_300)", "setUserProperty(dev-9_gem_0)",
                                     "setUserProperty(dev-9_country_United States)"}));
 }
@@ -160,7 +162,8 @@ TEST_F(Analytics, AdEventsCountViewsAndSendEachMilestoneOnceWithTheAdPastIt) {
             if (e.find("add_view_min_") != std::string::npos) sent.push_back(e);
         return sent;
     };
-    for (int ad = 1; ad <= 5; ++ad) AnalyticsManager::LogAdsEvent(AnalyticEventID::ads_inters, AnalyticParam::context, "End_Game");
+    for (int ad = 1; ad <= 5; ++ad)
+        AnalyticsManager::LogAdsEvent(AnalyticEventID::ads_inters, AnalyticParam::context, "End_Game");
     EXPECT_TRUE(milestones().empty());
     EXPECT_EQ(host::PlayerPrefs::GetInt("AdViewCount"), 5);
 
@@ -171,8 +174,10 @@ TEST_F(Analytics, AdEventsCountViewsAndSendEachMilestoneOnceWithTheAdPastIt) {
         << "the ad's own event first";
     EXPECT_EQ(host::PlayerPrefs::GetInt("AdViewMin_5"), 1);
 
-    for (int ad = 7; ad <= 11; ++ad) AnalyticsManager::LogAdsEvent(AnalyticEventID::ads_inters, AnalyticParam::context, "End_Game");
-    EXPECT_EQ(milestones(), (Strings{"UmCustomEvent(add_view_min_5,<none>)", "UmCustomEvent(add_view_min_10,<none>)"}));
+    for (int ad = 7; ad <= 11; ++ad)
+        AnalyticsManager::LogAdsEvent(AnalyticEventID::ads_inters, AnalyticParam::context, "End_Game");
+    EXPECT_EQ(milestones(),
+              (Strings{"UmCustomEvent(add_view_min_5,<none>)", "UmCustomEvent(add_view_min_10,<none>)"}));
 
     // A count from an earlier run that already passed 20 sends the missing milestone once.
     host::PlayerPrefs::SetInt("AdViewCount", 40);

@@ -136,7 +136,8 @@ TEST_F(Purchases, AHandlerThatHandsBackNothingIsConfirmedOnceItRan) {
 
 TEST_F(Purchases, AHandlerThatThrowsConfirmsNothing) {
     StartGlue();
-    iap->OnIAPProcessSuccess += [](const VEYPayParams&) -> host::Task<> { throw std::runtime_error("broken"); };
+    iap->OnIAPProcessSuccess +=
+        [](const VEYPayParams&) -> host::Task<> { throw std::runtime_error("broken"); };
     fake->OnPayResult(0, "pack.big", "order-3");
     EXPECT_TRUE(Confirmed().empty());
 }
@@ -165,7 +166,8 @@ TEST_F(Purchases, ADuplicateResultIsPassedOnAndConfirmedAgain) {
     fake->OnPayResult(0, "pack.gems", "order-1");
     fake->OnPayResult(0, "pack.gems", "order-1");
     EXPECT_EQ(granted, (Strings{"pack.gems/order-1", "pack.gems/order-1"}));
-    EXPECT_EQ(Confirmed(), (Strings{"SetPropDeliveredComplete(order-1)", "SetPropDeliveredComplete(order-1)"}));
+    EXPECT_EQ(Confirmed(),
+              (Strings{"SetPropDeliveredComplete(order-1)", "SetPropDeliveredComplete(order-1)"}));
 }
 
 TEST_F(Purchases, ResultsWithoutASubscriberAreHeldAndRaisedInOrderWhenOneComes) {
@@ -181,7 +183,8 @@ TEST_F(Purchases, ResultsWithoutASubscriberAreHeldAndRaisedInOrderWhenOneComes) 
     EXPECT_TRUE(granted.empty()) << "raised in the next frame, not inside the subscription";
     Frame();
     EXPECT_EQ(granted, (Strings{"pack.gems/order-1", "pack.big/order-2"}));
-    EXPECT_EQ(Confirmed(), (Strings{"SetPropDeliveredComplete(order-1)", "SetPropDeliveredComplete(order-2)"}));
+    EXPECT_EQ(Confirmed(),
+              (Strings{"SetPropDeliveredComplete(order-1)", "SetPropDeliveredComplete(order-2)"}));
     EXPECT_EQ(iap->HeldResultCount(), 0u);
 
     fake->OnPayResult(0, "pack.starter", "order-3");

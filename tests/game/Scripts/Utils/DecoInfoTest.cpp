@@ -79,5 +79,23 @@ TEST(HiveDecoInfo, ExportsIdColorAndGroupIdOnlyWhenTheyApply) {
     }
 }
 
+TEST(HiveDecoInfo, ReadsIdColorAndGroupIdAndRefusesMembersOfTheWrongKind) {
+    std::string error;
+    std::optional<HiveDecoInfo> info = HiveDecoInfo::FromJson(R"({"Id":2201001,"Color":3,"GroupId":"g_1","X":1})");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->Id, 2201001);
+    EXPECT_EQ(info->Color, 3);
+    EXPECT_EQ(info->GroupId, "g_1");
+    info = HiveDecoInfo::FromJson(R"({"Id":5})");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->Color, 0);
+    EXPECT_EQ(info->GroupId, "");
+    for (const char* bad : {"", "7", R"({"Id":"5"})", R"({"Color":1.5})", R"({"GroupId":3})"}) {
+        error.clear();
+        EXPECT_FALSE(HiveDecoInfo::FromJson(bad, &error)) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
+}
+
 }  // namespace
 }  // namespace velmo

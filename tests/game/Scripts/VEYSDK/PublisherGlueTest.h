@@ -9,6 +9,7 @@
 #include "game/Scripts/IAP/IAPManager.h"
 #include "game/Scripts/VEYSDK/VEYSDKHandler.h"
 #include "host/core/GameObject.h"
+#include "tests/game/Scripts/VEYSDK/AlertReader.h"
 #include "tests/publisher-sdk/support/SdkTest.h"
 
 namespace velmo::testing {
@@ -44,7 +45,11 @@ public:
         return events;
     }
 
+    void BuildUiRoot() { uiRoot = BuildSampleUiRoot(*engine); }
+    std::vector<std::string> Alerts() { return ShownAlerts(uiRoot); }
+
     VeySDK::VeySDKManager* facade = nullptr;
+    host::GameObject* uiRoot = nullptr;
     IAPManager* iap = nullptr;
     VEYSDKHandler* handler = nullptr;
 };

@@ -41,7 +41,8 @@ TEST_F(Handler, OnTheNoAdBackEndTheLogInAnswersBeforeTheHandlerIsOn) {
     go->AddComponent<VEYSDKHandler>();
     Frame();
     EXPECT_TRUE(VeySDK::VeySDKManager::Instance()->IsLogin);
-    for (const std::string& line : log->Texts()) EXPECT_EQ(line.rfind("Login Success: ", 0), std::string::npos);
+    for (const std::string& line : log->Texts())
+        EXPECT_EQ(line.rfind("Login Success: ", 0), std::string::npos);
 }
 
 TEST_F(Handler, AnEarnedVideoPaysTheChannelAmountAndAFifthThenLogsTheRewardedAd) {
@@ -51,8 +52,9 @@ TEST_F(Handler, AnEarnedVideoPaysTheChannelAmountAndAFifthThenLogsTheRewardedAd)
     };
     StartGlue();
     fake->onShowReward = [this] { fake->OnRewardVideo("1"); };
-    for (const Case& c : {Case{AdsType::Free_Coin, 1200}, Case{AdsType::Free_Gem, 6}, Case{AdsType::Free_Hint, 2},
-                          Case{AdsType::Bonus_Time, 36}, Case{AdsType::Replay, 0}}) {
+    for (const Case& c :
+         {Case{AdsType::Free_Coin, 1200}, Case{AdsType::Free_Gem, 6}, Case{AdsType::Free_Hint, 2},
+          Case{AdsType::Bonus_Time, 36}, Case{AdsType::Replay, 0}}) {
         fake->calls.clear();
         std::vector<int> paid;
         handler->ShowRewardedVideo(c.type, [&](int amount) {
@@ -62,7 +64,8 @@ TEST_F(Handler, AnEarnedVideoPaysTheChannelAmountAndAFifthThenLogsTheRewardedAd)
         EXPECT_EQ(paid, std::vector<int>{c.paid}) << static_cast<int>(c.type);
         EXPECT_EQ(handler->adsType, c.type);
         ASSERT_FALSE(Events().empty());
-        EXPECT_EQ(Events()[0], "UmCustomEvent(ads_rewarded,{\"context\":\"" + QLXUtil::EnumName(c.type) + "\"})");
+        EXPECT_EQ(Events()[0],
+                  "UmCustomEvent(ads_rewarded,{\"context\":\"" + QLXUtil::EnumName(c.type) + "\"})");
     }
     EXPECT_EQ(host::PlayerPrefs::GetInt("AdViewCount"), 5);
     EXPECT_EQ(timeScale(), 1);
@@ -84,7 +87,8 @@ TEST_F(Handler, ALaterVideoReplacesTheCallbackOfOneThatNeverAnswered) {
     StartGlue();
     Strings heard;
     handler->ShowRewardedVideo(AdsType::Free_Coin, [&](int) { heard.push_back("first"); });
-    handler->ShowRewardedVideo(AdsType::Free_Gem, [&](int amount) { heard.push_back("second " + std::to_string(amount)); });
+    handler->ShowRewardedVideo(AdsType::Free_Gem,
+                               [&](int amount) { heard.push_back("second " + std::to_string(amount)); });
     fake->OnRewardVideo("1");
     EXPECT_EQ(heard, Strings{"second 6"});
 }

@@ -96,6 +96,15 @@ std::optional<json> DecoDataReader::Parse(std::string_view text, std::string* er
     return std::nullopt;
 }
 
+std::optional<json> DecoDataReader::ParseObject(std::string_view text, std::string* error) {
+    std::optional<json> parsed = Parse(text, error);
+    if (parsed && !parsed->is_object()) {
+        Fail(error, "the info is not a JSON object");
+        return std::nullopt;
+    }
+    return parsed;
+}
+
 std::optional<DecoDataArray> DecoDataReader::ReadRecord(const json& record, std::string* error) {
     if (!record.is_object()) {
         Fail(error, "a record is not an object");

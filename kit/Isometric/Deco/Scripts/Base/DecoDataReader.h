@@ -45,6 +45,8 @@ public:
     // A JSON text parsed; none with the parser's message in `error`, or for a text nested deeper than
     // kMaxDepth.
     static std::optional<nlohmann::json> Parse(std::string_view text, std::string* error);
+    // The same for a text that must be one JSON object (a deco info): none, with why, for anything else.
+    static std::optional<nlohmann::json> ParseObject(std::string_view text, std::string* error);
 };
 
 }  // namespace velmo

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "game/Scripts/Common/QLXDefine.h"
+#include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "host/core/GameObject.h"
 #include "host/storage/PlayerPrefs.h"
+#include "tests/game/Scripts/Configs/ConfigFixtureTables.h"
 #include "tests/game/Scripts/Network/Controllers/PlayerDatabaseFixture.h"
 #include "tests/game/Scripts/Network/SyncData/RecordFiles.h"
 #include "tutorial-base/Tutorial/Basic/TutorialManager.h"
@@ -46,7 +49,8 @@ TEST_F(PlayerDataFlow, AFirstStartLoadsTicksAndSavesAndARestartFindsItAsLeft) {
     EXPECT_TRUE(hub->AddAResource(QLXItem(ItemType::Deco, "1000000", 2), "Gacha"));
     tutorialEngine->OnFinishStep.Invoke("FirstRoom_Drag");
     tutorialEngine->OnFinishBigStep.Invoke("FirstRoom");
-    EXPECT_EQ(Events(), (std::vector<std::string>{R"(UmCustomEvent(tutorial_step,{"name":"FirstRoom_Drag"}))"}));
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{R"(UmCustomEvent(tutorial_step,{"name":"FirstRoom_Drag"}))"}));
     Run(2000, 50);
     Settle();
     const int counted = host::PlayerPrefs::GetInt(QLXDefine::KeyCountMinutePass);
@@ -92,10 +96,16 @@ TEST_F(PlayerDataFlow, AnUnreadableSaveFailsTheStartAndStaysByteIdentical) {
          QLXItem(ItemType::Deco, "1000000", 1)},
         {"a member of the wrong type", "InventoryModel", R"({"AllItems":{"1000000":"three"}})", "Inventory",
          QLXItem(ItemType::Deco, "1000000", 1)},
+        {"bad room JSON", "RoomModel", R"({"AllRoomDatas":{"100000":{"Id":)", "Room",
+         QLXItem(ItemType::Room, "100000", 1)},
+        {"a room of the wrong type", "RoomModel", R"({"AllRoomDatas":{"100000":"done"}})", "Room",
+         QLXItem(ItemType::RoomType, "510010", 1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
+        std::filesystem::remove_all(SaveFolder());
+        ConfigManager::ConfigRoom().LoadFromString(testing::FixtureTables().at("ConfigRoom"));
         Put(c.key, c.record);
         const std::string before = FileText(c.key);
         StartGame();

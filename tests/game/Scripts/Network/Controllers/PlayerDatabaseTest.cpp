@@ -394,6 +394,20 @@ TEST_F(PlayerDatabaseReload, AFailedPartReloadHidesTheBlockerFaultsAndOpensNothi
     EXPECT_TRUE(Logged("the part Hive did not load"));
 }
 
+TEST_F(PlayerDatabaseTest, ARoomGrantIsRefusedWhileTheRoomRecordsAreUnreadable) {
+    MakeFakeHub({{"Room", {InitOutcome::Unreadable, 0}}});
+    ConfigManager::ConfigRoom().LoadFromString(testing::FixtureTables().at("ConfigRoom"));
+    StartInit();
+    Run(300);
+    journal->clear();
+    for (const QLXItem& item :
+         {QLXItem(ItemType::Room, "100000", 1), QLXItem(ItemType::RoomType, "510010", 1),
+          QLXItem(ItemType::RoomTheme, "520010", 1)})
+        EXPECT_FALSE(hub->AddAResource(item, "Cheat"));
+    EXPECT_TRUE(journal->empty());
+    EXPECT_TRUE(Logged("a room grant refused: the save entry \"RoomModel\" could not be read"));
+}
+
 TEST_F(PlayerDatabaseTest, NullOrEmptyItemsAreRefused) {
     PlayerDatabase& db = MakeFakeHub();
     EXPECT_FALSE(db.AddAResource(nullptr, "Shop"));

@@ -188,11 +188,13 @@ TEST_F(ModelsTest, EveryRecordWritesItsPinnedEntryAndReadsItBack) {
              failed.Date = "1798761600";
              failed.Rewards = "1_500;";
              failed.FailReason = "cancelled";
+             failed.OrderId = "GPA.3301-1";
              m.History.push_back(failed);
              return m.ToEntry();
          },
          R"({"Identifier":"","Version":0,"RunVersion":0,"AllPurchases":{"pack_1":2},"History":[{"ProductId":"pack_1",
-             "Date":"1798761600","Rewards":"1_500;","Success":false,"FailReason":"cancelled"}],"CountDay":0})",
+             "Date":"1798761600","Rewards":"1_500;","Success":false,"FailReason":"cancelled","OrderId":"GPA.3301-1"}],
+             "CountDay":0})",
          RoundTrip<IAPModel>},
         {"NotificationModel", [] { return NotificationModel().ToEntry(); },
          R"({"Identifier":"","Version":0,"RunVersion":0})", RoundTrip<NotificationModel>},
@@ -367,6 +369,30 @@ TEST_F(ModelsTest, PurchaseHistoryEntriesAreDatedNowInDecimalSeconds) {
     const IAPModel::IAPHistory empty;
     EXPECT_TRUE(empty.Date.empty());
     EXPECT_FALSE(empty.Success);
+}
+
+TEST_F(ModelsTest, PurchaseHistoryFromBeforeOrderIdsReadsWithoutOne) {
+    IAPModel model;
+    from_json(json::parse(R"({"History":[{"ProductId":"pack_1","Date":"1","Rewards":"1_500;","Success":true,
+                                          "FailReason":null}]})"),
+              model);
+    ASSERT_EQ(model.History.size(), 1u);
+    EXPECT_EQ(model.History[0].OrderId, "");
+    EXPECT_TRUE(model.History[0].Success);
+}
+
+TEST_F(ModelsTest, AHomeRoomsCloneSharesNothingWithItsRecord) {
+    HiveRoomModel room(4, -30, -26, std::vector<std::string>{"2201001_0", "2301001_0"}, R"({"1":[]})");
+    HiveRoomCloneModel clone = room.ToClone();
+    EXPECT_EQ(clone.Index, 4);
+    EXPECT_EQ(clone.PosX, -30);
+    EXPECT_EQ(clone.PosY, -26);
+    EXPECT_EQ(clone.GroupIds, room.ListGroupId);
+    EXPECT_EQ(clone.DecoJson, room.DecoJson);
+    clone.GroupIds.push_back("x");
+    room.ListGroupId.clear();
+    EXPECT_EQ(clone.GroupIds.size(), 3u);
+    EXPECT_TRUE(room.ListGroupId.empty());
 }
 
 TEST_F(ModelsTest, DirtyFollowsTheTwoVersions) {

@@ -313,6 +313,32 @@ protected:
     std::shared_ptr<host::FaultInjectingFileSystem> disk;
 };
 
+TEST_F(CofferSaveLoaderFaultTest, ASavesTaskCompletesOnceOnDiskAndFaultsWhenTheWriteFails) {
+    using Fault = host::FaultInjectingFileSystem::Fault;
+    Restart(disk = std::make_shared<host::FaultInjectingFileSystem>());
+    auto energy = Load<EnergyModel>("EnergyModel");
+    ASSERT_TRUE(energy);
+    energy->Energy = 3;
+    host::Task<> saved = energy->SaveLocal();
+    EXPECT_FALSE(saved.IsCompleted());
+    AwaitDone(saved);
+    EXPECT_FALSE(saved.IsFaulted());
+    EXPECT_EQ(Stored("EnergyModel")->at("Energy"), 3);
+
+    for (std::size_t at = 0; at < 8; ++at) disk->InjectFault(at, Fault::Error);
+    energy->Energy = 4;
+    host::Task<> failed = energy->SaveLocal();
+    AwaitDone(failed);
+    EXPECT_TRUE(failed.IsFaulted());
+
+    // A clean record writes nothing and is done at once; without a loader nothing is written.
+    EXPECT_FALSE(energy->IsDirty());
+    EXPECT_TRUE(loader->SaveModel(*energy).IsCompleted());
+    EXPECT_TRUE(energy->MarkDirty(false).IsCompleted());
+    BaseModel::SetSaveLoader({});
+    EXPECT_TRUE(energy->SaveLocal().IsFaulted());
+}
+
 // Whatever a failing disk does to a save, the next start reads the old record or the new one.
 TEST_F(CofferSaveLoaderFaultTest, EveryFailedSaveEndsInTheOldOrTheNewRecord) {
     using Fault = host::FaultInjectingFileSystem::Fault;
