@@ -111,6 +111,10 @@ void UIDecoScrollItem::SetReferences(IFillShadowGameHint* hint, UIDecoScroll* tr
     tray_ = tray;
 }
 
+host::Image* UIDecoScrollItem::Icon() const { return icon_.Get(); }
+host::Image* UIDecoScrollItem::Tick() const { return tick_.Get(); }
+host::RectTransform* UIDecoScrollItem::Background() const { return background_.Get(); }
+
 ImageColorEffect* UIDecoScrollItem::ColorEffect() const { return colorEffect_.Get(); }
 
 UIDecoScroll* UIDecoScrollItem::Tray() const { return tray_.Get(); }
