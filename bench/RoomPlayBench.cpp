@@ -22,10 +22,8 @@ namespace {
 using velmo::QLXDeco;
 using velmo::QLXDecoShadow;
 
-void BM_IsFitOneDragAgainst200Silhouettes(benchmark::State& state) {
-    host::Engine engine{
-        host::Engine::Options{std::make_unique<host::NullBackend>(), std::make_shared<host::ManualClock>()}};
-    velmo::testing::RoomPlayDecos decos;
+// 200 silhouettes on a grid; every 40th is of the dragged table, in another direction.
+std::vector<QLXDecoShadow> Silhouettes200(velmo::testing::RoomPlayDecos& decos) {
     std::vector<QLXDecoShadow> shadows;
     shadows.reserve(200);
     for (int i = 0; i < 200; ++i) {
@@ -35,6 +33,14 @@ void BM_IsFitOneDragAgainst200Silhouettes(benchmark::State& state) {
         QLXDeco* deco = decos.Create("table", id, at, same ? 1 + (i / 40) % 3 : 0);
         shadows.emplace_back(deco, id, 0, deco->Spr()->sprite(), 0);
     }
+    return shadows;
+}
+
+void BM_IsFitOneDragAgainst200Silhouettes(benchmark::State& state) {
+    host::Engine engine{
+        host::Engine::Options{std::make_unique<host::NullBackend>(), std::make_shared<host::ManualClock>()}};
+    velmo::testing::RoomPlayDecos decos;
+    const std::vector<QLXDecoShadow> shadows = Silhouettes200(decos);
     QLXDeco* dragged = decos.Create("table", velmo::testing::kTable, {0, 0, 0}, 0);
     int fits = 0;
     for (auto _ : state) {
@@ -59,15 +65,7 @@ void BM_DragFrameOn200DecorationRoom(benchmark::State& state) {
     camera->SetMain(true);
     camera->SetOrthographicSize(8);
     velmo::testing::RoomPlayDecos decos;
-    std::vector<QLXDecoShadow> shadows;
-    shadows.reserve(200);
-    for (int i = 0; i < 200; ++i) {
-        const bool same = i % 40 == 39;
-        const int id = same ? velmo::testing::kTable : 3000 + i;
-        const host::Vector3 at{static_cast<float>(2 + (i % 20)), static_cast<float>(2 + (i / 20) * 2), 0};
-        QLXDeco* deco = decos.Create("table", id, at, same ? 1 + (i / 40) % 3 : 0);
-        shadows.emplace_back(deco, id, 0, deco->Spr()->sprite(), 0);
-    }
+    const std::vector<QLXDecoShadow> shadows = Silhouettes200(decos);
     auto* game = host::GameObject::Create("Game")->AddComponent<velmo::FillShadowGame>();
     game->Init(shadows, false);
     QLXDeco* dragged = decos.Create("table", velmo::testing::kTable, {0, 0, 0}, 0);
