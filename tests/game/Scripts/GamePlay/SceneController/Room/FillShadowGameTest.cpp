@@ -467,6 +467,18 @@ TEST_F(FillShadowGameTest, ADecoThatArrivesAfterItsPanEndedIsDestroyedAndTheItem
     EXPECT_FALSE(game->CurrentDeco());
     EXPECT_EQ(tray->LstInfos.size(), 1u);
     EXPECT_FALSE(panZoom->IsLockedPan);
+
+    // With its theme loaded by now, the same lift makes the deco at once: it was the lift that lost it.
+    Down(from);
+    Move(from + Vector2{0, 20});
+    Move(from + Vector2{0, 60});
+    Move(from + Vector2{0, 90});
+    EXPECT_EQ(Loose(), 1);
+    EXPECT_TRUE(game->CurrentDeco());
+    EXPECT_TRUE(tray->LstInfos.empty());
+    Up(from + Vector2{0, 90});
+    Frames(2);
+    EXPECT_EQ(tray->LstInfos.size(), 1u);
 }
 
 TEST_F(FillShadowGameTest, TheBarsMoveAndTheSilhouettesHide) {
