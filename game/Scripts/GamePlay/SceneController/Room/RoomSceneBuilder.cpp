@@ -12,6 +12,8 @@
 #include "game/Scripts/GamePlay/SceneController/Room/PreloadDecoAtlas.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
 #include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
+#include "game/Scripts/UI/Room/UIDoJumpManager.h"
+#include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
 #include "game/Scripts/UI/Room/UIRoomViewManager.h"
 #include "host/assets/SceneManager.h"
 #include "host/core/GameObject.h"
@@ -228,7 +230,9 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     o.roomViews = o.canvas->gameObject()->AddComponent<UIRoomViewManager>();
     o.roomViews->SetViewManager(viewManager);
     o.timer = BuildClock(canvasTransform);
-    o.pauseOverlay = BuildPauseOverlay(canvasTransform);  // last: drawn over the views and the clock
+    o.pauseOverlay = BuildPauseOverlay(canvasTransform);  // drawn over the views and the clock
+    o.jumps = UIDoJumpManager::Create(canvasTransform);
+    o.inputBlocker = UIInputBlockingPanel::Create(canvasTransform);  // last: it takes every touch while shown
 
     // ---- the scene's entry ----
     o.scene = host::GameObject::Create("Scene Room")->AddComponent<UISceneRoom>();

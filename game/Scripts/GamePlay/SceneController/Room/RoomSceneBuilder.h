@@ -26,6 +26,8 @@ class FingerEventSystem;
 class OxPanZoom;
 class RoomManager;
 class ScreenBounding;
+class UIDoJumpManager;
+class UIInputBlockingPanel;
 class UIRoomViewManager;
 class UISceneRoom;
 
@@ -51,6 +53,8 @@ public:
         host::GameObject* views = nullptr;  // parent of the full-screen views
         UIRoomViewManager* roomViews = nullptr;
         host::GameObject* pauseOverlay = nullptr;
+        UIDoJumpManager* jumps = nullptr;          // the reward fly-in, over the views
+        UIInputBlockingPanel* inputBlocker = nullptr;  // over everything
         UISceneRoom* scene = nullptr;
     };
 
