@@ -12,9 +12,9 @@
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIMainMenuShopSubItem.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
 #include "host/storage/PlayerPrefs.h"
-#include "host/text/LocalizationTable.h"
 #include "tests/game/Scripts/Network/Controllers/LedgerFixture.h"
 #include "tests/game/Scripts/Network/Controllers/ProgressFixture.h"
+#include "tests/game/Scripts/UI/MainMenu/MainmenuShop/ShopRows.h"
 #include "tests/game/Scripts/VEYSDK/AlertReader.h"
 #include "tests/game/Scripts/VEYSDK/PublisherGlueTest.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupController.h"
@@ -22,26 +22,10 @@
 
 namespace velmo::testing {
 
-// One currency row of the shop table.
-struct ShopRow {
-    int id;
-    const char* type;
-    int amount;
-    bool hasAds = false;
-    int discount = 0;
-};
-
 class ShopFixture : public ProgressFixture {
 protected:
     ShopFixture() {
-        auto table = std::make_shared<host::LocalizationTable>();
-        EXPECT_TRUE(table->Load(
-            "Term\ten\tDescription\n"
-            "1\tCoins\t\n2\tGems\t\n3\tEnergy\t\n4\tHints\t\n5\tWood\t\n7\tHelps\t\ntxtVoucher\tVouchers\t\n"
-            "MessagePopup/txtNeedMore\tNeed more {0}\t\n"
-            "MessagePopup/txtYouAreMissing\tYou are missing {0}\t\n"
-            "txtNotEnoughCurrency\tNot enough {0}\t\n"));
-        LingoLocalizationManager::UseTable(table);
+        UseShopTerms();
         ShownRewards().clear();
         Load(hub->Properties());
         Load(hub->Energy());
@@ -68,14 +52,7 @@ protected:
         ShownRewards().clear();
     }
 
-    static void LoadShop(const std::vector<ShopRow>& rows) {
-        std::vector<std::string> lines;
-        for (const ShopRow& r : rows)
-            lines.push_back(std::to_string(r.id) + "\tRow\t" + r.type + "\t" + std::to_string(r.amount) + "\t0\t" +
-                            (r.hasAds ? "true" : "false") + "\t\t\t\t" + std::to_string(r.discount) + "\t0\t");
-        ConfigManager::ConfigShop().Clear();
-        PublisherGlueTest::LoadShop(lines);
-    }
+    static void LoadShop(const std::vector<ShopRow>& rows) { LoadShopRows(rows); }
 
     // The popup opened with the request and the frames its show takes.
     UIShopDlg* OpenShop(const UIShopDlg::ItemTypeToBuy& request) {
