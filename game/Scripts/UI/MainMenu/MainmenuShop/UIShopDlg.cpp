@@ -202,7 +202,7 @@ host::GameObject* UIShopDlg::BuildTemplate() {
     host::Transform* box = panel->transform();
 
     host::Text* needMore = MakeText("TxtNeedMore", box, 36, ink);
-    PlaceTop(needMore->gameObject(), 32, {400, 48});
+    PlaceTop(needMore->gameObject(), 32, {352, 48});  // clear of the close button
     host::Text* missing = MakeText("TxtYouAreMissing", box, 22, warning);
     PlaceTop(missing->gameObject(), 88, {400, 32});
     host::Image* iconImage = host::DefaultControls::CreateImage("Icon", box);
@@ -225,13 +225,16 @@ host::GameObject* UIShopDlg::BuildTemplate() {
     closeRect->SetAnchoredPosition({-16, -16});
     closeRect->SetPivot({1, 1});
     closeRect->SetSizeDelta({56, 56});
-    if (auto* label = close->GetComponentInChildren<host::Text>()) label->SetText("X");
+    if (auto* label = close->GetComponentInChildren<host::Text>()) {
+        label->SetText("X");
+        label->SetFontSize(28);
+        label->SetColor(host::Color::white());
+    }
 
     // The menu's money bar when the popup sits in the menu; here its own stand-in that the fill hides.
     host::GameObject* topBar = host::DefaultControls::CreateUIObject("TopMenuBar", root->transform());
 
-    auto* controller = root->AddComponent<tarn::ui::UIPopupController>();
-    (void)controller;
+    root->AddComponent<tarn::ui::UIPopupController>();
     auto* dlg = root->AddComponent<UIShopDlg>();
     dlg->Bind(needMore, missing, icon, slots->transform(), topBar);
     host::Ref<UIShopDlg> self(dlg);
