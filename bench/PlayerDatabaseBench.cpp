@@ -1,10 +1,9 @@
-// The player data hub: its start-up over a full store (from Init to done, the opening 150 ms wait passed on
-// a manual clock), and a frame in which the one-second tick runs, with the preference write at its end on
-// the real file system. Parts another branch still fills in load records of their real sizes instead.
+// The player data hub with its real parts: its start-up over a full store (from Init to done, the opening
+// 150 ms wait passed on a manual clock), and a frame in which the one-second tick runs, with the preference
+// write at its end on the real file system.
 
 #include <benchmark/benchmark.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +31,7 @@
 #include "host/core/GameObject.h"
 #include "host/core/ManualClock.h"
 #include "host/storage/StorageService.h"
+#include "tests/game/Scripts/Network/Controllers/ProgressTables.h"
 #include "tests/game/Scripts/Network/GachaTableFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -39,67 +39,11 @@ namespace {
 
 using namespace velmo;
 
-// A part that loads the given records, all at once, as its real Init will.
-template <class Part>
-class LoadingPart : public Part {
-public:
-    template <class Model>
-    LoadingPart& Loads(std::string key) {
-        loads_.push_back([this, key] { return Finished(this->template LoadRecord<Model>(key)); });
-        return *this;
-    }
-    host::Task<> Init() override {
-        std::vector<host::Task<>> all;
-        for (const auto& load : loads_) all.push_back(load());
-        co_await host::WhenAll(std::move(all));
-    }
+constexpr int kWonders = 20;
+constexpr int kHomeRooms = 10;
 
-private:
-    template <class T>
-    static host::Task<> Finished(host::Task<T> task) {
-        co_await task;
-    }
-    std::vector<std::function<host::Task<>()>> loads_;
-};
-
-template <class Part>
-std::unique_ptr<LoadingPart<Part>> Loading() {
-    return std::make_unique<LoadingPart<Part>>();
-}
-
-PlayerDatabase::Parts FullSizeParts() {
-    PlayerDatabase::Parts parts;
-    auto properties = Loading<PlayerProperty>();
-    properties->template Loads<PropertiesModel>(std::string(SaveIdentifier::Properties));
-    parts.Properties = std::move(properties);
-    auto energy = Loading<PlayerEnergy>();
-    energy->template Loads<EnergyModel>(std::string(SaveIdentifier::Energy));
-    parts.Energy = std::move(energy);
-    auto room = Loading<PlayerRoom>();
-    room->template Loads<RoomModel>(std::string(SaveIdentifier::Room))
-        .template Loads<RoomTypeModel>(std::string(SaveIdentifier::RoomType))
-        .template Loads<RoomThemeModel>(std::string(SaveIdentifier::RoomTheme));
-    parts.Room = std::move(room);
-    auto hive = Loading<PlayerHive>();
-    hive->template Loads<HiveModel>(std::string(SaveIdentifier::Hive));
-    for (int i = 0; i < 10; ++i) hive->template Loads<HiveRoomModel>(SaveIdentifier::HiveRoom(i));
-    parts.Hive = std::move(hive);
-    auto wonder = Loading<PlayerWonder>();
-    for (int i = 0; i < 20; ++i) wonder->template Loads<WonderRoomModel>(SaveIdentifier::WonderRoom(i));
-    parts.Wonder = std::move(wonder);
-    auto social = Loading<PlayerSocial>();
-    social->template Loads<SocialModel>(std::string(SaveIdentifier::Social));
-    parts.Social = std::move(social);
-    auto iap = Loading<PlayerIAP>();
-    iap->template Loads<IAPModel>(std::string(SaveIdentifier::IAP));
-    parts.IAP = std::move(iap);
-    auto challenge = Loading<PlayerRoomChallenge>();
-    challenge->template Loads<RoomChallengeModel>(std::string(SaveIdentifier::RoomChallenge));
-    parts.Challenge = std::move(challenge);
-    auto findout = Loading<PlayerFindout>();
-    findout->template Loads<FindoutModel>(std::string(SaveIdentifier::Findout));
-    parts.Findout = std::move(findout);
-    return parts;  // inventory, tutorial and notifications are the real parts
+int WonderId(int i) {
+    return 300000 + i;
 }
 
 // One start of the game over a data folder: an engine with the save preset and a hub.
@@ -112,9 +56,12 @@ struct Game {
     explicit Game(const std::filesystem::path& folder) {
         engine.Service<host::StorageService>().Configure(host::DataFolders::Under(folder));
         testing::FillGachaTable({{1, "AllInOne"}, {2, "AdorableBox"}});
+        std::vector<int> wonders;
+        for (int i = 0; i < kWonders; ++i) wonders.push_back(WonderId(i));
+        testing::FillWonders(wonders);
         auto* go = host::GameObject::Create("PlayerDatabase");
         go->AddComponent<CofferSetting>();
-        hub = go->AddComponent<PlayerDatabase>(FullSizeParts());
+        hub = go->AddComponent<PlayerDatabase>();
     }
     ~Game() { BaseModel::SetSaveLoader({}); }
     host::SaveStore& store() { return engine.Service<host::StorageService>().saveStore(); }
@@ -164,10 +111,17 @@ void WriteFullStore(const std::filesystem::path& folder) {
     TutorialModel tutorial;
     tutorial.AllBigSteps = {{"FirstRoom", true}, {"SecondRoom", true}, {"Complete", true}};
     Keep(std::move(tutorial), std::string(SaveIdentifier::Tutorial));
-    Keep(HiveModel(), std::string(SaveIdentifier::Hive));
-    for (int i = 0; i < 20; ++i) Keep(WonderRoomModel(), SaveIdentifier::WonderRoom(i));
-    for (int i = 0; i < 10; ++i)
-        Keep(HiveRoomModel(i, i, 0, std::vector<std::string>{"g1", "g2"}, "[]"), SaveIdentifier::HiveRoom(i));
+    HiveModel hive;
+    hive.RoomCount = kHomeRooms;
+    hive.HiveVersion = PlayerHive::kCurrentHiveVersion;
+    Keep(std::move(hive), std::string(SaveIdentifier::Hive));
+    for (int i = 0; i < kWonders; ++i) {
+        WonderRoomModel wonder;
+        wonder.Id = WonderId(i);
+        Keep(std::move(wonder), SaveIdentifier::WonderRoom(WonderId(i)));
+    }
+    for (int i = 0; i < kHomeRooms; ++i)
+        Keep(HiveRoomModel(i, i, 0, std::vector<std::string>{"g1", "g2"}, "{}"), SaveIdentifier::HiveRoom(i));
     game.Settle();
 }
 
@@ -180,6 +134,9 @@ void BM_PlayerDatabaseStartUpOverAFullStore(benchmark::State& state) {
         state.ResumeTiming();
         if (!game->Start()) state.SkipWithError("the start-up did not finish");
         state.PauseTiming();
+        if (game->hub->Hive().RoomCount() != kHomeRooms ||
+            game->hub->Inventory().ReadOnlyAllItems().size() != 500)
+            state.SkipWithError("the store was not loaded whole");
         game.reset();
         state.ResumeTiming();
     }

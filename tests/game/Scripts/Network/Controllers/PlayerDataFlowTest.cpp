@@ -4,14 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/Scripts/Common/QLXDefine.h"
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
-#include "game/Scripts/Network/Models/RoomModel.h"
 #include "host/core/GameObject.h"
 #include "host/storage/PlayerPrefs.h"
 #include "tests/game/Scripts/Configs/ConfigFixtureTables.h"
@@ -22,36 +20,11 @@
 namespace velmo {
 namespace {
 
-// The room part as far as a start needs it: its room record through the hub's loader, and completions
-// refused while that record is unreadable.
-class RoomOverTheStore : public PlayerRoom {
-public:
-    host::Task<> Init() override {
-        std::optional<RoomModel> loaded = co_await LoadRecord<RoomModel>("RoomModel");
-        held_ = loaded.has_value();
-        if (held_) model_ = std::move(*loaded);
-    }
-    void CompleteRoom(int roomId, int, bool, bool) override {
-        if (!held_) {
-            RefuseChange("CompleteRoom");
-            return;
-        }
-        model_.AllRoomDatas[std::to_string(roomId)].CompletedCount += 1;
-        model_.SaveLocal();
-    }
-
-private:
-    RoomModel model_;
-    bool held_ = false;
-};
-
 class PlayerDataFlow : public testing::PlayerDatabaseFixture {
 protected:
     // A hub of the real parts, started and loaded.
     void StartGame() {
-        PlayerDatabase::Parts parts;
-        parts.Room = std::make_unique<RoomOverTheStore>();
-        MakeHub(std::move(parts));
+        MakeHub({});
         StartInit();
         // The store reads on a worker: let each read land before the next frame.
         for (int i = 0; i < 200 && doneCount == 0 && failed.empty(); ++i) {
@@ -125,6 +98,8 @@ TEST_F(PlayerDataFlow, AnUnreadableSaveFailsTheStartAndStaysByteIdentical) {
          QLXItem(ItemType::Deco, "1000000", 1)},
         {"bad room JSON", "RoomModel", R"({"AllRoomDatas":{"100000":{"Id":)", "Room",
          QLXItem(ItemType::Room, "100000", 1)},
+        {"a room of the wrong type", "RoomModel", R"({"AllRoomDatas":{"100000":"done"}})", "Room",
+         QLXItem(ItemType::RoomType, "510010", 1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
