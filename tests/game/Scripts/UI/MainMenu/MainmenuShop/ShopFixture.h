@@ -32,17 +32,7 @@ protected:
         Load(hub->Room());
         uiRoot = BuildSampleUiRoot(*engine);
         engine->templates().Register("ShopPopup", [] { return Instant(UIShopDlg::BuildTemplate()); });
-        engine->templates().Register("RewardPopup", [] {
-            host::GameObject* root = host::DefaultControls::CreateUIObject("Reward");
-            root->AddComponent<host::Canvas>();
-            root->AddComponent<host::GraphicRaycaster>();
-            root->AddComponent<host::CanvasGroup>();
-            host::DefaultControls::CreateImage("Overlay", root->transform());
-            host::DefaultControls::CreateImage("Container", root->transform());
-            root->AddComponent<tarn::ui::UIPopupController>();
-            root->AddComponent<RecordingRewardPopup>();
-            return Instant(root);
-        });
+        engine->templates().Register("RewardPopup", [] { return BuildRecordingRewardPopup(); });
         auto& popups = popupManager()->database.database;
         popups.push_back({"Shop", "ShopPopup"});
         popups.push_back({"Reward", "RewardPopup"});

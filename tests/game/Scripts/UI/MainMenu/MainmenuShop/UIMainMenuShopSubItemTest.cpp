@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "host/core/GameObject.h"
 #include "host/ui/RectTransform.h"
 #include "tests/game/Scripts/UI/MainMenu/MainmenuShop/ShopFixture.h"
@@ -127,6 +129,20 @@ TEST_F(UIMainMenuShopSubItemTest, TheBoughtAmountStaysWhenTheRewardPopupIsClosed
     Load(hub->Properties());
     EXPECT_EQ(hub->Properties().Gem(), 75);
     EXPECT_EQ(hub->Properties().Coin(), coins + 1000);
+}
+
+TEST_F(UIMainMenuShopSubItemTest, AGrantTheHubRefusesGivesThePriceBackAndOpensNothing) {
+    LoadShop({{1, "Coin", 1000}});
+    SetGems(100);
+    PlayerProperty& p = hub->Properties();
+    p.AddCoin(INT_MAX - p.Coin(), "Test");  // no room for 1000 more
+    Show(1);
+    offer->OnButtonClick();
+    Frames(2);
+    EXPECT_EQ(p.Gem(), 100);
+    EXPECT_EQ(p.Coin(), INT_MAX);
+    EXPECT_TRUE(Logged("the price is given back"));
+    EXPECT_TRUE(ShownRewards().empty());
 }
 
 TEST_F(UIMainMenuShopSubItemTest, RowsThatCannotBeSoldShowTheirAmountButABuyChangesNothing) {
