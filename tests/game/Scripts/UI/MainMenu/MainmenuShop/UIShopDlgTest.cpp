@@ -6,6 +6,7 @@
 #include "host/core/GameObject.h"
 #include "game/Scripts/Utils/QLXTimeUtil.h"
 #include "host/storage/PlayerPrefs.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIPopupController.h"
 #include "ui-framework/UI/Scripts/Base/UIManager.h"
 #include "tests/game/Scripts/UI/MainMenu/MainmenuShop/ShopFixture.h"
 
@@ -127,6 +128,19 @@ TEST_F(UIShopDlgTest, ClosingWithShowAgainReopensTheSamePopupOnTheSecondCurrency
     dlg->OnCloseShopClick();
     Frames(2);
     EXPECT_EQ(dlg->VisibilityState(), VisibilityState::Hidden);
+}
+
+TEST_F(UIShopDlgTest, TheReopenWhileTheCloseAnimationRunsEndsShownOnTheSecondCurrency) {
+    UIShopDlg* dlg = OpenShop({ItemType::Coin, 300, true, true, ItemType::Gem});
+    auto* controller = dlg->gameObject()->GetComponent<tarn::ui::UIPopupController>();
+    controller->HideBehavior.InstantAnimation = false;
+    controller->HideBehavior.Animation.Scale.Enabled = true;
+    dlg->OnCloseShopClick();
+    EXPECT_EQ(dlg->VisibilityState(), VisibilityState::Hiding);
+    Frames(180);  // the hide ends, then the waiting show runs
+    EXPECT_EQ(dlg->VisibilityState(), VisibilityState::Shown);
+    EXPECT_EQ(dlg->ItemToBuy().Type, ItemType::Gem);
+    EXPECT_EQ(ShownRowIds(), (std::vector<int>{5}));
 }
 
 TEST_F(UIShopDlgTest, ClosingAnEnergyRequestAtNineOrLessStartsTheOfferWindowOnlyWhenTheLastFinishedThemeGrew) {
