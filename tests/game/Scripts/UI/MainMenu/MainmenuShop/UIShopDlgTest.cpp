@@ -133,11 +133,10 @@ TEST_F(UIShopDlgTest, ClosingWithShowAgainReopensTheSamePopupOnTheSecondCurrency
 TEST_F(UIShopDlgTest, TheReopenWhileTheCloseAnimationRunsEndsShownOnTheSecondCurrency) {
     UIShopDlg* dlg = OpenShop({ItemType::Coin, 300, true, true, ItemType::Gem});
     auto* controller = dlg->gameObject()->GetComponent<tarn::ui::UIPopupController>();
-    controller->HideBehavior.InstantAnimation = false;
-    controller->HideBehavior.Animation.Scale.Enabled = true;
+    controller->HideBehavior.InstantAnimation = false;  // the template's own shrink
     dlg->OnCloseShopClick();
     EXPECT_EQ(dlg->VisibilityState(), VisibilityState::Hiding);
-    Frames(180);  // the hide ends, then the waiting show runs
+    Frames(30);  // the hide ends, then the waiting show runs
     EXPECT_EQ(dlg->VisibilityState(), VisibilityState::Shown);
     EXPECT_EQ(dlg->ItemToBuy().Type, ItemType::Gem);
     EXPECT_EQ(ShownRowIds(), (std::vector<int>{5}));
