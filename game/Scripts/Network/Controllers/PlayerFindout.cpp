@@ -7,27 +7,32 @@
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Network/Controllers/PlayerRoom.h"
-#include "game/Scripts/Network/Controllers/RecordReload.h"
 #include "game/Scripts/Network/Models/SaveIdentifier.h"
 #include "host/core/Debug.h"
 
 namespace velmo {
 
+namespace {
+const std::string kKey(SaveIdentifier::Findout);
+}  // namespace
+
 host::Task<> PlayerFindout::Init() {
-    model_ = co_await LoadRecord<FindoutModel>(std::string(SaveIdentifier::Findout));
-    if (!model_)
-        host::Debug::LogError("Error load room: the save entry \"" + std::string(SaveIdentifier::Findout) +
+    std::optional<FindoutModel> loaded = co_await LoadRecord<FindoutModel>(kKey);
+    held_ = loaded.has_value();
+    model_ = held_ ? std::move(*loaded) : FindoutModel{};
+    model_.Identifier = kKey;
+    if (!held_)
+        host::Debug::LogError("Error load room: the save entry \"" + kKey +
                               "\" could not be read");
 }
 
 host::Task<bool> PlayerFindout::Reload(bool deleteLocal) {
-    co_return co_await RecordReload::Run(model_, std::string(SaveIdentifier::Findout), deleteLocal,
-                                         [this](std::string key) { return LoadRecord<FindoutModel>(std::move(key)); });
+    return ReloadRecord(model_, held_, kKey, deleteLocal);
 }
 
 host::Task<> PlayerFindout::SaveFindout() {
-    if (model_)
-        model_->SaveLocal();
+    if (held_)
+        model_.SaveLocal();
     else
         RefuseChange("SaveFindout");
     return host::CompletedTask();
@@ -36,7 +41,7 @@ host::Task<> PlayerFindout::SaveFindout() {
 int PlayerFindout::RowCount() { return static_cast<int>(ConfigManager::ConfigFindout().Records().size()); }
 
 int PlayerFindout::GetCurrentLevel() const {
-    const int level = model_ ? model_->Level : 1;
+    const int level = model_.Level;
     return std::clamp(level, 1, std::max(RowCount(), 1));
 }
 
@@ -51,29 +56,29 @@ int PlayerFindout::GetFindoutIndex(int level) const {
 int PlayerFindout::GetCurrentFindoutIndex() const { return GetFindoutIndex(GetCurrentLevel()); }
 
 void PlayerFindout::CompleteFindout() {
-    if (!model_) {
+    if (!held_) {
         RefuseChange("CompleteFindout");
         return;
     }
     const int level = GetCurrentLevel();
     if (level >= RowCount()) return;
-    model_->Level = level + 1;
+    model_.Level = level + 1;
     SaveFindout();
 }
 
 bool PlayerFindout::SetLevel(int level) {
-    if (!model_) return RefuseChange("SetLevel");
+    if (!held_) return RefuseChange("SetLevel");
     if (level < 1 || level > RowCount()) return false;
-    model_->Level = level;
+    model_.Level = level;
     return true;
 }
 
 void PlayerFindout::UnlockFindout() {
-    if (!model_) {
+    if (!held_) {
         RefuseChange("UnlockFindout");
         return;
     }
-    model_->Lock = false;
+    model_.Lock = false;
     SaveFindout();
 }
 

@@ -2,13 +2,11 @@
 // PlayerFindout: the player's place in the find-out mode, one saved record. Levels 1 to N - 1 play the
 // find-out rows in table order; level N, the last, plays a row picked at random at every ask.
 //
-//   int roomId = database.Findout.GetCurrentFindoutIndex();
-//   database.Findout.CompleteFindout();   // one level per win, never past N
+//   int roomId = database.Findout().GetCurrentFindoutIndex();
+//   database.Findout().CompleteFindout();   // one level per win, never past N
 //
 // N is the row count read at the call. A level stored above N (a save made with a longer table) reads as
-// N. A record that failed to load stays absent: level 1 is read and changes are refused (PlayerPart).
-
-#include <optional>
+// N. A record that failed to load is not held: level 1 is read and changes are refused (PlayerPart).
 
 #include "game/Scripts/Network/Controllers/PlayerPart.h"
 #include "game/Scripts/Network/Models/FindoutModel.h"
@@ -44,7 +42,8 @@ public:
 private:
     static int RowCount();
 
-    std::optional<FindoutModel> model_;
+    FindoutModel model_;
+    bool held_ = false;  // model_ was read from the store (or made new for a missing entry)
 };
 
 }  // namespace velmo

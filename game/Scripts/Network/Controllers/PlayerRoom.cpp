@@ -1,18 +1,23 @@
 #include "game/Scripts/Network/Controllers/PlayerRoom.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string_view>
 
 #include "game/Scripts/Common/QLXDefine.h"
 #include "game/Scripts/Configs/ConfigManager.h"
-#include "game/Scripts/Network/Controllers/RecordReload.h"
 #include "game/Scripts/Network/Models/SaveIdentifier.h"
 #include "host/core/Debug.h"
+#include "host/math/Mathf.h"
 
 namespace velmo {
 
 namespace {
+
+const std::string kRoomKey(SaveIdentifier::Room);
+const std::string kTypeKey(SaveIdentifier::RoomType);
+const std::string kThemeKey(SaveIdentifier::RoomTheme);
 
 std::string Key(int id) { return std::to_string(id); }
 
@@ -22,16 +27,29 @@ void LogLoadError(std::string_view prefix, std::string_view key) {
     host::Debug::LogError(std::string(prefix) + "the save entry \"" + std::string(key) + "\" could not be read");
 }
 
-template <class Rows>
-int CountCompleted(const PlayerRoom& room, const Rows* rows) {
-    if (!rows) return 0;
-    return static_cast<int>(
-        std::count_if(rows->begin(), rows->end(), [&](const auto* row) { return room.IsCompletedRoom(row->Id); }));
+int Count(const std::unordered_map<int, int>& counts, int id) {
+    const auto found = counts.find(id);
+    return found == counts.end() ? 0 : found->second;
 }
 
 template <class Rows>
-bool AllCompleted(const PlayerRoom& room, const Rows* rows) {
-    return rows && !rows->empty() && CountCompleted(room, rows) == static_cast<int>(rows->size());
+int RowCount(const Rows* rows) {
+    return rows ? static_cast<int>(rows->size()) : 0;
+}
+
+// The rows of a table that match, counted once until the records change.
+template <class Records, class Matches>
+int CountOnce(std::optional<int>& cached, const Records& rows, Matches matches) {
+    if (!cached) cached = static_cast<int>(std::count_if(rows.begin(), rows.end(), matches));
+    return *cached;
+}
+
+// The number of leading rows that do not match (the position of the first that does, or the row count),
+// found once until the records change.
+template <class Records, class Matches>
+int LeadingOnce(std::optional<int>& cached, const Records& rows, Matches matches) {
+    if (!cached) cached = static_cast<int>(std::find_if(rows.begin(), rows.end(), matches) - rows.begin());
+    return *cached;
 }
 
 template <class Data>
@@ -45,94 +63,117 @@ const Data* FindIn(const std::map<std::string, Data>& all, int id) {
 // ---- loading and saving ----
 
 host::Task<> PlayerRoom::Init() {
-    roomModel_ = co_await LoadRecord<RoomModel>(std::string(SaveIdentifier::Room));
-    if (!roomModel_) LogLoadError("Error load room: ", SaveIdentifier::Room);
-    roomTypeModel_ = co_await LoadRecord<RoomTypeModel>(std::string(SaveIdentifier::RoomType));
-    if (!roomTypeModel_) LogLoadError("Error load roomType: ", SaveIdentifier::RoomType);
-    roomThemeModel_ = co_await LoadRecord<RoomThemeModel>(std::string(SaveIdentifier::RoomTheme));
-    if (!roomThemeModel_) LogLoadError("Error load roomTheme: ", SaveIdentifier::RoomTheme);
+    std::optional<RoomModel> rooms = co_await LoadRecord<RoomModel>(kRoomKey);
+    roomHeld_ = rooms.has_value();
+    roomModel_ = roomHeld_ ? std::move(*rooms) : RoomModel{};
+    roomModel_.Identifier = kRoomKey;
+    if (!roomHeld_) LogLoadError("Error load room: ", kRoomKey);
+
+    std::optional<RoomTypeModel> types = co_await LoadRecord<RoomTypeModel>(kTypeKey);
+    roomTypeHeld_ = types.has_value();
+    roomTypeModel_ = roomTypeHeld_ ? std::move(*types) : RoomTypeModel{};
+    roomTypeModel_.Identifier = kTypeKey;
+    if (!roomTypeHeld_) LogLoadError("Error load roomType: ", kTypeKey);
+
+    std::optional<RoomThemeModel> themes = co_await LoadRecord<RoomThemeModel>(kThemeKey);
+    roomThemeHeld_ = themes.has_value();
+    roomThemeModel_ = roomThemeHeld_ ? std::move(*themes) : RoomThemeModel{};
+    roomThemeModel_.Identifier = kThemeKey;
+    if (!roomThemeHeld_) LogLoadError("Error load roomTheme: ", kThemeKey);
+    Changed();
 }
 
 host::Task<bool> PlayerRoom::Reload(bool deleteLocal) {
-    auto room = RecordReload::Run(roomModel_, std::string(SaveIdentifier::Room), deleteLocal,
-                                  [this](std::string key) { return LoadRecord<RoomModel>(std::move(key)); });
-    auto type = RecordReload::Run(roomTypeModel_, std::string(SaveIdentifier::RoomType), deleteLocal,
-                                  [this](std::string key) { return LoadRecord<RoomTypeModel>(std::move(key)); });
-    auto theme = RecordReload::Run(roomThemeModel_, std::string(SaveIdentifier::RoomTheme), deleteLocal,
-                                   [this](std::string key) { return LoadRecord<RoomThemeModel>(std::move(key)); });
-    const bool roomChanged = co_await room;
-    const bool typeChanged = co_await type;
-    const bool themeChanged = co_await theme;
-    co_return roomChanged || typeChanged || themeChanged;
+    // The three run together.
+    host::Task<bool> rooms = ReloadRecord(roomModel_, roomHeld_, kRoomKey, deleteLocal);
+    host::Task<bool> types = ReloadRecord(roomTypeModel_, roomTypeHeld_, kTypeKey, deleteLocal);
+    host::Task<bool> themes = ReloadRecord(roomThemeModel_, roomThemeHeld_, kThemeKey, deleteLocal);
+    const bool roomsChanged = co_await rooms;
+    const bool typesChanged = co_await types;
+    const bool themesChanged = co_await themes;
+    Changed();
+    co_return roomsChanged || typesChanged || themesChanged;
 }
 
 host::Task<> PlayerRoom::SaveRoom() {
-    if (roomModel_)
-        roomModel_->SaveLocal();
+    if (roomHeld_)
+        roomModel_.SaveLocal();
     else
         RefuseChange("SaveRoom");
     return host::CompletedTask();
 }
 
 host::Task<> PlayerRoom::SaveRoomType() {
-    if (roomTypeModel_)
-        roomTypeModel_->SaveLocal();
+    if (roomTypeHeld_)
+        roomTypeModel_.SaveLocal();
     else
         RefuseChange("SaveRoomType");
     return host::CompletedTask();
 }
 
 host::Task<> PlayerRoom::SaveRoomTheme() {
-    if (roomThemeModel_)
-        roomThemeModel_->SaveLocal();
+    if (roomThemeHeld_)
+        roomThemeModel_.SaveLocal();
     else
         RefuseChange("SaveRoomTheme");
     return host::CompletedTask();
 }
 
+// ---- derived counts ----
+
+PlayerRoom::Counts& PlayerRoom::Derived() const {
+    if (counts_) return *counts_;
+    Counts& counts = counts_.emplace();
+    for (const auto& [key, data] : roomModel_.AllRoomDatas)
+        if (data.CompletedCount > 0) ++counts.totalCompleted;
+    for (const ConfigRoomRecord& row : ConfigManager::ConfigRoom().Records()) {
+        if (!IsCompletedRoom(row.Id)) continue;
+        ++counts.completedInType[row.TypeId];
+        ++counts.completedInTheme[row.ThemeId];
+    }
+    return counts;
+}
+
 // ---- entries ----
 
 const RoomModel::RoomData* PlayerRoom::FindRoom(int roomId) const {
-    return roomModel_ ? FindIn(roomModel_->AllRoomDatas, roomId) : nullptr;
+    return FindIn(roomModel_.AllRoomDatas, roomId);
 }
 
 RoomModel::RoomData& PlayerRoom::RoomEntry(int roomId) {
-    auto [at, made] = roomModel_->AllRoomDatas.try_emplace(Key(roomId));
+    auto [at, made] = roomModel_.AllRoomDatas.try_emplace(Key(roomId));
     if (made) at->second.RoomId = roomId;
     return at->second;
 }
 
 RoomTypeModel::RoomTypeData& PlayerRoom::RoomTypeEntry(int roomTypeId) {
-    auto [at, made] = roomTypeModel_->AllRoomTypeDatas.try_emplace(Key(roomTypeId));
+    auto [at, made] = roomTypeModel_.AllRoomTypeDatas.try_emplace(Key(roomTypeId));
     if (made) at->second.Id = roomTypeId;
     return at->second;
 }
 
 RoomThemeModel::RoomThemeData& PlayerRoom::RoomThemeEntry(int roomThemeId) {
-    auto [at, made] = roomThemeModel_->AllRoomThemeDatas.try_emplace(Key(roomThemeId));
+    auto [at, made] = roomThemeModel_.AllRoomThemeDatas.try_emplace(Key(roomThemeId));
     if (made) at->second.Id = roomThemeId;
     return at->second;
 }
 
 // ---- rooms ----
 
-int PlayerRoom::TotalCompletedRoom() const {
-    if (!roomModel_) return 0;
-    return static_cast<int>(std::count_if(roomModel_->AllRoomDatas.begin(), roomModel_->AllRoomDatas.end(),
-                                          [](const auto& entry) { return entry.second.CompletedCount > 0; }));
-}
+int PlayerRoom::TotalCompletedRoom() const { return Derived().totalCompleted; }
 
 void PlayerRoom::CompleteRoom(int roomId, int completedTimeSec, bool isBonus, bool /*instantSave*/) {
-    if (!roomModel_) {
+    if (!roomHeld_) {
         RefuseChange("CompleteRoom");
         return;
     }
     RoomModel::RoomData& data = RoomEntry(roomId);
-    ++data.CompletedCount;
+    if (data.CompletedCount < INT_MAX) ++data.CompletedCount;  // a crafted save may hold the maximum
     // Granted rooms complete with time 0, which must not wipe a real best time.
     if (data.BestCompletedTimeSec <= 0 || (completedTimeSec > 0 && completedTimeSec < data.BestCompletedTimeSec))
         data.BestCompletedTimeSec = completedTimeSec;
     if (isBonus) data.IsGetBonusCompleted = 1;
+    Changed();
     SaveRoom();
 
     const ConfigRoomRecord* row = ConfigManager::ConfigRoom().GetById(roomId);
@@ -185,12 +226,12 @@ bool PlayerRoom::IsRoomUnlocked(int roomId) const {
 }
 
 int PlayerRoom::ShareARoomResult(int roomId) {
-    if (!roomModel_) {
+    if (!roomHeld_) {
         RefuseChange("ShareARoomResult");
         return 0;
     }
     const int reward = GetShareCoinReward(roomId);
-    ++RoomEntry(roomId).SharedCount;
+    if (int& shares = RoomEntry(roomId).SharedCount; shares < INT_MAX) ++shares;
     SaveRoom();
     return reward;
 }
@@ -241,9 +282,8 @@ int PlayerRoom::GetCompletedRoomCoinReward(int finishTimeSec, int roomId) const 
     }
     const float x = static_cast<float>(row->MaxCoinReward) - row->LostCoinPerSecond * static_cast<float>(finishTimeSec);
     if (std::isnan(x) || x < static_cast<float>(row->MinCoinReward)) return row->MinCoinReward;
-    // A float beyond int is undefined to convert; a negative loss per second can get there.
-    if (x >= 2147483648.0f) return std::numeric_limits<int>::max();
-    return static_cast<int>(std::floor(x));
+    // Saturates: a negative loss per second over a long time leaves the int range.
+    return host::Mathf::FloorToInt(x);
 }
 
 // ---- room types ----
@@ -257,37 +297,36 @@ RoomTypeStatus PlayerRoom::GetStatusOfRoomType(int roomTypeId) const {
 }
 
 const RoomTypeModel::RoomTypeData* PlayerRoom::GetRoomTypeData(int roomTypeId) const {
-    return roomTypeModel_ ? FindIn(roomTypeModel_->AllRoomTypeDatas, roomTypeId) : nullptr;
+    return FindIn(roomTypeModel_.AllRoomTypeDatas, roomTypeId);
 }
 
 bool PlayerRoom::IsCompleteRoomType(int roomTypeId) const {
-    return AllCompleted(*this, ConfigManager::ConfigRoom().GetListByTypeId(roomTypeId));
+    const int total = GetTotalRoomInType(roomTypeId);
+    return total > 0 && GetCompletedRoomInType(roomTypeId) == total;
 }
 
-int PlayerRoom::GetCompletedRoomInType(int roomTypeId) const {
-    return CountCompleted(*this, ConfigManager::ConfigRoom().GetListByTypeId(roomTypeId));
-}
+int PlayerRoom::GetCompletedRoomInType(int roomTypeId) const { return Count(Derived().completedInType, roomTypeId); }
 
 int PlayerRoom::GetTotalRoomInType(int roomTypeId) const {
-    const auto* rows = ConfigManager::ConfigRoom().GetListByTypeId(roomTypeId);
-    return rows ? static_cast<int>(rows->size()) : 0;
+    return RowCount(ConfigManager::ConfigRoom().GetListByTypeId(roomTypeId));
 }
 
 void PlayerRoom::ClaimRoomTypeReward(int roomTypeId) {
-    if (!roomTypeModel_) {
+    if (!roomTypeHeld_) {
         RefuseChange("ClaimRoomTypeReward");
         return;
     }
     RoomTypeEntry(roomTypeId).GotReward = true;
+    Changed();
     SaveRoomType();
     ActionOnGetRoomTypeReward.Invoke(roomTypeId);
 }
 
 int PlayerRoom::GetCanClaimRewardRoomTypeCount() const {
-    const auto& rows = ConfigManager::ConfigRoomType().Records();
-    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [&](const ConfigRoomTypeRecord& row) {
-        return GetStatusOfRoomType(row.Id) == RoomTypeStatus::Completed;
-    }));
+    return CountOnce(Derived().claimableTypes, ConfigManager::ConfigRoomType().Records(),
+                     [&](const ConfigRoomTypeRecord& row) {
+                         return GetStatusOfRoomType(row.Id) == RoomTypeStatus::Completed;
+                     });
 }
 
 int PlayerRoom::GetTotalRoomTypeCount() const {
@@ -295,11 +334,10 @@ int PlayerRoom::GetTotalRoomTypeCount() const {
 }
 
 int PlayerRoom::GetLowestUnlockedRoomTypeIndex() const {
-    const auto& rows = ConfigManager::ConfigRoomType().Records();
-    const auto first = std::find_if(rows.begin(), rows.end(), [&](const ConfigRoomTypeRecord& row) {
-        return GetStatusOfRoomType(row.Id) == RoomTypeStatus::Unlocked;
-    });
-    const int index = static_cast<int>(first - rows.begin());
+    const int index = LeadingOnce(Derived().lowestUnlockedType, ConfigManager::ConfigRoomType().Records(),
+                                  [&](const ConfigRoomTypeRecord& row) {
+                                      return GetStatusOfRoomType(row.Id) == RoomTypeStatus::Unlocked;
+                                  });
     host::Debug::LogError(std::to_string(index));
     return index;
 }
@@ -312,20 +350,20 @@ RoomThemeStatus PlayerRoom::GetStatusOfRoomTheme(int roomThemeId) const {
 }
 
 const RoomThemeModel::RoomThemeData* PlayerRoom::GetRoomThemeData(int roomThemeId) const {
-    return roomThemeModel_ ? FindIn(roomThemeModel_->AllRoomThemeDatas, roomThemeId) : nullptr;
+    return FindIn(roomThemeModel_.AllRoomThemeDatas, roomThemeId);
 }
 
 bool PlayerRoom::IsCompleteRoomTheme(int roomThemeId) const {
-    return AllCompleted(*this, ConfigManager::ConfigRoom().GetListByThemeId(roomThemeId));
+    const int total = GetTotalRoomInTheme(roomThemeId);
+    return total > 0 && GetCompletedRoomInTheme(roomThemeId) == total;
 }
 
 int PlayerRoom::GetCompletedRoomInTheme(int roomThemeId) const {
-    return CountCompleted(*this, ConfigManager::ConfigRoom().GetListByThemeId(roomThemeId));
+    return Count(Derived().completedInTheme, roomThemeId);
 }
 
 int PlayerRoom::GetTotalRoomInTheme(int roomThemeId) const {
-    const auto* rows = ConfigManager::ConfigRoom().GetListByThemeId(roomThemeId);
-    return rows ? static_cast<int>(rows->size()) : 0;
+    return RowCount(ConfigManager::ConfigRoom().GetListByThemeId(roomThemeId));
 }
 
 float PlayerRoom::GetRoomThemeProcessRatio(int roomThemeId) const {
@@ -335,20 +373,21 @@ float PlayerRoom::GetRoomThemeProcessRatio(int roomThemeId) const {
 }
 
 void PlayerRoom::ClaimRoomThemeReward(int roomThemeId) {
-    if (!roomThemeModel_) {
+    if (!roomThemeHeld_) {
         RefuseChange("ClaimRoomThemeReward");
         return;
     }
     RoomThemeEntry(roomThemeId).GotReward = true;
+    Changed();
     SaveRoomTheme();
     ActionOnGetRoomThemeReward.Invoke(roomThemeId);
 }
 
 int PlayerRoom::GetCanClaimRewardRoomThemeCount() const {
-    const auto& rows = ConfigManager::ConfigRoomTheme().Records();
-    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [&](const ConfigRoomThemeRecord& row) {
-        return GetStatusOfRoomTheme(row.Id) == RoomThemeStatus::Completed;
-    }));
+    return CountOnce(Derived().claimableThemes, ConfigManager::ConfigRoomTheme().Records(),
+                     [&](const ConfigRoomThemeRecord& row) {
+                         return GetStatusOfRoomTheme(row.Id) == RoomThemeStatus::Completed;
+                     });
 }
 
 bool PlayerRoom::CheckUnlockThisTheme(int themeID) const {
@@ -356,16 +395,15 @@ bool PlayerRoom::CheckUnlockThisTheme(int themeID) const {
     const auto at = std::find_if(rows.begin(), rows.end(), [&](const ConfigRoomThemeRecord& row) { return row.Id == themeID; });
     if (at == rows.end()) return false;
     if (at == rows.begin()) return true;
-    const auto* previousRooms = ConfigManager::ConfigRoom().GetListByThemeId(std::prev(at)->Id);
-    return CountCompleted(*this, previousRooms) == (previousRooms ? static_cast<int>(previousRooms->size()) : 0);
+    const int previousTheme = std::prev(at)->Id;
+    return GetCompletedRoomInTheme(previousTheme) == GetTotalRoomInTheme(previousTheme);
 }
 
 int PlayerRoom::GetLowestUnlockedRoomThemeIndex() const {
-    const auto& rows = ConfigManager::ConfigRoomTheme().Records();
-    const auto first = std::find_if(rows.begin(), rows.end(), [&](const ConfigRoomThemeRecord& row) {
-        return GetStatusOfRoomTheme(row.Id) == RoomThemeStatus::InProcess;
-    });
-    return static_cast<int>(first - rows.begin());
+    return LeadingOnce(Derived().lowestInProcessTheme, ConfigManager::ConfigRoomTheme().Records(),
+                       [&](const ConfigRoomThemeRecord& row) {
+                           return GetStatusOfRoomTheme(row.Id) == RoomThemeStatus::InProcess;
+                       });
 }
 
 }  // namespace velmo

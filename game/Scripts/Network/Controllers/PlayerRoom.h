@@ -1,17 +1,22 @@
 #pragma once
 // PlayerRoom: the player's progress through the main rooms (completions, best times, bonus and share
 // rewards) and the claimed rewards of room types and themes, in three saved records. Type and theme states
-// are derived from the tables and those records at every call, never stored. It also prices a main room:
+// are derived from the tables and those records, never saved. It also prices a main room:
 // its energy, its time limit and its coin reward.
 //
-//   database.Room.CompleteRoom(100000, 61, false, true);   // counted, best time kept, saved, event raised
-//   if (database.Room.GetStatusOfRoomType(510010) == RoomTypeStatus::Completed) ...
+//   database.Room().CompleteRoom(100000, 61, false, true);   // counted, best time kept, saved, event raised
+//   if (database.Room().GetStatusOfRoomType(510010) == RoomTypeStatus::Completed) ...
 //
-// Entries are made only when something is written to them. A record that failed to load stays absent:
+// The counts behind the states (completed rooms per type and theme, the claimable and lowest-open counts)
+// are kept from one change of the records to the next, since the menus ask them on every card; the
+// tables do not change after they are loaded.
+//
+// Entries are made only when something is written to them. A record that failed to load is not held:
 // its queries read as a new player's and its changes are refused (PlayerPart).
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "game/Scripts/Network/Controllers/PlayerPart.h"
 #include "game/Scripts/Network/Controllers/RoomThemeStatus.h"
@@ -94,15 +99,33 @@ public:
     int GetLowestUnlockedRoomThemeIndex() const;
 
 private:
+    // Derived from the records and the tables; dropped at every change of a record.
+    struct Counts {
+        int totalCompleted;  // zero: the counts are always value-initialised
+        std::unordered_map<int, int> completedInType;
+        std::unordered_map<int, int> completedInTheme;
+        std::optional<int> claimableTypes;
+        std::optional<int> claimableThemes;
+        std::optional<int> lowestUnlockedType;
+        std::optional<int> lowestInProcessTheme;
+    };
+    Counts& Derived() const;
+    void Changed() { counts_.reset(); }
+
     const RoomModel::RoomData* FindRoom(int roomId) const;
-    // Get or create; the record must be loaded.
+    // Get or create; the record must be held.
     RoomModel::RoomData& RoomEntry(int roomId);
     RoomTypeModel::RoomTypeData& RoomTypeEntry(int roomTypeId);
     RoomThemeModel::RoomThemeData& RoomThemeEntry(int roomThemeId);
 
-    std::optional<RoomModel> roomModel_;
-    std::optional<RoomTypeModel> roomTypeModel_;
-    std::optional<RoomThemeModel> roomThemeModel_;
+    // Each flag: its record was read from the store (or made new for a missing entry).
+    RoomModel roomModel_;
+    RoomTypeModel roomTypeModel_;
+    RoomThemeModel roomThemeModel_;
+    bool roomHeld_ = false;
+    bool roomTypeHeld_ = false;
+    bool roomThemeHeld_ = false;
+    mutable std::optional<Counts> counts_;
 };
 
 }  // namespace velmo

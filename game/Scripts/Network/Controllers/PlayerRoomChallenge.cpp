@@ -9,7 +9,6 @@
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Network/Controllers/PlayerRoom.h"
-#include "game/Scripts/Network/Controllers/RecordReload.h"
 #include "game/Scripts/Network/Models/SaveIdentifier.h"
 #include "game/Scripts/Notice/NoticeManager.h"
 #include "game/Scripts/Utils/QLXTimeUtil.h"
@@ -24,6 +23,7 @@ namespace {
 
 using tarn::utils::OxUtils;
 
+const std::string kKey(SaveIdentifier::RoomChallenge);
 constexpr const char* kNormal = "Normal";
 
 }  // namespace
@@ -31,20 +31,20 @@ constexpr const char* kNormal = "Normal";
 // ---- loading and saving ----
 
 host::Task<> PlayerRoomChallenge::Init() {
-    model_ = co_await LoadRecord<RoomChallengeModel>(std::string(SaveIdentifier::RoomChallenge));
-    if (!model_)
-        host::Debug::LogError("Error load room: the save entry \"" + std::string(SaveIdentifier::RoomChallenge) +
-                              "\" could not be read");
+    std::optional<RoomChallengeModel> loaded = co_await LoadRecord<RoomChallengeModel>(kKey);
+    held_ = loaded.has_value();
+    model_ = held_ ? std::move(*loaded) : RoomChallengeModel{};
+    model_.Identifier = kKey;
+    if (!held_) host::Debug::LogError("Error load room: the save entry \"" + kKey + "\" could not be read");
 }
 
 host::Task<bool> PlayerRoomChallenge::Reload(bool deleteLocal) {
-    co_return co_await RecordReload::Run(model_, std::string(SaveIdentifier::RoomChallenge), deleteLocal,
-                                         [this](std::string key) { return LoadRecord<RoomChallengeModel>(std::move(key)); });
+    return ReloadRecord(model_, held_, kKey, deleteLocal);
 }
 
 host::Task<> PlayerRoomChallenge::SaveRoomChallenge() {
-    if (model_)
-        model_->SaveLocal();
+    if (held_)
+        model_.SaveLocal();
     else
         RefuseChange("SaveRoomChallenge");
     return host::CompletedTask();
@@ -53,18 +53,18 @@ host::Task<> PlayerRoomChallenge::SaveRoomChallenge() {
 // ---- today's list ----
 
 std::vector<PlayerRoomChallenge::RoomChallengeData> PlayerRoomChallenge::GetCurrentListRoomChallenge() {
-    if (!model_) return {};
+    if (!held_) return {};
     const int today = QLXTimeUtil::UtcDayNow();
-    if (model_->CurrentDay < today) HandleNextDay(today);
+    if (model_.CurrentDay < today) HandleNextDay(today);
     return TodayList();
 }
 
 void PlayerRoomChallenge::HandleNextDay(int today) {
-    model_->CurrentDay = today;
-    if (AllTodayCompleted()) ++model_->Level;
-    model_->ListIndexRoomReceived.clear();
-    model_->DictRoomChallenge.clear();
-    GetListRoom(model_->Level);
+    model_.CurrentDay = today;
+    if (AllTodayCompleted() && model_.Level < INT_MAX) ++model_.Level;
+    model_.ListIndexRoomReceived.clear();
+    model_.DictRoomChallenge.clear();
+    GetListRoom(model_.Level);
     SaveRoomChallenge();
 
     if (!NoticeManager::IsInstanceValid()) return;
@@ -77,8 +77,8 @@ void PlayerRoomChallenge::HandleNextDay(int today) {
 }
 
 std::vector<PlayerRoomChallenge::RoomChallengeData> PlayerRoomChallenge::GetListRoom(int level) {
-    if (!model_) return {};
-    model_->DictRoomChallenge.clear();
+    if (!held_) return {};
+    model_.DictRoomChallenge.clear();
     const int rowLevel = std::min(level, HighestLevelRow);
     const ConfigLevelChallengeRecord* row = ConfigManager::ConfigLevelChallenge().GetById(rowLevel);
     if (!row) {
@@ -95,7 +95,7 @@ std::vector<PlayerRoomChallenge::RoomChallengeData> PlayerRoomChallenge::GetList
 }
 
 void PlayerRoomChallenge::DrawRooms(DifficultyLevelType difficulty, int count, int a, int b) {
-    auto& today = model_->DictRoomChallenge;
+    auto& today = model_.DictRoomChallenge;
     const auto& pool = ConfigManager::ConfigRoomChallenge();
     // Redrawing a room already drawn only ends when another one is left: ask no more than the pool holds.
     std::set<int> fresh;
@@ -149,36 +149,32 @@ int PlayerRoomChallenge::GetListReward(std::string_view minMax) {
 
 std::vector<PlayerRoomChallenge::RoomChallengeData> PlayerRoomChallenge::TodayList() const {
     std::vector<RoomChallengeData> list;
-    if (!model_) return list;
-    list.reserve(model_->DictRoomChallenge.size());
-    for (const auto& [id, data] : model_->DictRoomChallenge) list.push_back(data);
+    list.reserve(model_.DictRoomChallenge.size());
+    for (const auto& [id, data] : model_.DictRoomChallenge) list.push_back(data);
     return list;
 }
 
 bool PlayerRoomChallenge::AllTodayCompleted() const {
-    return model_ && std::all_of(model_->DictRoomChallenge.begin(), model_->DictRoomChallenge.end(),
-                                 [](const auto& entry) { return entry.second.IsCompleted; });
+    return std::all_of(model_.DictRoomChallenge.begin(), model_.DictRoomChallenge.end(),
+                       [](const auto& entry) { return entry.second.IsCompleted; });
 }
 
 // ---- reads ----
 
-int PlayerRoomChallenge::GetCurrentLevel() const { return model_ ? model_->Level : 0; }
+int PlayerRoomChallenge::GetCurrentLevel() const { return model_.Level; }
 
 int PlayerRoomChallenge::GetTotalRoomCompleted() const {
-    if (!model_) return 0;
-    return static_cast<int>(std::count_if(model_->DictRoomChallenge.begin(), model_->DictRoomChallenge.end(),
+    return static_cast<int>(std::count_if(model_.DictRoomChallenge.begin(), model_.DictRoomChallenge.end(),
                                           [](const auto& entry) { return entry.second.IsCompleted; }));
 }
 
 const std::vector<int>& PlayerRoomChallenge::GetListIndexRoomReceived() const {
-    static const std::vector<int> none;
-    return model_ ? model_->ListIndexRoomReceived : none;
+    return model_.ListIndexRoomReceived;
 }
 
 const PlayerRoomChallenge::RoomChallengeData* PlayerRoomChallenge::GetRoomData(int id) const {
-    if (!model_) return nullptr;
-    const auto found = model_->DictRoomChallenge.find(std::to_string(id));
-    return found == model_->DictRoomChallenge.end() ? nullptr : &found->second;
+    const auto found = model_.DictRoomChallenge.find(std::to_string(id));
+    return found == model_.DictRoomChallenge.end() ? nullptr : &found->second;
 }
 
 PlayerRoomChallenge::RoomChallengeData* PlayerRoomChallenge::FindToday(int id) {
@@ -236,11 +232,11 @@ int PlayerRoomChallenge::HandleSharedRoom(int id) {
 }
 
 void PlayerRoomChallenge::SaveMilestoneReceive(int mileStone) {
-    if (!model_) {
+    if (!held_) {
         RefuseChange("SaveMilestoneReceive");
         return;
     }
-    model_->ListIndexRoomReceived.push_back(mileStone);
+    model_.ListIndexRoomReceived.push_back(mileStone);
     OnCompletedRoom.Invoke();
     SaveRoomChallenge();
 }
@@ -256,7 +252,7 @@ int PlayerRoomChallenge::GetEnergyCost(int roomId) const {
 bool PlayerRoomChallenge::CheckUnlockWonder() const {
     const int level = GetCurrentLevel();
     if (level > 1) return true;
-    return level == 1 && !model_->DictRoomChallenge.empty() && AllTodayCompleted();
+    return level == 1 && !model_.DictRoomChallenge.empty() && AllTodayCompleted();
 }
 
 bool PlayerRoomChallenge::NoticeWonder() const { return GetCurrentLevel() == 1 && AllTodayCompleted(); }

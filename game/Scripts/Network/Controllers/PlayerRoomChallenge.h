@@ -2,14 +2,13 @@
 // PlayerRoomChallenge: the daily room challenge in one saved record: a level, today's rooms drawn from the
 // challenge pool by the level's row, their flags, and the milestone gifts claimed today.
 //
-//   for (const auto& room : database.Challenge.GetCurrentListRoomChallenge()) ShowCard(room);
-//   database.Challenge.HandleCompletedRoom(room.ID);   // saved, then OnCompletedRoom
+//   for (const auto& room : database.Challenge().GetCurrentListRoomChallenge()) ShowCard(room);
+//   database.Challenge().HandleCompletedRoom(room.ID);   // saved, then OnCompletedRoom
 //
 // The day changes only inside GetCurrentListRoomChallenge, when the stored UTC day number is older than
 // today's: the level rises when the old list was all completed, and a new list is drawn. A record that
-// failed to load stays absent: the list is empty and changes are refused (PlayerPart).
+// failed to load is not held: the list is empty and changes are refused (PlayerPart).
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -78,7 +77,8 @@ private:
     bool AllTodayCompleted() const;
     std::vector<RoomChallengeData> TodayList() const;
 
-    std::optional<RoomChallengeModel> model_;
+    RoomChallengeModel model_;
+    bool held_ = false;  // model_ was read from the store (or made new for a missing entry)
 };
 
 }  // namespace velmo

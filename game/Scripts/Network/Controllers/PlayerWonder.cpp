@@ -1,6 +1,7 @@
 #include "game/Scripts/Network/Controllers/PlayerWonder.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "game/Scripts/Configs/ConfigManager.h"
@@ -96,7 +97,9 @@ int PlayerWonder::GetHintWonder(int wonderID) const {
 
 int PlayerWonder::GetCountAdsTurnWonder(int wonderID) {
     WonderRoomModel* record = Find(wonderID);
-    return record ? ++record->CountAdsTurn : 0;
+    if (!record) return 0;
+    if (record->CountAdsTurn < INT_MAX) ++record->CountAdsTurn;
+    return record->CountAdsTurn;
 }
 
 void PlayerWonder::RemoveWonder(int idWonder) {

@@ -2,8 +2,8 @@
 // PlayerWonder: the progress of the wonder rooms, one saved record per wonder ("WonderRoomModel" and its
 // id). Readers get plain copies, never the records themselves.
 //
-//   database.Wonder.SaveWonder(300000, 0, roomJson, turnClock, totalClock, hintsUsed);
-//   if (auto progress = database.Wonder.GetWonderClone(300000)) Resume(*progress);
+//   database.Wonder().SaveWonder(300000, 0, roomJson, turnClock, totalClock, hintsUsed);
+//   if (auto progress = database.Wonder().GetWonderClone(300000)) Resume(*progress);
 //
 // Every lookup takes the first record whose Id matches; a wonder never saved loads with Id 0 and so
 // matches nothing until SaveWonder or CompleteWonder makes its record. A wonder whose entry could not be

@@ -4,7 +4,7 @@
 // change), loads the record again, makes it current and saves it at once.
 //
 //   co_return co_await RecordReload::Run(model_, key, deleteLocal,
-//                                        [this](std::string k) { return LoadRecord<FindoutModel>(k); });
+//                                        [this](std::string k) { return LoadRecord<EnergyModel>(k); });
 //
 // The answer: true when the entry was deleted, when the record could not be read again, or when its
 // Version after that save differs from the one remembered.

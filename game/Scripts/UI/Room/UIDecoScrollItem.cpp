@@ -16,6 +16,7 @@
 #include "host/ui/Text.h"
 #include "host/ui/scroll/LoopListView.h"
 #include "game/Scripts/UI/Room/UIDecoScroll.h"
+#include "ui-framework/UI/Scripts/Utils/RectTransformExtensions.h"
 #include "ui-framework/Utils/OxUtils.h"
 
 namespace velmo {
@@ -87,9 +88,7 @@ host::GameObject* UIDecoScrollItem::BuildTemplate() {
     mark->SetAlignment(host::TextAnchor::MiddleCenter);
     mark->SetColor({1, 1, 1, 1});
     mark->SetRaycastTarget(false);
-    mark->rectTransform()->SetAnchorMin({0, 0});
-    mark->rectTransform()->SetAnchorMax({1, 1});
-    mark->rectTransform()->SetSizeDelta({0, 0});
+    tarn::RectTransformExtensions::FullScreen(*mark->rectTransform(), false);
 
     auto* item = root->AddComponent<UIDecoScrollItem>();
     item->SetWidgets(contentRect, background->rectTransform(), icon, effect, tick, kTemplateScale);
@@ -110,6 +109,10 @@ void UIDecoScrollItem::SetReferences(IFillShadowGameHint* hint, UIDecoScroll* tr
     hint_ = hint;
     tray_ = tray;
 }
+
+host::Image* UIDecoScrollItem::Icon() const { return icon_.Get(); }
+host::Image* UIDecoScrollItem::Tick() const { return tick_.Get(); }
+host::RectTransform* UIDecoScrollItem::Background() const { return background_.Get(); }
 
 ImageColorEffect* UIDecoScrollItem::ColorEffect() const { return colorEffect_.Get(); }
 

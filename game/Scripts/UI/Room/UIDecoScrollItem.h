@@ -70,9 +70,9 @@ public:
     // For a view standing outside the list (the tutorial's).
     void InitForTutorial(IFillShadowGameHint* hint, UIDecoScroll* tray, InfoPtr info);
 
-    host::Image* Icon() const { return icon_.Get(); }
-    host::Image* Tick() const { return tick_.Get(); }
-    host::RectTransform* Background() const { return background_.Get(); }
+    host::Image* Icon() const;
+    host::Image* Tick() const;
+    host::RectTransform* Background() const;
     ImageColorEffect* ColorEffect() const;
     UIDecoScroll* Tray() const;
 

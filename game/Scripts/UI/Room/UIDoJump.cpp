@@ -29,8 +29,9 @@ const host::RectTransform* UIDoJump::CanvasRect() const {
 host::Camera* UIDoJump::DefaultCamera() const {
     if (defaultCamera_) return defaultCamera_.Get();
     const host::Canvas* canvas = gameObject()->GetComponentInParent<host::Canvas>(true);
-    if (canvas && canvas->worldCamera()) return canvas->worldCamera();
-    return host::Camera::main();
+    if (canvas && canvas->rootCanvas()) canvas = canvas->rootCanvas();
+    if (canvas && canvas->renderMode() == host::Canvas::RenderMode::WorldSpace) return canvas->worldCamera();
+    return nullptr;  // a screen-space canvas: its world points are screen points
 }
 
 UIItem* UIDoJump::Item() const { return item_.Get(); }
@@ -64,13 +65,13 @@ void UIDoJump::Play(const UIDoJumpManager::PathSetting& path, const UIDoJumpMana
     host::Vector2 start;
     host::Vector2 end;
     const auto screenOf = [camera](const host::RectTransform* r) {
-        const host::Vector3 p = camera->WorldToScreenPoint(r->position());
+        const host::Vector3 p = camera ? camera->WorldToScreenPoint(r->position()) : r->position();
         return host::Vector2(p.x, p.y);
     };
-    if (!camera || !from || !to || !ScreenToCanvas(screenOf(from), start) || !ScreenToCanvas(screenOf(to), end)) {
+    if (!from || !to || !ScreenToCanvas(screenOf(from), start) || !ScreenToCanvas(screenOf(to), end)) {
         // Nowhere to fly: the item lands at once.
         if (!loggedNoScreen_) {
-            host::Debug::LogWarning("UIDoJump: no screen, camera or path to convert; the item lands at its end");
+            host::Debug::LogWarning("UIDoJump: no screen or path to convert; the item lands at its end");
             loggedNoScreen_ = true;
         }
         if (to) rect->SetPosition(to->position());

@@ -24,7 +24,8 @@ class UIDoJump : public host::Behaviour {
 public:
     // Template data: the canvas rect the positions are in (the root canvas above it when not set), the
     // item widget, the optional item text (shown for energy only) and the camera used when the path names
-    // none (when not set: the canvas's, else the main one).
+    // none (when not set: a world-space canvas's camera; none for a screen-space canvas, whose world
+    // points are screen points).
     void SetWidgets(host::RectTransform* canvas, UIItem* item, host::GameObject* itemText,
                     host::Camera* defaultCamera);
 

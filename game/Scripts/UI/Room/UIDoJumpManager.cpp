@@ -15,18 +15,14 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "kit/Utils/ObjectPool/VelmoObjectPool.h"
+#include "ui-framework/UI/Scripts/Utils/RectTransformExtensions.h"
 
 namespace velmo {
 
 namespace {
 
-host::RectTransform* Stretched(host::GameObject* go) {
-    auto* rect = static_cast<host::RectTransform*>(go->transform());
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    rect->SetAnchoredPosition({0, 0});
-    return rect;
+void Stretched(host::GameObject* go) {
+    tarn::RectTransformExtensions::FullScreen(*static_cast<host::RectTransform*>(go->transform()), false);
 }
 
 // One flying item: the item widget, with "+" beside it for energy, positioned by its lower left anchor.

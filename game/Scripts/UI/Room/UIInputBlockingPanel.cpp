@@ -7,20 +7,15 @@
 #include "host/ui/DefaultControls.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
+#include "ui-framework/UI/Scripts/Utils/RectTransformExtensions.h"
 
 namespace velmo {
 
 UIInputBlockingPanel* UIInputBlockingPanel::Create(host::Transform* parent) {
     host::GameObject* root = host::DefaultControls::CreateUIObject("Input Blocking Panel", parent);
-    auto* rootRect = static_cast<host::RectTransform*>(root->transform());
-    rootRect->SetAnchorMin({0, 0});
-    rootRect->SetAnchorMax({1, 1});
-    rootRect->SetSizeDelta({0, 0});
+    tarn::RectTransformExtensions::FullScreen(*static_cast<host::RectTransform*>(root->transform()), false);
     host::Image* blocker = host::DefaultControls::CreateImage("Blocking Image", root->transform());
-    host::RectTransform* blockerRect = blocker->rectTransform();
-    blockerRect->SetAnchorMin({0, 0});
-    blockerRect->SetAnchorMax({1, 1});
-    blockerRect->SetSizeDelta({0, 0});
+    tarn::RectTransformExtensions::FullScreen(*blocker->rectTransform(), false);
     blocker->SetColor({0, 0, 0, 0});  // invisible: it only takes the touches
     host::Image* icon = host::DefaultControls::CreateImage("Loading Icon", root->transform());
     icon->rectTransform()->SetSizeDelta({64, 64});

@@ -61,15 +61,7 @@ TEST_F(PlayerRoomChallengeTest, InitDrawsNothingAndTheFirstAskDrawsLevelOneEasyF
 TEST_F(PlayerRoomChallengeTest, TodaysRoomsStayAsDrawnUntilTheDayChanges) {
     const auto first = challenge().GetCurrentListRoomChallenge();
     clock->SetUtcNowMs(clock->UtcNowMs() + (kDay - 1) * 1000 - clock->UtcNowMs() % (kDay * 1000));
-    const auto again = challenge().GetCurrentListRoomChallenge();
-    ASSERT_EQ(again.size(), first.size());
-    for (std::size_t i = 0; i < first.size(); ++i) {
-        EXPECT_EQ(again[i].ID, first[i].ID);
-        EXPECT_EQ(again[i].Mode, first[i].Mode);
-        EXPECT_EQ(again[i].LimitMode, first[i].LimitMode);
-        EXPECT_EQ(again[i].AmountDeco, first[i].AmountDeco);
-        EXPECT_EQ(again[i].AmountShadow, first[i].AmountShadow);
-    }
+    ExpectSameRooms(challenge().GetCurrentListRoomChallenge(), first);
     EXPECT_EQ(challenge().GetCurrentLevel(), 1);
 }
 

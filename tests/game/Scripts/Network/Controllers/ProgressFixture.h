@@ -56,6 +56,20 @@ protected:
         FillWonders({300000, 300001});
     }
 
+    // Two draws of today's rooms hold the same rooms in the same order, with the same limits.
+    static void ExpectSameRooms(const std::vector<RoomChallengeModel::RoomChallengeData>& actual,
+                                const std::vector<RoomChallengeModel::RoomChallengeData>& expected) {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(actual[i].ID, expected[i].ID);
+            EXPECT_EQ(actual[i].Mode, expected[i].Mode);
+            EXPECT_EQ(actual[i].LimitMode, expected[i].LimitMode);
+            EXPECT_EQ(actual[i].AmountDeco, expected[i].AmountDeco);
+            EXPECT_EQ(actual[i].AmountShadow, expected[i].AmountShadow);
+            EXPECT_EQ(actual[i].Difficult, expected[i].Difficult);
+        }
+    }
+
     PlayerDatabase* hub = nullptr;
 
 private:
