@@ -7,7 +7,6 @@
 #include "game/Scripts/Analytics/AnalyticsManager.h"
 #include "game/Scripts/Analytics/ResourceSource.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
-#include "game/Scripts/Network/Controllers/RecordReload.h"
 #include "game/Scripts/Network/Models/SaveIdentifier.h"
 #include "game/Scripts/Utils/QLXMathUtil.h"
 #include "game/Scripts/Utils/QLXUtil.h"
@@ -43,7 +42,7 @@ host::Task<std::optional<EnergyModel>> PlayerEnergy::Load() {
 }
 
 host::Task<bool> PlayerEnergy::Reload(bool deleteLocal) {
-    co_return co_await RecordReload::Run(model_, kKey, deleteLocal, [this](std::string) { return Load(); });
+    co_return co_await ReloadRecord(model_, kKey, deleteLocal, [this](std::string) { return Load(); });
 }
 
 host::Task<> PlayerEnergy::Save() {

@@ -58,6 +58,10 @@ protected:
     // moved; held tells whether a model was read (an unreadable entry leaves a fresh, unheld one).
     template <class T>
     host::Task<bool> ReloadRecord(T& model, bool& held, std::string identifier, bool deleteLocal);
+    // The same for a part that holds its record as an optional and loads it through its own load (which
+    // fills in defaults): the record is none when it cannot be read again, and that answers true.
+    template <class T, class Load>
+    host::Task<bool> ReloadRecord(std::optional<T>& model, std::string identifier, bool deleteLocal, Load load);
 
     // The refusal of a change or save while a record is unreadable: one error line, and false.
     bool RefuseChange(std::string_view operation) const;
@@ -67,6 +71,10 @@ protected:
     std::weak_ptr<void> Alive() const { return alive_; }
 
 private:
+    // The first step of a reload: with deleteLocal the entry is deleted, which counts as a change.
+    template <class T>
+    static host::Task<bool> DeleteForReload(const std::string& identifier, bool deleteLocal);
+
     std::string name_;
     std::set<std::string> unreadable_;
     host::Task<> initTask_;
@@ -88,19 +96,33 @@ host::Task<std::optional<T>> PlayerPart::LoadRecord(std::string identifier) {
 template <class T>
 host::Task<bool> PlayerPart::ReloadRecord(T& model, bool& held, std::string identifier, bool deleteLocal) {
     const int before = held ? model.Version : 0;
-    bool changed = false;
-    if (deleteLocal) {
-        T gone;
-        gone.Identifier = identifier;
-        co_await gone.Delete();
-        changed = true;
-    }
+    const bool changed = co_await DeleteForReload<T>(identifier, deleteLocal);
     std::optional<T> loaded = co_await LoadRecord<T>(identifier);
     held = loaded.has_value();
     model = held ? std::move(*loaded) : T{};
     model.Identifier = identifier;
     if (held) model.SaveLocal();
     co_return changed || before != model.Version;
+}
+
+template <class T, class Load>
+host::Task<bool> PlayerPart::ReloadRecord(std::optional<T>& model, std::string identifier, bool deleteLocal,
+                                          Load load) {
+    const std::optional<int> remembered = model ? std::optional<int>(model->Version) : std::nullopt;
+    const bool changed = co_await DeleteForReload<T>(identifier, deleteLocal);
+    model = co_await load(std::move(identifier));
+    if (!model) co_return true;
+    model->SaveLocal();
+    co_return changed || remembered != model->Version;
+}
+
+template <class T>
+host::Task<bool> PlayerPart::DeleteForReload(const std::string& identifier, bool deleteLocal) {
+    if (!deleteLocal) co_return false;
+    T gone;
+    gone.Identifier = identifier;
+    co_await gone.Delete();
+    co_return true;
 }
 
 }  // namespace velmo

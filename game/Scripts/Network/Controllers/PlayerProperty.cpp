@@ -4,7 +4,6 @@
 #include "game/Scripts/Common/QLXDefine.h"
 #include "game/Scripts/Facebook/FBManager.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
-#include "game/Scripts/Network/Controllers/RecordReload.h"
 #include "game/Scripts/Network/Models/SaveIdentifier.h"
 #include "game/Scripts/Utils/QLXMathUtil.h"
 #include "host/core/Debug.h"
@@ -89,7 +88,7 @@ host::Task<std::optional<PropertiesModel>> PlayerProperty::Load() {
 }
 
 host::Task<bool> PlayerProperty::Reload(bool deleteLocal) {
-    co_return co_await RecordReload::Run(model_, kKey, deleteLocal, [this](std::string) { return Load(); });
+    co_return co_await ReloadRecord(model_, kKey, deleteLocal, [this](std::string) { return Load(); });
 }
 
 host::Task<> PlayerProperty::Save() {

@@ -2,7 +2,6 @@
 
 #include "game/Scripts/Analytics/ResourceSource.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
-#include "game/Scripts/Network/Controllers/RecordReload.h"
 #include "game/Scripts/Network/Models/SaveIdentifier.h"
 #include "game/Scripts/Utils/QLXUtil.h"
 #include "host/core/Debug.h"
@@ -26,7 +25,7 @@ host::Task<std::optional<SocialModel>> PlayerSocial::Load() {
 }
 
 host::Task<bool> PlayerSocial::Reload(bool deleteLocal) {
-    co_return co_await RecordReload::Run(model_, kKey, deleteLocal, [this](std::string) { return Load(); });
+    co_return co_await ReloadRecord(model_, kKey, deleteLocal, [this](std::string) { return Load(); });
 }
 
 host::Task<> PlayerSocial::Save() {

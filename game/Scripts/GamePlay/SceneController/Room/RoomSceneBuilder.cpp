@@ -7,11 +7,14 @@
 #include "game/Scripts/Effect/SpriteGlowEffect.h"
 #include "game/Scripts/Effect/UIGlyphBlinkEffect.h"
 #include "game/Scripts/GamePlay/Deco/QLXDeco.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Effects/FillShadowGameEffect.h"
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameScreenBound.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameTimer.h"
 #include "game/Scripts/GamePlay/SceneController/Room/PreloadDecoAtlas.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
 #include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
+#include "game/Scripts/UI/Room/UIDecoScroll.h"
 #include "game/Scripts/UI/Room/UIDoJumpManager.h"
 #include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
 #include "game/Scripts/UI/Room/UIRoomViewManager.h"
@@ -230,6 +233,8 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     o.roomViews = o.canvas->gameObject()->AddComponent<UIRoomViewManager>();
     o.roomViews->SetViewManager(viewManager);
     o.timer = BuildClock(canvasTransform);
+    // The tray stands on the canvas until the in-room view holds it.
+    o.tray = UIDecoScroll::Create(canvasTransform, kTrayHeight);
     o.pauseOverlay = BuildPauseOverlay(canvasTransform);  // drawn over the views and the clock
     o.jumps = UIDoJumpManager::Create(canvasTransform);
     o.inputBlocker = UIInputBlockingPanel::Create(canvasTransform);  // last: it takes every touch while shown
@@ -239,6 +244,24 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     o.scene->SetPauseOverlay(o.pauseOverlay);
     o.scene->SetTimer(o.timer);
     o.roomManager->SetSceneRoom(o.scene);
+
+    // ---- the puzzle ----
+    host::GameObject* puzzle = host::GameObject::Create("Fill Shadow Game");
+    o.effects = puzzle->AddComponent<FillShadowGameEffect>();
+    o.game = puzzle->AddComponent<FillShadowGame>();
+    FillShadowGame::Scene companions;
+    companions.EffectController = o.effects;
+    companions.TimerController = o.timer;
+    companions.RoomDecoScroll = o.tray;
+    companions.areaManager = o.areaManager;
+    companions.roomManager = o.roomManager;
+    companions.sceneManager = o.scene;
+    companions.fingerEventSystem = o.fingers;
+    companions.oxPanZoom = o.panZoom;
+    companions.mainCamera = o.mainCamera;
+    companions.boundController = o.screenBound;
+    o.game->SetScene(std::move(companions));
+    o.timer->SetFillShadowGame(o.game);
     const host::Ref<UISceneRoom> scene(o.scene);
     o.pauseOverlay->GetComponent<host::Button>()->onClick().Subscribe(o.scene, [scene] {
         if (scene) scene->OnClickResumeGame();

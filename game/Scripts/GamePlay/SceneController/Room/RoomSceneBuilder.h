@@ -26,6 +26,9 @@ class FingerEventSystem;
 class OxPanZoom;
 class RoomManager;
 class ScreenBounding;
+class FillShadowGame;
+class FillShadowGameEffect;
+class UIDecoScroll;
 class UIDoJumpManager;
 class UIInputBlockingPanel;
 class UIRoomViewManager;
@@ -36,6 +39,8 @@ public:
     static constexpr const char* kSceneName = "scene_room";
     static constexpr const char* kRoomTemplate = "RoomSceneRoom";
     static constexpr const char* kDecoTemplate = "RoomSceneDeco";
+    // The tray's height in the canvas's 540 x 960 units.
+    static constexpr float kTrayHeight = 150.0f;
 
     // What Build made, valid while the scene's build runs: later parts of the scene wire their objects
     // to these.
@@ -55,6 +60,9 @@ public:
         host::GameObject* pauseOverlay = nullptr;
         UIDoJumpManager* jumps = nullptr;          // the reward fly-in, over the views
         UIInputBlockingPanel* inputBlocker = nullptr;  // over everything
+        UIDecoScroll* tray = nullptr;                  // the item tray along the bottom
+        FillShadowGameEffect* effects = nullptr;
+        FillShadowGame* game = nullptr;                // the puzzle; the clock hands its time-up to it
         UISceneRoom* scene = nullptr;
     };
 

@@ -46,6 +46,21 @@ public:
     }
 };
 
+// The test popup "Reward": shows and hides at once.
+inline host::GameObject* BuildRecordingRewardPopup() {
+    host::GameObject* root = host::DefaultControls::CreateUIObject("Reward");
+    root->AddComponent<host::Canvas>();
+    root->AddComponent<host::GraphicRaycaster>();
+    root->AddComponent<host::CanvasGroup>();
+    host::DefaultControls::CreateImage("Overlay", root->transform());
+    host::DefaultControls::CreateImage("Container", root->transform());
+    auto* controller = root->AddComponent<tarn::ui::UIPopupController>();
+    controller->ShowBehavior.InstantAnimation = true;
+    controller->HideBehavior.InstantAnimation = true;
+    root->AddComponent<RecordingRewardPopup>();
+    return root;
+}
+
 class LedgerFixture : public PublisherGlueTest {
 protected:
     LedgerFixture() {
@@ -141,7 +156,7 @@ private:
         });
         StartGlue();
         BuildUiRoot();
-        engine->templates().Register("RewardPopup", [] { return BuildRewardPopup(); });
+        engine->templates().Register("RewardPopup", [] { return BuildRecordingRewardPopup(); });
         uiRoot->GetComponent<tarn::ui::UIPopupManager>()->database.database.push_back({"Reward", "RewardPopup"});
 
         journal->clear();
@@ -161,20 +176,6 @@ private:
         AwaitDone(hub->Inventory().Init());
         AwaitDone(hub->Room().Init());
         AwaitDone(hub->IAP().Init());
-    }
-
-    static host::GameObject* BuildRewardPopup() {
-        host::GameObject* root = host::DefaultControls::CreateUIObject("Reward");
-        root->AddComponent<host::Canvas>();
-        root->AddComponent<host::GraphicRaycaster>();
-        root->AddComponent<host::CanvasGroup>();
-        host::DefaultControls::CreateImage("Overlay", root->transform());
-        host::DefaultControls::CreateImage("Container", root->transform());
-        auto* controller = root->AddComponent<tarn::ui::UIPopupController>();
-        controller->ShowBehavior.InstantAnimation = true;
-        controller->HideBehavior.InstantAnimation = true;
-        root->AddComponent<RecordingRewardPopup>();
-        return root;
     }
 };
 

@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameScreenBound.h"
+#include "game/Scripts/UI/Room/UIDecoScroll.h"
+#include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
+#include "kit/Fingers/OxPanZoom.h"
 #include "game/Scripts/GamePlay/SceneController/Room/IFindoutModeSetup.h"
 #include "game/Scripts/GamePlay/SceneController/Room/IRoomModeSetup.h"
 #include "game/Scripts/GamePlay/SceneController/Room/ITutLinkerSceneRoom.h"
@@ -184,6 +188,10 @@ public:
     host::Ref<host::GameObject> pauseOverlay;
     host::Ref<host::Camera> mainCamera;
     host::Ref<host::Camera> decoUICamera;
+    host::Ref<FillShadowGame> game;
+    host::Ref<UIDecoScroll> tray;
+    host::Ref<OxPanZoom> panZoom;
+    host::Ref<UIInputBlockingPanel> inputBlocker;
     host::Ref<FakeRoomSetup> roomSetup;
     host::Ref<FakeFindoutSetup> findoutSetup;
     host::Ref<FakeWonderSetup> wonderSetup;
@@ -225,6 +233,10 @@ RoomSceneFixtureOn<Base>::RoomSceneFixtureOn() {
         pauseOverlay = o.pauseOverlay;
         mainCamera = o.mainCamera;
         decoUICamera = o.decoUICamera;
+        game = o.game;
+        tray = o.tray;
+        panZoom = o.panZoom;
+        inputBlocker = o.inputBlocker;
         if (!withSetups) return;
         host::GameObject* setups = host::GameObject::Create("Set-ups");
         roomSetup = AddFake<FakeRoomSetup>(setups, o.timer);

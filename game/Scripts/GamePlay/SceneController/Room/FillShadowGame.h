@@ -1,0 +1,149 @@
+#pragma once
+// FillShadowGame: the puzzle of a room play in the fill modes. It keeps the silhouettes still to fill,
+// turns a pan that starts on a tray item into a loose deco under the finger, fills the silhouette it is
+// dropped on, decides the win, and turns a time-up into the lose sequence with a continue offer.
+//
+//   game->Init(silhouettes, false);   // the mode controller hands over what may be filled now
+//   game->OnFillSuccess.Subscribe(this, [](const QLXDecoShadow& s) { ... });
+//
+// The scene hands over its companions in one Scene record before the first frame; the pan handler and the
+// wonder's completion are followed from the first frame on. Every wait checks that the loose deco, the
+// tray and the scene still exist.
+
+#include <memory>
+#include <vector>
+
+#include "game/Scripts/GamePlay/Deco/QLXDeco.h"
+#include "game/Scripts/GamePlay/Deco/QLXDecoShadow.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Effects/FillShadowGameEffect.h"
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameScreenBound.h"
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameTimer.h"
+#include "game/Scripts/GamePlay/SceneController/Room/IFillShadowGameHint.h"
+#include "game/Scripts/GamePlay/SceneController/Room/IFillShadowGameMode.h"
+#include "game/Scripts/GamePlay/SceneController/Room/IFillShadowTimesUp.h"
+#include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
+#include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
+#include "game/Scripts/UI/Room/UIDecoScroll.h"
+#include "game/Scripts/UI/Room/UIDecoScrollItem.h"
+#include "host/core/Behaviour.h"
+#include "host/core/Event.h"
+#include "host/core/Ref.h"
+#include "host/core/Routine.h"
+#include "host/core/Task.h"
+#include "host/input/GestureRecognizer.h"
+#include "host/math/Vector2.h"
+#include "host/math/Vector3.h"
+#include "host/render/Camera.h"
+#include "host/ui/RectTransform.h"
+#include "kit/Fingers/FingerEventSystem.h"
+#include "kit/Fingers/OxPanZoom.h"
+#include "kit/Isometric/Deco/Scripts/Areas/AreaManager.h"
+
+namespace velmo {
+
+class FillShadowGame : public host::Behaviour, public IFillShadowTimesUp {
+public:
+    // A move with less upward than this share of its sideways movement scrolls the tray.
+    static constexpr float kScrollSlope = 0.125f;
+    // Continues before a time-up goes straight to the result.
+    static constexpr int kMaxContinues = 10;
+    static constexpr const char* kPlayCounterKey = "key_time_any_room_be_played";
+
+    // The companions of the room scene; any may be absent.
+    struct Scene {
+        host::Ref<FillShadowGameEffect> EffectController;
+        host::Ref<FillShadowGameTimer> TimerController;
+        host::Ref<IFillShadowGameHint> HintController;
+        host::Ref<IFillShadowGameMode> ModeController;
+        host::Ref<UIDecoScroll> RoomDecoScroll;
+        host::Ref<AreaManager> areaManager;
+        host::Ref<RoomManager> roomManager;
+        host::Ref<UISceneRoom> sceneManager;
+        host::Ref<FingerEventSystem> fingerEventSystem;
+        host::Ref<OxPanZoom> oxPanZoom;
+        host::Ref<host::Camera> mainCamera;
+        host::Ref<FillShadowGameScreenBound> boundController;
+        host::Ref<host::RectTransform> rectTransformBottom;
+        host::Ref<host::RectTransform> rectTransformTop;
+    };
+    void SetScene(Scene scene) { scene_ = std::move(scene); }
+    const Scene& scene() const { return scene_; }
+
+    // ---- events ----
+    host::Event<const QLXDecoShadow&> OnFillSuccess;
+    host::Event<QLXDeco*> OnChangeCurrentDeco;
+
+    // ---- a play ----
+    // The silhouettes that may be filled now (showBannerAd is not used).
+    void Init(const std::vector<QLXDecoShadow>& shadows, bool showBannerAd);
+    bool IsFindoutMode() const { return isFindout_; }
+    // Bars, silhouettes: operations the scene may bind to controls.
+    void MoveTopPartRoomView();
+    void MoveBottomPartRoomView();
+    void HideAllShadow();
+
+    // ---- fills ----
+    // Commits a fill; none does nothing.
+    void FillDecoShadow(const QLXDecoShadow* shadow);
+    void FillDecoShadowAt(int index);
+    // The first silhouette, in list order, that accepts the deco (which the test may turn and snap).
+    const QLXDecoShadow* FindFitShadow(QLXDeco* deco) const;
+    const QLXDecoShadow* GetShadow(int index) const;
+    const std::vector<QLXDecoShadow>& ListDecoShadows() const { return lstDecoShadows_; }
+
+    // A loose deco of the row for dragging, at (x, y, 0) on the DecoUI layer; none without a row or atlas.
+    host::Task<host::Ref<QLXDeco>> CreateDeco(int id, int color, int worldDirect, float x, float y);
+
+    // ---- the end of a play ----
+    // Once per play: the clock stops, the fireworks run, then the completion view.
+    void SetupWinGame();
+    void SetupTimesUp() override;
+    void AskBuyContinueGame();
+    void ContinueGameWithBonusTime();
+    void ShowResultLoseGame();
+    host::Task<> Replay();
+
+    // ---- readings ----
+    QLXDeco* CurrentDeco() const { return curDeco_.Get(); }
+    bool IsPlaying() const;
+    bool IsWinGame() const;
+    bool IsLoseGame() const;
+    int BonusTime();
+    int FillCount = 0;
+    int ContinueCount = 0;
+    // Pans are ignored while set (automatic fills, tutorial steps).
+    bool IsLock = false;
+
+protected:
+    void Start() override;
+
+private:
+    void SetCurrentDeco(QLXDeco* deco);
+    void OnPan(host::GestureRecognizer& gesture);
+    void PanBegin(host::Vector2 focus);
+    void PanMove(host::Vector2 focus, host::Vector2 delta);
+    void PanEnd();
+    void MoveDragged(host::Vector2 focus);
+    UIDecoScrollItem* TrayItemAt(host::Vector2 focus) const;
+    host::Task<> StartDrag(UIDecoScrollItem::InfoPtr entry, int pan, host::Vector2 focus);
+    void RevealChildren(QLXDeco* filled) const;
+    void LogLevelEnd(int roomId) const;
+    host::Routine LoseSequence();
+
+    Scene scene_;
+    std::vector<QLXDecoShadow> lstDecoShadows_;
+    host::Ref<UIDecoScrollItem> curScrollItem_;
+    host::Ref<QLXDeco> curDeco_;
+    bool isFindout_ = false;
+    int bonusTime_ = 0;
+
+    // The pan in progress: its number, whether its fingers are still down, its last focus, and whether
+    // its deco is being made.
+    int pan_ = 0;
+    bool panDown_ = false;
+    bool creating_ = false;
+    host::Vector2 lastFocus_{};
+    bool won_ = false;
+};
+
+}  // namespace velmo

@@ -1,0 +1,120 @@
+#pragma once
+// A shipped room opened in the room scene on the real renderer (SDL dummy driver, 540 x 960): the
+// configuration tables read, the room's map taken from its bundle, the scene built with a set-up that
+// builds the map and fits the camera, as the room's own set-up does.
+//
+//   testing::ShippedRoomScene room;
+//   if (!room.Available()) GTEST_SKIP() << "no packed maps";
+//   ASSERT_TRUE(room.Open(100000));
+//   host::PixelImage shot = room.Shot();
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "game/Scripts/Configs/ConfigManager.h"
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameScreenBound.h"
+#include "game/Scripts/GamePlay/SceneController/Room/IRoomModeSetup.h"
+#include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
+#include "game/Scripts/GamePlay/SceneController/Room/RoomSceneBuilder.h"
+#include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
+#include "host/assets/AssetBundles.h"
+#include "host/assets/Resources.h"
+#include "host/backend/sdl/SdlBackend.h"
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
+#include "host/core/ManualClock.h"
+#include "host/core/World.h"
+#include "host/render/PngCodec.h"
+#include "kit/ResourceManager/AtlasSystem/VelmoResourceManager.h"
+#include "kit/SceneManager/VelmoSceneManager.h"
+
+namespace velmo::testing {
+
+// Builds the map and fits the camera, then finishes the load.
+class MapSetup : public IRoomModeSetup {
+public:
+    host::Ref<RoomManager> rooms;
+    host::Ref<FillShadowGameScreenBound> bound;
+    std::optional<RoomManager::Silhouettes> silhouettes;
+
+    host::Task<bool> Init(int, std::string json) override { return Load(host::Ref<MapSetup>(this), std::move(json)); }
+
+private:
+    static host::Task<bool> Load(host::Ref<MapSetup> self, std::string json) {
+        auto shadows = co_await self->rooms->Setup(json, host::Color(0.420f, 0.357f, 0.451f, 0.7f));
+        if (!self || !shadows) co_return false;
+        self->silhouettes = std::move(shadows);
+        self->bound->Init();
+        VelmoSceneManager::Instance()->Finish();
+        co_return true;
+    }
+};
+
+class ShippedRoomScene {
+public:
+    ShippedRoomScene() : streaming_(VELMO_STREAMING_ASSETS_DIR) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        auto backend =
+            std::make_unique<host::SdlBackend>(host::SdlBackend::Options{540, 960, "test", false, true, false});
+        sdl = backend.get();
+        engine = std::make_unique<host::Engine>(
+            host::Engine::Options{std::move(backend), std::make_shared<host::ManualClock>()});
+        host::AssetBundles::Current().SetStreamingAssetsPath(streaming_);
+        host::Resources::Current().SetRoot(streaming_);
+    }
+
+    bool Available() const { return std::filesystem::exists(streaming_ / "Android" / "100000.bundle"); }
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) engine->Step(1.0 / 60);
+    }
+
+    // Reads the tables and the map, builds the scene and runs frames until the map is placed.
+    bool Open(int roomId) {
+        if (!sdl->started()) return false;
+        auto configs = ConfigManager::Init();
+        for (int i = 0; i < 300 && !configs.IsCompleted(); ++i) Step(1);
+        auto mapAtlas = VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(std::to_string(roomId));
+        for (int i = 0; i < 60 && !mapAtlas.IsCompleted(); ++i) Step(1);
+        if (!mapAtlas.Result()) return false;
+        const std::string map = mapAtlas.Result()->GetText(std::to_string(roomId));
+
+        RoomSceneBuilder::Register(*engine);
+        {
+            host::BuildScope build(engine->world());
+            host::GameObject* process = host::GameObject::Create("Process");
+            host::Object::DontDestroyOnLoad(process);
+            process->AddComponent<VelmoSceneManager>()->SetParam(UISceneRoom::Param(roomId, map));
+            objects = RoomSceneBuilder::Build();
+            setup = host::GameObject::Create("Set-up")->AddComponent<MapSetup>();
+            setup->rooms = objects.roomManager;
+            setup->bound = objects.screenBound;
+            objects.scene->SetRoomController(setup.Get());
+        }
+        for (int i = 0; i < 120 && !setup->silhouettes; ++i) Step(1);
+        return setup->silhouettes.has_value();
+    }
+
+    // The window as drawn in the next frame; written to $VELMO_SHOT_DIR/name when that is set.
+    host::PixelImage Shot(const std::string& name) {
+        host::PixelImage image;
+        sdl->RequestCapture(host::Rect(0, 0, 540, 960), [&](host::PixelImage i) { image = std::move(i); });
+        Step(1);
+        if (const char* dir = std::getenv("VELMO_SHOT_DIR"))
+            host::PngCodec::EncodeToFile(image, std::filesystem::path(dir) / name);
+        return image;
+    }
+
+    host::SdlBackend* sdl = nullptr;
+    std::unique_ptr<host::Engine> engine;
+    RoomSceneBuilder::Objects objects;  // valid while the scene is open
+    host::Ref<MapSetup> setup;
+
+private:
+    std::filesystem::path streaming_;
+};
+
+}  // namespace velmo::testing
