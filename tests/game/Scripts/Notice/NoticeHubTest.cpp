@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -146,6 +147,66 @@ TEST_F(NoticeHub, TheHubOutlivingThePlayerDataOrDyingFirstIsQuiet) {
     again->SetEnabled(false);
     EXPECT_EQ(again->GetNoticeText(Notice::Journey, NoticeIconType::New), "0");
     EXPECT_TRUE(log->Texts(host::LogType::Error).empty());
+}
+
+// Every raise in order, through the hub-wide callback, as (code, value).
+class NoticeRaises : public NoticeHub {
+public:
+    NoticeRaises() {
+        heard = NoticeManager::OnTriggerNotice().Subscribe([this](Notice n, int v) { raises.emplace_back(n, v); });
+    }
+    ~NoticeRaises() override { NoticeManager::OnTriggerNotice().Unsubscribe(heard); }
+
+    std::vector<std::pair<Notice, int>> raises;
+    host::SubscriptionId heard = 0;
+};
+
+TEST_F(NoticeRaises, StartUpRaisesInItsOrder) {
+    room().CompleteRoom(100000, 30, false);
+    room().CompleteRoom(100001, 30, false);
+    notices->Init();
+    EXPECT_EQ(raises, (std::vector<std::pair<Notice, int>>{{Notice::Gacha_Available, 1},
+                                                           {Notice::Findout_Unlock, 0},
+                                                           {Notice::Room_Type_Reward, 1},
+                                                           {Notice::Room_Theme_Reward, 1},
+                                                           {Notice::Room_Challenge, 0},
+                                                           {Notice::Journey, 1}}));
+}
+
+TEST_F(NoticeRaises, EachPlayerDataEventRaisesInItsOrder) {
+    struct Case {
+        const char* name;
+        std::function<void(NoticeRaises&)> event;
+        std::vector<std::pair<Notice, int>> raises;
+    };
+    const std::vector<Case> cases = {
+        {"the room that completes the first type and theme",
+         [](auto& f) { f.room().CompleteRoom(100001, 30, false); },
+         {{Notice::Gacha_Available, 1},
+          {Notice::Room_Type_Reward, 1},
+          {Notice::Hive_Unlock, 1},
+          {Notice::Room_Theme_Reward, 1},
+          {Notice::Journey, 1}}},
+        {"the same room again", [](auto& f) { f.room().CompleteRoom(100001, 20, false); },
+         {{Notice::Room_Type_Reward, 1}, {Notice::Hive_Unlock, 1}, {Notice::Room_Theme_Reward, 1},
+          {Notice::Journey, 1}}},
+        {"a challenge room", [](auto& f) { f.PlayChallenge(1, 0); },
+         {{Notice::Room_Challenge, 0}, {Notice::Journey, 1}, {Notice::Wonder_Unlock, 0}}},
+        {"the theme reward", [](auto& f) { f.room().ClaimRoomThemeReward(520010); },
+         {{Notice::Room_Theme_Reward, 0}, {Notice::Journey, 0}}},
+        {"the type reward", [](auto& f) { f.room().ClaimRoomTypeReward(510010); }, {{Notice::Room_Type_Reward, 0}}},
+        {"the free draw", [](auto& f) { f.hub->Properties().UseFreeDraw(); },
+         {{Notice::Gacha_Available, 0}, {Notice::Shop, 0}}},
+        {"a gacha decoration", [](auto& f) { f.Win("2002"); }, {{Notice::New_Deco, 1}}},
+    };
+    room().CompleteRoom(100000, 30, false);
+    challenge().GetCurrentListRoomChallenge();  // the day's draw raises on its own
+    notices->Init();
+    for (const Case& c : cases) {
+        raises.clear();
+        c.event(*this);
+        EXPECT_EQ(raises, c.raises) << c.name;
+    }
 }
 
 // Counts for the codes that have one, the icon type's text for the others.
