@@ -14,11 +14,17 @@ namespace host {
 
 namespace {
 
-struct SortKey {
-    int groupLayer, groupOrder, groupIndex;
+// One level of a draw's sort: the sorting layer, order and hierarchy index of the draw itself or of a
+// sorting group around it.
+struct SortPart {
     int layer, order, index;
-    auto Tie() const { return std::tie(groupLayer, groupOrder, groupIndex, layer, order, index); }
+    auto Tie() const { return std::tie(layer, order, index); }
+    bool operator<(const SortPart& o) const { return Tie() < o.Tie(); }
 };
+
+// Outermost group first, the renderer last: compared level by level, members of one group stay together
+// and sort among themselves.
+using SortKey = std::vector<SortPart>;
 
 struct Candidate {
     SortKey key;
@@ -59,38 +65,39 @@ void FrameRenderer::Place() {
     const std::uint64_t version = Engine::Current().world().hierarchyVersion();
     if (!dirty_ && version == placedVersion_) return;
     placed_.clear();
+    groups_.clear();
     placedVersion_ = version;
     dirty_ = false;
     if (renderers_.empty()) return;
     int index = 0;
     struct Frame {
         const Transform* t;
-        const SortingGroup* group;
-        int groupIndex;
+        int group;
     };
     std::vector<Frame> stack;
     const auto& roots = Engine::Current().world().roots();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back({*it, nullptr, 0});
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back({*it, -1});
     while (!stack.empty()) {
         Frame f = stack.back();
         stack.pop_back();
         const GameObject* go = f.t->gameObject();
         if (!go->activeInHierarchy()) continue;
         const int here = index++;
+        const int outer = f.group;
         for (const auto& component : go->components()) {
             Component* c = component.get();
             if (c == f.t || c->IsBeingDestroyed()) continue;
-            if (!f.group)
+            if (f.group == outer)
                 if (auto* g = dynamic_cast<SortingGroup*>(c); g && g->enabled()) {
-                    f.group = g;
-                    f.groupIndex = here;
+                    groups_.push_back({g, here, outer});
+                    f.group = static_cast<int>(groups_.size()) - 1;
                     continue;
                 }
             if (auto* r = dynamic_cast<SpriteRenderer*>(c); r && renderers_.count(r))
-                placed_.push_back({r, f.t, here, f.group, f.groupIndex});
+                placed_.push_back({r, f.t, here, f.group});
         }
         const auto& kids = f.t->children();
-        for (auto k = kids.rbegin(); k != kids.rend(); ++k) stack.push_back({*k, f.group, f.groupIndex});
+        for (auto k = kids.rbegin(); k != kids.rend(); ++k) stack.push_back({*k, f.group});
     }
 }
 
@@ -101,14 +108,14 @@ void FrameRenderer::AddWorldSprites(Camera& camera, int cameraIndex) {
     for (const Placed& p : placed_) {
         SpriteRenderer* r = p.renderer;
         if (!r->sprite() || !LayerMask::Contains(camera.cullingMask(), r->gameObject()->layer())) continue;
-        const int layer = r->sortingLayerValue();
-        SortKey key{layer, r->sortingOrder(), p.index, layer, r->sortingOrder(), p.index};
-        if (p.group) {
-            key.groupLayer = SortingLayer::GetLayerValueFromName(p.group->sortingLayerName());
-            key.groupOrder = p.group->sortingOrder();
-            key.groupIndex = p.groupIndex;
+        SortKey key{{r->sortingLayerValue(), r->sortingOrder(), p.index}};
+        for (int g = p.group; g >= 0; g = groups_[static_cast<std::size_t>(g)].outer) {
+            const PlacedGroup& pg = groups_[static_cast<std::size_t>(g)];
+            key.push_back({SortingLayer::GetLayerValueFromName(pg.group->sortingLayerName()),
+                           pg.group->sortingOrder(), pg.index});
         }
-        found.push_back({key, r, p.transform});
+        std::reverse(key.begin(), key.end());
+        found.push_back({std::move(key), r, p.transform});
     }
 
     // World to screen for this camera, worked out once.
@@ -126,7 +133,7 @@ void FrameRenderer::AddWorldSprites(Camera& camera, int cameraIndex) {
     const float unitsPerScreenPixel = 2.0f * halfH / std::max(1.0f, pixels.height);
 
     std::stable_sort(found.begin(), found.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.key.Tie() < b.key.Tie(); });
+                     [](const Candidate& a, const Candidate& b) { return a.key < b.key; });
 
     for (const auto& c : found) {
         const SpriteRenderer& r = *c.renderer;

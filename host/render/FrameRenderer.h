@@ -1,7 +1,8 @@
 #pragma once
 // FrameRenderer: builds the frame's draw list at the render stage. For each camera, lowest depth first: its
 // world sprites sorted by sorting layer, order, then hierarchy order (a sorting group sorts its subtree as
-// one at the group's layer and order), then the UI drawn with that camera; last the screen-overlay UI.
+// one at the group's layer and order; a group inside a group sorts as one among its outer group's
+// members), then the UI drawn with that camera; last the screen-overlay UI.
 // The UI toolkit adds its canvases through a pass.
 
 #include <cstdint>
@@ -39,14 +40,19 @@ public:
     void TouchGroups() { dirty_ = true; }
 
 private:
-    // A renderer's place in the hierarchy and its outermost sorting group, found by a walk of the world
-    // that runs only when the hierarchy or the set of renderers changed.
+    // A renderer's place in the hierarchy and the innermost sorting group around it, found by a walk of the
+    // world that runs only when the hierarchy or the set of renderers changed.
     struct Placed {
         SpriteRenderer* renderer;
         const Transform* transform;
         int index;
+        int group;  // into groups_, -1 for none
+    };
+    // A sorting group met on the walk, with its hierarchy index and the group around it (-1 for none).
+    struct PlacedGroup {
         const SortingGroup* group;
-        int groupIndex;
+        int index;
+        int outer;
     };
     void Place();
     void AddWorldSprites(Camera& camera, int cameraIndex);
@@ -55,6 +61,7 @@ private:
     std::vector<Pass> passes_;
     std::unordered_set<const SpriteRenderer*> renderers_;
     std::vector<Placed> placed_;
+    std::vector<PlacedGroup> groups_;
     std::uint64_t placedVersion_ = ~std::uint64_t(0);
     bool dirty_ = true;
 };

@@ -81,6 +81,29 @@ TEST_F(Rendering, ASortingGroupDrawsItsSubtreeTogether) {
     EXPECT_EQ(Order(), (std::vector<std::string>{"below", "in-low", "in-high", "above"}));
 }
 
+// A wall's own group inside its room's group: what hangs on the wall sorts with the wall's group, not
+// by its own order among the room's members.
+TEST_F(Rendering, AGroupInsideAGroupSortsAsOneAmongItsOuterGroupsMembers) {
+    auto group = [](const char* name, int order, Transform* parent) {
+        GameObject* go = GameObject::Create(name, parent);
+        auto* g = go->AddComponent<SortingGroup>();
+        g->SetSortingLayerName("Indoor");
+        g->SetSortingOrder(order);
+        return go->transform();
+    };
+    Transform* room = group("room", 0, nullptr);
+    Add("above-room", "Indoor", 1);
+    Add("wallpaper", "Indoor", 38, room);
+    Add("chair", "Indoor", 45, room);
+    Transform* wall = group("wall", 40, room);
+    Add("picture", "Indoor", 0, wall);
+    Add("frame", "Default", 0, wall);
+    Add("clock", "Indoor", -5, group("hook", 2, wall));
+    Add("floor", "Tile", 100, room);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"floor", "wallpaper", "frame", "picture", "clock", "chair",
+                                                 "above-room"}));
+}
+
 TEST_F(Rendering, OrderFollowsChangesBetweenFrames) {
     Add("a", "Default", 0);
     SpriteRenderer* b = Add("b", "Default", 0);

@@ -119,5 +119,52 @@ TEST_F(RoomSceneMapTest, ASampleRoomGivesItsSilhouettesAndDrawsThemInDepthOrderU
     }
 }
 
+// What hangs on a wall (window, picture, clock) sorts inside the wall's own group, which sorts inside the
+// room's: the piece is drawn after its wall and within it, as a silhouette and once filled.
+TEST_F(RoomSceneMapTest, WallHungDecorationsDrawOnTheirWallsAsSilhouettesAndFilled) {
+    for (const char* room : {"101000", "100000"}) {
+        SCOPED_TRACE(room);
+        const std::string map = MapText(room);
+        ASSERT_FALSE(map.empty());
+        loadMap = true;
+        loaded.reset();
+        OpenRoom(UISceneRoom::Param(std::stoi(room), map));
+        RunChange();
+        ASSERT_TRUE(loaded);
+
+        std::vector<QLXDeco*> hung;
+        for (QLXDeco* deco : host::GameObject::FindObjectsOfType<QLXDeco>())
+            if (deco->IsWallHang) hung.push_back(deco);
+        ASSERT_FALSE(hung.empty());
+        for (const bool filled : {false, true}) {
+            SCOPED_TRACE(filled ? "filled" : "silhouettes");
+            if (filled)
+                for (QLXDeco* deco : hung) deco->HideShadow();
+            Frame();
+            const host::DrawList& list = engine->Service<host::FrameRenderer>().drawList();
+            std::map<const host::SpriteRenderer*, std::size_t> at;
+            for (std::size_t i = 0; i < list.commands.size(); ++i)
+                if (auto* r = dynamic_cast<host::SpriteRenderer*>(list.commands[i].source.Get())) at[r] = i;
+            for (QLXDeco* deco : hung) {
+                const std::string name = deco->gameObject()->name();
+                EXPECT_EQ(deco->IsShowingShadow(), !filled) << name;
+                const auto piece = deco->PieceParent();
+                ASSERT_TRUE(piece && piece->IsWall) << name << " hangs on a wall";
+                const Deco* wall = piece->DecoParent();
+                ASSERT_TRUE(wall);
+                const auto shown = at.find(deco->Spr());
+                const auto behind = at.find(wall->Spr());
+                ASSERT_NE(shown, at.end()) << name;
+                ASSERT_NE(behind, at.end()) << wall->gameObject()->name();
+                EXPECT_GT(shown->second, behind->second) << name << " in front of its wall";
+                const host::Rect r = list.commands[shown->second].ScreenRect();
+                const host::Rect w = list.commands[behind->second].ScreenRect();
+                EXPECT_TRUE(r.x >= w.x - 1 && r.y >= w.y - 1 && r.xMax() <= w.xMax() + 1 && r.yMax() <= w.yMax() + 1)
+                    << name << " inside its wall";
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velmo
