@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "host/assets/Sprite.h"
@@ -252,15 +253,33 @@ struct SdlBackend::Impl {
 
     // A quad from screen corners (y up) and texture coordinates.
     void Quad(const Vector2 (&c)[4], float u0, float v0, float u1, float v1, SDL_Color color) {
+        // The software renderer's triangle filler overflows on large triangles of a large sheet and draws
+        // them scrambled; pieces of at most kMaxPiece pixels a side stay well inside its range.
+        constexpr float kMaxPiece = 128.0f;
+        float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+        for (const Vector2& p : c) {
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+        const int across = std::clamp(static_cast<int>(std::ceil((maxX - minX) / kMaxPiece)), 1, 64);
+        const int up = std::clamp(static_cast<int>(std::ceil((maxY - minY) / kMaxPiece)), 1, 64);
         const int base = static_cast<int>(vertices.size());
-        auto v = [&](const Vector2& p, float u, float vv) {
-            vertices.push_back(SDL_Vertex{SDL_FPoint{p.x, static_cast<float>(height) - p.y}, color, SDL_FPoint{u, vv}});
-        };
-        v(c[0], u0, v1);  // bottom-left
-        v(c[1], u0, v0);  // top-left
-        v(c[2], u1, v0);  // top-right
-        v(c[3], u1, v1);  // bottom-right
-        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+        for (int j = 0; j <= up; ++j)
+            for (int i = 0; i <= across; ++i) {
+                const float s = static_cast<float>(i) / static_cast<float>(across);
+                const float t = static_cast<float>(j) / static_cast<float>(up);
+                const Vector2 p = At(c, s, t);
+                // t runs from the bottom edge (v1) to the top edge (v0).
+                vertices.push_back(SDL_Vertex{SDL_FPoint{p.x, static_cast<float>(height) - p.y}, color,
+                                              SDL_FPoint{u0 + (u1 - u0) * s, v1 + (v0 - v1) * t}});
+            }
+        const auto at = [&](int i, int j) { return base + j * (across + 1) + i; };
+        for (int j = 0; j < up; ++j)
+            for (int i = 0; i < across; ++i)
+                for (int k : {at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i, j), at(i + 1, j + 1), at(i + 1, j)})
+                    indices.push_back(k);
     }
 };
 
