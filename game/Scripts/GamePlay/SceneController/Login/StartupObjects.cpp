@@ -5,6 +5,7 @@
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Notice/NoticeManager.h"
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
+#include "game/Scripts/UI/Reward/UIRewardDlg.h"
 #include "game/Scripts/Utils/CofferSetting.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
@@ -18,6 +19,8 @@
 #include "kit/OverlayLoading/VelmoOverlayLoading.h"
 #include "kit/SceneManager/VelmoSceneManager.h"
 #include "ui-framework/Audio/Scripts/AudioManager.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIPopupManager.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIPopupName.h"
 #include "ui-framework/UI/Scripts/UISample/UISampleScene.h"
 
 namespace velmo {
@@ -77,6 +80,7 @@ VelmoOverlayLoading* BuildOverlay(host::Transform* parent) {
 
 void StartupObjects::RegisterTemplates(host::Templates& templates) {
     tarn::ui::UISampleScene::RegisterTemplates(templates);
+    UIRewardDlg::RegisterTemplates(templates);
 }
 
 StartupObjects::Objects StartupObjects::Build() {
@@ -90,6 +94,8 @@ StartupObjects::Objects StartupObjects::Build() {
     canvas->SetSortingOrder(800);
     L::ScaleFor540x960(canvas);
     tarn::ui::UISampleScene::Build(*o.process, *canvas->transform());
+    auto& popups = o.process->GetComponent<tarn::ui::UIPopupManager>()->database.database;
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Reward), UIRewardDlg::kTemplateName});
     o.overlay = BuildOverlay(o.process->transform());
     o.sceneManager = o.process->AddComponent<VelmoSceneManager>();
     o.sceneManager->SetOverlayLoading(o.overlay);
