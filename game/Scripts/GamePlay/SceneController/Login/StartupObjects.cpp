@@ -4,7 +4,9 @@
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Notice/NoticeManager.h"
+#include "game/Scripts/UI/Avatar/UIAvatar.h"
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
+#include "game/Scripts/UI/MainMenu/DecoThemeUnlockNotification.h"
 #include "game/Scripts/UI/Reward/UIRewardDlg.h"
 #include "game/Scripts/Utils/CofferSetting.h"
 #include "host/core/Engine.h"
@@ -80,6 +82,7 @@ VelmoOverlayLoading* BuildOverlay(host::Transform* parent) {
 
 void StartupObjects::RegisterTemplates(host::Templates& templates) {
     tarn::ui::UISampleScene::RegisterTemplates(templates);
+    UIAvatar::RegisterTemplates(templates);
     UIRewardDlg::RegisterTemplates(templates);
 }
 
@@ -105,6 +108,13 @@ StartupObjects::Objects StartupObjects::Build() {
     o.playerDatabase = data->AddComponent<PlayerDatabase>();
     o.process->AddComponent<NoticeManager>();
     o.process->AddComponent<BackButtonController>();
+    // Kept with the process: a room completion is announced once the menu has loaded.
+    auto* themeUnlock = o.process->AddComponent<DecoThemeUnlockNotification>();
+    o.sceneManager->OnChangeSceneEvent.Subscribe(
+        themeUnlock, [unlock = host::Ref<DecoThemeUnlockNotification>(themeUnlock)](const std::string& scene,
+                                                                                   LoadState state) {
+            if (DecoThemeUnlockNotification* self = unlock.Get()) self->OnChangeSceneEvent(scene, state);
+        });
     o.process->AddComponent<FBManager>();
     return o;
 }
