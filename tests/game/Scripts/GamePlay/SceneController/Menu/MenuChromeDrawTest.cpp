@@ -113,6 +113,7 @@ TEST_F(MenuChromeDrawTest, TheBottomMenuHoldsOneLabelledTabPerViewSideBySideAndT
         const host::Rect labelRect = RectOf(label);
         const host::Rect iconRect = RectOf(icon);
         EXPECT_TRUE(Inside(labelRect, 0, MenuChromeBuilder::kBottomMenuHeight));
+        EXPECT_LE(label->preferredWidth(), labelRect.width) << "the name fits its box";
         EXPECT_TRUE(Inside(iconRect, 0, MenuChromeBuilder::kBottomMenuHeight));
         EXPECT_GT(iconRect.yMin(), labelRect.yMax() - 0.5f) << "the icon over its label";
         EXPECT_GE(labelRect.xMin(), lastRight - 0.5f) << "no overlap with the tab before";
