@@ -9,6 +9,7 @@
 #include "game/Scripts/GamePlay/Deco/QLXDeco.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Effects/FillShadowGameEffect.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameHint.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameScreenBound.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameTimer.h"
 #include "game/Scripts/GamePlay/SceneController/Room/PreloadDecoAtlas.h"
@@ -249,9 +250,21 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     host::GameObject* puzzle = host::GameObject::Create("Fill Shadow Game");
     o.effects = puzzle->AddComponent<FillShadowGameEffect>();
     o.game = puzzle->AddComponent<FillShadowGame>();
+    o.hint = puzzle->AddComponent<FillShadowGameHint>();
+    o.hint->SetGameController(o.game);
+    o.tray->SetHint(o.hint);
+    // The tray's tints follow the hints as they go.
+    const host::Ref<UIDecoScroll> tray(o.tray);
+    o.hint->OnHideHintEvent.Subscribe(o.tray, [tray](const QLXDecoShadow& shadow) {
+        if (tray) tray->OnHideHintEvent(&shadow);
+    });
+    o.hint->OnShowHintEvent.Subscribe(o.tray, [tray](const QLXDecoShadow& shadow) {
+        if (tray) tray->OnHideHintEvent(&shadow);
+    });
     FillShadowGame::Scene companions;
     companions.EffectController = o.effects;
     companions.TimerController = o.timer;
+    companions.HintController = o.hint;
     companions.RoomDecoScroll = o.tray;
     companions.areaManager = o.areaManager;
     companions.roomManager = o.roomManager;

@@ -28,6 +28,7 @@ class RoomManager;
 class ScreenBounding;
 class FillShadowGame;
 class FillShadowGameEffect;
+class FillShadowGameHint;
 class UIDecoScroll;
 class UIDoJumpManager;
 class UIInputBlockingPanel;
@@ -63,6 +64,7 @@ public:
         UIDecoScroll* tray = nullptr;                  // the item tray along the bottom
         FillShadowGameEffect* effects = nullptr;
         FillShadowGame* game = nullptr;                // the puzzle; the clock hands its time-up to it
+        FillShadowGameHint* hint = nullptr;            // the puzzle's hints; the tray tints by it
         UISceneRoom* scene = nullptr;
     };
 
