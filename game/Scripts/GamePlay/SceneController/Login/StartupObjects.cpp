@@ -7,6 +7,9 @@
 #include "game/Scripts/UI/Avatar/UIAvatar.h"
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
 #include "game/Scripts/UI/MainMenu/DecoThemeUnlockNotification.h"
+#include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
+#include "game/Scripts/UI/MainMenu/Setting/UISettingPopup.h"
+#include "game/Scripts/UI/MainMenu/Wonder/UIWonderDlg.h"
 #include "game/Scripts/UI/Reward/UIRewardDlg.h"
 #include "game/Scripts/Utils/CofferSetting.h"
 #include "host/core/Engine.h"
@@ -30,6 +33,8 @@ namespace velmo {
 namespace {
 
 using L = SceneLook;
+
+constexpr const char* kShopTemplate = "ShopPopup";
 
 // The overlay on a canvas of its own above every scene's UI: the paper background, the bar with its
 // percent under the middle, and the tip below it.
@@ -84,6 +89,9 @@ void StartupObjects::RegisterTemplates(host::Templates& templates) {
     tarn::ui::UISampleScene::RegisterTemplates(templates);
     UIAvatar::RegisterTemplates(templates);
     UIRewardDlg::RegisterTemplates(templates);
+    templates.Register(kShopTemplate, UIShopDlg::BuildTemplate);
+    templates.Register(UISettingPopup::kTemplateName, UISettingPopup::BuildTemplate);
+    templates.Register(UIWonderDlg::kTemplateName, UIWonderDlg::BuildTemplate);
 }
 
 StartupObjects::Objects StartupObjects::Build() {
@@ -99,6 +107,9 @@ StartupObjects::Objects StartupObjects::Build() {
     tarn::ui::UISampleScene::Build(*o.process, *canvas->transform());
     auto& popups = o.process->GetComponent<tarn::ui::UIPopupManager>()->database.database;
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Reward), UIRewardDlg::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Shop), kShopTemplate});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Setting), UISettingPopup::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::WonderMessage), UIWonderDlg::kTemplateName});
     o.overlay = BuildOverlay(o.process->transform());
     o.sceneManager = o.process->AddComponent<VelmoSceneManager>();
     o.sceneManager->SetOverlayLoading(o.overlay);
