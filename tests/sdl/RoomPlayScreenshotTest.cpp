@@ -1,55 +1,67 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
 #include <vector>
 
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
 #include "game/Scripts/UI/Room/UIDecoScroll.h"
-#include "game/Scripts/UI/Room/UIRoomViewManager.h"
 #include "game/Scripts/UI/Room/UIViewRoomPlay.h"
+#include "host/render/SpriteRenderer.h"
 #include "tests/sdl/ShippedRoomScene.h"
 
 namespace velmo {
 namespace {
 
-// A shipped room in play on the real renderer (SDL dummy driver): off the pause overlay, the tray filled
-// with the room's items, the in-room view's counter, back and settings on the top bar and its row of
-// buttons above the tray.
-TEST(RoomPlayScreenshot, AShippedRoomInPlayShowsTheViewsBarsAroundTheRoom) {
+// Fills one open silhouette the way a drop does (its item leaves the tray); false when none is open.
+bool FillOne(FillShadowGame& game, UIDecoScroll& tray) {
+    for (size_t i = 0; i < tray.LstInfos.size(); ++i) {
+        const UIDecoScrollItem::Info& info = *tray.LstInfos[i];
+        for (const QLXDecoShadow& s : game.ListDecoShadows()) {
+            if (s.Id != info.Id || s.Color != info.Color || !s.Deco() || !s.Deco()->Spr()->enabled()) continue;
+            const QLXDecoShadow target = s;
+            tray.RemoveItemAt(static_cast<int>(i));
+            game.FillDecoShadow(&target);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The first main room as its own set-up opens it on the real renderer: at the start (silhouettes, the full
+// tray in the bottom bar), halfway, and furnished at the win with the tray
+// empty.
+TEST(RoomPlayScreenshot, TheFirstRoomFromItsStartToTheWin) {
     testing::ShippedRoomScene room;
     if (!room.Available()) GTEST_SKIP() << "no packed maps at " << VELMO_STREAMING_ASSETS_DIR;
-    ASSERT_TRUE(room.sdl->started());
-    ASSERT_TRUE(room.Open(100000));
-    const RoomManager::Silhouettes& shadows = *room.setup->silhouettes;
-    room.objects.scene->OnClickResumeGame();
-    room.objects.game->Init(shadows, false);
-    std::vector<QLXDecoShadow*> pointers;
-    for (const QLXDecoShadow& s : shadows) pointers.push_back(const_cast<QLXDecoShadow*>(&s));
-    auto param = std::make_shared<UIViewRoomPlay::Param>();
-    param->LstDecos = *UIDecoScroll::ConverQLXShadowToItemInfo(&pointers);
-    param->TotalShadows = static_cast<int>(shadows.size());
-    UIRoomViewManager::Instance()->HideView(UIRoomViewManager::RoomViewType::RoomPlay, true);
-    UIRoomViewManager::Instance()->ShowView(UIRoomViewManager::RoomViewType::RoomPlay, param);
-    room.Step(40);
+    ASSERT_TRUE(room.OpenPlayable(100000));
+    RoomSceneBuilder::Objects& o = room.objects;
+    o.pauseOverlay->SetActive(false);
+    room.Step(30);
+    FillShadowGame& game = *o.game;
+    UIDecoScroll& tray = *o.tray;
+    const size_t total = game.ListDecoShadows().size();
+    ASSERT_EQ(tray.LstInfos.size(), total);
 
-    const host::PixelImage shot = room.Shot("room_play.png");
-    ASSERT_EQ(shot.width, 540);
-    const UIViewRoomPlay::Widgets& w = room.objects.roomPlay->widgets();
-    EXPECT_EQ(w.txtCounter->text(), "0/" + std::to_string(shadows.size()));
-    EXPECT_EQ(room.objects.tray->LstInfos.size(), shadows.size());
-
-    // The hint button's green (#5DBB63) above the tray on the right, the back button's blue (#5B9BD5) at
-    // the top left (y downwards in the shot).
-    const auto rgb = [&](int x, int y) { return shot.PixelRGBA(x, y) >> 8; };
-    const auto near = [](std::uint32_t c, std::uint32_t want) {
-        for (int shift : {0, 8, 16})
-            if (std::abs(static_cast<int>((c >> shift) & 0xFF) - static_cast<int>((want >> shift) & 0xFF)) > 24)
-                return false;
-        return true;
+    const auto red = [](const host::PixelImage& shot, int x, int y) {
+        return static_cast<int>(shot.PixelRGBA(x, y) >> 24);
     };
-    EXPECT_TRUE(near(rgb(540 - 48, 960 - 190), 0x5DBB63)) << std::hex << rgb(540 - 48, 960 - 190);
-    EXPECT_TRUE(near(rgb(20, 20), 0x5B9BD5)) << std::hex << rgb(20, 20);
+    const host::PixelImage start = room.Shot("room_play_start.png");
+    ASSERT_EQ(start.width, 540);
+
+    for (size_t n = 0; n < total / 2; ++n) ASSERT_TRUE(FillOne(game, tray));
+    room.Step(30);
+    const host::PixelImage half = room.Shot("room_play_half.png");
+    int changed = 0;  // the room between the bars, furnished in part
+    for (int y = 240; y < 860; y += 4)
+        for (int x = 20; x < 520; x += 4) changed += std::abs(red(half, x, y) - red(start, x, y)) > 12 ? 1 : 0;
+    EXPECT_GT(changed, 100);
+
+    while (FillOne(game, tray)) {
+    }
+    EXPECT_TRUE(game.IsWinGame());
+    EXPECT_TRUE(tray.LstInfos.empty());
+    room.Step(90);
+    room.Shot("room_play_won.png");
 }
 
 }  // namespace
