@@ -5,7 +5,9 @@
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Notice/NoticeManager.h"
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
+#include "game/Scripts/UI/Room/UIRoomResultDlg.h"
 #include "game/Scripts/Utils/CofferSetting.h"
+#include "game/Scripts/Utils/NativeShareManager.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/ui/Canvas.h"
@@ -18,6 +20,7 @@
 #include "kit/OverlayLoading/VelmoOverlayLoading.h"
 #include "kit/SceneManager/VelmoSceneManager.h"
 #include "ui-framework/Audio/Scripts/AudioManager.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIPopupManager.h"
 #include "ui-framework/UI/Scripts/UISample/UISampleScene.h"
 
 namespace velmo {
@@ -90,6 +93,10 @@ StartupObjects::Objects StartupObjects::Build() {
     canvas->SetSortingOrder(800);
     L::ScaleFor540x960(canvas);
     tarn::ui::UISampleScene::Build(*o.process, *canvas->transform());
+    if (auto* popups = o.process->GetComponent<tarn::ui::UIPopupManager>())
+        UIRoomResultDlg::Register(host::Engine::Current().templates(), *popups);
+    auto* share = o.process->AddComponent<NativeShareManager>();
+    share->screenshotPanel = NativeShareManager::BuildScreenshotPanel(canvas->transform());
     o.overlay = BuildOverlay(o.process->transform());
     o.sceneManager = o.process->AddComponent<VelmoSceneManager>();
     o.sceneManager->SetOverlayLoading(o.overlay);
