@@ -12,31 +12,8 @@ RoomWinRecorder::RoomKind RoomWinRecorder::KindOf(int roomId, int wonderId, bool
     return RoomKind::Challenge;
 }
 
-namespace {
-
-// The before-play half of a snapshot, read from the data as it is now.
-void ReadBefore(RoomWinRecorder::Snapshot& s, const PlayerDatabase& hub) {
-    using K = RoomWinRecorder::RoomKind;
-    if (s.Kind == K::Main) {
-        const PlayerRoom& rooms = hub.Room();
-        s.WasCompleted = rooms.IsCompletedRoom(s.RoomId);
-        s.BestTimeBefore = rooms.GetCompletedTime(s.RoomId);
-        s.BonusTakenBefore = !rooms.IsNeverGetCompletedBonus(s.RoomId);
-        s.IsBetterTime = rooms.IsBetterTime(s.RoomId, s.PlayTime);
-    } else if (s.Kind == K::Challenge) {
-        // Only rooms of today's list have a record; any other reads as never played.
-        if (const auto* day = hub.Challenge().GetRoomData(s.RoomId)) {
-            s.WasCompleted = day->IsCompleted;
-            s.BestTimeBefore = day->TimeCompleted;
-            s.BonusTakenBefore = day->IsGetBonusCompleted;
-        }
-    }
-}
-
-}  // namespace
-
-RoomWinRecorder::Snapshot RoomWinRecorder::Record(int roomId, int wonderId, bool findoutMode, int playTime,
-                                                  int totalTime) {
+RoomWinRecorder::Snapshot RoomWinRecorder::Peek(int roomId, int wonderId, bool findoutMode, int playTime,
+                                                int totalTime) {
     Snapshot s;
     s.Kind = KindOf(roomId, wonderId, findoutMode);
     s.RoomId = roomId;
@@ -45,7 +22,28 @@ RoomWinRecorder::Snapshot RoomWinRecorder::Record(int roomId, int wonderId, bool
     s.TotalTime = totalTime;
     PlayerDatabase* hub = PlayerDatabase::IsInstanceValid() ? PlayerDatabase::Instance() : nullptr;
     if (!hub) return s;
-    ReadBefore(s, *hub);
+    if (s.Kind == RoomKind::Main) {
+        const PlayerRoom& rooms = hub->Room();
+        s.WasCompleted = rooms.IsCompletedRoom(roomId);
+        s.BestTimeBefore = rooms.GetCompletedTime(roomId);
+        s.BonusTakenBefore = !rooms.IsNeverGetCompletedBonus(roomId);
+        s.IsBetterTime = rooms.IsBetterTime(roomId, playTime);
+    } else if (s.Kind == RoomKind::Challenge) {
+        // Only rooms of today's list have a record; any other reads as never played.
+        if (const auto* day = hub->Challenge().GetRoomData(roomId)) {
+            s.WasCompleted = day->IsCompleted;
+            s.BestTimeBefore = day->TimeCompleted;
+            s.BonusTakenBefore = day->IsGetBonusCompleted;
+        }
+    }
+    return s;
+}
+
+RoomWinRecorder::Snapshot RoomWinRecorder::Record(int roomId, int wonderId, bool findoutMode, int playTime,
+                                                  int totalTime) {
+    const Snapshot s = Peek(roomId, wonderId, findoutMode, playTime, totalTime);
+    PlayerDatabase* hub = PlayerDatabase::IsInstanceValid() ? PlayerDatabase::Instance() : nullptr;
+    if (!hub) return s;
     switch (s.Kind) {
         case RoomKind::Main:
             if (!s.WasCompleted)
@@ -64,15 +62,6 @@ RoomWinRecorder::Snapshot RoomWinRecorder::Record(int roomId, int wonderId, bool
         case RoomKind::None:
             break;
     }
-    return s;
-}
-
-RoomWinRecorder::Snapshot RoomWinRecorder::Current(int roomId) {
-    Snapshot s;
-    s.Kind = ConfigManager::ConfigRoom().GetById(roomId) ? RoomKind::Main : RoomKind::Challenge;
-    s.RoomId = roomId;
-    if (roomId <= 0) s.Kind = RoomKind::None;
-    if (PlayerDatabase::IsInstanceValid()) ReadBefore(s, *PlayerDatabase::Instance());
     return s;
 }
 

@@ -33,8 +33,8 @@ public:
     // Takes the snapshot, then writes: a main room's first completion or better time, a challenge room's
     // time and first completion, a wonder's completion. Without the data hub only the snapshot is made.
     static Snapshot Record(int roomId, int wonderId, bool findoutMode, int playTime, int totalTime);
-    // What the player's data holds now, for an opener that has no snapshot (nothing is written).
-    static Snapshot Current(int roomId);
+    // The snapshot alone, from the data as it is now; nothing is written.
+    static Snapshot Peek(int roomId, int wonderId, bool findoutMode, int playTime, int totalTime);
 };
 
 }  // namespace velmo

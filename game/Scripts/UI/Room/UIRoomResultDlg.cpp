@@ -131,7 +131,7 @@ void UIRoomResultDlg::OnShowing() {
         return;
     }
     // After a win the data already holds this play; what held before it is in the snapshot.
-    const RoomWinRecorder::Snapshot before = param_->Won ? *param_->Won : RoomWinRecorder::Current(id);
+    const RoomWinRecorder::Snapshot before = param_->Won ? *param_->Won : RoomWinRecorder::Peek(id, 0, false, 0, 0);
     isNeverComplete_ = !before.WasCompleted;
     isNeverGetCompletedBonus_ = !before.BonusTakenBefore;
     firstCompletion_ = param_->Won && !param_->Won->WasCompleted;
