@@ -5,13 +5,10 @@
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Notice/NoticeManager.h"
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
-<<<<<<< HEAD
-#include "game/Scripts/UI/Room/UIRoomResultDlg.h"
-=======
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
 #include "game/Scripts/UI/MainMenu/Setting/UISettingPopup.h"
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderDlg.h"
->>>>>>> i40
+#include "game/Scripts/UI/Room/UIRoomResultDlg.h"
 #include "game/Scripts/Utils/CofferSetting.h"
 #include "game/Scripts/Utils/NativeShareManager.h"
 #include "host/core/Engine.h"
@@ -27,10 +24,7 @@
 #include "kit/SceneManager/VelmoSceneManager.h"
 #include "ui-framework/Audio/Scripts/AudioManager.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupManager.h"
-<<<<<<< HEAD
-=======
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupName.h"
->>>>>>> i40
 #include "ui-framework/UI/Scripts/UISample/UISampleScene.h"
 
 namespace velmo {
@@ -95,6 +89,7 @@ void StartupObjects::RegisterTemplates(host::Templates& templates) {
     templates.Register(kShopTemplate, UIShopDlg::BuildTemplate);
     templates.Register(UISettingPopup::kTemplateName, UISettingPopup::BuildTemplate);
     templates.Register(UIWonderDlg::kTemplateName, UIWonderDlg::BuildTemplate);
+    templates.Register(UIRoomResultDlg::kTemplateName, UIRoomResultDlg::BuildTemplate);
 }
 
 StartupObjects::Objects StartupObjects::Build() {
@@ -108,17 +103,13 @@ StartupObjects::Objects StartupObjects::Build() {
     canvas->SetSortingOrder(800);
     L::ScaleFor540x960(canvas);
     tarn::ui::UISampleScene::Build(*o.process, *canvas->transform());
-<<<<<<< HEAD
-    if (auto* popups = o.process->GetComponent<tarn::ui::UIPopupManager>())
-        UIRoomResultDlg::Register(host::Engine::Current().templates(), *popups);
-    auto* share = o.process->AddComponent<NativeShareManager>();
-    share->screenshotPanel = NativeShareManager::BuildScreenshotPanel(canvas->transform());
-=======
     auto& popups = o.process->GetComponent<tarn::ui::UIPopupManager>()->database.database;
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Shop), kShopTemplate});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Setting), UISettingPopup::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::WonderMessage), UIWonderDlg::kTemplateName});
->>>>>>> i40
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::RoomResult), UIRoomResultDlg::kTemplateName});
+    auto* share = o.process->AddComponent<NativeShareManager>();
+    share->screenshotPanel = NativeShareManager::BuildScreenshotPanel(canvas->transform());
     o.overlay = BuildOverlay(o.process->transform());
     o.sceneManager = o.process->AddComponent<VelmoSceneManager>();
     o.sceneManager->SetOverlayLoading(o.overlay);

@@ -18,6 +18,7 @@
 #include "game/Scripts/UI/Room/UIDoJumpManager.h"
 #include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
 #include "game/Scripts/UI/Room/UIRoomViewManager.h"
+#include "game/Scripts/UI/Room/UIViewRoomCompleted.h"
 #include "host/assets/SceneManager.h"
 #include "host/core/GameObject.h"
 #include "host/core/Templates.h"
@@ -262,6 +263,8 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     companions.boundController = o.screenBound;
     o.game->SetScene(std::move(companions));
     o.timer->SetFillShadowGame(o.game);
+    o.completed = UIViewRoomCompleted::Build(o.views->transform());
+    o.completed->SetScene(o.scene, o.game, o.effects);
     const host::Ref<UISceneRoom> scene(o.scene);
     o.pauseOverlay->GetComponent<host::Button>()->onClick().Subscribe(o.scene, [scene] {
         if (scene) scene->OnClickResumeGame();

@@ -32,6 +32,7 @@ class UIDecoScroll;
 class UIDoJumpManager;
 class UIInputBlockingPanel;
 class UIRoomViewManager;
+class UIViewRoomCompleted;
 class UISceneRoom;
 
 class RoomSceneBuilder {
@@ -64,6 +65,7 @@ public:
         FillShadowGameEffect* effects = nullptr;
         FillShadowGame* game = nullptr;                // the puzzle; the clock hands its time-up to it
         UISceneRoom* scene = nullptr;
+        UIViewRoomCompleted* completed = nullptr;      // the view shown when the room is won
     };
 
     // Registers the scene and its two templates with the engine.
