@@ -26,7 +26,7 @@ namespace {
 
 using Mode = FillShadowPlayMode;
 using Strings = std::vector<std::string>;
-using ChallengeData = PlayerRoomChallenge::RoomChallengeData;
+using testing::FakeChallenge;
 
 std::string Deco(int id, const std::string& position) {
     return "{\"Info\": \"{\\\"Id\\\":" + std::to_string(id) + "}\", \"Position\": " + position + "}";
@@ -36,16 +36,6 @@ const std::string kMap = "{\"0\": [{\"Size\": {\"X\": 6, \"Y\": 6, \"Z\": 1}}], 
                          "], \"2\": [" + Deco(7102, R"({"X": 1, "Y": 1, "Z": 1})") + "]}";
 // Only the room: nothing to fill.
 const std::string kEmptyRoom = R"({"0": [{"Size": {"X": 6, "Y": 6, "Z": 1}}]})";
-
-// Today's challenge entries, set by the test.
-class FakeChallenge : public PlayerRoomChallenge {
-public:
-    std::map<int, ChallengeData> today;
-    const ChallengeData* GetRoomData(int id) const override {
-        const auto found = today.find(id);
-        return found == today.end() ? nullptr : &found->second;
-    }
-};
 
 class RoomModeControllerTest : public testing::RoomSceneFixture {
 protected:
@@ -196,14 +186,7 @@ TEST_F(RoomModeControllerTest, AChallengeTakesItsDayDataAndShowsItsCountdown) {
         {true, "Limit", Mode::ShadowTurnLimitDeco, false},
     };
     for (const Case& c : cases) {
-        if (c.withDay) {
-            ChallengeData day;
-            day.ID = 201;
-            day.Mode = c.dayMode;
-            day.AmountDeco = 4;
-            day.AmountShadow = 2;
-            Challenges().today[201] = day;
-        }
+        if (c.withDay) Challenges().today[201] = FakeChallenge::Day(201, c.dayMode, 4, 2);
         ASSERT_TRUE(Play(201)) << c.dayMode;
         EXPECT_EQ(mode->PlayMode(), c.mode) << c.dayMode;
         EXPECT_EQ(log->Contains("Room challenge 201 is not of today, played as Normal"), c.normalLine);

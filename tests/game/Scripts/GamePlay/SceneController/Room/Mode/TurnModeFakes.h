@@ -1,12 +1,15 @@
 #pragma once
-// Recording stand-ins for the turn controllers and the find-out controller: each call as a line.
+// Recording stand-ins for the turn controllers and the find-out controller (each call as a line), and
+// today's room challenges as the test sets them.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/IFindoutTurnModeController.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/ITurnModeController.h"
+#include "game/Scripts/Network/Controllers/PlayerRoomChallenge.h"
 #include "kit/ConfigSystem/CellConverter.h"
 
 namespace velmo::testing {
@@ -40,6 +43,25 @@ public:
         calls->push_back("findout Init " + std::to_string(record.Id) + " of " + std::to_string(shadows.size()));
     }
     void OnFindShadowSuccess() override { calls->push_back("findout found"); }
+};
+
+class FakeChallenge : public PlayerRoomChallenge {
+public:
+    using Data = PlayerRoomChallenge::RoomChallengeData;
+    std::map<int, Data> today;
+
+    const Data* GetRoomData(int id) const override {
+        const auto found = today.find(id);
+        return found == today.end() ? nullptr : &found->second;
+    }
+    static Data Day(int id, std::string mode, int amountDeco, int amountShadow) {
+        Data day;
+        day.ID = id;
+        day.Mode = std::move(mode);
+        day.AmountDeco = amountDeco;
+        day.AmountShadow = amountShadow;
+        return day;
+    }
 };
 
 }  // namespace velmo::testing
