@@ -17,7 +17,7 @@ using host::Vector3;
 class UIViewRoomPlayTest : public testing::RoomSceneFixture {
 protected:
     UIViewRoomPlayTest() {
-        withSetups = false;
+        // A wonder set-up that finishes the load and shows nothing, so the scene stays.
         OpenRoom(UISceneRoom::Param());
     }
     UIViewRoomPlay* View() const {
@@ -80,6 +80,7 @@ TEST_F(UIViewRoomPlayTest, AShowFillsTheTrayOnlyWhenAskedAndWithoutAParameterOnl
     auto dealt = std::make_shared<UIViewRoomPlay::Param>();
     dealt->NeedSetupScroll = false;  // a mode controller deals the tray itself
     dealt->LstDecos = {entry};
+    View()->Hide(true, false);  // a shown view only runs its shown hook again
     Show(dealt);
     EXPECT_EQ(View()->param(), dealt);
     EXPECT_TRUE(tray->LstInfos.empty());
