@@ -11,6 +11,7 @@
 // tray and the scene still exist.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/Scripts/GamePlay/Deco/QLXDeco.h"
@@ -150,6 +151,8 @@ private:
     // turn of the room when asked, the jump, then the fill.
     host::Task<bool> AutoFillOnto(host::Ref<UIDecoScrollItem> view, UIDecoScrollItem::Info placed,
                                   QLXDecoShadow target, bool turnRoom, bool removeMatching);
+    // The indexed and by-id fills once their view is looked up; `what` names it in the error lines.
+    host::Task<bool> AutoFillView(UIDecoScrollItem* view, std::string what);
     // The last silhouette, in list order, that accepts the entry; none when none does.
     const QLXDecoShadow* LastShadowAccepting(const UIDecoScrollItem::Info& info) const;
     void EndAutoFill(host::Ref<QLXDeco> loose);
