@@ -81,45 +81,9 @@ public:
     }
 
     // Reads the tables and the map, builds the scene and runs frames until the map is placed.
-    bool Open(int roomId) {
-        if (!sdl->started()) return false;
-        const std::string map = Prepare(roomId);
-        if (map.empty()) return false;
-        {
-            host::BuildScope build(engine->world());
-            host::GameObject* process = host::GameObject::Create("Process");
-            host::Object::DontDestroyOnLoad(process);
-            process->AddComponent<VelmoSceneManager>()->SetParam(UISceneRoom::Param(roomId, map));
-            objects = RoomSceneBuilder::Build();
-            setup = host::GameObject::Create("Set-up")->AddComponent<MapSetup>();
-            setup->rooms = objects.roomManager;
-            setup->bound = objects.screenBound;
-            objects.scene->SetRoomController(setup.Get());
-        }
-        for (int i = 0; i < 120 && !setup->silhouettes; ++i) Step(1);
-        // The in-room view takes touches once it has faded in.
-        for (int i = 0; i < 60 && objects.roomPlay->VisibilityState() != tarn::ui::VisibilityState::Shown; ++i)
-            Step(1);
-        return setup->silhouettes.has_value();
-    }
-
+    bool Open(int roomId) { return OpenWith(roomId, false); }
     // The same scene with its own room set-up; true once the room is dealt and the in-room view is up.
-    bool OpenPlayable(int roomId) {
-        if (!sdl->started()) return false;
-        const std::string map = Prepare(roomId);
-        if (map.empty()) return false;
-        {
-            host::BuildScope build(engine->world());
-            host::GameObject* process = host::GameObject::Create("Process");
-            host::Object::DontDestroyOnLoad(process);
-            process->AddComponent<VelmoSceneManager>()->SetParam(UISceneRoom::Param(roomId, map));
-            objects = RoomSceneBuilder::Build();
-        }
-        for (int i = 0; i < 300 && objects.roomPlay->VisibilityState() != tarn::ui::VisibilityState::Shown; ++i)
-            Step(1);
-        return objects.game->ListDecoShadows().size() > 0 &&
-               objects.roomPlay->VisibilityState() == tarn::ui::VisibilityState::Shown;
-    }
+    bool OpenPlayable(int roomId) { return OpenWith(roomId, true) && !objects.game->ListDecoShadows().empty(); }
 
     // The window as drawn in the next frame; written to $VELMO_SHOT_DIR/name when that is set.
     host::PixelImage Shot(const std::string& name) {
@@ -137,6 +101,31 @@ public:
     host::Ref<MapSetup> setup;
 
 private:
+    bool OpenWith(int roomId, bool ownSetup) {
+        if (!sdl->started()) return false;
+        const std::string map = Prepare(roomId);
+        if (map.empty()) return false;
+        {
+            host::BuildScope build(engine->world());
+            host::GameObject* process = host::GameObject::Create("Process");
+            host::Object::DontDestroyOnLoad(process);
+            process->AddComponent<VelmoSceneManager>()->SetParam(UISceneRoom::Param(roomId, map));
+            objects = RoomSceneBuilder::Build();
+            if (!ownSetup) {
+                setup = host::GameObject::Create("Set-up")->AddComponent<MapSetup>();
+                setup->rooms = objects.roomManager;
+                setup->bound = objects.screenBound;
+                objects.scene->SetRoomController(setup.Get());
+            }
+        }
+        for (int i = 0; i < 120 && setup && !setup->silhouettes; ++i) Step(1);
+        // The in-room view takes touches once it has faded in.
+        for (int i = 0; i < 300 && objects.roomPlay->VisibilityState() != tarn::ui::VisibilityState::Shown; ++i)
+            Step(1);
+        return ownSetup ? objects.roomPlay->VisibilityState() == tarn::ui::VisibilityState::Shown
+                        : setup->silhouettes.has_value();
+    }
+
     // Reads the tables, registers the scene and answers the room's map text (empty when it has none).
     std::string Prepare(int roomId) {
         auto configs = ConfigManager::Init();

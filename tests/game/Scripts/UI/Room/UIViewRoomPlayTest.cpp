@@ -17,8 +17,8 @@ using host::Vector3;
 class UIViewRoomPlayTest : public testing::RoomSceneFixture {
 protected:
     UIViewRoomPlayTest() {
-        // A wonder set-up that finishes the load and shows nothing, so the scene stays.
-        OpenRoom(UISceneRoom::Param());
+        OpenRoom(UISceneRoom::Param());  // a wonder stand-in that opens no view
+        RunChange();
     }
     UIViewRoomPlay* View() const {
         return UIRoomViewManager::Instance()->ViewManager()->GetViewByName<UIViewRoomPlay>("RoomPlay");
