@@ -95,6 +95,8 @@ void FillShadowGame::Init(const std::vector<QLXDecoShadow>& shadows, bool /*show
     if (FingerEventSystem* hub = scene_.fingerEventSystem.Get()) hub->doubleTap = true;
     lstDecoShadows_ = shadows;
     won_ = false;
+    winRecord_.reset();
+    ++playNumber_;
     if (shadows.empty()) host::Debug::LogError("FillShadowGame.Init: a play without silhouettes");
 
     const int played = host::PlayerPrefs::GetInt(kPlayCounterKey, 0);
@@ -216,15 +218,18 @@ host::Task<bool> FillShadowGame::AutoFill(int index) {
     if (!CanAutoFill(true)) co_return false;
     if (index < 0 || index >= static_cast<int>(lstDecoShadows_.size())) co_return false;
     UIDecoScroll* tray = scene_.RoomDecoScroll.Get();
-    UIDecoScrollItem* view = tray ? tray->GetUIItemByItemIndex(index) : nullptr;
+    co_return co_await AutoFillView(tray ? tray->GetUIItemByItemIndex(index) : nullptr, std::to_string(index));
+}
+
+host::Task<bool> FillShadowGame::AutoFillView(UIDecoScrollItem* view, std::string what) {
     if (!view || !view->ItemInfo()) {
-        host::Debug::LogError("UI Item not found " + std::to_string(index));
+        host::Debug::LogError("UI Item not found " + what);
         co_return false;
     }
     if (OxPanZoom* camera = scene_.oxPanZoom.Get()) camera->IsLockedPan = true;
     const QLXDecoShadow* target = LastShadowAccepting(*view->ItemInfo());
     if (!target) {
-        host::Debug::LogError("not found fit" + std::to_string(index));
+        host::Debug::LogError("not found fit" + what);
         co_return false;
     }
     co_return co_await AutoFillOnto(view, *view->ItemInfo(), *target, true, false);
@@ -239,18 +244,7 @@ host::Task<bool> FillShadowGame::AutoFillById(int id) {
         const auto at = std::find_if(infos.begin(), infos.end(), [id](const auto& info) { return info && info->Id == id; });
         if (at != infos.end()) tray->JumpToIndex(static_cast<int>(at - infos.begin()));
     }
-    UIDecoScrollItem* view = tray ? tray->GetUIItemByItemID(id) : nullptr;
-    if (!view || !view->ItemInfo()) {
-        host::Debug::LogError("UI Item not found " + std::to_string(id));
-        co_return false;
-    }
-    if (OxPanZoom* camera = scene_.oxPanZoom.Get()) camera->IsLockedPan = true;
-    const QLXDecoShadow* target = LastShadowAccepting(*view->ItemInfo());
-    if (!target) {
-        host::Debug::LogError("not found fit" + std::to_string(id));
-        co_return false;
-    }
-    co_return co_await AutoFillOnto(view, *view->ItemInfo(), *target, true, false);
+    co_return co_await AutoFillView(tray ? tray->GetUIItemByItemID(id) : nullptr, std::to_string(id));
 }
 
 host::Task<bool> FillShadowGame::AutoFill() {
@@ -483,7 +477,13 @@ void FillShadowGame::PanEnd() {
 void FillShadowGame::SetupWinGame() {
     if (won_) return;
     won_ = true;
-    if (FillShadowGameTimer* timer = scene_.TimerController.Get()) timer->SetupWinGame();
+    FillShadowGameTimer* timer = scene_.TimerController.Get();
+    if (timer) timer->SetupWinGame();
+    // Recorded before anything is shown: leaving the room from here on keeps the completion.
+    const UISceneRoom* room = scene_.sceneManager.Get();
+    winRecord_ = RoomWinRecorder::Record(room ? room->RoomId() : 0, room ? room->WonderId() : 0,
+                                         isFindout_ || (room && room->isFindout()),
+                                         timer ? timer->PlayTime() : 0, timer ? timer->TotalTime() : 0);
     if (FillShadowGameEffect* effects = scene_.EffectController.Get())
         effects->ShowEffectCompleteARoom(CompleteGameEffectType::Fireworks, [] {
             if (UIRoomViewManager* views = UIRoomViewManager::Instance())
@@ -595,6 +595,7 @@ void FillShadowGame::ShowResultLoseGame() {
     param->Mode = UIRoomResultDlg::ShowMode::ReadyToPlay;
     param->IsLoseGamne = true;
     param->RoomId = roomId;
+    param->LoadFirst = [roomId] { return CanLoadRoom(roomId); };
     const host::Ref<FillShadowGame> self(this);
     param->ActionConfirmPlay = [self, roomId] {
         if (const ConfigRoomRecord* row = ConfigManager::ConfigRoom().GetById(roomId)) {
@@ -613,7 +614,7 @@ void FillShadowGame::LogLevelEnd(int roomId) const {
     int level = roomId;
     std::string mode = "challenge";
     if (ConfigManager::ConfigRoom().GetById(roomId)) {
-        level = ConfigManager::ConfigRoom().GetIndexById(roomId) + 1;
+        level = ConfigManager::ConfigRoom().GetIndexById(roomId);  // already 1-based
         mode = "main";
     }
     QLX::AnalyticsManager::LogEvent("level_end",
@@ -631,6 +632,13 @@ host::Task<> FillShadowGame::Replay() {
     if (VelmoSceneManager* scenes = VelmoSceneManager::Instance())
         scenes->ChangeScene("scene_room", LingoLocalizationManager::GetRandomString(LocalizationCategory::Tip),
                             UISceneRoom::Param(roomId, atlas->GetText(name)));
+}
+
+host::Task<bool> FillShadowGame::CanLoadRoom(int roomId) {
+    if (roomId <= 0) co_return false;
+    const std::string name = std::to_string(roomId);
+    const host::Ref<VelmoAtlas> atlas = co_await VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(name);
+    co_return atlas && !atlas->GetText(name).empty();
 }
 
 // ---- readings ----

@@ -22,6 +22,7 @@
 #include "game/Scripts/UI/Room/UIDoJumpManager.h"
 #include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
 #include "game/Scripts/UI/Room/UIRoomViewManager.h"
+#include "game/Scripts/UI/Room/UIViewRoomCompleted.h"
 #include "game/Scripts/UI/Room/UIViewRoomPlay.h"
 #include "host/assets/SceneManager.h"
 #include "host/core/GameObject.h"
@@ -315,6 +316,8 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     companions.ModeController = o.gameMode;
     o.game->SetScene(std::move(companions));
     o.timer->SetFillShadowGame(o.game);
+    o.completed = UIViewRoomCompleted::Build(o.views->transform());
+    o.completed->SetScene(o.scene, o.game, o.effects);
     UIViewRoomPlay::Scene playScene;
     playScene.sceneRoom = o.scene;
     playScene.areaManager = o.areaManager;

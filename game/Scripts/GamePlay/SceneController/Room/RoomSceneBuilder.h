@@ -41,6 +41,7 @@ class UIDecoScroll;
 class UIDoJumpManager;
 class UIInputBlockingPanel;
 class UIRoomViewManager;
+class UIViewRoomCompleted;
 class UISceneRoom;
 
 class RoomSceneBuilder {
@@ -79,6 +80,7 @@ public:
         FillShadowGameMode* gameMode = nullptr;        // the puzzle's mode object
         RoomModeController* roomController = nullptr;  // the set-up of main and challenge rooms
         UISceneRoom* scene = nullptr;
+        UIViewRoomCompleted* completed = nullptr;      // the view shown when the room is won
     };
 
     // Registers the scene and its two templates with the engine.
