@@ -4,8 +4,16 @@
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Notice/NoticeManager.h"
+#include "game/Scripts/UI/Avatar/UIAvatar.h"
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
+#include "game/Scripts/UI/MainMenu/DecoThemeUnlockNotification.h"
+#include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
+#include "game/Scripts/UI/MainMenu/Setting/UISettingPopup.h"
+#include "game/Scripts/UI/MainMenu/Wonder/UIWonderDlg.h"
+#include "game/Scripts/UI/Reward/UIRewardDlg.h"
+#include "game/Scripts/UI/Room/UIRoomResultDlg.h"
 #include "game/Scripts/Utils/CofferSetting.h"
+#include "game/Scripts/Utils/NativeShareManager.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/ui/Canvas.h"
@@ -18,6 +26,8 @@
 #include "kit/OverlayLoading/VelmoOverlayLoading.h"
 #include "kit/SceneManager/VelmoSceneManager.h"
 #include "ui-framework/Audio/Scripts/AudioManager.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIPopupManager.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIPopupName.h"
 #include "ui-framework/UI/Scripts/UISample/UISampleScene.h"
 
 namespace velmo {
@@ -25,6 +35,8 @@ namespace velmo {
 namespace {
 
 using L = SceneLook;
+
+constexpr const char* kShopTemplate = "ShopPopup";
 
 // The overlay on a canvas of its own above every scene's UI: the paper background, the bar with its
 // percent under the middle, and the tip below it.
@@ -77,6 +89,12 @@ VelmoOverlayLoading* BuildOverlay(host::Transform* parent) {
 
 void StartupObjects::RegisterTemplates(host::Templates& templates) {
     tarn::ui::UISampleScene::RegisterTemplates(templates);
+    UIAvatar::RegisterTemplates(templates);
+    UIRewardDlg::RegisterTemplates(templates);
+    templates.Register(kShopTemplate, UIShopDlg::BuildTemplate);
+    templates.Register(UISettingPopup::kTemplateName, UISettingPopup::BuildTemplate);
+    templates.Register(UIWonderDlg::kTemplateName, UIWonderDlg::BuildTemplate);
+    templates.Register(UIRoomResultDlg::kTemplateName, UIRoomResultDlg::BuildTemplate);
 }
 
 StartupObjects::Objects StartupObjects::Build() {
@@ -90,6 +108,14 @@ StartupObjects::Objects StartupObjects::Build() {
     canvas->SetSortingOrder(800);
     L::ScaleFor540x960(canvas);
     tarn::ui::UISampleScene::Build(*o.process, *canvas->transform());
+    auto& popups = o.process->GetComponent<tarn::ui::UIPopupManager>()->database.database;
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Reward), UIRewardDlg::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Shop), kShopTemplate});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Setting), UISettingPopup::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::WonderMessage), UIWonderDlg::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::RoomResult), UIRoomResultDlg::kTemplateName});
+    auto* share = o.process->AddComponent<NativeShareManager>();
+    share->screenshotPanel = NativeShareManager::BuildScreenshotPanel(canvas->transform());
     o.overlay = BuildOverlay(o.process->transform());
     o.sceneManager = o.process->AddComponent<VelmoSceneManager>();
     o.sceneManager->SetOverlayLoading(o.overlay);
@@ -99,6 +125,13 @@ StartupObjects::Objects StartupObjects::Build() {
     o.playerDatabase = data->AddComponent<PlayerDatabase>();
     o.process->AddComponent<NoticeManager>();
     o.process->AddComponent<BackButtonController>();
+    // Kept with the process: a room completion is announced once the menu has loaded.
+    auto* themeUnlock = o.process->AddComponent<DecoThemeUnlockNotification>();
+    o.sceneManager->OnChangeSceneEvent.Subscribe(
+        themeUnlock, [unlock = host::Ref<DecoThemeUnlockNotification>(themeUnlock)](const std::string& scene,
+                                                                                   LoadState state) {
+            if (DecoThemeUnlockNotification* self = unlock.Get()) self->OnChangeSceneEvent(scene, state);
+        });
     o.process->AddComponent<FBManager>();
     return o;
 }
