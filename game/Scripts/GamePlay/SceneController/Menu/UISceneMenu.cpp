@@ -8,6 +8,7 @@
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/Notice/NoticeManager.h"
 #include "game/Scripts/Tutorial/Linker/TutLinkerSceneMenu.h"
+#include "game/Scripts/UI/MainMenu/MainmenuShop/IUIShopTabManager.h"
 #include "game/Scripts/Utils/QLXUtil.h"
 #include "host/core/Debug.h"
 #include "host/core/Engine.h"
@@ -110,6 +111,10 @@ void UISceneMenu::OpenTab() {
         views->ShowView(tab, viewParam, false);
     }
     if (VelmoSceneManager* scenes = VelmoSceneManager::Instance()) scenes->Finish();
+}
+
+IUIShopTabManager* UISceneMenu::ShopTabManager() const {
+    return dynamic_cast<IUIShopTabManager*>(shopTabManager_.Get());
 }
 
 void UISceneMenu::OnShopClick() {

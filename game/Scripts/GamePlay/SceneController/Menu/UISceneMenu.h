@@ -22,6 +22,7 @@
 
 namespace velmo {
 
+class IUIShopTabManager;
 class TutLinkerSceneMenu;
 
 class UISceneMenu : public tarn::ManualSingletonActor<UISceneMenu> {
@@ -66,11 +67,15 @@ public:
     // The parameter the scene opened with (the default one when it came without).
     const Param& OpenedWith() const { return param_; }
     tarn::ui::UIViewManager* ViewManager() const { return uiViewManager_.Get(); }
+    // The shop view's tab manager; none while the scene has no shop view.
+    IUIShopTabManager* ShopTabManager() const;
 
     // Scene data.
     void SetViewManager(tarn::ui::UIViewManager* views) { uiViewManager_ = views; }
     void SetTutorialLinker(TutLinkerSceneMenu* linker);
     void SetTopPart(host::RectTransform* top) { rectTransformTop_ = top; }
+    // The component of the shop view that implements IUIShopTabManager.
+    void SetShopTabManager(host::Behaviour* tabs) { shopTabManager_ = tabs; }
 
 protected:
     void Awake() override;
@@ -85,6 +90,7 @@ private:
     host::Ref<tarn::ui::UIViewManager> uiViewManager_;
     host::Ref<TutLinkerSceneMenu> tutLinker_;
     host::Ref<host::RectTransform> rectTransformTop_;
+    host::Ref<host::Behaviour> shopTabManager_;
     std::vector<UIRoomTab::RoomTypeData> lstRoomTypeData_;
     Param param_;
 };
