@@ -5,6 +5,7 @@
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Notice/NoticeManager.h"
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
+#include "game/Scripts/UI/MessagePopup/UIQLXMessagePopup.h"
 #include "game/Scripts/UI/Reward/UIRewardDlg.h"
 #include "game/Scripts/Utils/CofferSetting.h"
 #include "host/core/Engine.h"
@@ -81,6 +82,7 @@ VelmoOverlayLoading* BuildOverlay(host::Transform* parent) {
 void StartupObjects::RegisterTemplates(host::Templates& templates) {
     tarn::ui::UISampleScene::RegisterTemplates(templates);
     UIRewardDlg::RegisterTemplates(templates);
+    UIQLXMessagePopup::RegisterTemplate(templates);  // the game's box in place of the framework's
 }
 
 StartupObjects::Objects StartupObjects::Build() {
