@@ -312,13 +312,13 @@ UIMoney* UIMoney::Create(host::Transform* parent) {
 host::Vector2 UIMoney::RowPosition(MoneyType type) {
     switch (type) {
         case MoneyType::Coin:
-            return {-195, 0};
+            return {-198, 0};
         case MoneyType::Gem:
-            return {-65, 0};
+            return {-66, 0};
         case MoneyType::Energy:
-            return {65, 0};
+            return {66, 0};
         case MoneyType::Voucher:
-            return {195, 0};
+            return {198, 0};
     }
     return {0, 0};
 }
@@ -332,13 +332,13 @@ struct Counter {
     host::Button* plus = nullptr;
 };
 
-// A 124 x 44 pill: the currency's icon over its left end (it punches on a change), the amount in the
-// middle and a round plus button at the right end.
+// A 116 x 44 pill: the currency's icon over its left end (it punches on a change), the amount in the
+// middle and a plus button inside its right end. Counters stand 132 apart, so an icon clears its neighbour.
 Counter MakeCounter(host::Transform* parent, std::string_view name, host::Vector2 position) {
     Counter c;
     host::Image* frame = host::DefaultControls::CreateImage(name, parent);
     frame->SetColor(L::kBorder);
-    c.rect = L::Place(frame->gameObject(), {0.5f, 0.5f}, position, {124, 44});
+    c.rect = L::Place(frame->gameObject(), {0.5f, 0.5f}, position, {116, 44});
     host::Image* fill = host::DefaultControls::CreateImage("Fill", frame->transform());
     host::RectTransform* fillRect = L::Stretch(fill->gameObject());
     fillRect->SetOffsetMin({2, 2});
@@ -347,11 +347,14 @@ Counter MakeCounter(host::Transform* parent, std::string_view name, host::Vector
     fill->SetRaycastTarget(false);
 
     c.label = L::Label("Amount", frame->transform(), 20, L::kTextPrimary);
-    L::Place(c.label->gameObject(), {0.5f, 0.5f}, {2, 0}, {76, 40});
+    L::Place(c.label->gameObject(), {0.5f, 0.5f}, {-2, 0}, {60, 40});
+    c.label->SetResizeTextForBestFit(true);  // large amounts shrink rather than spill
+    c.label->SetResizeTextMinSize(11);
+    c.label->SetResizeTextMaxSize(20);
     c.label->SetText("0");
 
     host::Image* iconImage = host::DefaultControls::CreateImage("Icon", frame->transform());
-    L::Place(iconImage->gameObject(), {0.0f, 0.5f}, {4, 0}, {44, 44});
+    L::Place(iconImage->gameObject(), {0.0f, 0.5f}, {6, 0}, {40, 40});
     iconImage->SetRaycastTarget(false);
     iconImage->SetPreserveAspect(true);
     auto* icon = iconImage->gameObject()->AddComponent<UIIcon>();
@@ -367,11 +370,11 @@ Counter MakeCounter(host::Transform* parent, std::string_view name, host::Vector
     punch.Duration = 0.15f;
 
     c.plus = host::DefaultControls::CreateButton("Plus", frame->transform());
-    L::Place(c.plus->gameObject(), {1.0f, 0.5f}, {-4, 0}, {32, 32});
+    L::Place(c.plus->gameObject(), {1.0f, 0.5f}, {-18, 0}, {28, 28});
     if (auto* image = c.plus->GetComponent<host::Image>()) image->SetColor(L::kPrimary);
     if (auto* text = c.plus->GetComponentInChildren<host::Text>(true)) {
         text->SetText("+");
-        text->SetFontSize(26);
+        text->SetFontSize(24);
         text->SetColor({1, 1, 1, 1});
         text->SetAlignment(host::TextAnchor::MiddleCenter);
     }
@@ -412,9 +415,9 @@ host::GameObject* UIMoney::BuildTemplate() {
     w.animCompPunchEnergy = energy.punch;
 
     // The energy amount sits over a thin bar against the cap; the whole counter is a button.
-    L::Place(energy.label->gameObject(), {0.5f, 0.5f}, {2, 4}, {76, 28});
+    L::Place(energy.label->gameObject(), {0.5f, 0.5f}, {-2, 4}, {60, 28});
     host::Image* track = host::DefaultControls::CreateImage("Bar", energy.rect);
-    L::Place(track->gameObject(), {0.5f, 0.5f}, {2, -13}, {64, 8});
+    L::Place(track->gameObject(), {0.5f, 0.5f}, {-2, -13}, {56, 8});
     track->SetColor(L::kBorder);
     track->SetRaycastTarget(false);
     auto* slider = track->gameObject()->AddComponent<host::Slider>();

@@ -148,6 +148,7 @@ void UIRewardDlg::Configure(const Param& param) {
             SetActive(w.rowRewardDeco, true);
             SetActive(w.backgroundLight, true);
             if (w.txtVoucherPrice) w.txtVoucherPrice->SetText(std::to_string(QLXDefine::DefaultVoucherToWatchAds));
+            if (UIIcon* icon = w.voucherIcon.Get()) icon->Setup(std::to_string(static_cast<int>(ItemType::Voucher)), ItemType::Voucher, false);
             SetActive(w.badgeCompletedWonder, param.IsCompletedWonder);
             SetActive(w.badgeTurn, !param.IsCompletedWonder);
             if (UIMoney* money = w.money.Get()) {
@@ -385,12 +386,6 @@ host::GameObject* UIRewardDlg::BuildTemplate() {
     L::Place(container, {0.5f, 0.5f}, {0, -10}, {480, 560});
     host::Transform* box = container->transform();
 
-    host::Image* light = host::DefaultControls::CreateImage("BackgroundLight", box);
-    L::Place(light->gameObject(), {0.5f, 0.5f}, {0, 70}, {440, 300});
-    light->SetColor({1.0f, 0.93f, 0.62f, 0.45f});
-    light->SetRaycastTarget(false);
-    w.backgroundLight = light->gameObject();
-
     // The panel: a border around the paper, over the light.
     host::Image* frame = host::DefaultControls::CreateImage("Panel", box);
     L::Place(frame->gameObject(), {0.5f, 0.5f}, {0, -40}, {460, 420});
@@ -401,6 +396,13 @@ host::GameObject* UIRewardDlg::BuildTemplate() {
     paperRect->SetOffsetMax({-3, -3});
     paper->SetColor(L::kPanel);
     paper->SetRaycastTarget(false);
+
+    // A warm glow on the paper behind the items.
+    host::Image* light = host::DefaultControls::CreateImage("BackgroundLight", box);
+    L::Place(light->gameObject(), {0.5f, 0.5f}, {0, 6}, {400, 150});
+    light->SetColor({1.0f, 0.85f, 0.40f, 0.25f});
+    light->SetRaycastTarget(false);
+    w.backgroundLight = light->gameObject();
 
     host::GameObject* fireworks = host::DefaultControls::CreateUIObject("Fireworks", box);
     L::Place(fireworks, {0.5f, 0.5f}, {0, 200}, {460, 160});
@@ -459,7 +461,7 @@ host::GameObject* UIRewardDlg::BuildTemplate() {
     w.btnBuy = MakeButton(w.rowBuy->transform(), "BtnBuy", "", L::kPrimary, {0, 0}, {240, 68});
     host::GameObject* price = host::Object::Instantiate(UIItem::kTemplateName, w.btnBuy->transform());
     if (price) {
-        L::Place(price, {0.5f, 0.5f}, {0, 6}, {96, 120});
+        L::Place(price, {0.5f, 0.5f}, {0, 0}, {96, 120});
         price->transform()->SetLocalScale({0.5f, 0.5f, 1});
         w.itemPrice = price->GetComponent<UIItem>();
     }
@@ -484,7 +486,9 @@ host::GameObject* UIRewardDlg::BuildTemplate() {
     host::Image* voucherIcon = host::DefaultControls::CreateImage("VoucherIcon", multiply);
     L::Place(voucherIcon->gameObject(), {1.0f, 0.5f}, {-28, 0}, {36, 36});
     voucherIcon->SetRaycastTarget(false);
-    voucherIcon->gameObject()->AddComponent<UIIcon>()->SetImage(voucherIcon);
+    auto* voucherUiIcon = voucherIcon->gameObject()->AddComponent<UIIcon>();
+    voucherUiIcon->SetImage(voucherIcon);
+    w.voucherIcon = voucherUiIcon;
 
     // The X row: a close button on the panel's top right corner.
     host::GameObject* xRow = host::DefaultControls::CreateUIObject("RowX", box);

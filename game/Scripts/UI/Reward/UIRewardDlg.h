@@ -44,6 +44,7 @@ class UIOxToggle;
 
 namespace velmo {
 
+class UIIcon;
 class UIItem;
 class UIListItem;
 class UIMoney;
@@ -96,6 +97,7 @@ public:
         host::Ref<UIListItem> listItem;
         host::Ref<UIItem> itemPrice;
         host::Ref<host::Text> txtVoucherPrice;
+        host::Ref<UIIcon> voucherIcon;  // beside the voucher price
         host::Ref<host::GameObject> badgeCompletedWonder;
         host::Ref<host::GameObject> badgeTurn;
         host::Ref<host::GameObject> backgroundLight;
