@@ -54,24 +54,7 @@ void OpenShop(ItemType type) { UIShopDlg::Open(UIShopDlg::ItemTypeToBuy(type, 0,
 
 }  // namespace
 
-void UIMoney::Bind(const Widgets& w) {
-    w_.rectTranCoin = w.rectTranCoin;
-    w_.lblCoin = w.lblCoin;
-    w_.animCompPunchCoin = w.animCompPunchCoin;
-    w_.rectTranGem = w.rectTranGem;
-    w_.lblGem = w.lblGem;
-    w_.animCompPunchGem = w.animCompPunchGem;
-    w_.rectTranEnergy = w.rectTranEnergy;
-    w_.lblEnergy = w.lblEnergy;
-    w_.sldEnergy = w.sldEnergy;
-    w_.animCompPunchEnergy = w.animCompPunchEnergy;
-    w_.animCompEnergyTimer = w.animCompEnergyTimer;
-    w_.rectTranVoucher = w.rectTranVoucher;
-    w_.lblVoucher = w.lblVoucher;
-    w_.animCompPunchVoucher = w.animCompPunchVoucher;
-    w_.objEnergyPacing = w.objEnergyPacing;
-    w_.glyEnergyPacing = w.glyEnergyPacing;
-}
+void UIMoney::Bind(const Widgets& widgets) { w_ = widgets; }
 
 host::RectTransform* UIMoney::RectTranCoin() const { return w_.rectTranCoin.Get(); }
 host::RectTransform* UIMoney::RectTranGem() const { return w_.rectTranGem.Get(); }
@@ -201,25 +184,23 @@ void UIMoney::Count(Counting& counting, int oldValue, int newValue, UIAnimationC
     if (punch) punch->StartLoopAnimation();
 }
 
-void UIMoney::ChangeCoin(int oldValue, int newValue) {
-    const host::Ref<host::Text> label = w_.lblCoin;
-    Count(coinCount_, oldValue, newValue, w_.animCompPunchCoin.Get(), [label](float v) {
+void UIMoney::CountMoney(Counting& counting, int oldValue, int newValue, const host::Ref<host::Text>& label,
+                         UIAnimationComponent* punch) {
+    Count(counting, oldValue, newValue, punch, [label](float v) {
         if (label) label->SetText(Money(v));
     });
+}
+
+void UIMoney::ChangeCoin(int oldValue, int newValue) {
+    CountMoney(coinCount_, oldValue, newValue, w_.lblCoin, w_.animCompPunchCoin.Get());
 }
 
 void UIMoney::ChangeGem(int oldValue, int newValue) {
-    const host::Ref<host::Text> label = w_.lblGem;
-    Count(gemCount_, oldValue, newValue, w_.animCompPunchGem.Get(), [label](float v) {
-        if (label) label->SetText(Money(v));
-    });
+    CountMoney(gemCount_, oldValue, newValue, w_.lblGem, w_.animCompPunchGem.Get());
 }
 
 void UIMoney::ChangeVoucher(int oldValue, int newValue) {
-    const host::Ref<host::Text> label = w_.lblVoucher;
-    Count(voucherCount_, oldValue, newValue, w_.animCompPunchVoucher.Get(), [label](float v) {
-        if (label) label->SetText(Money(v));
-    });
+    CountMoney(voucherCount_, oldValue, newValue, w_.lblVoucher, w_.animCompPunchVoucher.Get());
 }
 
 void UIMoney::ChangeEnergy(int oldValue, int newValue) {

@@ -513,21 +513,7 @@ host::GameObject* UIRewardDlg::BuildTemplate() {
     L::Place(other, {0.5f, 0.0f}, {0, 60}, {64, 64});
     w.targetOther = static_cast<host::RectTransform*>(other->transform());
 
-    auto* controller = root->AddComponent<tarn::ui::UIPopupController>();
-    tarn::ui::animation::UIAnimation& show = controller->ShowBehavior.Animation;
-    show.Scale.Enabled = true;
-    show.Scale.UseCustomFromAndTo = true;
-    show.Scale.From = {0.8f, 0.8f, 1};
-    show.Scale.To = {1, 1, 1};
-    show.Scale.Ease = host::Ease::OutBack;
-    show.Scale.Duration = 0.3f;
-    tarn::ui::animation::UIAnimation& hide = controller->HideBehavior.Animation;
-    hide.Scale.Enabled = true;
-    hide.Scale.UseCustomFromAndTo = true;
-    hide.Scale.From = {1, 1, 1};
-    hide.Scale.To = {0.8f, 0.8f, 1};
-    hide.Scale.Ease = host::Ease::InBack;
-    hide.Scale.Duration = 0.15f;
+    SceneLook::PopInAndOut(root->AddComponent<tarn::ui::UIPopupController>(), 0.8f, 0.3f, 0.15f);
 
     auto* dlg = root->AddComponent<UIRewardDlg>();
     dlg->Bind(w);

@@ -246,9 +246,7 @@ TEST_F(UIMoneyButtonTest, TheGemPlusInsideAnOpenBuyMorePopupReAimsThatPopup) {
 
 TEST_F(UIMoneyButtonTest, AShownShopThatIsNotTheBuyMorePopupIsLoggedAndAFreshRequestOpens) {
     engine->templates().Register("PlainShop", [] {
-        host::GameObject* root = testing::BuildInstantPopup("Shop");
-        root->AddComponent<tarn::ui::UIPopup>();
-        return root;
+        return testing::BuildInstantPopup("Shop");
     });
     for (auto& link : popupManager()->database.database)
         if (link.name == "Shop") link.templateName = "PlainShop";

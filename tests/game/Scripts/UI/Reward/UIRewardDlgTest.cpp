@@ -18,6 +18,7 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
+#include "tests/game/Scripts/UI/InstantPopup.h"
 #include "tests/game/Scripts/UI/Reward/RewardFixture.h"
 #include "ui-framework/UI/Scripts/UIToggle/UIOxToggle.h"
 
@@ -211,17 +212,7 @@ protected:
     UIRewardDlgMultiplierTest() {
         Load(hub->Wonder());
         hub->Wonder().SaveWonder(300000, 0, "", 0, 0, 0);  // a wonder in play
-        engine->templates().Register("TestVoucherPopup", [] {
-            host::GameObject* root = host::DefaultControls::CreateUIObject("VoucherPopup");
-            root->AddComponent<host::Canvas>();
-            root->AddComponent<host::GraphicRaycaster>();
-            root->AddComponent<host::CanvasGroup>();
-            auto* controller = root->AddComponent<tarn::ui::UIPopupController>();
-            controller->ShowBehavior.InstantAnimation = true;
-            controller->HideBehavior.InstantAnimation = true;
-            root->AddComponent<tarn::ui::UIPopup>();
-            return root;
-        });
+        engine->templates().Register("TestVoucherPopup", [] { return testing::BuildInstantPopup("VoucherPopup"); });
         popupManager()->database.database.push_back({"VoucherPopup", "TestVoucherPopup"});
     }
     std::shared_ptr<UIRewardDlg::Param> Multiplier(int coins, bool completed) {

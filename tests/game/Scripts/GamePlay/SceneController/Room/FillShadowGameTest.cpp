@@ -34,6 +34,7 @@
 #include "host/ui/GraphicRaycaster.h"
 #include "host/ui/RectTransform.h"
 #include "tests/game/Scripts/GamePlay/SceneController/Room/RoomSceneFixture.h"
+#include "tests/game/Scripts/UI/InstantPopup.h"
 #include "tests/game/Scripts/Network/Controllers/FakePlayerParts.h"
 #include "ui-framework/UI/Scripts/Base/UIManager.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupController.h"
@@ -452,17 +453,7 @@ protected:
     FillShadowGameOfferTest() {
         UIQLXMessagePopup::RegisterTemplate(engine->templates());
         WriteBundle("commonicons", {"2"});
-        engine->templates().Register("TestShop", [] {
-            host::GameObject* root = host::DefaultControls::CreateUIObject("Shop");
-            root->AddComponent<host::Canvas>();
-            root->AddComponent<host::GraphicRaycaster>();
-            root->AddComponent<host::CanvasGroup>();
-            auto* controller = root->AddComponent<tarn::ui::UIPopupController>();
-            controller->ShowBehavior.InstantAnimation = true;
-            controller->HideBehavior.InstantAnimation = true;
-            root->AddComponent<tarn::ui::UIPopup>();
-            return root;
-        });
+        engine->templates().Register("TestShop", [] { return testing::BuildInstantPopup("Shop"); });
         for (auto* popups : host::GameObject::FindObjectsOfType<tarn::ui::UIPopupManager>())
             popups->database.database.push_back({"Shop", "TestShop"});
         PlayerDatabase::Parts parts;
