@@ -28,14 +28,16 @@ class RewardScreenshot : public ::testing::Test {
 protected:
     RewardScreenshot() : streaming_(VELMO_STREAMING_ASSETS_DIR) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        auto backend = std::make_unique<host::SdlBackend>(host::SdlBackend::Options{540, 960, "test", false, true, false});
+        auto backend = std::make_unique<host::SdlBackend>(
+            host::SdlBackend::Options{540, 960, "test", false, true, false});
         sdl = backend.get();
         engine = std::make_unique<host::Engine>(
             host::Engine::Options{std::move(backend), std::make_shared<host::ManualClock>()});
         host::AssetBundles::Current().SetStreamingAssetsPath(streaming_);
         host::Resources::Current().SetRoot(streaming_);
         auto table = std::make_shared<host::LocalizationTable>();
-        EXPECT_TRUE(table->Load("Term\ten\tDescription\ntxtClaim\tClaim\t\nCongratulations\tCongratulations!\t\n"));
+        EXPECT_TRUE(
+            table->Load("Term\ten\tDescription\ntxtClaim\tClaim\t\nCongratulations\tCongratulations!\t\n"));
         LingoLocalizationManager::UseTable(table);
         UIRewardDlg::RegisterTemplates(engine->templates());
     }
@@ -49,7 +51,8 @@ protected:
             host::BuildScope build(engine->world());
             host::Canvas* canvas = host::DefaultControls::CreateCanvas("Canvas");
             SceneLook::ScaleFor540x960(canvas);
-            host::GameObject* popup = engine->templates().Instantiate(UIRewardDlg::kTemplateName, canvas->transform());
+            host::GameObject* popup =
+                engine->templates().Instantiate(UIRewardDlg::kTemplateName, canvas->transform());
             dlg = popup->GetComponent<UIRewardDlg>();
         }
         dlg->Initialize(param);

@@ -6,8 +6,7 @@
 #include "host/ui/DefaultControls.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
-#include "ui-framework/UI/Scripts/UIPopup/UIPopupController.h"
-#include "ui-framework/UI/Scripts/UIPopup/UIPopupManager.h"
+#include "ui-framework/UI/Scripts/UIAnimation/UIAnimation.h"
 #include "ui-framework/UI/Scripts/Utils/RectTransformExtensions.h"
 
 namespace velmo {
@@ -36,16 +35,14 @@ host::RectTransform* SceneLook::Place(host::GameObject* go, host::Vector2 anchor
     return rect;
 }
 
-void SceneLook::PopInAndOut(tarn::ui::UIPopupController* controller, float smallScale, float showSeconds,
-                            float hideSeconds) {
-    tarn::ui::animation::UIAnimation& show = controller->ShowBehavior.Animation;
+void SceneLook::PopInAndOut(tarn::ui::animation::UIAnimation& show, tarn::ui::animation::UIAnimation& hide,
+                            float smallScale, float showSeconds, float hideSeconds) {
     show.Scale.Enabled = true;
     show.Scale.UseCustomFromAndTo = true;
     show.Scale.From = {smallScale, smallScale, 1};
     show.Scale.To = {1, 1, 1};
     show.Scale.Ease = host::Ease::OutBack;
     show.Scale.Duration = showSeconds;
-    tarn::ui::animation::UIAnimation& hide = controller->HideBehavior.Animation;
     hide.Scale.Enabled = true;
     hide.Scale.UseCustomFromAndTo = true;
     hide.Scale.From = {1, 1, 1};

@@ -43,31 +43,60 @@ using tarn::ui::VisibilityState;
 constexpr float kCountSeconds = 1.0f;
 
 std::string Money(double value) {
-    return host::NumberFormat::Format(value, QLXDefine::FormatMoney).value_or(std::to_string(std::lround(value)));
+    return host::NumberFormat::Format(value, QLXDefine::FormatMoney)
+        .value_or(std::to_string(std::lround(value)));
 }
 
 void Activate(const host::Ref<host::RectTransform>& rect, bool shown) {
     if (rect) rect->gameObject()->SetActive(shown);
 }
 
-void OpenShop(ItemType type) { UIShopDlg::Open(UIShopDlg::ItemTypeToBuy(type, 0, false, false, ItemType::None)); }
+void OpenShop(ItemType type) {
+    UIShopDlg::Open(UIShopDlg::ItemTypeToBuy(type, 0, false, false, ItemType::None));
+}
 
 }  // namespace
 
-void UIMoney::Bind(const Widgets& widgets) { w_ = widgets; }
+void UIMoney::Bind(const Widgets& widgets) {
+    w_ = widgets;
+}
 
-host::RectTransform* UIMoney::RectTranCoin() const { return w_.rectTranCoin.Get(); }
-host::RectTransform* UIMoney::RectTranGem() const { return w_.rectTranGem.Get(); }
-host::RectTransform* UIMoney::RectTranEnergy() const { return w_.rectTranEnergy.Get(); }
-host::RectTransform* UIMoney::RectTranVoucher() const { return w_.rectTranVoucher.Get(); }
-host::Text* UIMoney::LblCoin() const { return w_.lblCoin.Get(); }
-host::Text* UIMoney::LblGem() const { return w_.lblGem.Get(); }
-host::Text* UIMoney::LblEnergy() const { return w_.lblEnergy.Get(); }
-host::Text* UIMoney::LblVoucher() const { return w_.lblVoucher.Get(); }
-host::Slider* UIMoney::SldEnergy() const { return w_.sldEnergy.Get(); }
-tarn::ui::UIAnimationComponent* UIMoney::EnergyTimer() const { return w_.animCompEnergyTimer.Get(); }
-host::GameObject* UIMoney::ObjEnergyPacing() const { return w_.objEnergyPacing.Get(); }
-host::Text* UIMoney::GlyEnergyPacing() const { return w_.glyEnergyPacing.Get(); }
+host::RectTransform* UIMoney::RectTranCoin() const {
+    return w_.rectTranCoin.Get();
+}
+host::RectTransform* UIMoney::RectTranGem() const {
+    return w_.rectTranGem.Get();
+}
+host::RectTransform* UIMoney::RectTranEnergy() const {
+    return w_.rectTranEnergy.Get();
+}
+host::RectTransform* UIMoney::RectTranVoucher() const {
+    return w_.rectTranVoucher.Get();
+}
+host::Text* UIMoney::LblCoin() const {
+    return w_.lblCoin.Get();
+}
+host::Text* UIMoney::LblGem() const {
+    return w_.lblGem.Get();
+}
+host::Text* UIMoney::LblEnergy() const {
+    return w_.lblEnergy.Get();
+}
+host::Text* UIMoney::LblVoucher() const {
+    return w_.lblVoucher.Get();
+}
+host::Slider* UIMoney::SldEnergy() const {
+    return w_.sldEnergy.Get();
+}
+tarn::ui::UIAnimationComponent* UIMoney::EnergyTimer() const {
+    return w_.animCompEnergyTimer.Get();
+}
+host::GameObject* UIMoney::ObjEnergyPacing() const {
+    return w_.objEnergyPacing.Get();
+}
+host::Text* UIMoney::GlyEnergyPacing() const {
+    return w_.glyEnergyPacing.Get();
+}
 
 void UIMoney::Awake() {
     Subscribe();
@@ -104,10 +133,12 @@ void UIMoney::Subscribe() {
     PlayerProperty& properties = hub->Properties();
     coinSub_ = properties.EventChangeCoin.Subscribe(this, [this](int o, int n) { ChangeCoin(o, n); });
     gemSub_ = properties.EventChangeGem.Subscribe(this, [this](int o, int n) { ChangeGem(o, n); });
-    voucherSub_ = properties.EventChangeVoucher.Subscribe(this, [this](int o, int n) { ChangeVoucher(o, n); });
+    voucherSub_ =
+        properties.EventChangeVoucher.Subscribe(this, [this](int o, int n) { ChangeVoucher(o, n); });
     PlayerEnergy& energy = hub->Energy();
     energySub_ = energy.EventChangeEnergy.Subscribe(this, [this](int o, int n) { ChangeEnergy(o, n); });
-    pacingSub_ = energy.EventChangeEnergyPacingCountdown.Subscribe(this, [this](std::int64_t s) { OnPacingCountdown(s); });
+    pacingSub_ = energy.EventChangeEnergyPacingCountdown.Subscribe(
+        this, [this](std::int64_t s) { OnPacingCountdown(s); });
 }
 
 void UIMoney::Unsubscribe() {
@@ -218,7 +249,8 @@ void UIMoney::ChangeEnergy(int oldValue, int newValue) {
 void UIMoney::HideEnergyTimer() {
     UIAnimationComponent* timer = w_.animCompEnergyTimer.Get();
     if (!timer) return;
-    if (timer->VisibilityState == VisibilityState::Shown || timer->VisibilityState == VisibilityState::Showing)
+    if (timer->VisibilityState == VisibilityState::Shown ||
+        timer->VisibilityState == VisibilityState::Showing)
         timer->Hide();
 }
 
@@ -232,16 +264,22 @@ void UIMoney::OnPacingCountdown(std::int64_t seconds) {
     if (w_.objEnergyPacing) w_.objEnergyPacing->SetActive(true);
     if (!w_.glyEnergyPacing) return;
     const std::int64_t left = std::max<std::int64_t>(seconds, 0);
-    const std::string time = host::Format("{0:00}:{1:00}", (left / 60) % 60, left % 60);  // hours are not shown
-    w_.glyEnergyPacing->SetText(LingoLocalizationManager::GetString("txtValueInTime", LocalizationCategory::NONE,
-                                                                    std::string("+1"), time));
+    const std::string time =
+        host::Format("{0:00}:{1:00}", (left / 60) % 60, left % 60);  // hours are not shown
+    w_.glyEnergyPacing->SetText(LingoLocalizationManager::GetString(
+        "txtValueInTime", LocalizationCategory::NONE, std::string("+1"), time));
 }
 
-void UIMoney::OnAddCoinClick() { OpenShop(ItemType::Coin); }
-void UIMoney::OnAddEnergyClick() { OpenShop(ItemType::Energy); }
+void UIMoney::OnAddCoinClick() {
+    OpenShop(ItemType::Coin);
+}
+void UIMoney::OnAddEnergyClick() {
+    OpenShop(ItemType::Energy);
+}
 
 void UIMoney::OnAddGemClick() {
-    tarn::ui::UIManager* ui = tarn::ui::UIManager::IsInstanceValid() ? tarn::ui::UIManager::Instance() : nullptr;
+    tarn::ui::UIManager* ui =
+        tarn::ui::UIManager::IsInstanceValid() ? tarn::ui::UIManager::Instance() : nullptr;
     tarn::ui::UIPopup* popup = ui ? ui->GetPopup(tarn::ui::ToString(tarn::ui::UIPopupName::Shop)) : nullptr;
     if (popup && popup->VisibilityState() == VisibilityState::Shown) {
         if (auto* shop = dynamic_cast<UIShopDlg*>(popup)) {
@@ -281,7 +319,9 @@ void UIMoney::OnBgEnergyClick() {
     }
 }
 
-void UIMoney::RegisterTemplate(host::Templates& templates) { templates.Register(kTemplateName, BuildTemplate); }
+void UIMoney::RegisterTemplate(host::Templates& templates) {
+    templates.Register(kTemplateName, BuildTemplate);
+}
 
 UIMoney* UIMoney::Create(host::Transform* parent) {
     host::Templates& templates = host::Engine::Current().templates();
@@ -380,8 +420,7 @@ host::GameObject* UIMoney::BuildTemplate() {
     const Counter coin = MakeCounter(root->transform(), "Coin", RowPosition(MoneyType::Coin));
     const Counter gem = MakeCounter(root->transform(), "Gem", RowPosition(MoneyType::Gem));
     const Counter energy = MakeCounter(root->transform(), "Energy", RowPosition(MoneyType::Energy));
-    const Counter voucher =
-        MakeCounter(root->transform(), "Voucher", RowPosition(MoneyType::Voucher));
+    const Counter voucher = MakeCounter(root->transform(), "Voucher", RowPosition(MoneyType::Voucher));
     w.rectTranCoin = coin.rect;
     w.lblCoin = coin.label;
     w.animCompPunchCoin = coin.punch;
@@ -419,20 +458,7 @@ host::GameObject* UIMoney::BuildTemplate() {
     L::Place(panel->gameObject(), {0.5f, 0.0f}, {0, -20}, {150, 32});
     auto* timer = panel->gameObject()->AddComponent<UIAnimationComponent>();
     timer->DeactiveObjectWhenHide = true;
-    tarn::ui::animation::TweenScale& in = timer->ShowBehavior.Animation.Scale;
-    in.Enabled = true;
-    in.UseCustomFromAndTo = true;
-    in.From = {0.6f, 0.6f, 1};
-    in.To = {1, 1, 1};
-    in.Ease = host::Ease::OutBack;
-    in.Duration = 0.2f;
-    tarn::ui::animation::TweenScale& out = timer->HideBehavior.Animation.Scale;
-    out.Enabled = true;
-    out.UseCustomFromAndTo = true;
-    out.From = {1, 1, 1};
-    out.To = {0.6f, 0.6f, 1};
-    out.Ease = host::Ease::InBack;
-    out.Duration = 0.15f;
+    L::PopInAndOut(timer->ShowBehavior.Animation, timer->HideBehavior.Animation, 0.6f, 0.2f, 0.15f);
     w.animCompEnergyTimer = timer;
     host::GameObject* holder = host::DefaultControls::CreateUIObject("Pacing", panel->transform());
     L::Stretch(holder);

@@ -235,7 +235,9 @@ host::GameObject* UIShopDlg::BuildTemplate() {
     // The menu's money bar when the popup sits in the menu; here its own stand-in that the fill hides.
     host::GameObject* topBar = host::DefaultControls::CreateUIObject("TopMenuBar", root->transform());
 
-    SceneLook::PopInAndOut(root->AddComponent<tarn::ui::UIPopupController>(), 0.85f, 0.25f, 0.15f);
+    auto* controller = root->AddComponent<tarn::ui::UIPopupController>();
+    SceneLook::PopInAndOut(controller->ShowBehavior.Animation, controller->HideBehavior.Animation, 0.85f, 0.25f,
+                           0.15f);
     auto* dlg = root->AddComponent<UIShopDlg>();
     dlg->Bind(needMore, missing, icon, slots->transform(), topBar);
     host::Ref<UIShopDlg> self(dlg);

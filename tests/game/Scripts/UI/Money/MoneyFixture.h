@@ -1,8 +1,8 @@
 #pragma once
 // The money bar from its template on the shop fixture's UI root, over a data hub of real parts.
 
-#include "game/Scripts/UI/Money/UIMoney.h"
 #include <memory>
+#include "game/Scripts/UI/Money/UIMoney.h"
 
 #include "host/core/GameObject.h"
 #include "host/text/LocalizationTable.h"

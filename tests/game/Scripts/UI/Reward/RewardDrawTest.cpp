@@ -45,7 +45,8 @@ protected:
 };
 
 TEST_F(RewardDrawTest, AClaimDrawsTheTitleOverTheCentredItemsOverItsButtonWithTheBarAtTheTop) {
-    UIRewardDlg* dlg = Show(MakeParam(ViewType::Claim, {QLXItem("1", 500), QLXItem("2", 20), QLXItem("3", 5)}));
+    UIRewardDlg* dlg =
+        Show(MakeParam(ViewType::Claim, {QLXItem("1", 500), QLXItem("2", 20), QLXItem("3", 5)}));
     const UIRewardDlg::Widgets& w = dlg->Bound();
     const host::DrawList& list = List();
 
@@ -73,8 +74,8 @@ TEST_F(RewardDrawTest, AClaimDrawsTheTitleOverTheCentredItemsOverItsButtonWithTh
     EXPECT_NEAR((left + right) / 2, 270, 2) << "the row is centred";
 
     // The whole bar across the top, each counter's amount drawn on it.
-    for (host::RectTransform* counter : {w.money->RectTranCoin(), w.money->RectTranGem(), w.money->RectTranEnergy(),
-                                         w.money->RectTranVoucher()}) {
+    for (host::RectTransform* counter : {w.money->RectTranCoin(), w.money->RectTranGem(),
+                                         w.money->RectTranEnergy(), w.money->RectTranVoucher()}) {
         const auto frame = DrawnImage(list, counter->gameObject());
         ASSERT_TRUE(frame);
         EXPECT_TRUE(OnScreen(*frame));
