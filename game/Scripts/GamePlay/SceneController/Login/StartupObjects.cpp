@@ -10,6 +10,7 @@
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
 #include "game/Scripts/UI/MainMenu/Setting/UISettingPopup.h"
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderDlg.h"
+#include "game/Scripts/UI/MessagePopup/UIQLXMessagePopup.h"
 #include "game/Scripts/UI/Reward/UIRewardDlg.h"
 #include "game/Scripts/UI/Room/UIRoomResultDlg.h"
 #include "game/Scripts/Utils/CofferSetting.h"
@@ -95,6 +96,7 @@ void StartupObjects::RegisterTemplates(host::Templates& templates) {
     templates.Register(UISettingPopup::kTemplateName, UISettingPopup::BuildTemplate);
     templates.Register(UIWonderDlg::kTemplateName, UIWonderDlg::BuildTemplate);
     templates.Register(UIRoomResultDlg::kTemplateName, UIRoomResultDlg::BuildTemplate);
+    UIQLXMessagePopup::RegisterTemplate(templates);  // the game's box in place of the framework's
 }
 
 StartupObjects::Objects StartupObjects::Build() {
