@@ -24,7 +24,10 @@
 
 namespace velmo {
 
+class BottomMenuUI;
 class TutLinkerSceneMenu;
+class UIMainMenuShopView;
+class UIMainMenuTopBar;
 
 class UISceneMenu : public tarn::ManualSingletonActor<UISceneMenu> {
 public:
@@ -60,7 +63,7 @@ public:
 
     // Opens the popup "Setting".
     void OnSettingClick();
-    // Shows the "Shop" view.
+    // Shows the "Shop" view and selects its bottom tab.
     void OnShopClick();
     // The popup "Reward" with the gift a cloud message brought; nothing calls it yet.
     void HandleReceivedCloudNotiGift();
@@ -72,11 +75,18 @@ public:
     // The parameter the scene opened with (the default one when it came without).
     const Param& OpenedWith() const { return param_; }
     tarn::ui::UIViewManager* ViewManager() const { return uiViewManager_.Get(); }
+    BottomMenuUI* BottomMenu() const;
+    UIMainMenuTopBar* TopBar() const;
+    // The menu's "Shop" view; none until the scene has one.
+    UIMainMenuShopView* ShopView() const;
 
     // Scene data.
     void SetViewManager(tarn::ui::UIViewManager* views) { uiViewManager_ = views; }
     void SetTutorialLinker(TutLinkerSceneMenu* linker);
     void SetTopPart(host::RectTransform* top) { rectTransformTop_ = top; }
+    void SetBottomMenu(BottomMenuUI* bottomMenu);
+    void SetTopBar(UIMainMenuTopBar* topBar);
+    void SetShopView(UIMainMenuShopView* shopView);
 
 protected:
     void Awake() override;
@@ -99,6 +109,9 @@ private:
     host::Ref<tarn::ui::UIViewManager> uiViewManager_;
     host::Ref<TutLinkerSceneMenu> tutLinker_;
     host::Ref<host::RectTransform> rectTransformTop_;
+    host::Ref<BottomMenuUI> bottomMenuUI_;
+    host::Ref<UIMainMenuTopBar> topMenuBar_;
+    host::Ref<UIMainMenuShopView> shopView_;
     std::vector<UIRoomTab::RoomTypeData> lstRoomTypeData_;
     Param param_;
 };
