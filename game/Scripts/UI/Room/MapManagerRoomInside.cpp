@@ -1,6 +1,8 @@
 #include "game/Scripts/UI/Room/MapManagerRoomInside.h"
 
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "host/core/Debug.h"
@@ -26,13 +28,26 @@ bool Fail(std::string* error, std::string why) {
     return false;
 }
 
-// An {"X", "Y"} member of whole numbers; absent members stay 0, any further member ("Z") is skipped.
+// A number rounded to the nearest int, halves to even, as maps written with fractions were always read;
+// absent or null leaves the value alone.
+bool ReadRounded(const json& object, const char* name, int& value, std::string* error) {
+    auto it = object.find(name);
+    if (it == object.end() || it->is_null()) return true;
+    if (it->is_number_integer()) return DecoDataReader::ReadInt(object, name, value, error);
+    const double number = it->is_number() ? std::nearbyint(it->get<double>()) : 0.0;
+    if (!it->is_number() || !(number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()))
+        return Fail(error, std::string("\"") + name + "\" is not a number in the int range");
+    value = static_cast<int>(number);
+    return true;
+}
+
+// An {"X", "Y"} member; absent members stay 0, any further member ("Z") is skipped.
 bool ReadXY(const json& entry, const char* name, int& x, int& y, std::string* error) {
     auto it = entry.find(name);
     if (it == entry.end() || it->is_null()) return true;
     if (!it->is_object()) return Fail(error, std::string("\"") + name + "\" is not an object");
     std::string why;
-    if (!DecoDataReader::ReadInt(*it, "X", x, &why) || !DecoDataReader::ReadInt(*it, "Y", y, &why))
+    if (!ReadRounded(*it, "X", x, &why) || !ReadRounded(*it, "Y", y, &why))
         return Fail(error, std::string(name) + "." + why);
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // MapManagerRoomInside: one room entry of a theme map, as the menu and the theme pictures read it. A theme
-// map is the decoration JSON form with whole-number sizes and positions: a text key per level ("0" holds
-// the rooms), each an array of entries.
+// map is the decoration JSON form read with whole-number sizes and positions (a fraction is rounded, halves
+// to even): a text key per level ("0" holds the rooms), each an array of entries.
 //
 //   std::string error;
 //   MapManagerRoomInside::ThemeMap map;
@@ -53,8 +53,8 @@ public:
     void ShowInfo() const;
 
     // A theme map text read. None, with why in `error`, for a text that is no JSON object of arrays of
-    // entries, or an entry member of the wrong kind (a size or position that is not a whole number in the
-    // int range, an Info that is not a string). Unknown members are skipped; absent ones keep their
+    // entries, or an entry member of the wrong kind (a size or position member that is no number in the
+    // int range, a Group that is no whole int, an Info that is not a string). Unknown members are skipped; absent ones keep their
     // defaults.
     static std::optional<ThemeMap> ReadThemeMap(std::string_view text, std::string* error = nullptr);
 
