@@ -9,7 +9,10 @@
 #include "game/Scripts/Notice/NoticeManager.h"
 #include "game/Scripts/Tutorial/Linker/TutBigStepWatcher.h"
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
-#include "game/Scripts/UI/MainMenu/UIWonderRewardDlg.h"
+#include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
+#include "game/Scripts/UI/MainMenu/Setting/UISettingPopup.h"
+#include "game/Scripts/UI/MainMenu/Wonder/UIWonderDlg.h"
+#include "game/Scripts/UI/MainMenu/Wonder/UIWonderRewardDlg.h"
 #include "game/Scripts/Utils/CofferSetting.h"
 #include "game/Scripts/Utils/GameSceneData.h"
 #include "host/core/Engine.h"
@@ -33,6 +36,8 @@ namespace velmo {
 namespace {
 
 using L = SceneLook;
+
+constexpr const char* kShopTemplate = "ShopPopup";
 
 // The overlay on a canvas of its own above every scene's UI: the paper background, the bar with its
 // percent under the middle, and the tip below it.
@@ -85,8 +90,11 @@ VelmoOverlayLoading* BuildOverlay(host::Transform* parent) {
 
 void StartupObjects::RegisterTemplates(host::Templates& templates) {
     tarn::ui::UISampleScene::RegisterTemplates(templates);
-    templates.Register(UILoginDlg::kTemplate, [] { return UILoginDlg::BuildTemplate(); });
-    templates.Register(UIWonderRewardDlg::kTemplate, [] { return UIWonderRewardDlg::BuildTemplate(); });
+    templates.Register(kShopTemplate, UIShopDlg::BuildTemplate);
+    templates.Register(UISettingPopup::kTemplateName, UISettingPopup::BuildTemplate);
+    templates.Register(UIWonderDlg::kTemplateName, UIWonderDlg::BuildTemplate);
+    templates.Register(UILoginDlg::kTemplateName, UILoginDlg::BuildTemplate);
+    templates.Register(UIWonderRewardDlg::kTemplateName, UIWonderRewardDlg::BuildTemplate);
 }
 
 StartupObjects::Objects StartupObjects::Build() {
@@ -100,12 +108,12 @@ StartupObjects::Objects StartupObjects::Build() {
     canvas->SetSortingOrder(800);
     L::ScaleFor540x960(canvas);
     tarn::ui::UISampleScene::Build(*o.process, *canvas->transform());
-    if (auto* popups = o.process->GetComponent<tarn::ui::UIPopupManager>()) {
-        using tarn::ui::UIPopupName;
-        popups->database.database.push_back({tarn::ui::ToString(UIPopupName::Login), UILoginDlg::kTemplate});
-        popups->database.database.push_back(
-            {tarn::ui::ToString(UIPopupName::WonderReward), UIWonderRewardDlg::kTemplate});
-    }
+    auto& popups = o.process->GetComponent<tarn::ui::UIPopupManager>()->database.database;
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Shop), kShopTemplate});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Setting), UISettingPopup::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::WonderMessage), UIWonderDlg::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Login), UILoginDlg::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::WonderReward), UIWonderRewardDlg::kTemplateName});
     o.overlay = BuildOverlay(o.process->transform());
     o.sceneManager = o.process->AddComponent<VelmoSceneManager>();
     o.sceneManager->SetOverlayLoading(o.overlay);

@@ -16,8 +16,8 @@ namespace velmo {
 class UILoginDlg : public tarn::ui::UIPopup {
 public:
     // The template: the Facebook button, then the Google Play and Apple rows of one group, and a close
-    // button. Register it under kTemplate.
-    static constexpr const char* kTemplate = "LoginPopup";
+    // button. Register it under kTemplateName.
+    static constexpr const char* kTemplateName = "LoginPopup";
     static host::GameObject* BuildTemplate();
 
     // The three labels, then the Google Play row shown.

@@ -15,7 +15,7 @@
 #include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIMainMenuShopView.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuTopBar.h"
-#include "game/Scripts/UI/MainMenu/UIWonderRewardDlg.h"
+#include "game/Scripts/UI/MainMenu/Wonder/UIWonderRewardDlg.h"
 #include "game/Scripts/Utils/QLXUtil.h"
 #include "host/core/Debug.h"
 #include "host/core/Engine.h"

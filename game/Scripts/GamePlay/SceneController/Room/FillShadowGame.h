@@ -94,6 +94,19 @@ public:
     // A loose deco of the row for dragging, at (x, y, 0) on the DecoUI layer; none without a row or atlas.
     host::Task<host::Ref<QLXDeco>> CreateDeco(int id, int color, int worldDirect, float x, float y);
 
+    // ---- automatic fills (hints, the help booster, tutorial steps) ----
+    // A tray item flies from the tray onto the last silhouette that accepts it; each task answers whether
+    // it was placed. Every one is refused while a drag or another automatic fill runs.
+    // The item at a tray index (less than the silhouettes left); refused while IsLock is set.
+    host::Task<bool> AutoFill(int index);
+    // The first tray item of the id, scrolled into view first; refused while IsLock is set.
+    host::Task<bool> AutoFillById(int id);
+    // The help booster: the tray's first item (with limited-tray turns, the turn's first silhouette's
+    // item). It does not look at IsLock, which tutorial steps hold.
+    host::Task<bool> AutoFill();
+    // A finger drags a deco, one is being made for it, or an automatic fill runs.
+    bool IsDragging() const { return static_cast<bool>(curDeco_) || creating_ || autoFilling_; }
+
     // ---- the end of a play ----
     // Once per play: the clock stops, the fireworks run, then the completion view.
     void SetupWinGame();
@@ -129,6 +142,15 @@ private:
     void RevealChildren(QLXDeco* filled) const;
     void LogLevelEnd(int roomId) const;
     host::Routine LoseSequence();
+    // The refusals shared by the automatic fills, with their error lines; true when it may go on.
+    bool CanAutoFill(bool checkLock) const;
+    // The automatic fill of the view's entry (placed as `placed`) onto the target: the loose deco, the
+    // turn of the room when asked, the jump, then the fill.
+    host::Task<bool> AutoFillOnto(host::Ref<UIDecoScrollItem> view, UIDecoScrollItem::Info placed,
+                                  QLXDecoShadow target, bool turnRoom, bool removeMatching);
+    // The last silhouette, in list order, that accepts the entry; none when none does.
+    const QLXDecoShadow* LastShadowAccepting(const UIDecoScrollItem::Info& info) const;
+    void EndAutoFill(host::Ref<QLXDeco> loose);
 
     Scene scene_;
     std::vector<QLXDecoShadow> lstDecoShadows_;
@@ -144,6 +166,7 @@ private:
     bool creating_ = false;
     host::Vector2 lastFocus_{};
     bool won_ = false;
+    bool autoFilling_ = false;
 };
 
 }  // namespace velmo
