@@ -16,6 +16,7 @@
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIMainMenuShopView.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuTopBar.h"
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderRewardDlg.h"
+#include "game/Scripts/UI/MainMenu/MainmenuShop/IUIShopTabManager.h"
 #include "game/Scripts/Utils/QLXUtil.h"
 #include "host/core/Debug.h"
 #include "host/core/Engine.h"
@@ -193,6 +194,10 @@ void UISceneMenu::RaiseNotices() {
 
 void UISceneMenu::OnSettingClick() {
     tarn::ui::UIManager::ShowPopup(tarn::ui::ToString(tarn::ui::UIPopupName::Setting));
+}
+
+IUIShopTabManager* UISceneMenu::ShopTabManager() const {
+    return dynamic_cast<IUIShopTabManager*>(shopTabManager_.Get());
 }
 
 void UISceneMenu::OnShopClick() {
