@@ -11,7 +11,9 @@
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Notice/NoticeManager.h"
 #include "game/Scripts/UI/Common/UIRecordingPopup.h"
+#include "game/Scripts/Firebase/FirebaseManager.h"
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderRewardDlg.h"
+#include "game/Scripts/UI/Reward/UIRewardDlg.h"
 #include "tests/game/Scripts/GamePlay/SceneController/Login/StartupFixture.h"
 
 namespace velmo {
@@ -115,6 +117,29 @@ TEST_F(MenuPopups, WithoutRequestsNoRewardPopupShowsAndTheThemeNoticeIsOff) {
     Run(30);
     EXPECT_FALSE(Reward());
     EXPECT_EQ(NoticeManager::Instance()->CachedValue(Notice::Theme_Unlock), 0);
+}
+
+TEST_F(MenuPopups, ACloudGiftOpensTheRewardPopupToClaimItsItems) {
+    OpenMenu(UISceneMenu::Param(UISceneMenu::MenuTab::Room));
+    FirebaseManager* cloud = FirebaseManager::Instance();
+    ASSERT_TRUE(cloud);
+    cloud->GiftTitle = "A gift";
+    cloud->GiftDesc = "For you";
+    cloud->GiftData = "2_5;3_10;";
+    UISceneMenu::Instance()->HandleReceivedCloudNotiGift();
+    Run(30);
+    auto* popup = PopupNamed<UIRewardDlg>("Reward");
+    ASSERT_TRUE(popup);
+    const auto param = popup->ParameterAs<UIRewardDlg::Param>();
+    ASSERT_TRUE(param);
+    EXPECT_EQ(param->Type, UIRewardDlg::ViewType::Claim);
+    EXPECT_EQ(param->Title, "A gift");
+    EXPECT_EQ(param->Description, "For you");
+    ASSERT_EQ(param->ListItems.size(), 2u);
+    EXPECT_EQ(param->ListItems[1].Id, "3");
+    EXPECT_EQ(param->ListItems[1].Count, 10);
+    EXPECT_EQ(param->AnalyticSource, "CloudNotiReward");
+    EXPECT_TRUE(param->OnCloseCallback);
 }
 
 TEST_F(MenuPopups, TheSettingsButtonOpensTheSettingPopup) {
