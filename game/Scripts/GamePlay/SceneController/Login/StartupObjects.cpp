@@ -8,7 +8,9 @@
 #include "game/Scripts/LocalNotification/LocalNotification.h"
 #include "game/Scripts/Notice/NoticeManager.h"
 #include "game/Scripts/Tutorial/Linker/TutBigStepWatcher.h"
+#include "game/Scripts/UI/Avatar/UIAvatar.h"
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
+#include "game/Scripts/UI/MainMenu/DecoThemeUnlockNotification.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
 #include "game/Scripts/UI/MainMenu/Setting/UISettingPopup.h"
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderDlg.h"
@@ -96,6 +98,7 @@ void StartupObjects::RegisterTemplates(host::Templates& templates) {
     templates.Register(UIWonderDlg::kTemplateName, UIWonderDlg::BuildTemplate);
     templates.Register(UILoginDlg::kTemplateName, UILoginDlg::BuildTemplate);
     templates.Register(UIWonderRewardDlg::kTemplateName, UIWonderRewardDlg::BuildTemplate);
+    UIAvatar::RegisterTemplates(templates);
     UIRewardDlg::RegisterTemplates(templates);
 }
 
@@ -127,6 +130,13 @@ StartupObjects::Objects StartupObjects::Build() {
     o.playerDatabase = data->AddComponent<PlayerDatabase>();
     o.process->AddComponent<NoticeManager>();
     o.process->AddComponent<BackButtonController>();
+    // Kept with the process: a room completion is announced once the menu has loaded.
+    auto* themeUnlock = o.process->AddComponent<DecoThemeUnlockNotification>();
+    o.sceneManager->OnChangeSceneEvent.Subscribe(
+        themeUnlock, [unlock = host::Ref<DecoThemeUnlockNotification>(themeUnlock)](const std::string& scene,
+                                                                                   LoadState state) {
+            if (DecoThemeUnlockNotification* self = unlock.Get()) self->OnChangeSceneEvent(scene, state);
+        });
     o.process->AddComponent<FBManager>();
     o.process->AddComponent<FirebaseManager>();
     o.process->AddComponent<LocalNotification>();
