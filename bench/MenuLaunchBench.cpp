@@ -44,14 +44,13 @@ constexpr int kFrameLimit = 6000;
 
 // One start of the game: a new engine over `streamingAssets`, saves and preferences in a new folder.
 struct Launch {
-    fs::path data;
     host::Engine engine{
         host::Engine::Options{std::make_unique<host::NullBackend>(), std::make_shared<host::ManualClock>()}};
     StartupObjects::Objects kept;
     bool menuFinished = false;
     int frames = 0;
 
-    Launch(const fs::path& streamingAssets, const fs::path& folder) : data(folder) {
+    Launch(const fs::path& streamingAssets, const fs::path& data) {
         host::Debug::SetFilter(host::LogType::Error);
         engine.Service<host::StorageService>().Configure(host::DataFolders::Under(data));
         host::AssetBundles::Current().SetStreamingAssetsPath(streamingAssets);
@@ -68,10 +67,7 @@ struct Launch {
             if (state == velmo::LoadState::Finished && scene == "scene_menu") menuFinished = true;
         });
     }
-    ~Launch() {
-        store().WaitUntilIdle();
-        fs::remove_all(data);
-    }
+    ~Launch() { store().WaitUntilIdle(); }
     host::SaveStore& store() { return engine.Service<host::StorageService>().saveStore(); }
     void Step() {
         store().WaitUntilIdle();
@@ -112,6 +108,7 @@ void BM_LaunchToMenuFinished(benchmark::State& state) {
             }
             frames = launch.frames;
         }
+        fs::remove_all(folder);  // after the engine, which writes the preferences as it goes
     }
     state.counters["frames"] = frames;
 }
@@ -168,6 +165,7 @@ void BM_MenuOpeningWith50ThemeBundles(benchmark::State& state) {
             for (const auto& theme : velmo::UISceneMenu::Instance()->LstRoomTypeData()) maps += !theme.jsonData.empty();
             frames = launch.frames;
         }
+        fs::remove_all(folder);
         state.ResumeTiming();
     }
     fs::remove_all(assets);
