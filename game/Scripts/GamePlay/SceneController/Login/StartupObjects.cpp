@@ -16,8 +16,10 @@
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderDlg.h"
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderRewardDlg.h"
 #include "game/Scripts/UI/Reward/UIRewardDlg.h"
+#include "game/Scripts/UI/Room/UIRoomResultDlg.h"
 #include "game/Scripts/Utils/CofferSetting.h"
 #include "game/Scripts/Utils/GameSceneData.h"
+#include "game/Scripts/Utils/NativeShareManager.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/ui/Canvas.h"
@@ -100,6 +102,7 @@ void StartupObjects::RegisterTemplates(host::Templates& templates) {
     templates.Register(UIWonderRewardDlg::kTemplateName, UIWonderRewardDlg::BuildTemplate);
     UIAvatar::RegisterTemplates(templates);
     UIRewardDlg::RegisterTemplates(templates);
+    templates.Register(UIRoomResultDlg::kTemplateName, UIRoomResultDlg::BuildTemplate);
 }
 
 StartupObjects::Objects StartupObjects::Build() {
@@ -120,6 +123,9 @@ StartupObjects::Objects StartupObjects::Build() {
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Login), UILoginDlg::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::WonderReward), UIWonderRewardDlg::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Reward), UIRewardDlg::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::RoomResult), UIRoomResultDlg::kTemplateName});
+    auto* share = o.process->AddComponent<NativeShareManager>();
+    share->screenshotPanel = NativeShareManager::BuildScreenshotPanel(canvas->transform());
     o.overlay = BuildOverlay(o.process->transform());
     o.sceneManager = o.process->AddComponent<VelmoSceneManager>();
     o.sceneManager->SetOverlayLoading(o.overlay);

@@ -95,6 +95,8 @@ void FillShadowGame::Init(const std::vector<QLXDecoShadow>& shadows, bool /*show
     if (FingerEventSystem* hub = scene_.fingerEventSystem.Get()) hub->doubleTap = true;
     lstDecoShadows_ = shadows;
     won_ = false;
+    winRecord_.reset();
+    ++playNumber_;
     if (shadows.empty()) host::Debug::LogError("FillShadowGame.Init: a play without silhouettes");
 
     const int played = host::PlayerPrefs::GetInt(kPlayCounterKey, 0);
@@ -483,7 +485,13 @@ void FillShadowGame::PanEnd() {
 void FillShadowGame::SetupWinGame() {
     if (won_) return;
     won_ = true;
-    if (FillShadowGameTimer* timer = scene_.TimerController.Get()) timer->SetupWinGame();
+    FillShadowGameTimer* timer = scene_.TimerController.Get();
+    if (timer) timer->SetupWinGame();
+    // Recorded before anything is shown: leaving the room from here on keeps the completion.
+    const UISceneRoom* room = scene_.sceneManager.Get();
+    winRecord_ = RoomWinRecorder::Record(room ? room->RoomId() : 0, room ? room->WonderId() : 0,
+                                         isFindout_ || (room && room->isFindout()),
+                                         timer ? timer->PlayTime() : 0, timer ? timer->TotalTime() : 0);
     if (FillShadowGameEffect* effects = scene_.EffectController.Get())
         effects->ShowEffectCompleteARoom(CompleteGameEffectType::Fireworks, [] {
             if (UIRoomViewManager* views = UIRoomViewManager::Instance())
@@ -595,6 +603,7 @@ void FillShadowGame::ShowResultLoseGame() {
     param->Mode = UIRoomResultDlg::ShowMode::ReadyToPlay;
     param->IsLoseGamne = true;
     param->RoomId = roomId;
+    param->LoadFirst = [roomId] { return CanLoadRoom(roomId); };
     const host::Ref<FillShadowGame> self(this);
     param->ActionConfirmPlay = [self, roomId] {
         if (const ConfigRoomRecord* row = ConfigManager::ConfigRoom().GetById(roomId)) {
@@ -613,7 +622,7 @@ void FillShadowGame::LogLevelEnd(int roomId) const {
     int level = roomId;
     std::string mode = "challenge";
     if (ConfigManager::ConfigRoom().GetById(roomId)) {
-        level = ConfigManager::ConfigRoom().GetIndexById(roomId) + 1;
+        level = ConfigManager::ConfigRoom().GetIndexById(roomId);  // already 1-based
         mode = "main";
     }
     QLX::AnalyticsManager::LogEvent("level_end",
@@ -631,6 +640,13 @@ host::Task<> FillShadowGame::Replay() {
     if (VelmoSceneManager* scenes = VelmoSceneManager::Instance())
         scenes->ChangeScene("scene_room", LingoLocalizationManager::GetRandomString(LocalizationCategory::Tip),
                             UISceneRoom::Param(roomId, atlas->GetText(name)));
+}
+
+host::Task<bool> FillShadowGame::CanLoadRoom(int roomId) {
+    if (roomId <= 0) co_return false;
+    const std::string name = std::to_string(roomId);
+    const host::Ref<VelmoAtlas> atlas = co_await VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(name);
+    co_return atlas && !atlas->GetText(name).empty();
 }
 
 // ---- readings ----

@@ -11,6 +11,7 @@
 // tray and the scene still exist.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/Scripts/GamePlay/Deco/QLXDeco.h"
@@ -25,6 +26,7 @@
 #include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
 #include "game/Scripts/UI/Room/UIDecoScroll.h"
 #include "game/Scripts/UI/Room/UIDecoScrollItem.h"
+#include "game/Scripts/UI/Room/RoomWinRecorder.h"
 #include "host/core/Behaviour.h"
 #include "host/core/Event.h"
 #include "host/core/Ref.h"
@@ -110,8 +112,15 @@ public:
     bool IsDragging() const { return static_cast<bool>(curDeco_) || creating_ || autoFilling_; }
 
     // ---- the end of a play ----
-    // Once per play: the clock stops, the fireworks run, then the completion view.
+    // Once per play: the clock stops, the win is recorded in the player's data, the fireworks run, then
+    // the completion view.
     void SetupWinGame();
+    // What the win recorded and what held before it; none before the win.
+    const std::optional<RoomWinRecorder::Snapshot>& WinRecord() const { return winRecord_; }
+    // Counts the plays handed over by Init, so a screen can act once per play.
+    int PlayNumber() const { return playNumber_; }
+    // The room's atlas loads and holds its map text.
+    static host::Task<bool> CanLoadRoom(int roomId);
     void SetupTimesUp() override;
     void AskBuyContinueGame();
     void ContinueGameWithBonusTime();
@@ -168,6 +177,8 @@ private:
     bool creating_ = false;
     host::Vector2 lastFocus_{};
     bool won_ = false;
+    int playNumber_ = 0;
+    std::optional<RoomWinRecorder::Snapshot> winRecord_;
     bool autoFilling_ = false;
 };
 

@@ -22,6 +22,7 @@
 #include "game/Scripts/UI/Room/UIDoJumpManager.h"
 #include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
 #include "game/Scripts/UI/Room/UIRoomViewManager.h"
+#include "game/Scripts/UI/Room/UIViewRoomCompleted.h"
 #include "game/Scripts/UI/Room/UIViewRoomPlay.h"
 #include "host/assets/SceneManager.h"
 #include "host/core/GameObject.h"
@@ -320,6 +321,9 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     o.roomController->SetScene(std::move(setupScene));
     o.scene->SetRoomController(o.roomController);
     o.tutLinker->SetRoomSetup(o.roomController);  // the tutorial rooms play through the same set-up
+
+    o.completed = UIViewRoomCompleted::Build(o.views->transform());
+    o.completed->SetScene(o.scene, o.game, o.effects);
     const host::Ref<UISceneRoom> scene(o.scene);
     o.pauseOverlay->GetComponent<host::Button>()->onClick().Subscribe(o.scene, [scene] {
         if (scene) scene->OnClickResumeGame();

@@ -40,6 +40,7 @@ class UIDecoScroll;
 class UIDoJumpManager;
 class UIInputBlockingPanel;
 class UIRoomViewManager;
+class UIViewRoomCompleted;
 class UISceneRoom;
 class TutLinkerSceneRoom;
 
@@ -79,6 +80,7 @@ public:
         RoomModeController* roomController = nullptr;  // the set-up of main and challenge rooms
         UISceneRoom* scene = nullptr;
         TutLinkerSceneRoom* tutLinker = nullptr;       // plays the tutorial rooms
+        UIViewRoomCompleted* completed = nullptr;      // the view shown when the room is won
     };
 
     // Registers the scene and its two templates with the engine.
