@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
-#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameTimer.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomSceneBuilder.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
@@ -40,9 +39,10 @@ TEST_F(TutorialFlow, ANewPlayerPlaysTheFirstTutorialRoomThroughTheRoomSetUp) {
     ASSERT_TRUE(game);
     EXPECT_FALSE(game->ListDecoShadows().empty());
     EXPECT_TRUE(game->IsPlaying());
-    auto* timer = host::GameObject::FindObjectOfType<FillShadowGameTimer>();
-    ASSERT_TRUE(timer);
-    EXPECT_EQ(timer->TotalTime(), 0) << "the first room is untimed";
+    // The room's clock is the room set-up's hidden day: seconds later the room is still being played.
+    Run(180);
+    EXPECT_TRUE(game->IsPlaying());
+    EXPECT_FALSE(game->IsLoseGame());
 
     // Every silhouette filled as if dropped: the win is recorded, and with it the big step.
     for (int i = 0; i < 400 && !game->ListDecoShadows().empty(); ++i) game->FillDecoShadowAt(0);
