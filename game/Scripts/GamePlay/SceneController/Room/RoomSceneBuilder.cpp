@@ -10,6 +10,7 @@
 #include "game/Scripts/GamePlay/Deco/QLXDeco.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Effects/FillShadowGameEffect.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameHint.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameScreenBound.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameTimer.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/FillShadowGameMode.h"
@@ -288,9 +289,21 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     host::GameObject* puzzle = host::GameObject::Create("Fill Shadow Game");
     o.effects = puzzle->AddComponent<FillShadowGameEffect>();
     o.game = puzzle->AddComponent<FillShadowGame>();
+    o.hint = puzzle->AddComponent<FillShadowGameHint>();
+    o.hint->SetGameController(o.game);
+    o.tray->SetHint(o.hint);
+    // The tray's tints follow the hints as they go.
+    const host::Ref<UIDecoScroll> tray(o.tray);
+    o.hint->OnHideHintEvent.Subscribe(o.tray, [tray](const QLXDecoShadow& shadow) {
+        if (tray) tray->OnHideHintEvent(&shadow);
+    });
+    o.hint->OnShowHintEvent.Subscribe(o.tray, [tray](const QLXDecoShadow& shadow) {
+        if (tray) tray->OnHideHintEvent(&shadow);
+    });
     FillShadowGame::Scene companions;
     companions.EffectController = o.effects;
     companions.TimerController = o.timer;
+    companions.HintController = o.hint;
     companions.RoomDecoScroll = o.tray;
     companions.areaManager = o.areaManager;
     companions.roomManager = o.roomManager;
@@ -306,6 +319,21 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     companions.ModeController = o.gameMode;
     o.game->SetScene(std::move(companions));
     o.timer->SetFillShadowGame(o.game);
+    o.completed = UIViewRoomCompleted::Build(o.views->transform());
+    o.completed->SetScene(o.scene, o.game, o.effects);
+    UIViewRoomPlay::Scene playScene;
+    playScene.sceneRoom = o.scene;
+    playScene.areaManager = o.areaManager;
+    playScene.fingerEventSystem = o.fingers;
+    playScene.oxPanZoom = o.panZoom;
+    playScene.fillShadowGame = o.game;
+    playScene.hintController = o.hint;
+    playScene.boundController = o.screenBound;
+    playScene.timer = o.timer;
+    // The rotate looks for furniture under the camera, not for floors, walls or a dragged deco.
+    playScene.IgnoreLayerMask =
+        (1u << LayerIdDefine::Tile) | (1u << LayerIdDefine::Wallpaper) | (1u << LayerIdDefine::DecoUI);
+    o.roomPlay->SetScene(std::move(playScene));
 
     // ---- the room set-up ----
     host::GameObject* setups = host::GameObject::Create("Room Mode Controller");
@@ -321,9 +349,6 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     o.roomController->SetScene(std::move(setupScene));
     o.scene->SetRoomController(o.roomController);
     o.tutLinker->SetRoomSetup(o.roomController);  // the tutorial rooms play through the same set-up
-
-    o.completed = UIViewRoomCompleted::Build(o.views->transform());
-    o.completed->SetScene(o.scene, o.game, o.effects);
     const host::Ref<UISceneRoom> scene(o.scene);
     o.pauseOverlay->GetComponent<host::Button>()->onClick().Subscribe(o.scene, [scene] {
         if (scene) scene->OnClickResumeGame();
