@@ -3,6 +3,8 @@
 // says "Normal" on its countdown, each filled by scripted drags from the tray.
 #include <gtest/gtest.h>
 
+#include "game/Scripts/UI/Room/UIViewRoomCompleted.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -185,7 +187,11 @@ protected:
         EXPECT_TRUE(tray->LstInfos.empty());
         EXPECT_EQ(filled.size(), game->FillCount == 0 ? 0u : static_cast<size_t>(game->FillCount));
         Frames(240);
-        EXPECT_EQ(log->Count("No ViewController with name RoomCompleted"), 1) << "the completion, once";
+        // The completion view when the scene has one, else the line of its missing view, once.
+        if (auto* completed = host::GameObject::FindObjectOfType<UIViewRoomCompleted>())
+            EXPECT_NE(completed->VisibilityState(), tarn::ui::VisibilityState::Hidden) << "the completion";
+        else
+            EXPECT_EQ(log->Count("No ViewController with name RoomCompleted"), 1) << "the completion, once";
         EXPECT_FALSE(timer->IsPlaying());
     }
 
