@@ -11,6 +11,7 @@
 #include "host/math/Vector2.h"
 
 namespace host {
+class Button;
 class Canvas;
 class GameObject;
 class RectTransform;
@@ -46,6 +47,9 @@ public:
                             float smallScale, float showSeconds, float hideSeconds);
     // Centred text that takes no clicks.
     static host::Text* Label(std::string_view name, host::Transform* parent, int size, host::Color color);
+    // A coloured button with a white label.
+    static host::Button* Button(std::string_view name, std::string_view text, host::Transform* parent,
+                                host::Color color, int fontSize);
 };
 
 }  // namespace velmo
