@@ -4,10 +4,13 @@
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Notice/NoticeManager.h"
+#include "game/Scripts/UI/Avatar/UIAvatar.h"
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
+#include "game/Scripts/UI/MainMenu/DecoThemeUnlockNotification.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
 #include "game/Scripts/UI/MainMenu/Setting/UISettingPopup.h"
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderDlg.h"
+#include "game/Scripts/UI/Reward/UIRewardDlg.h"
 #include "game/Scripts/Utils/CofferSetting.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
@@ -84,6 +87,8 @@ VelmoOverlayLoading* BuildOverlay(host::Transform* parent) {
 
 void StartupObjects::RegisterTemplates(host::Templates& templates) {
     tarn::ui::UISampleScene::RegisterTemplates(templates);
+    UIAvatar::RegisterTemplates(templates);
+    UIRewardDlg::RegisterTemplates(templates);
     templates.Register(kShopTemplate, UIShopDlg::BuildTemplate);
     templates.Register(UISettingPopup::kTemplateName, UISettingPopup::BuildTemplate);
     templates.Register(UIWonderDlg::kTemplateName, UIWonderDlg::BuildTemplate);
@@ -101,6 +106,7 @@ StartupObjects::Objects StartupObjects::Build() {
     L::ScaleFor540x960(canvas);
     tarn::ui::UISampleScene::Build(*o.process, *canvas->transform());
     auto& popups = o.process->GetComponent<tarn::ui::UIPopupManager>()->database.database;
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Reward), UIRewardDlg::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Shop), kShopTemplate});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Setting), UISettingPopup::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::WonderMessage), UIWonderDlg::kTemplateName});
@@ -113,6 +119,13 @@ StartupObjects::Objects StartupObjects::Build() {
     o.playerDatabase = data->AddComponent<PlayerDatabase>();
     o.process->AddComponent<NoticeManager>();
     o.process->AddComponent<BackButtonController>();
+    // Kept with the process: a room completion is announced once the menu has loaded.
+    auto* themeUnlock = o.process->AddComponent<DecoThemeUnlockNotification>();
+    o.sceneManager->OnChangeSceneEvent.Subscribe(
+        themeUnlock, [unlock = host::Ref<DecoThemeUnlockNotification>(themeUnlock)](const std::string& scene,
+                                                                                   LoadState state) {
+            if (DecoThemeUnlockNotification* self = unlock.Get()) self->OnChangeSceneEvent(scene, state);
+        });
     o.process->AddComponent<FBManager>();
     return o;
 }

@@ -8,6 +8,9 @@
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/Notice/NoticeManager.h"
 #include "game/Scripts/Tutorial/Linker/TutLinkerSceneMenu.h"
+#include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
+#include "game/Scripts/UI/MainMenu/MainmenuShop/UIMainMenuShopView.h"
+#include "game/Scripts/UI/MainMenu/UIMainMenuTopBar.h"
 #include "game/Scripts/Utils/QLXUtil.h"
 #include "host/core/Debug.h"
 #include "host/core/Engine.h"
@@ -36,6 +39,18 @@ UISceneMenu::Param::Param(TutorialBigStepType bigStepType) : TutorialBigStep(big
 std::string UISceneMenu::TabName(MenuTab tab) { return QLXUtil::EnumName(tab); }
 
 void UISceneMenu::SetTutorialLinker(TutLinkerSceneMenu* linker) { tutLinker_ = linker; }
+
+void UISceneMenu::SetBottomMenu(BottomMenuUI* bottomMenu) { bottomMenuUI_ = bottomMenu; }
+
+void UISceneMenu::SetTopBar(UIMainMenuTopBar* topBar) { topMenuBar_ = topBar; }
+
+void UISceneMenu::SetShopView(UIMainMenuShopView* shopView) { shopView_ = shopView; }
+
+BottomMenuUI* UISceneMenu::BottomMenu() const { return bottomMenuUI_.Get(); }
+
+UIMainMenuTopBar* UISceneMenu::TopBar() const { return topMenuBar_.Get(); }
+
+UIMainMenuShopView* UISceneMenu::ShopView() const { return shopView_.Get(); }
 
 void UISceneMenu::Awake() {
     ManualSingletonActor::Awake();
@@ -102,6 +117,7 @@ void UISceneMenu::OpenTab() {
         }
         host::Debug::LogError("Menu scene has no tutorial linker: opening the Room tab");
     }
+    if (UIMainMenuTopBar* topBar = topMenuBar_.Get()) topBar->Show();
     const std::string tab = TabName(param_.MenuTab);
     host::Debug::Log("Show tab " + tab);
     if (tarn::ui::UIViewManager* views = uiViewManager_.Get()) {
@@ -109,11 +125,13 @@ void UISceneMenu::OpenTab() {
         if (param_.ShowTabGacha) viewParam = std::make_shared<TabParam>();
         views->ShowView(tab, viewParam, false);
     }
+    if (BottomMenuUI* bottomMenu = bottomMenuUI_.Get()) bottomMenu->ActiveTab(tab);
     if (VelmoSceneManager* scenes = VelmoSceneManager::Instance()) scenes->Finish();
 }
 
 void UISceneMenu::OnShopClick() {
     if (tarn::ui::UIViewManager* views = uiViewManager_.Get()) views->ShowView("Shop", {}, false);
+    if (BottomMenuUI* bottomMenu = bottomMenuUI_.Get()) bottomMenu->ActiveTab("Shop");
 }
 
 void UISceneMenu::MoveTopPartRoomView() {

@@ -22,7 +22,10 @@
 
 namespace velmo {
 
+class BottomMenuUI;
 class TutLinkerSceneMenu;
+class UIMainMenuShopView;
+class UIMainMenuTopBar;
 
 class UISceneMenu : public tarn::ManualSingletonActor<UISceneMenu> {
 public:
@@ -56,7 +59,7 @@ public:
 
     static std::string TabName(MenuTab tab);
 
-    // Shows the "Shop" view.
+    // Shows the "Shop" view and selects its bottom tab.
     void OnShopClick();
     // Moves the top part of the room view 100 units down.
     void MoveTopPartRoomView();
@@ -66,11 +69,18 @@ public:
     // The parameter the scene opened with (the default one when it came without).
     const Param& OpenedWith() const { return param_; }
     tarn::ui::UIViewManager* ViewManager() const { return uiViewManager_.Get(); }
+    BottomMenuUI* BottomMenu() const;
+    UIMainMenuTopBar* TopBar() const;
+    // The menu's "Shop" view; none until the scene has one.
+    UIMainMenuShopView* ShopView() const;
 
     // Scene data.
     void SetViewManager(tarn::ui::UIViewManager* views) { uiViewManager_ = views; }
     void SetTutorialLinker(TutLinkerSceneMenu* linker);
     void SetTopPart(host::RectTransform* top) { rectTransformTop_ = top; }
+    void SetBottomMenu(BottomMenuUI* bottomMenu);
+    void SetTopBar(UIMainMenuTopBar* topBar);
+    void SetShopView(UIMainMenuShopView* shopView);
 
 protected:
     void Awake() override;
@@ -85,6 +95,9 @@ private:
     host::Ref<tarn::ui::UIViewManager> uiViewManager_;
     host::Ref<TutLinkerSceneMenu> tutLinker_;
     host::Ref<host::RectTransform> rectTransformTop_;
+    host::Ref<BottomMenuUI> bottomMenuUI_;
+    host::Ref<UIMainMenuTopBar> topMenuBar_;
+    host::Ref<UIMainMenuShopView> shopView_;
     std::vector<UIRoomTab::RoomTypeData> lstRoomTypeData_;
     Param param_;
 };
