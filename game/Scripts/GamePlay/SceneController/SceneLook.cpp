@@ -1,11 +1,14 @@
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 
 #include "host/core/GameObject.h"
+#include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasScaler.h"
 #include "host/ui/DefaultControls.h"
+#include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
+#include "ui-framework/UI/Scripts/UIAnimation/UIAnimation.h"
 #include "ui-framework/UI/Scripts/Utils/RectTransformExtensions.h"
 
 namespace velmo {
@@ -34,6 +37,22 @@ host::RectTransform* SceneLook::Place(host::GameObject* go, host::Vector2 anchor
     return rect;
 }
 
+void SceneLook::PopInAndOut(tarn::ui::animation::UIAnimation& show, tarn::ui::animation::UIAnimation& hide,
+                            float smallScale, float showSeconds, float hideSeconds) {
+    show.Scale.Enabled = true;
+    show.Scale.UseCustomFromAndTo = true;
+    show.Scale.From = {smallScale, smallScale, 1};
+    show.Scale.To = {1, 1, 1};
+    show.Scale.Ease = host::Ease::OutBack;
+    show.Scale.Duration = showSeconds;
+    hide.Scale.Enabled = true;
+    hide.Scale.UseCustomFromAndTo = true;
+    hide.Scale.From = {1, 1, 1};
+    hide.Scale.To = {smallScale, smallScale, 1};
+    hide.Scale.Ease = host::Ease::InBack;
+    hide.Scale.Duration = hideSeconds;
+}
+
 host::Text* SceneLook::Label(std::string_view name, host::Transform* parent, int size, host::Color color) {
     host::Text* text = host::DefaultControls::CreateText(name, parent);
     text->SetFontSize(size);
@@ -41,6 +60,18 @@ host::Text* SceneLook::Label(std::string_view name, host::Transform* parent, int
     text->SetColor(color);
     text->SetRaycastTarget(false);
     return text;
+}
+
+host::Button* SceneLook::Button(std::string_view name, std::string_view text, host::Transform* parent,
+                               host::Color color, int fontSize) {
+    host::Button* button = host::DefaultControls::CreateButton(name, parent);
+    if (auto* image = button->gameObject()->GetComponent<host::Image>()) image->SetColor(color);
+    for (host::Text* label : button->gameObject()->GetComponentsInChildren<host::Text>(true)) {
+        label->SetText(std::string(text));
+        label->SetFontSize(fontSize);
+        label->SetColor({1, 1, 1, 1});
+    }
+    return button;
 }
 
 }  // namespace velmo

@@ -6,6 +6,7 @@
 
 #include "game/Scripts/Configs/Room/ConfigRoomRecord.h"
 #include "game/Scripts/Configs/Room/ConfigRoomThemeRecord.h"
+#include "game/Scripts/UI/Room/MapManagerRoomInside.h"
 #include "host/core/Ref.h"
 #include "kit/ResourceManager/AtlasSystem/VelmoAtlas.h"
 
@@ -17,6 +18,7 @@ public:
         bool IsExpand = false;  // the theme's card shows its rooms
         const ConfigRoomThemeRecord* RoomThemeRecord = nullptr;
         std::vector<const ConfigRoomRecord*> LstRoomConfigs;  // ConfigRoom order; empty without rooms
+        MapManagerRoomInside::ThemeMap jsonData;              // the theme map; empty when it did not read
         host::Ref<VelmoAtlas> atlas;                          // the theme's bundle; none when it did not load
     };
 };

@@ -26,6 +26,7 @@
 
 #include "game/Scripts/Common/QLXItem.h"
 #include "host/core/Ref.h"
+#include "host/core/Routine.h"
 #include "ui-framework/UI/Scripts/Base/UIParam.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopup.h"
 
@@ -43,6 +44,7 @@ class UIOxToggle;
 
 namespace velmo {
 
+class UIIcon;
 class UIItem;
 class UIListItem;
 class UIMoney;
@@ -75,16 +77,16 @@ public:
         Param();
 
         ViewType Type = ViewType::Congratulation;
-        QLXItemList ListItems;            // shown, and granted where the view grants
-        std::string Title;                // the localised "Congratulations"; empty hides the title row
+        QLXItemList ListItems;  // shown, and granted where the view grants
+        std::string Title;      // the localised "Congratulations"; empty hides the title row
         std::string Description;
-        CloseCallback OnCloseCallback;    // may be empty
+        CloseCallback OnCloseCallback;     // may be empty
         std::optional<QLXItem> ItemPrice;  // the Buy view's price; may be none
-        std::string AnalyticSource;       // source text of every grant
-        std::string AnalyticSink;         // sink text of the Buy view's payment
-        int ItemName = 0;                 // the Buy view's offer number: suffix of source and sink, event id
-        int IDWonder = 0;                 // the multiplier view's wonder
-        bool IsCompletedWonder = false;   // x5 for a completed wonder, else x3 for a turn
+        std::string AnalyticSource;        // source text of every grant
+        std::string AnalyticSink;          // sink text of the Buy view's payment
+        int ItemName = 0;                  // the Buy view's offer number: suffix of source and sink, event id
+        int IDWonder = 0;                  // the multiplier view's wonder
+        bool IsCompletedWonder = false;    // x5 for a completed wonder, else x3 for a turn
     };
 
     // Scene data; any of them may be none.
@@ -95,6 +97,7 @@ public:
         host::Ref<UIListItem> listItem;
         host::Ref<UIItem> itemPrice;
         host::Ref<host::Text> txtVoucherPrice;
+        host::Ref<UIIcon> voucherIcon;  // beside the voucher price
         host::Ref<host::GameObject> badgeCompletedWonder;
         host::Ref<host::GameObject> badgeTurn;
         host::Ref<host::GameObject> backgroundLight;
@@ -149,6 +152,8 @@ public:
 
 private:
     void Configure(const Param& param);
+    // A showing with nothing to show closes as soon as its show has ended.
+    host::Routine HideOnceShown();
     // Whether the hub would grant the whole list; when not, one log line and an error alert.
     bool CanGrant(const QLXItemList& items);
     void ReportNotGranted();

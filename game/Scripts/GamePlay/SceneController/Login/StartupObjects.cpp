@@ -1,18 +1,25 @@
 #include "game/Scripts/GamePlay/SceneController/Login/StartupObjects.h"
 
 #include "game/Scripts/Facebook/FBManager.h"
+#include "game/Scripts/Firebase/FirebaseManager.h"
+#include "game/Scripts/GamePlay/SceneController/Login/UILoginDlg.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "game/Scripts/LocalNotification/LocalNotification.h"
 #include "game/Scripts/Notice/NoticeManager.h"
+#include "game/Scripts/Tutorial/Linker/TutBigStepWatcher.h"
 #include "game/Scripts/UI/Avatar/UIAvatar.h"
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
 #include "game/Scripts/UI/MainMenu/DecoThemeUnlockNotification.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
 #include "game/Scripts/UI/MainMenu/Setting/UISettingPopup.h"
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderDlg.h"
+#include "game/Scripts/UI/MainMenu/Wonder/UIWonderRewardDlg.h"
+#include "game/Scripts/UI/MessagePopup/UIQLXMessagePopup.h"
 #include "game/Scripts/UI/Reward/UIRewardDlg.h"
 #include "game/Scripts/UI/Room/UIRoomResultDlg.h"
 #include "game/Scripts/Utils/CofferSetting.h"
+#include "game/Scripts/Utils/GameSceneData.h"
 #include "game/Scripts/Utils/NativeShareManager.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
@@ -89,12 +96,15 @@ VelmoOverlayLoading* BuildOverlay(host::Transform* parent) {
 
 void StartupObjects::RegisterTemplates(host::Templates& templates) {
     tarn::ui::UISampleScene::RegisterTemplates(templates);
-    UIAvatar::RegisterTemplates(templates);
-    UIRewardDlg::RegisterTemplates(templates);
     templates.Register(kShopTemplate, UIShopDlg::BuildTemplate);
     templates.Register(UISettingPopup::kTemplateName, UISettingPopup::BuildTemplate);
     templates.Register(UIWonderDlg::kTemplateName, UIWonderDlg::BuildTemplate);
+    templates.Register(UILoginDlg::kTemplateName, UILoginDlg::BuildTemplate);
+    templates.Register(UIWonderRewardDlg::kTemplateName, UIWonderRewardDlg::BuildTemplate);
+    UIAvatar::RegisterTemplates(templates);
+    UIRewardDlg::RegisterTemplates(templates);
     templates.Register(UIRoomResultDlg::kTemplateName, UIRoomResultDlg::BuildTemplate);
+    UIQLXMessagePopup::RegisterTemplate(templates);  // the game's box in place of the framework's
 }
 
 StartupObjects::Objects StartupObjects::Build() {
@@ -113,12 +123,15 @@ StartupObjects::Objects StartupObjects::Build() {
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Shop), kShopTemplate});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Setting), UISettingPopup::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::WonderMessage), UIWonderDlg::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Login), UILoginDlg::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::WonderReward), UIWonderRewardDlg::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::RoomResult), UIRoomResultDlg::kTemplateName});
     auto* share = o.process->AddComponent<NativeShareManager>();
     share->screenshotPanel = NativeShareManager::BuildScreenshotPanel(canvas->transform());
     o.overlay = BuildOverlay(o.process->transform());
     o.sceneManager = o.process->AddComponent<VelmoSceneManager>();
     o.sceneManager->SetOverlayLoading(o.overlay);
+    GameSceneData::AddTo(*o.sceneManager);  // the scene music and the atlas clearing
 
     host::GameObject* data = host::GameObject::Create("PlayerDatabase", o.process->transform());
     data->AddComponent<CofferSetting>();
@@ -133,6 +146,9 @@ StartupObjects::Objects StartupObjects::Build() {
             if (DecoThemeUnlockNotification* self = unlock.Get()) self->OnChangeSceneEvent(scene, state);
         });
     o.process->AddComponent<FBManager>();
+    o.process->AddComponent<FirebaseManager>();
+    o.process->AddComponent<LocalNotification>();
+    o.process->AddComponent<TutBigStepWatcher>()->Watch(*o.playerDatabase);
     return o;
 }
 

@@ -81,6 +81,7 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     o.scene->SetTutorialLinker(o.tutLinker);
     o.scene->SetTopBar(o.topBar);
     o.scene->SetBottomMenu(o.bottomMenu);
+    o.tutLinker->SetBars(o.scene->TopBar(), o.scene->BottomMenu());  // the scene's own bars, once it has them
     return o;
 }
 

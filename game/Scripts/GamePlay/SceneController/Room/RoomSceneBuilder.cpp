@@ -18,6 +18,7 @@
 #include "game/Scripts/GamePlay/SceneController/Room/PreloadDecoAtlas.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
 #include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
+#include "game/Scripts/Tutorial/Linker/TutLinkerSceneRoom.h"
 #include "game/Scripts/UI/Room/UIDecoScroll.h"
 #include "game/Scripts/UI/Room/UIDoJumpManager.h"
 #include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
@@ -280,6 +281,8 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     o.scene->SetPauseOverlay(o.pauseOverlay);
     o.scene->SetTimer(o.timer);
     o.roomManager->SetSceneRoom(o.scene);
+    o.tutLinker = o.scene->gameObject()->AddComponent<TutLinkerSceneRoom>();
+    o.scene->SetTutorialLinker(o.tutLinker);
 
     // ---- the puzzle ----
     host::GameObject* puzzle = host::GameObject::Create("Fill Shadow Game");
@@ -344,6 +347,7 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     setupScene.sceneRoom = o.scene;
     o.roomController->SetScene(std::move(setupScene));
     o.scene->SetRoomController(o.roomController);
+    o.tutLinker->SetRoomSetup(o.roomController);  // the tutorial rooms play through the same set-up
     const host::Ref<UISceneRoom> scene(o.scene);
     o.pauseOverlay->GetComponent<host::Button>()->onClick().Subscribe(o.scene, [scene] {
         if (scene) scene->OnClickResumeGame();

@@ -43,6 +43,7 @@ class UIInputBlockingPanel;
 class UIRoomViewManager;
 class UIViewRoomCompleted;
 class UISceneRoom;
+class TutLinkerSceneRoom;
 
 class RoomSceneBuilder {
 public:
@@ -80,6 +81,7 @@ public:
         FillShadowGameMode* gameMode = nullptr;        // the puzzle's mode object
         RoomModeController* roomController = nullptr;  // the set-up of main and challenge rooms
         UISceneRoom* scene = nullptr;
+        TutLinkerSceneRoom* tutLinker = nullptr;       // plays the tutorial rooms
         UIViewRoomCompleted* completed = nullptr;      // the view shown when the room is won
     };
 

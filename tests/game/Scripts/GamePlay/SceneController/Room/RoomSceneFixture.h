@@ -258,6 +258,7 @@ RoomSceneFixtureOn<Base>::RoomSceneFixtureOn() {
         inputBlocker = o.inputBlocker;
         if (onBuild) onBuild(o);
         if (!withSetups) {
+            o.scene->SetTutorialLinker(nullptr);  // the scene as if built without its linker
             if (!realRoomSetup) o.scene->SetRoomController(nullptr);
             return;
         }
