@@ -1,9 +1,11 @@
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 
 #include "host/core/GameObject.h"
+#include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasScaler.h"
 #include "host/ui/DefaultControls.h"
+#include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "ui-framework/UI/Scripts/Utils/RectTransformExtensions.h"
@@ -41,6 +43,18 @@ host::Text* SceneLook::Label(std::string_view name, host::Transform* parent, int
     text->SetColor(color);
     text->SetRaycastTarget(false);
     return text;
+}
+
+host::Button* SceneLook::ActionButton(std::string_view name, std::string_view text, host::Transform* parent,
+                                     host::Color color, int fontSize) {
+    host::Button* button = host::DefaultControls::CreateButton(name, parent);
+    if (auto* image = button->gameObject()->GetComponent<host::Image>()) image->SetColor(color);
+    for (host::Text* label : button->gameObject()->GetComponentsInChildren<host::Text>(true)) {
+        label->SetText(std::string(text));
+        label->SetFontSize(fontSize);
+        label->SetColor({1, 1, 1, 1});
+    }
+    return button;
 }
 
 }  // namespace velmo

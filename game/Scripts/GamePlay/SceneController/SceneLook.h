@@ -11,6 +11,7 @@
 #include "host/math/Vector2.h"
 
 namespace host {
+class Button;
 class Canvas;
 class GameObject;
 class RectTransform;
@@ -39,6 +40,9 @@ public:
                                       host::Vector2 size);
     // Centred text that takes no clicks.
     static host::Text* Label(std::string_view name, host::Transform* parent, int size, host::Color color);
+    // A button of one colour with a white label.
+    static host::Button* ActionButton(std::string_view name, std::string_view text, host::Transform* parent,
+                                      host::Color color, int fontSize);
 };
 
 }  // namespace velmo

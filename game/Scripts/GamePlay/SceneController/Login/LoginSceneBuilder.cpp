@@ -21,18 +21,6 @@ namespace {
 
 using L = SceneLook;
 
-host::Button* ActionButton(std::string_view name, std::string_view text, host::Transform* parent, host::Color color,
-                           int fontSize) {
-    host::Button* button = host::DefaultControls::CreateButton(name, parent);
-    if (auto* image = button->gameObject()->GetComponent<host::Image>()) image->SetColor(color);
-    for (host::Text* label : button->gameObject()->GetComponentsInChildren<host::Text>(true)) {
-        label->SetText(std::string(text));
-        label->SetFontSize(fontSize);
-        label->SetColor({1, 1, 1, 1});
-    }
-    return button;
-}
-
 }  // namespace
 
 void LoginSceneBuilder::Register(host::Engine& engine) {
@@ -56,11 +44,11 @@ LoginSceneBuilder::Objects LoginSceneBuilder::Build() {
     L::Place(subtitle->gameObject(), {0.5f, 0.5f}, {0, 140}, {500, 40});
     subtitle->SetText("Furnish every room");
 
-    o.play = ActionButton("Play", "Play", root, L::kPrimary, 34);
+    o.play = L::ActionButton("Play", "Play", root, L::kPrimary, 34);
     L::Place(o.play->gameObject(), {0.5f, 0.5f}, {0, -60}, {260, 88});
     o.play->SetInteractable(false);  // until the tables have loaded
 
-    o.agePolicy = ActionButton("Age Policy", "Age policy", root, L::kSecondary, 20);
+    o.agePolicy = L::ActionButton("Age Policy", "Age policy", root, L::kSecondary, 20);
     L::Place(o.agePolicy->gameObject(), {0.5f, 0}, {0, 80}, {200, 52});
 
     host::Image* panel = host::DefaultControls::CreateImage("Age Policy Panel", root);
@@ -69,7 +57,7 @@ LoginSceneBuilder::Objects LoginSceneBuilder::Build() {
     host::Text* policy = L::Label("Policy", panel->transform(), 22, L::kTextPrimary);
     L::Place(policy->gameObject(), {0.5f, 0.5f}, {0, 40}, {400, 280});
     policy->SetText("Velmo Rooms is made for players of every age. It collects no personal data.");
-    o.agePolicyClose = ActionButton("Close", "Close", panel->transform(), L::kPrimary, 22);
+    o.agePolicyClose = L::ActionButton("Close", "Close", panel->transform(), L::kPrimary, 22);
     L::Place(o.agePolicyClose->gameObject(), {0.5f, 0}, {0, 56}, {180, 60});
     o.agePolicyPanel = panel->gameObject();
     o.agePolicyPanel->SetActive(false);

@@ -40,7 +40,7 @@ void UISceneMenu::SetTutorialLinker(TutLinkerSceneMenu* linker) { tutLinker_ = l
 void UISceneMenu::Awake() {
     ManualSingletonActor::Awake();
     host::Engine::Current().SetTargetFrameRate(60);
-    lstRoomTypeData_.clear();
+    lstRoomTypeData_->clear();
 }
 
 void UISceneMenu::Start() { Open(host::Ref<UISceneMenu>(this)); }
@@ -80,7 +80,7 @@ host::Task<> UISceneMenu::Open(host::Ref<UISceneMenu> self) {
 }
 
 host::Task<> UISceneMenu::BuildRoomTypeData(host::Ref<UISceneMenu> self) {
-    self->lstRoomTypeData_.clear();
+    self->lstRoomTypeData_->clear();
     for (const ConfigRoomThemeRecord& theme : ConfigManager::ConfigRoomTheme().Records()) {
         UIRoomTab::RoomTypeData data;
         data.RoomThemeRecord = &theme;
@@ -90,7 +90,7 @@ host::Task<> UISceneMenu::BuildRoomTypeData(host::Ref<UISceneMenu> self) {
         data.atlas = co_await VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(name);
         if (!self) co_return;
         // A bundle that does not load is logged by the kit; the card then shows no pictures.
-        self->lstRoomTypeData_.push_back(std::move(data));
+        self->lstRoomTypeData_->push_back(std::move(data));
     }
 }
 

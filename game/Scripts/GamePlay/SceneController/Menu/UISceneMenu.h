@@ -8,6 +8,7 @@
 //   UISceneMenu::Param(UISceneMenu::MenuTab::Room));
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,9 @@ public:
     void MoveTopPartRoomView();
 
     // One per room theme, in table order; rebuilt each time the scene opens.
-    const std::vector<UIRoomTab::RoomTypeData>& LstRoomTypeData() const { return lstRoomTypeData_; }
+    const std::vector<UIRoomTab::RoomTypeData>& LstRoomTypeData() const { return *lstRoomTypeData_; }
+    // The same list, which the Room tab works on (its cards' expand flags live in it).
+    const std::shared_ptr<UIRoomTab::RoomTypeList>& SharedRoomTypeData() const { return lstRoomTypeData_; }
     // The parameter the scene opened with (the default one when it came without).
     const Param& OpenedWith() const { return param_; }
     tarn::ui::UIViewManager* ViewManager() const { return uiViewManager_.Get(); }
@@ -85,7 +88,7 @@ private:
     host::Ref<tarn::ui::UIViewManager> uiViewManager_;
     host::Ref<TutLinkerSceneMenu> tutLinker_;
     host::Ref<host::RectTransform> rectTransformTop_;
-    std::vector<UIRoomTab::RoomTypeData> lstRoomTypeData_;
+    std::shared_ptr<UIRoomTab::RoomTypeList> lstRoomTypeData_ = std::make_shared<UIRoomTab::RoomTypeList>();
     Param param_;
 };
 
