@@ -21,6 +21,7 @@ void VelmoSceneManager::ChangeScene(const std::string& scene, const std::string&
     prevScene_ = currentScene_;
     prevParam_ = std::move(currentParam_);
     currentParam_ = std::move(p);
+    changing_ = true;
     StartRoutine(ChangeProcess(scene, ++latestChange_));
 }
 
@@ -78,7 +79,11 @@ host::Routine VelmoSceneManager::ChangeProcess(std::string scene, std::uint64_t 
         if (auto* overlay = overlayLoading()) overlay->SetPercent(25);
         co_await host::NextFrame{};
     }
-    if (load.failed() || IsSuperseded(change)) co_return;  // the host has logged an unknown scene
+    if (IsSuperseded(change)) co_return;
+    if (load.failed()) {  // the host has logged an unknown scene
+        changing_ = false;
+        co_return;
+    }
     currentScene_ = scene;
     if (auto* overlay = overlayLoading()) overlay->SetPercent(50);
     OnChangeSceneEvent.Invoke(scene, LoadState::Loaded);
@@ -91,6 +96,7 @@ host::Routine VelmoSceneManager::ChangeProcess(std::string scene, std::uint64_t 
     // A replaced change that was waiting here finishes too (they share the flag), but the overlay and
     // the end time belong to the latest change.
     if (IsSuperseded(change)) co_return;
+    changing_ = false;
     if (auto* overlay = overlayLoading()) overlay->Hide(false);
     finishLoadTime_ = host::Time::realtimeSinceStartupAsDouble();
 }

@@ -50,6 +50,8 @@ public:
     const std::string& PrevScene() const { return prevScene_; }
     // Seconds since the last change ended; 0 before the first and during a change.
     float FinishLoadingSceneTime() const;
+    // From ChangeScene until the latest change has finished, or its load failed.
+    bool IsChanging() const { return changing_; }
 
     // Scene data.
     void SetOverlayLoading(VelmoOverlayLoading* overlay) { overlayLoading_ = overlay; }
@@ -74,6 +76,7 @@ private:
     bool sceneDataLoadded_ = false;
     double finishLoadTime_ = 0;
     std::uint64_t latestChange_ = 0;
+    bool changing_ = false;
 };
 
 }  // namespace velmo

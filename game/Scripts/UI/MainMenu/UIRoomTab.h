@@ -17,6 +17,7 @@
 #include "game/Scripts/Configs/Room/ConfigRoomRecord.h"
 #include "game/Scripts/Configs/Room/ConfigRoomThemeRecord.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuColor.h"
+#include "game/Scripts/UI/Room/MapManagerRoomInside.h"
 #include "host/core/Behaviour.h"
 #include "host/core/Ref.h"
 #include "host/core/Task.h"
@@ -40,6 +41,7 @@ public:
         bool IsExpand = false;  // the theme's card shows its rooms
         const ConfigRoomThemeRecord* RoomThemeRecord = nullptr;
         std::vector<const ConfigRoomRecord*> LstRoomConfigs;  // ConfigRoom order; empty without rooms
+        MapManagerRoomInside::ThemeMap jsonData;              // the theme map; empty when it did not read
         host::Ref<VelmoAtlas> atlas;                          // the theme's bundle; none when it did not load
     };
     using RoomTypeList = std::vector<RoomTypeData>;

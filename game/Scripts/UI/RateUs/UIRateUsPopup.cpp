@@ -85,7 +85,7 @@ host::GameObject* UIRateUsPopup::BuildTemplate() {
     const host::Ref<UIRateUsPopup> self(popup);
     std::vector<host::Image*> stars;
     for (int i = 1; i <= 5; ++i) {
-        host::Button* star = L::ActionButton("Star " + std::to_string(i), "", box, {1, 1, 1, 1}, 20);
+        host::Button* star = L::Button("Star " + std::to_string(i), "", box, {1, 1, 1, 1}, 20);
         L::Place(star->gameObject(), {0.5f, 0.5f}, {static_cast<float>((i - 3) * 80), 20}, {68, 68});
         auto* image = star->GetComponent<host::Image>();
         image->SetColor({0.98f, 0.78f, 0.2f, 1});
@@ -96,12 +96,12 @@ host::GameObject* UIRateUsPopup::BuildTemplate() {
     }
     popup->SetStars(std::move(stars));
 
-    host::Button* rate = L::ActionButton("Rate", LingoLocalizationManager::GetString("txtRate", LocalizationCategory::SceneMenu), box, L::kPrimary, 26);
+    host::Button* rate = L::Button("Rate", LingoLocalizationManager::GetString("txtRate", LocalizationCategory::SceneMenu), box, L::kPrimary, 26);
     L::Place(rate->gameObject(), {0.5f, 0}, {90, 64}, {180, 64});
     rate->onClick().Subscribe([self] {
         if (self) self->OnRateClick();
     });
-    host::Button* later = L::ActionButton("Later", LingoLocalizationManager::GetString("txtLater", LocalizationCategory::SceneMenu), box, L::kSecondary, 26);
+    host::Button* later = L::Button("Later", LingoLocalizationManager::GetString("txtLater", LocalizationCategory::SceneMenu), box, L::kSecondary, 26);
     L::Place(later->gameObject(), {0.5f, 0}, {-90, 64}, {180, 64});
     later->onClick().Subscribe([self] {
         if (self) self->OnExitClick();

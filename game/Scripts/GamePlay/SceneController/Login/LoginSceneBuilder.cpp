@@ -4,6 +4,7 @@
 
 #include "game/Scripts/GamePlay/SceneController/Login/UISceneLogin.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
+#include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
 #include "host/assets/SceneManager.h"
 #include "host/core/GameObject.h"
 #include "host/render/Camera.h"
@@ -44,11 +45,13 @@ LoginSceneBuilder::Objects LoginSceneBuilder::Build() {
     L::Place(subtitle->gameObject(), {0.5f, 0.5f}, {0, 140}, {500, 40});
     subtitle->SetText("Furnish every room");
 
-    o.play = L::ActionButton("Play", "Play", root, L::kPrimary, 34);
+    o.play = L::Button("Play", "Play", root, L::kPrimary, 34);
     L::Place(o.play->gameObject(), {0.5f, 0.5f}, {0, -60}, {260, 88});
     o.play->SetInteractable(false);  // until the tables have loaded
 
-    o.agePolicy = L::ActionButton("Age Policy", "Age policy", root, L::kSecondary, 20);
+    o.account = L::Button("Account", "Account", root, L::kSecondary, 20);
+    L::Place(o.account->gameObject(), {1, 1}, {-90, -50}, {150, 52});
+    o.agePolicy = L::Button("Age Policy", "Age policy", root, L::kSecondary, 20);
     L::Place(o.agePolicy->gameObject(), {0.5f, 0}, {0, 80}, {200, 52});
 
     host::Image* panel = host::DefaultControls::CreateImage("Age Policy Panel", root);
@@ -57,10 +60,16 @@ LoginSceneBuilder::Objects LoginSceneBuilder::Build() {
     host::Text* policy = L::Label("Policy", panel->transform(), 22, L::kTextPrimary);
     L::Place(policy->gameObject(), {0.5f, 0.5f}, {0, 40}, {400, 280});
     policy->SetText("Velmo Rooms is made for players of every age. It collects no personal data.");
-    o.agePolicyClose = L::ActionButton("Close", "Close", panel->transform(), L::kPrimary, 22);
+    o.agePolicyClose = L::Button("Close", "Close", panel->transform(), L::kPrimary, 22);
     L::Place(o.agePolicyClose->gameObject(), {0.5f, 0}, {0, 56}, {180, 60});
     o.agePolicyPanel = panel->gameObject();
     o.agePolicyPanel->SetActive(false);
+
+    // The sign-in buttons block input over the login popup, which sits on the kept canvas (order 800).
+    host::Canvas* blockerCanvas = host::DefaultControls::CreateCanvas("Login Blocker Canvas");
+    blockerCanvas->SetSortingOrder(850);
+    L::ScaleFor540x960(blockerCanvas);
+    UIInputBlockingPanel::Create(blockerCanvas->transform());
 
     o.scene = host::GameObject::Create("Scene Login")->AddComponent<UISceneLogin>();
     if (VelmoSceneManager::IsInstanceValid()) o.scene->SetOverlayLoading(VelmoSceneManager::Instance()->overlayLoading());
@@ -69,6 +78,9 @@ LoginSceneBuilder::Objects LoginSceneBuilder::Build() {
     const host::Ref<UISceneLogin> scene(o.scene);
     o.play->onClick().Subscribe(o.scene, [scene] {
         if (scene) scene->OnPlayClick();
+    });
+    o.account->onClick().Subscribe(o.scene, [scene] {
+        if (scene) scene->OnUserAccountClick();
     });
     o.agePolicy->onClick().Subscribe(o.scene, [scene] {
         if (scene) scene->OnAgePolicyClick();

@@ -1,6 +1,7 @@
 #pragma once
 // LoginSceneBuilder: the login scene ("scene_login") as code: the title, the Play button (held back until
-// the tables have loaded), the age-policy button with its panel, and the scene's controller wired to the
+// the tables have loaded), the account button, the age-policy button with its panel, the
+// scene's input blocker (over the kept popups) and the scene's controller wired to the
 // kept loading overlay.
 //
 //   LoginSceneBuilder::Register(engine);   // at start-up; the app then loads "scene_login"
@@ -23,6 +24,7 @@ public:
     struct Objects {
         UISceneLogin* scene = nullptr;
         host::Button* play = nullptr;
+        host::Button* account = nullptr;
         host::Button* agePolicy = nullptr;
         host::Button* agePolicyClose = nullptr;
         host::GameObject* agePolicyPanel = nullptr;

@@ -1,11 +1,17 @@
 #include "game/Scripts/GamePlay/SceneController/Login/StartupObjects.h"
 
 #include "game/Scripts/Facebook/FBManager.h"
+#include "game/Scripts/Firebase/FirebaseManager.h"
+#include "game/Scripts/GamePlay/SceneController/Login/UILoginDlg.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "game/Scripts/LocalNotification/LocalNotification.h"
 #include "game/Scripts/Notice/NoticeManager.h"
+#include "game/Scripts/Tutorial/Linker/TutBigStepWatcher.h"
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
+#include "game/Scripts/UI/MainMenu/UIWonderRewardDlg.h"
 #include "game/Scripts/Utils/CofferSetting.h"
+#include "game/Scripts/Utils/GameSceneData.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/ui/Canvas.h"
@@ -18,6 +24,8 @@
 #include "kit/OverlayLoading/VelmoOverlayLoading.h"
 #include "kit/SceneManager/VelmoSceneManager.h"
 #include "ui-framework/Audio/Scripts/AudioManager.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIPopupManager.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIPopupName.h"
 #include "ui-framework/UI/Scripts/UISample/UISampleScene.h"
 
 namespace velmo {
@@ -77,6 +85,8 @@ VelmoOverlayLoading* BuildOverlay(host::Transform* parent) {
 
 void StartupObjects::RegisterTemplates(host::Templates& templates) {
     tarn::ui::UISampleScene::RegisterTemplates(templates);
+    templates.Register(UILoginDlg::kTemplate, [] { return UILoginDlg::BuildTemplate(); });
+    templates.Register(UIWonderRewardDlg::kTemplate, [] { return UIWonderRewardDlg::BuildTemplate(); });
 }
 
 StartupObjects::Objects StartupObjects::Build() {
@@ -90,9 +100,16 @@ StartupObjects::Objects StartupObjects::Build() {
     canvas->SetSortingOrder(800);
     L::ScaleFor540x960(canvas);
     tarn::ui::UISampleScene::Build(*o.process, *canvas->transform());
+    if (auto* popups = o.process->GetComponent<tarn::ui::UIPopupManager>()) {
+        using tarn::ui::UIPopupName;
+        popups->database.database.push_back({tarn::ui::ToString(UIPopupName::Login), UILoginDlg::kTemplate});
+        popups->database.database.push_back(
+            {tarn::ui::ToString(UIPopupName::WonderReward), UIWonderRewardDlg::kTemplate});
+    }
     o.overlay = BuildOverlay(o.process->transform());
     o.sceneManager = o.process->AddComponent<VelmoSceneManager>();
     o.sceneManager->SetOverlayLoading(o.overlay);
+    GameSceneData::AddTo(*o.sceneManager);  // the scene music and the atlas clearing
 
     host::GameObject* data = host::GameObject::Create("PlayerDatabase", o.process->transform());
     data->AddComponent<CofferSetting>();
@@ -100,6 +117,9 @@ StartupObjects::Objects StartupObjects::Build() {
     o.process->AddComponent<NoticeManager>();
     o.process->AddComponent<BackButtonController>();
     o.process->AddComponent<FBManager>();
+    o.process->AddComponent<FirebaseManager>();
+    o.process->AddComponent<LocalNotification>();
+    o.process->AddComponent<TutBigStepWatcher>()->Watch(*o.playerDatabase);
     return o;
 }
 

@@ -8,6 +8,7 @@
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/Facebook/FBManager.h"
 #include "game/Scripts/IAP/IAPManager.h"
+#include "game/Scripts/LocalNotification/LocalNotification.h"
 #include "game/Scripts/VEYSDK/VEYSDKHandler.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
 #include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
@@ -18,6 +19,7 @@
 #include "kit/ConfigSystem/CellConverter.h"
 #include "kit/SceneManager/VelmoSceneManager.h"
 #include "ui-framework/UI/Scripts/Base/UIManager.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIPopupName.h"
 #include "ui-framework/Utils/OxUtils.h"
 
 namespace velmo {
@@ -37,7 +39,7 @@ void UISceneLogin::Start() { Open(host::Ref<UISceneLogin>(this)); }
 host::Task<> UISceneLogin::Open(host::Ref<UISceneLogin> self) {
     try {
         tarn::utils::OxUtils::InitSystemCulture();
-        // Local notifications have no channel on this platform yet: nothing to create.
+        if (LocalNotification::IsInstanceValid()) LocalNotification::Instance()->Init();
         if (FBManager::IsInstanceValid()) FBManager::Instance()->Initialize();
         if (!ConfigManager::IsLoaded()) co_await ConfigManager::Init();
         // The publisher glue reads the shop table: made once the tables are in, before Play.
@@ -130,6 +132,10 @@ void UISceneLogin::OpenFirstScene() {
             scenes->ChangeScene(menu, tip(), roomTab);
             break;
     }
+}
+
+void UISceneLogin::OnUserAccountClick() {
+    tarn::ui::UIManager::ShowPopup(tarn::ui::ToString(tarn::ui::UIPopupName::Login));
 }
 
 void UISceneLogin::OnAgePolicyClick() {

@@ -1,7 +1,8 @@
 #pragma once
-// UISceneLogin: the first scene's controller. Opening it fixes the number formats and loads every
-// configuration table; Play then loads the player's data behind the loading overlay, starts the notice
-// hub and opens the first scene the tutorial progress asks for (a tutorial room or the menu).
+// UISceneLogin: the first scene's controller. Opening it fixes the number formats, starts local
+// notifications and the sign-in facade and loads every configuration table; Play then loads the player's
+// data behind the loading overlay, starts the notice hub and opens the first scene the tutorial progress
+// asks for (a tutorial room or the menu). The account button opens the popup "Login".
 //
 // Play is held back until the tables have loaded (a save made on empty tables would be wrong) and starts
 // the load at most once per process. A save that cannot be read hides the overlay and tells the player;
@@ -21,6 +22,8 @@ namespace velmo {
 class UISceneLogin : public host::Behaviour {
 public:
     void OnPlayClick();
+    // Opens the popup "Login".
+    void OnUserAccountClick();
     void OnAgePolicyClick();
     void OnAgePolicyCloseClick();
 

@@ -74,6 +74,7 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     o.scene = scene->AddComponent<UISceneMenu>();
     o.scene->SetViewManager(viewManager);
     o.scene->SetTutorialLinker(o.tutLinker);
+    o.tutLinker->SetBars(o.scene->TopBar(), o.scene->BottomMenu());  // the scene's own bars, once it has them
     return o;
 }
 

@@ -1,19 +1,29 @@
 #include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
 
+#include <algorithm>
 #include <any>
 #include <exception>
 #include <memory>
 #include <utility>
 
+#include "game/Scripts/Common/LingoLocalizationManager.h"
+#include "game/Scripts/Common/LocalizationCategory.h"
+#include "game/Scripts/Common/QLXItemUtils.h"
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/Notice/NoticeManager.h"
 #include "game/Scripts/Tutorial/Linker/TutLinkerSceneMenu.h"
+#include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
+#include "game/Scripts/UI/MainMenu/MainmenuShop/UIMainMenuShopView.h"
+#include "game/Scripts/UI/MainMenu/UIMainMenuTopBar.h"
+#include "game/Scripts/UI/MainMenu/UIWonderRewardDlg.h"
 #include "game/Scripts/Utils/QLXUtil.h"
 #include "host/core/Debug.h"
 #include "host/core/Engine.h"
 #include "kit/ConfigSystem/CellConverter.h"
 #include "kit/ResourceManager/AtlasSystem/VelmoResourceManager.h"
 #include "kit/SceneManager/VelmoSceneManager.h"
+#include "ui-framework/UI/Scripts/Base/UIManager.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIPopupName.h"
 
 namespace velmo {
 
@@ -36,6 +46,18 @@ UISceneMenu::Param::Param(TutorialBigStepType bigStepType) : TutorialBigStep(big
 std::string UISceneMenu::TabName(MenuTab tab) { return QLXUtil::EnumName(tab); }
 
 void UISceneMenu::SetTutorialLinker(TutLinkerSceneMenu* linker) { tutLinker_ = linker; }
+
+void UISceneMenu::SetBottomMenu(BottomMenuUI* bottomMenu) { bottomMenuUI_ = bottomMenu; }
+
+void UISceneMenu::SetTopBar(UIMainMenuTopBar* topBar) { topMenuBar_ = topBar; }
+
+void UISceneMenu::SetShopView(UIMainMenuShopView* shopView) { shopView_ = shopView; }
+
+BottomMenuUI* UISceneMenu::BottomMenu() const { return bottomMenuUI_.Get(); }
+
+UIMainMenuTopBar* UISceneMenu::TopBar() const { return topMenuBar_.Get(); }
+
+UIMainMenuShopView* UISceneMenu::ShopView() const { return shopView_.Get(); }
 
 void UISceneMenu::Awake() {
     ManualSingletonActor::Awake();
@@ -67,15 +89,15 @@ host::Task<> UISceneMenu::Open(host::Ref<UISceneMenu> self) {
         host::Debug::LogException(error);
         if (VelmoSceneManager* manager = VelmoSceneManager::Instance()) manager->Finish();
     }
-    // The welcome-back check and the reward popups come with their own screens.
-    if (!NoticeManager::IsInstanceValid()) co_return;
-    try {
-        NoticeManager* notices = NoticeManager::Instance();
-        notices->TriggerEvent(Notice::Theme_Unlock, notices->IsNoticeTheme ? 1 : 0);
-        notices->NoticeShop();
-        notices->NoticeCurrency();
-    } catch (const std::exception& error) {
-        host::Debug::LogException(error);
+    // Steps after the overlay went: one that fails is logged and the rest still run.
+    for (void (UISceneMenu::*step)() : {&UISceneMenu::CheckWelcomeBack, &UISceneMenu::ShowPopupWonderReward,
+                                        &UISceneMenu::ShowPopupClaimTheme, &UISceneMenu::RaiseNotices}) {
+        if (!self) co_return;
+        try {
+            (self.Get()->*step)();
+        } catch (const std::exception& error) {
+            host::Debug::LogException(error);
+        }
     }
 }
 
@@ -90,6 +112,13 @@ host::Task<> UISceneMenu::BuildRoomTypeData(host::Ref<UISceneMenu> self) {
         data.atlas = co_await VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(name);
         if (!self) co_return;
         // A bundle that does not load is logged by the kit; the card then shows no pictures.
+        if (VelmoAtlas* atlas = data.atlas.Get()) {
+            std::string error;
+            if (auto map = MapManagerRoomInside::ReadThemeMap(atlas->GetText(name), &error))
+                data.jsonData = std::move(*map);
+            else
+                host::Debug::LogError("Theme map " + name + " unreadable, the theme shows no rooms: " + error);
+        }
         self->lstRoomTypeData_->push_back(std::move(data));
     }
 }
@@ -102,6 +131,7 @@ void UISceneMenu::OpenTab() {
         }
         host::Debug::LogError("Menu scene has no tutorial linker: opening the Room tab");
     }
+    if (UIMainMenuTopBar* topBar = topMenuBar_.Get()) topBar->Show();
     const std::string tab = TabName(param_.MenuTab);
     host::Debug::Log("Show tab " + tab);
     if (tarn::ui::UIViewManager* views = uiViewManager_.Get()) {
@@ -109,11 +139,65 @@ void UISceneMenu::OpenTab() {
         if (param_.ShowTabGacha) viewParam = std::make_shared<TabParam>();
         views->ShowView(tab, viewParam, false);
     }
+    if (BottomMenuUI* bottomMenu = bottomMenuUI_.Get()) bottomMenu->ActiveTab(tab);
     if (VelmoSceneManager* scenes = VelmoSceneManager::Instance()) scenes->Finish();
+}
+
+void UISceneMenu::ShowPopupWonderReward() {
+    if (!param_.ShowRewardInstant) return;
+    auto reward = std::make_shared<UIWonderRewardDlg::Param>();
+    reward->Description = LingoLocalizationManager::GetString("txtYourGift", LocalizationCategory::ConfigWonderName);
+    reward->ListItems = QLXItemUtils::ParseStringToListItem(param_.LstReward).value_or(QLXItemList{});
+    reward->IDWonder = param_.IDWonder;
+    reward->IsCompletedWonder = true;
+    reward->AnalyticSource = "WonderReward";
+    reward->OnCloseCallback = [] {};
+    tarn::ui::UIManager::ShowPopup(tarn::ui::ToString(tarn::ui::UIPopupName::WonderReward), reward);
+}
+
+void UISceneMenu::ShowPopupClaimTheme() {
+    if (!param_.ShowPopupClaimTheme || !NoticeManager::IsInstanceValid()) return;
+    NoticeManager* notices = NoticeManager::Instance();
+    notices->IsNoticeTheme = true;
+    if (notices->LstThemeIDUnlock.empty()) {
+        host::Debug::LogError("Theme claim asked for with no unlocked theme: no popup");
+        return;
+    }
+    const int roomTheme = notices->LstThemeIDUnlock.back();
+    int hiveTheme = 0;
+    for (const ConfigHiveThemeUnlockRecord& record : ConfigManager::ConfigHiveThemeUnlock().Records()) {
+        const std::vector<int>& needs = record.ListRoomThemeUnlockRequires();
+        if (std::find(needs.begin(), needs.end(), roomTheme) != needs.end()) hiveTheme = record.Id;
+    }
+    if (hiveTheme == 0) {
+        // Announcing theme 0 would name no theme at all.
+        host::Debug::LogError("No hive theme opens with room theme " + std::to_string(roomTheme) + ": no popup");
+        return;
+    }
+    const std::string id = std::to_string(hiveTheme);
+    const std::string name = LingoLocalizationManager::GetString(id, LocalizationCategory::ConfigDecoThemeName);
+    auto claim = std::make_shared<UIWonderRewardDlg::Param>();
+    claim->Description = LingoLocalizationManager::GetString("txtUnlockTheme", LocalizationCategory::SceneMenu, name);
+    claim->ListItems = {QLXItem(id, 1)};
+    claim->IsThemeClaim = true;
+    tarn::ui::UIManager::ShowPopup(tarn::ui::ToString(tarn::ui::UIPopupName::WonderReward), claim);
+}
+
+void UISceneMenu::RaiseNotices() {
+    if (!NoticeManager::IsInstanceValid()) return;
+    NoticeManager* notices = NoticeManager::Instance();
+    notices->TriggerEvent(Notice::Theme_Unlock, notices->IsNoticeTheme ? 1 : 0);
+    notices->NoticeShop();
+    notices->NoticeCurrency();
+}
+
+void UISceneMenu::OnSettingClick() {
+    tarn::ui::UIManager::ShowPopup(tarn::ui::ToString(tarn::ui::UIPopupName::Setting));
 }
 
 void UISceneMenu::OnShopClick() {
     if (tarn::ui::UIViewManager* views = uiViewManager_.Get()) views->ShowView("Shop", {}, false);
+    if (BottomMenuUI* bottomMenu = bottomMenuUI_.Get()) bottomMenu->ActiveTab("Shop");
 }
 
 void UISceneMenu::MoveTopPartRoomView() {

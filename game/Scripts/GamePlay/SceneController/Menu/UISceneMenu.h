@@ -1,8 +1,10 @@
 #pragma once
 // UISceneMenu: the menu scene's controller, one per menu scene. Opening the scene builds the Room tab's
-// record of every theme, then opens the tab the scene parameter names (or hands a tutorial step to the
-// menu's tutorial linker) and ends the scene change. An opening without a parameter, or one that fails
-// part-way, still opens the Room tab and ends the change, so the overlay never stays up.
+// record of every theme (its rooms, bundle and theme map), then opens the tab the scene parameter names
+// (or hands a tutorial step to the menu's tutorial linker) and ends the scene change. After that come the
+// welcome-back check, the reward popups the parameter asks for and three notices. An opening without a
+// parameter, or one that fails part-way, still opens the Room tab and ends the change, so the overlay
+// never stays up; each later step that fails is logged and the next one still runs.
 //
 //   VelmoSceneManager::Instance()->ChangeScene("scene_menu", tip,
 //   UISceneMenu::Param(UISceneMenu::MenuTab::Room));
@@ -23,7 +25,10 @@
 
 namespace velmo {
 
+class BottomMenuUI;
 class TutLinkerSceneMenu;
+class UIMainMenuShopView;
+class UIMainMenuTopBar;
 
 class UISceneMenu : public tarn::ManualSingletonActor<UISceneMenu> {
 public:
@@ -57,8 +62,12 @@ public:
 
     static std::string TabName(MenuTab tab);
 
-    // Shows the "Shop" view.
+    // Opens the popup "Setting".
+    void OnSettingClick();
+    // Shows the "Shop" view and selects its bottom tab.
     void OnShopClick();
+    // The popup "Reward" with the gift a cloud message brought; nothing calls it yet.
+    void HandleReceivedCloudNotiGift();
     // Moves the top part of the room view 100 units down.
     void MoveTopPartRoomView();
 
@@ -69,11 +78,18 @@ public:
     // The parameter the scene opened with (the default one when it came without).
     const Param& OpenedWith() const { return param_; }
     tarn::ui::UIViewManager* ViewManager() const { return uiViewManager_.Get(); }
+    BottomMenuUI* BottomMenu() const;
+    UIMainMenuTopBar* TopBar() const;
+    // The menu's "Shop" view; none until the scene has one.
+    UIMainMenuShopView* ShopView() const;
 
     // Scene data.
     void SetViewManager(tarn::ui::UIViewManager* views) { uiViewManager_ = views; }
     void SetTutorialLinker(TutLinkerSceneMenu* linker);
     void SetTopPart(host::RectTransform* top) { rectTransformTop_ = top; }
+    void SetBottomMenu(BottomMenuUI* bottomMenu);
+    void SetTopBar(UIMainMenuTopBar* topBar);
+    void SetShopView(UIMainMenuShopView* shopView);
 
 protected:
     void Awake() override;
@@ -84,10 +100,21 @@ private:
     static host::Task<> BuildRoomTypeData(host::Ref<UISceneMenu> self);
     // The tab of the parameter, or the linker's step; the scene change ends either way.
     void OpenTab();
+    // The welcome-back popup comes with its own screen; the check has nothing to do until then.
+    void CheckWelcomeBack() {}
+    // "WonderReward" with a completed wonder's reward.
+    void ShowPopupWonderReward();
+    // "WonderReward" announcing the hive theme the last unlocked room theme opens; skipped, with a log
+    // line, when there is no such theme.
+    void ShowPopupClaimTheme();
+    void RaiseNotices();
 
     host::Ref<tarn::ui::UIViewManager> uiViewManager_;
     host::Ref<TutLinkerSceneMenu> tutLinker_;
     host::Ref<host::RectTransform> rectTransformTop_;
+    host::Ref<BottomMenuUI> bottomMenuUI_;
+    host::Ref<UIMainMenuTopBar> topMenuBar_;
+    host::Ref<UIMainMenuShopView> shopView_;
     std::shared_ptr<UIRoomTab::RoomTypeList> lstRoomTypeData_ = std::make_shared<UIRoomTab::RoomTypeList>();
     Param param_;
 };

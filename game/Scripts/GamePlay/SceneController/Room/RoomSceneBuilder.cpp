@@ -14,6 +14,7 @@
 #include "game/Scripts/GamePlay/SceneController/Room/PreloadDecoAtlas.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
 #include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
+#include "game/Scripts/Tutorial/Linker/TutLinkerSceneRoom.h"
 #include "game/Scripts/UI/Room/UIDecoScroll.h"
 #include "game/Scripts/UI/Room/UIDoJumpManager.h"
 #include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
@@ -244,6 +245,9 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     o.scene->SetPauseOverlay(o.pauseOverlay);
     o.scene->SetTimer(o.timer);
     o.roomManager->SetSceneRoom(o.scene);
+    o.tutLinker = o.scene->gameObject()->AddComponent<TutLinkerSceneRoom>();
+    o.tutLinker->SetTimer(o.timer);
+    o.scene->SetTutorialLinker(o.tutLinker);
 
     // ---- the puzzle ----
     host::GameObject* puzzle = host::GameObject::Create("Fill Shadow Game");

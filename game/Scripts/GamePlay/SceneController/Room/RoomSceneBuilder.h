@@ -33,6 +33,7 @@ class UIDoJumpManager;
 class UIInputBlockingPanel;
 class UIRoomViewManager;
 class UISceneRoom;
+class TutLinkerSceneRoom;
 
 class RoomSceneBuilder {
 public:
@@ -64,6 +65,7 @@ public:
         FillShadowGameEffect* effects = nullptr;
         FillShadowGame* game = nullptr;                // the puzzle; the clock hands its time-up to it
         UISceneRoom* scene = nullptr;
+        TutLinkerSceneRoom* tutLinker = nullptr;       // plays the tutorial rooms
     };
 
     // Registers the scene and its two templates with the engine.

@@ -36,7 +36,7 @@ ThemeSceneBuilder::Objects ThemeSceneBuilder::Build() {
     host::Text* title = L::Label("Theme Name", panel->transform(), 40, L::kTitle);
     L::Stretch(title->gameObject());
 
-    o.back = L::ActionButton("Back Arrow", "<", root, L::kSecondary, 40);
+    o.back = L::Button("Back Arrow", "<", root, L::kSecondary, 40);
     L::Place(o.back->gameObject(), {0, 1}, {56, -56}, {80, 80});
 
     o.scene = host::GameObject::Create("Scene Theme")->AddComponent<UISceneTheme>();

@@ -237,7 +237,10 @@ RoomSceneFixtureOn<Base>::RoomSceneFixtureOn() {
         tray = o.tray;
         panZoom = o.panZoom;
         inputBlocker = o.inputBlocker;
-        if (!withSetups) return;
+        if (!withSetups) {
+            o.scene->SetTutorialLinker(nullptr);  // the scene as if built without its linker
+            return;
+        }
         host::GameObject* setups = host::GameObject::Create("Set-ups");
         roomSetup = AddFake<FakeRoomSetup>(setups, o.timer);
         if (loadMap) {

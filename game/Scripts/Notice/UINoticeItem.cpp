@@ -1,0 +1,28 @@
+#include "game/Scripts/Notice/UINoticeItem.h"
+
+#include "game/Scripts/Notice/NoticeManager.h"
+#include "host/core/Debug.h"
+#include "host/text/Format.h"
+#include "kit/ConfigSystem/CellConverter.h"
+
+namespace velmo {
+
+void UINoticeItem::Start() {
+    if (_objNotice) _objNotice->SetActive(false);
+    if (!NoticeManager::IsInstanceValid()) {
+        host::Debug::LogError(
+            host::Format("Notice Error: {0} ??? NoticeManager does not exist", CellConverter::KeyText(_notice)));
+        return;
+    }
+    NoticeManager::Instance()->RegisterNotice(_notice, this, [this](Notice n, int v) { UpdateNotice(n, v); });
+}
+
+void UINoticeItem::OnDestroy() {
+    if (NoticeManager::IsInstanceValid()) NoticeManager::Instance()->UnregisterNotice(_notice, this);
+}
+
+void UINoticeItem::UpdateNotice(Notice /*notice*/, int value) {
+    if (_objNotice) _objNotice->SetActive(value > 0);
+}
+
+}  // namespace velmo

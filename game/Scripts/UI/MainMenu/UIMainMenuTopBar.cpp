@@ -1,0 +1,17 @@
+#include "game/Scripts/UI/MainMenu/UIMainMenuTopBar.h"
+
+#include "ui-framework/UI/Scripts/UIAnimation/UIAnimationComponent.h"
+
+namespace velmo {
+
+void UIMainMenuTopBar::Awake() { animationComponent_ = GetComponent<tarn::ui::UIAnimationComponent>(); }
+
+void UIMainMenuTopBar::Show() {
+    if (tarn::ui::UIAnimationComponent* anim = animationComponent_.Get()) anim->Show();
+}
+
+void UIMainMenuTopBar::Hide() {
+    if (tarn::ui::UIAnimationComponent* anim = animationComponent_.Get()) anim->Hide(false);
+}
+
+}  // namespace velmo

@@ -1,0 +1,362 @@
+#include "game/Scripts/UI/Money/UIMoney.h"
+
+#include <cmath>
+#include <string>
+
+#include "game/Scripts/Common/ItemType.h"
+#include "game/Scripts/Common/LingoLocalizationManager.h"
+#include "game/Scripts/Common/QLXDefine.h"
+#include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
+#include "game/Scripts/GamePlay/SceneController/SceneLook.h"
+#include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
+#include "game/Scripts/UI/Room/UIIcon.h"
+#include "host/core/Debug.h"
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
+#include "host/core/Templates.h"
+#include "host/text/Format.h"
+#include "host/text/NumberFormat.h"
+#include "host/tween/Tweens.h"
+#include "host/ui/Button.h"
+#include "host/ui/DefaultControls.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Slider.h"
+#include "host/ui/Text.h"
+#include "ui-framework/UI/Scripts/Base/UIManager.h"
+#include "ui-framework/UI/Scripts/UIAnimation/UIAnimationComponent.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIPopup.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIPopupName.h"
+
+namespace velmo {
+
+namespace {
+
+using L = SceneLook;
+using tarn::ui::UIAnimationComponent;
+using tarn::ui::VisibilityState;
+
+constexpr float kCountSeconds = 1.0f;
+
+std::string Money(double value) {
+    return host::NumberFormat::Format(value, QLXDefine::FormatMoney).value_or(std::to_string(std::lround(value)));
+}
+
+void Activate(const host::Ref<host::RectTransform>& rect, bool shown) {
+    if (rect) rect->gameObject()->SetActive(shown);
+}
+
+void OpenShop(ItemType type) { UIShopDlg::Open(UIShopDlg::ItemTypeToBuy(type, 0, false, false, ItemType::None)); }
+
+}  // namespace
+
+void UIMoney::Bind(const Widgets& w) {
+    w_.rectTranCoin = w.rectTranCoin;
+    w_.lblCoin = w.lblCoin;
+    w_.animCompPunchCoin = w.animCompPunchCoin;
+    w_.rectTranGem = w.rectTranGem;
+    w_.lblGem = w.lblGem;
+    w_.animCompPunchGem = w.animCompPunchGem;
+    w_.rectTranEnergy = w.rectTranEnergy;
+    w_.lblEnergy = w.lblEnergy;
+    w_.sldEnergy = w.sldEnergy;
+    w_.animCompPunchEnergy = w.animCompPunchEnergy;
+    w_.animCompEnergyTimer = w.animCompEnergyTimer;
+    w_.rectTranVoucher = w.rectTranVoucher;
+    w_.lblVoucher = w.lblVoucher;
+    w_.animCompPunchVoucher = w.animCompPunchVoucher;
+    w_.objEnergyPacing = w.objEnergyPacing;
+    w_.glyEnergyPacing = w.glyEnergyPacing;
+}
+
+host::RectTransform* UIMoney::RectTranCoin() const { return w_.rectTranCoin.Get(); }
+host::RectTransform* UIMoney::RectTranGem() const { return w_.rectTranGem.Get(); }
+host::RectTransform* UIMoney::RectTranEnergy() const { return w_.rectTranEnergy.Get(); }
+host::RectTransform* UIMoney::RectTranVoucher() const { return w_.rectTranVoucher.Get(); }
+host::Text* UIMoney::LblCoin() const { return w_.lblCoin.Get(); }
+host::Text* UIMoney::LblGem() const { return w_.lblGem.Get(); }
+host::Text* UIMoney::LblEnergy() const { return w_.lblEnergy.Get(); }
+host::Text* UIMoney::LblVoucher() const { return w_.lblVoucher.Get(); }
+host::Slider* UIMoney::SldEnergy() const { return w_.sldEnergy.Get(); }
+tarn::ui::UIAnimationComponent* UIMoney::EnergyTimer() const { return w_.animCompEnergyTimer.Get(); }
+host::GameObject* UIMoney::ObjEnergyPacing() const { return w_.objEnergyPacing.Get(); }
+host::Text* UIMoney::GlyEnergyPacing() const { return w_.glyEnergyPacing.Get(); }
+
+void UIMoney::Awake() {
+    Subscribe();
+    // Hidden at once, as a finished instant hide leaves it.
+    if (UIAnimationComponent* timer = w_.animCompEnergyTimer.Get()) {
+        timer->VisibilityState = VisibilityState::Hidden;
+        if (timer->DeactiveObjectWhenHide) timer->gameObject()->SetActive(false);
+    }
+}
+
+void UIMoney::Start() {
+    // The counters' icons come from the common icon atlas.
+    const std::pair<const host::Ref<host::RectTransform>*, ItemType> icons[] = {
+        {&w_.rectTranCoin, ItemType::Coin},
+        {&w_.rectTranGem, ItemType::Gem},
+        {&w_.rectTranEnergy, ItemType::Energy},
+        {&w_.rectTranVoucher, ItemType::Voucher}};
+    for (const auto& [rect, type] : icons)
+        if (*rect)
+            if (auto* icon = (*rect)->gameObject()->GetComponentInChildren<UIIcon>(true))
+                icon->Setup(std::to_string(static_cast<int>(type)), type, false);
+}
+
+void UIMoney::OnDestroy() {
+    host::Tweens::Kill(this);
+    Unsubscribe();
+}
+
+void UIMoney::Subscribe() {
+    PlayerDatabase* hub = PlayerDatabase::IsInstanceValid() ? PlayerDatabase::Instance() : nullptr;
+    if (!hub) return;
+    hub_ = hub;
+    PlayerProperty& properties = hub->Properties();
+    coinSub_ = properties.EventChangeCoin.Subscribe(this, [this](int o, int n) { ChangeCoin(o, n); });
+    gemSub_ = properties.EventChangeGem.Subscribe(this, [this](int o, int n) { ChangeGem(o, n); });
+    voucherSub_ = properties.EventChangeVoucher.Subscribe(this, [this](int o, int n) { ChangeVoucher(o, n); });
+    PlayerEnergy& energy = hub->Energy();
+    energySub_ = energy.EventChangeEnergy.Subscribe(this, [this](int o, int n) { ChangeEnergy(o, n); });
+    pacingSub_ = energy.EventChangeEnergyPacingCountdown.Subscribe(this, [this](std::int64_t s) { OnPacingCountdown(s); });
+}
+
+void UIMoney::Unsubscribe() {
+    PlayerDatabase* hub = hub_.Get();
+    hub_ = nullptr;
+    if (!hub) return;
+    PlayerProperty& properties = hub->Properties();
+    properties.EventChangeCoin.Unsubscribe(coinSub_);
+    properties.EventChangeGem.Unsubscribe(gemSub_);
+    properties.EventChangeVoucher.Unsubscribe(voucherSub_);
+    hub->Energy().EventChangeEnergy.Unsubscribe(energySub_);
+    hub->Energy().EventChangeEnergyPacingCountdown.Unsubscribe(pacingSub_);
+}
+
+void UIMoney::Setup(bool showGem, bool showCoin, bool showEnergy, bool showVoucher) {
+    PlayerDatabase* hub = PlayerDatabase::IsInstanceValid() ? PlayerDatabase::Instance() : nullptr;
+    Activate(w_.rectTranGem, showGem);
+    if (showGem && hub && w_.lblGem) w_.lblGem->SetText(Money(hub->Properties().Gem()));
+    Activate(w_.rectTranCoin, showCoin);
+    if (showCoin && hub && w_.lblCoin) w_.lblCoin->SetText(Money(hub->Properties().Coin()));
+    Activate(w_.rectTranEnergy, showEnergy);
+    if (showEnergy && hub) {
+        if (host::Slider* slider = w_.sldEnergy.Get()) {
+            slider->SetMinValue(0);
+            slider->SetMaxValue(static_cast<float>(PlayerEnergy::CappingEnergy));
+        }
+        const int energy = hub->Energy().Energy();
+        ShowEnergyValue(energy);
+        if (w_.objEnergyPacing) w_.objEnergyPacing->SetActive(energy < PlayerEnergy::CappingEnergy);
+    }
+    Activate(w_.rectTranVoucher, showVoucher);
+    if (showVoucher && hub && w_.lblVoucher) w_.lblVoucher->SetText(Money(hub->Properties().Voucher()));
+}
+
+void UIMoney::SetPosition(MoneyType type, float x, float y) {
+    host::RectTransform* rect = nullptr;
+    switch (type) {
+        case MoneyType::Coin:
+            rect = w_.rectTranCoin.Get();
+            break;
+        case MoneyType::Gem:
+            rect = w_.rectTranGem.Get();
+            break;
+        case MoneyType::Energy:
+            rect = w_.rectTranEnergy.Get();
+            break;
+        case MoneyType::Voucher:
+            rect = w_.rectTranVoucher.Get();
+            break;
+    }
+    if (rect) rect->SetAnchoredPosition({x, y});
+}
+
+void UIMoney::ShowEnergyValue(int value) {
+    if (w_.lblEnergy) w_.lblEnergy->SetText(host::Format("{0}/{1}", value, PlayerEnergy::CappingEnergy));
+    if (w_.sldEnergy) w_.sldEnergy->SetValueWithoutNotify(static_cast<float>(value));
+}
+
+void UIMoney::ChangeCoin(int, int) {}
+void UIMoney::ChangeGem(int, int) {}
+void UIMoney::ChangeVoucher(int, int) {}
+void UIMoney::ChangeEnergy(int, int) {}
+void UIMoney::OnPacingCountdown(std::int64_t) {}
+
+void UIMoney::OnAddCoinClick() { OpenShop(ItemType::Coin); }
+void UIMoney::OnAddEnergyClick() { OpenShop(ItemType::Energy); }
+void UIMoney::OnAddGemClick() { OpenShop(ItemType::Gem); }
+void UIMoney::OnAddVoucherClick() {}
+void UIMoney::OnBgEnergyClick() {}
+
+void UIMoney::RegisterTemplate(host::Templates& templates) { templates.Register(kTemplateName, BuildTemplate); }
+
+UIMoney* UIMoney::Create(host::Transform* parent) {
+    host::Templates& templates = host::Engine::Current().templates();
+    if (!templates.Has(kTemplateName)) RegisterTemplate(templates);
+    host::GameObject* go = templates.Instantiate(kTemplateName, parent);
+    return go ? go->GetComponent<UIMoney>() : nullptr;
+}
+
+host::Vector2 UIMoney::RowPosition(MoneyType type) {
+    switch (type) {
+        case MoneyType::Coin:
+            return {-195, 0};
+        case MoneyType::Gem:
+            return {-65, 0};
+        case MoneyType::Energy:
+            return {65, 0};
+        case MoneyType::Voucher:
+            return {195, 0};
+    }
+    return {0, 0};
+}
+
+namespace {
+
+struct Counter {
+    host::RectTransform* rect = nullptr;
+    host::Text* label = nullptr;
+    UIAnimationComponent* punch = nullptr;
+    host::Button* plus = nullptr;
+};
+
+// A 124 x 44 pill: the currency's icon over its left end (it punches on a change), the amount in the
+// middle and a round plus button at the right end.
+Counter MakeCounter(host::Transform* parent, std::string_view name, host::Vector2 position) {
+    Counter c;
+    host::Image* frame = host::DefaultControls::CreateImage(name, parent);
+    frame->SetColor(L::kBorder);
+    c.rect = L::Place(frame->gameObject(), {0.5f, 0.5f}, position, {124, 44});
+    host::Image* fill = host::DefaultControls::CreateImage("Fill", frame->transform());
+    host::RectTransform* fillRect = L::Stretch(fill->gameObject());
+    fillRect->SetOffsetMin({2, 2});
+    fillRect->SetOffsetMax({-2, -2});
+    fill->SetColor(L::kPanel);
+    fill->SetRaycastTarget(false);
+
+    c.label = L::Label("Amount", frame->transform(), 20, L::kTextPrimary);
+    L::Place(c.label->gameObject(), {0.5f, 0.5f}, {2, 0}, {76, 40});
+    c.label->SetText("0");
+
+    host::Image* iconImage = host::DefaultControls::CreateImage("Icon", frame->transform());
+    L::Place(iconImage->gameObject(), {0.0f, 0.5f}, {4, 0}, {44, 44});
+    iconImage->SetRaycastTarget(false);
+    iconImage->SetPreserveAspect(true);
+    auto* icon = iconImage->gameObject()->AddComponent<UIIcon>();
+    icon->SetImage(iconImage);
+    c.punch = iconImage->gameObject()->AddComponent<UIAnimationComponent>();
+    tarn::ui::animation::TweenScale& punch = c.punch->LoopBehavior.Animation.Scale;
+    c.punch->LoopBehavior.Animation.AnimationType = tarn::ui::animation::AnimationType::Loop;
+    punch.Enabled = true;
+    punch.UseCustomFromAndTo = true;
+    punch.From = {1, 1, 1};
+    punch.To = {1.25f, 1.25f, 1};
+    punch.NumberOfLoops = 2;  // out and back once
+    punch.Duration = 0.15f;
+
+    c.plus = host::DefaultControls::CreateButton("Plus", frame->transform());
+    L::Place(c.plus->gameObject(), {1.0f, 0.5f}, {-4, 0}, {32, 32});
+    if (auto* image = c.plus->GetComponent<host::Image>()) image->SetColor(L::kPrimary);
+    if (auto* text = c.plus->GetComponentInChildren<host::Text>(true)) {
+        text->SetText("+");
+        text->SetFontSize(26);
+        text->SetColor({1, 1, 1, 1});
+        text->SetAlignment(host::TextAnchor::MiddleCenter);
+    }
+    return c;
+}
+
+template <class F>
+void OnClick(host::Button* button, host::Ref<UIMoney> self, F handler) {
+    if (!button) return;
+    button->onClick().Subscribe([self, handler] {
+        if (UIMoney* money = self.Get()) (money->*handler)();
+    });
+}
+
+}  // namespace
+
+host::GameObject* UIMoney::BuildTemplate() {
+    host::GameObject* root = host::DefaultControls::CreateUIObject(kTemplateName);
+    static_cast<host::RectTransform*>(root->transform())->SetSizeDelta({520, 64});
+
+    Widgets w;
+    const Counter coin = MakeCounter(root->transform(), "Coin", RowPosition(MoneyType::Coin));
+    const Counter gem = MakeCounter(root->transform(), "Gem", RowPosition(MoneyType::Gem));
+    const Counter energy = MakeCounter(root->transform(), "Energy", RowPosition(MoneyType::Energy));
+    const Counter voucher =
+        MakeCounter(root->transform(), "Voucher", RowPosition(MoneyType::Voucher));
+    w.rectTranCoin = coin.rect;
+    w.lblCoin = coin.label;
+    w.animCompPunchCoin = coin.punch;
+    w.rectTranGem = gem.rect;
+    w.lblGem = gem.label;
+    w.animCompPunchGem = gem.punch;
+    w.rectTranVoucher = voucher.rect;
+    w.lblVoucher = voucher.label;
+    w.animCompPunchVoucher = voucher.punch;
+    w.rectTranEnergy = energy.rect;
+    w.lblEnergy = energy.label;
+    w.animCompPunchEnergy = energy.punch;
+
+    // The energy amount sits over a thin bar against the cap; the whole counter is a button.
+    L::Place(energy.label->gameObject(), {0.5f, 0.5f}, {2, 4}, {76, 28});
+    host::Image* track = host::DefaultControls::CreateImage("Bar", energy.rect);
+    L::Place(track->gameObject(), {0.5f, 0.5f}, {2, -13}, {64, 8});
+    track->SetColor(L::kBorder);
+    track->SetRaycastTarget(false);
+    auto* slider = track->gameObject()->AddComponent<host::Slider>();
+    host::Image* sliderFill = host::DefaultControls::CreateImage("Fill", track->transform());
+    host::RectTransform* sliderFillRect = L::Stretch(sliderFill->gameObject());
+    sliderFill->SetColor(L::kSecondary);
+    sliderFill->SetRaycastTarget(false);
+    slider->SetFillRect(sliderFillRect);
+    slider->SetInteractable(false);
+    slider->SetMaxValue(static_cast<float>(PlayerEnergy::CappingEnergy));
+    w.sldEnergy = slider;
+    auto* background = energy.rect->gameObject()->AddComponent<host::Button>();
+
+    // The refill panel hangs below the energy counter; it pops in and out on real time.
+    host::Image* panel = host::DefaultControls::CreateImage("RefillTimer", energy.rect);
+    panel->SetColor(L::kTextPrimary);
+    panel->SetRaycastTarget(false);
+    L::Place(panel->gameObject(), {0.5f, 0.0f}, {0, -20}, {150, 32});
+    auto* timer = panel->gameObject()->AddComponent<UIAnimationComponent>();
+    timer->DeactiveObjectWhenHide = true;
+    tarn::ui::animation::TweenScale& in = timer->ShowBehavior.Animation.Scale;
+    in.Enabled = true;
+    in.UseCustomFromAndTo = true;
+    in.From = {0.6f, 0.6f, 1};
+    in.To = {1, 1, 1};
+    in.Ease = host::Ease::OutBack;
+    in.Duration = 0.2f;
+    tarn::ui::animation::TweenScale& out = timer->HideBehavior.Animation.Scale;
+    out.Enabled = true;
+    out.UseCustomFromAndTo = true;
+    out.From = {1, 1, 1};
+    out.To = {0.6f, 0.6f, 1};
+    out.Ease = host::Ease::InBack;
+    out.Duration = 0.15f;
+    w.animCompEnergyTimer = timer;
+    host::GameObject* holder = host::DefaultControls::CreateUIObject("Pacing", panel->transform());
+    L::Stretch(holder);
+    host::Text* pacing = L::Label("Time", holder->transform(), 18, {1, 1, 1, 1});
+    L::Stretch(pacing->gameObject());
+    w.objEnergyPacing = holder;
+    w.glyEnergyPacing = pacing;
+
+    auto* money = root->AddComponent<UIMoney>();
+    money->Bind(w);
+    const host::Ref<UIMoney> self(money);
+    OnClick(coin.plus, self, &UIMoney::OnAddCoinClick);
+    OnClick(gem.plus, self, &UIMoney::OnAddGemClick);
+    OnClick(energy.plus, self, &UIMoney::OnAddEnergyClick);
+    OnClick(voucher.plus, self, &UIMoney::OnAddVoucherClick);
+    OnClick(background, self, &UIMoney::OnBgEnergyClick);
+    return root;
+}
+
+}  // namespace velmo

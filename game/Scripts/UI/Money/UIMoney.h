@@ -1,0 +1,150 @@
+#pragma once
+// UIMoney: the row of currency counters (coins, gems, energy, vouchers) that the menu's top bar, the reward
+// popups, the message box and the room result show. Each counter follows the player's amount with a one
+// second count and a punch, and has a plus button leading to a way of getting more; the energy counter also
+// has a slider against the cap and a refill timer.
+//
+//   UIMoney* bar = UIMoney::Create(topBar->transform());   // an instance of the "UIMoney" template
+//   bar->Setup(false, true, false, false);                   // coins alone
+//   bar->SetPosition(UIMoney::MoneyType::Coin, 187, -12);
+//   UIDoJumpManager::Instance()->Play(..., {item, from, bar->RectTranCoin()}, ...);
+//
+// Any counter may be left out of the scene data; an absent counter is skipped everywhere. The bar follows
+// the player data from its creation to its destruction; labels are written only by Setup and by the
+// change handlers, so nothing is polled each frame.
+
+#include <cstdint>
+
+#include "host/core/Behaviour.h"
+#include "host/core/Event.h"
+#include "host/core/Ref.h"
+#include "host/math/Vector2.h"
+
+namespace host {
+class GameObject;
+class RectTransform;
+class Slider;
+class Templates;
+class Text;
+class Transform;
+}  // namespace host
+
+namespace tarn::ui {
+class UIAnimationComponent;
+}
+
+namespace velmo {
+
+class PlayerDatabase;
+
+class UIMoney : public host::Behaviour {
+public:
+    enum class MoneyType { Coin = 1, Gem = 2, Energy = 3, Voucher = 4 };
+
+    // Scene data, in the order of the counters; any of them may be none.
+    struct Widgets {
+        host::RectTransform* rectTranCoin = nullptr;
+        host::Text* lblCoin = nullptr;
+        tarn::ui::UIAnimationComponent* animCompPunchCoin = nullptr;
+        host::RectTransform* rectTranGem = nullptr;
+        host::Text* lblGem = nullptr;
+        tarn::ui::UIAnimationComponent* animCompPunchGem = nullptr;
+        host::RectTransform* rectTranEnergy = nullptr;
+        host::Text* lblEnergy = nullptr;
+        host::Slider* sldEnergy = nullptr;
+        tarn::ui::UIAnimationComponent* animCompPunchEnergy = nullptr;
+        tarn::ui::UIAnimationComponent* animCompEnergyTimer = nullptr;  // the refill-timer panel
+        host::RectTransform* rectTranVoucher = nullptr;
+        host::Text* lblVoucher = nullptr;
+        tarn::ui::UIAnimationComponent* animCompPunchVoucher = nullptr;
+        host::GameObject* objEnergyPacing = nullptr;  // holder of the refill time text
+        host::Text* glyEnergyPacing = nullptr;
+    };
+
+    // The bar's template: four counters in one 520 x 64 row for the portrait window, each with its plus
+    // button, the energy one with its slider and a refill panel below it.
+    static constexpr const char* kTemplateName = "UIMoney";
+    static host::GameObject* BuildTemplate();
+    static void RegisterTemplate(host::Templates& templates);
+    // An instance of the template under parent (registering it first when needed).
+    static UIMoney* Create(host::Transform* parent);
+    // Where the template puts each counter in its row (coin, gem, energy, voucher from the left).
+    static host::Vector2 RowPosition(MoneyType type);
+
+    void Bind(const Widgets& widgets);
+
+    // Shows or hides each counter, in the order gem, coin, energy, voucher, filling the shown ones with
+    // the current amounts.
+    void Setup(bool showGem, bool showCoin, bool showEnergy, bool showVoucher);
+    // The anchored position of that counter; an absent counter does nothing.
+    void SetPosition(MoneyType type, float x, float y);
+    // "value/cap" and the slider at value.
+    void ShowEnergyValue(int value);
+
+    // The change handlers, subscribed to the player data at creation.
+    void ChangeCoin(int oldValue, int newValue);
+    void ChangeGem(int oldValue, int newValue);
+    void ChangeVoucher(int oldValue, int newValue);
+    void ChangeEnergy(int oldValue, int newValue);
+    void OnPacingCountdown(std::int64_t seconds);
+
+    // The plus buttons and the energy counter's background.
+    void OnAddCoinClick();
+    void OnAddGemClick();
+    void OnAddEnergyClick();
+    void OnAddVoucherClick();
+    void OnBgEnergyClick();
+
+    // The counters' rectangles: targets and origins of the fly-ins; none when absent.
+    host::RectTransform* RectTranCoin() const;
+    host::RectTransform* RectTranGem() const;
+    host::RectTransform* RectTranEnergy() const;
+    host::RectTransform* RectTranVoucher() const;
+
+    host::Text* LblCoin() const;
+    host::Text* LblGem() const;
+    host::Text* LblEnergy() const;
+    host::Text* LblVoucher() const;
+    host::Slider* SldEnergy() const;
+    tarn::ui::UIAnimationComponent* EnergyTimer() const;
+    host::GameObject* ObjEnergyPacing() const;
+    host::Text* GlyEnergyPacing() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    struct Bound {
+        host::Ref<host::RectTransform> rectTranCoin;
+        host::Ref<host::Text> lblCoin;
+        host::Ref<tarn::ui::UIAnimationComponent> animCompPunchCoin;
+        host::Ref<host::RectTransform> rectTranGem;
+        host::Ref<host::Text> lblGem;
+        host::Ref<tarn::ui::UIAnimationComponent> animCompPunchGem;
+        host::Ref<host::RectTransform> rectTranEnergy;
+        host::Ref<host::Text> lblEnergy;
+        host::Ref<host::Slider> sldEnergy;
+        host::Ref<tarn::ui::UIAnimationComponent> animCompPunchEnergy;
+        host::Ref<tarn::ui::UIAnimationComponent> animCompEnergyTimer;
+        host::Ref<host::RectTransform> rectTranVoucher;
+        host::Ref<host::Text> lblVoucher;
+        host::Ref<tarn::ui::UIAnimationComponent> animCompPunchVoucher;
+        host::Ref<host::GameObject> objEnergyPacing;
+        host::Ref<host::Text> glyEnergyPacing;
+    };
+
+    void Subscribe();
+    void Unsubscribe();
+
+    Bound w_;
+    host::Ref<PlayerDatabase> hub_;  // the hub subscribed to
+    host::SubscriptionId coinSub_ = 0;
+    host::SubscriptionId gemSub_ = 0;
+    host::SubscriptionId voucherSub_ = 0;
+    host::SubscriptionId energySub_ = 0;
+    host::SubscriptionId pacingSub_ = 0;
+};
+
+}  // namespace velmo

@@ -1,0 +1,23 @@
+#pragma once
+// The money bar from its template on the shop fixture's UI root, over a data hub of real parts.
+
+#include "game/Scripts/UI/Money/UIMoney.h"
+#include "host/core/GameObject.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Text.h"
+#include "tests/game/Scripts/UI/MainMenu/MainmenuShop/ShopFixture.h"
+
+namespace velmo::testing {
+
+class MoneyFixture : public ShopFixture {
+protected:
+    UIMoney* MakeBar() {
+        host::Transform* canvas = uiRoot->GetComponentInChildren<host::Canvas>()->transform();
+        UIMoney* bar = UIMoney::Create(canvas);
+        Frames(1);
+        return bar;
+    }
+    static bool Shown(host::RectTransform* counter) { return counter && counter->gameObject()->activeSelf(); }
+};
+
+}  // namespace velmo::testing
