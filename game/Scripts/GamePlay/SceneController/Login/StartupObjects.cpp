@@ -10,6 +10,7 @@
 #include "game/Scripts/Tutorial/Linker/TutBigStepWatcher.h"
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
 #include "game/Scripts/UI/MainMenu/UIWonderRewardDlg.h"
+#include "game/Scripts/UI/Reward/UIRewardDlg.h"
 #include "game/Scripts/Utils/CofferSetting.h"
 #include "game/Scripts/Utils/GameSceneData.h"
 #include "host/core/Engine.h"
@@ -87,6 +88,7 @@ void StartupObjects::RegisterTemplates(host::Templates& templates) {
     tarn::ui::UISampleScene::RegisterTemplates(templates);
     templates.Register(UILoginDlg::kTemplate, [] { return UILoginDlg::BuildTemplate(); });
     templates.Register(UIWonderRewardDlg::kTemplate, [] { return UIWonderRewardDlg::BuildTemplate(); });
+    UIRewardDlg::RegisterTemplates(templates);
 }
 
 StartupObjects::Objects StartupObjects::Build() {
@@ -105,6 +107,7 @@ StartupObjects::Objects StartupObjects::Build() {
         popups->database.database.push_back({tarn::ui::ToString(UIPopupName::Login), UILoginDlg::kTemplate});
         popups->database.database.push_back(
             {tarn::ui::ToString(UIPopupName::WonderReward), UIWonderRewardDlg::kTemplate});
+        popups->database.database.push_back({tarn::ui::ToString(UIPopupName::Reward), UIRewardDlg::kTemplateName});
     }
     o.overlay = BuildOverlay(o.process->transform());
     o.sceneManager = o.process->AddComponent<VelmoSceneManager>();

@@ -1,7 +1,7 @@
 #pragma once
 // The purchases ledger in a data hub next to the publisher glue on the recording channel back end, with the
-// framework's sample UI root (alerts become toasts) and a test popup "Reward" that records what it is asked
-// to show. Currencies and energy are journaling parts; the ledger and the decorations are the real ones.
+// framework's sample UI root (alerts become toasts) and the real popup "Reward", whose showings are
+// recorded. Currencies and energy are journaling parts; the ledger and the decorations are the real ones.
 // Restart() starts the game again over the same data folder, optionally on a fault-injecting disk.
 
 #include <filesystem>
@@ -29,36 +29,31 @@
 
 namespace velmo::testing {
 
-// Every parameter the test popup "Reward" was shown with, oldest first.
+// Every parameter the popup "Reward" was shown with, oldest first, while RecordRewards() listens.
 inline std::vector<std::shared_ptr<UIRewardDlg::Param>>& ShownRewards() {
     static std::vector<std::shared_ptr<UIRewardDlg::Param>> shown;
     return shown;
 }
 
-class RecordingRewardPopup : public tarn::ui::UIPopup {
-public:
-    // Also runs when a shown popup is shown again.
-    void OnShown() override { ShownRewards().push_back(ParameterAs<UIRewardDlg::Param>()); }
-    // The player closes it: it hides, then runs the close step.
-    void Close() {
-        Hide(true);
-        if (auto param = ParameterAs<UIRewardDlg::Param>(); param && param->OnCloseCallback) param->OnCloseCallback();
-    }
-};
-
-// The test popup "Reward": shows and hides at once.
-inline host::GameObject* BuildRecordingRewardPopup() {
-    host::GameObject* root = host::DefaultControls::CreateUIObject("Reward");
-    root->AddComponent<host::Canvas>();
-    root->AddComponent<host::GraphicRaycaster>();
-    root->AddComponent<host::CanvasGroup>();
-    host::DefaultControls::CreateImage("Overlay", root->transform());
-    host::DefaultControls::CreateImage("Container", root->transform());
-    auto* controller = root->AddComponent<tarn::ui::UIPopupController>();
-    controller->ShowBehavior.InstantAnimation = true;
-    controller->HideBehavior.InstantAnimation = true;
-    root->AddComponent<RecordingRewardPopup>();
-    return root;
+// The real popup "Reward", showing and hiding at once, linked in the popup manager of uiRoot; every
+// showing is listed in ShownRewards().
+inline void UseRewardPopup(host::Engine& engine, host::GameObject* uiRoot) {
+    UIRewardDlg::RegisterTemplates(engine.templates());
+    engine.templates().Register("RewardPopup", [] {
+        host::GameObject* root = UIRewardDlg::BuildTemplate();
+        auto* controller = root->GetComponent<tarn::ui::UIPopupController>();
+        controller->ShowBehavior.InstantAnimation = true;
+        controller->HideBehavior.InstantAnimation = true;
+        return root;
+    });
+    auto* popups = uiRoot->GetComponent<tarn::ui::UIPopupManager>();
+    popups->database.database.push_back({"Reward", "RewardPopup"});
+    host::Ref<tarn::ui::UIPopupManager> manager(popups);
+    popups->OnShowPopup.Subscribe([manager](const std::string& name) {
+        if (name != "Reward" || !manager) return;
+        if (tarn::ui::UIPopup* popup = manager->GetPopup("Reward"))
+            ShownRewards().push_back(popup->ParameterAs<UIRewardDlg::Param>());
+    });
 }
 
 class LedgerFixture : public PublisherGlueTest {
@@ -121,9 +116,9 @@ protected:
             if (!line.starts_with("Save ")) lines.push_back(line);
         return lines;
     }
-    RecordingRewardPopup* RewardPopup() {
+    UIRewardDlg* RewardPopup() {
         auto* popups = uiRoot->GetComponent<tarn::ui::UIPopupManager>();
-        return dynamic_cast<RecordingRewardPopup*>(popups->GetPopup("Reward"));
+        return dynamic_cast<UIRewardDlg*>(popups->GetPopup("Reward"));
     }
     bool Logged(std::string_view part) {
         for (const std::string& line : log->Texts())
@@ -156,8 +151,7 @@ private:
         });
         StartGlue();
         BuildUiRoot();
-        engine->templates().Register("RewardPopup", [] { return BuildRecordingRewardPopup(); });
-        uiRoot->GetComponent<tarn::ui::UIPopupManager>()->database.database.push_back({"Reward", "RewardPopup"});
+        UseRewardPopup(*engine, uiRoot);
 
         journal->clear();
         PlayerDatabase::Parts parts = FakeParts(journal);

@@ -179,7 +179,7 @@ TEST_F(PlayerIAPTest, TheCloseStepOfEachPackRunsOnlyWhenTheRewardPopupCloses) {
         Frames(2);
         EXPECT_EQ(hint + home, order - 1) << product << ": nothing before the popup closes";
         ASSERT_TRUE(RewardPopup());
-        RewardPopup()->Close();
+        RewardPopup()->OnButtonOkClick();
     }
     EXPECT_EQ(hint, 1);
     EXPECT_EQ(home, 1);
@@ -288,7 +288,7 @@ TEST_F(PlayerIAPTest, AHeadlessPurchaseGrantsOnceShowsItsRewardRunsItsCloseStepA
     Frames(2);
     ASSERT_TRUE(RewardPopup());
     EXPECT_EQ(Shown(0), "4_5;");
-    RewardPopup()->Close();
+    RewardPopup()->OnButtonOkClick();
     EXPECT_EQ(hint, 1);
 
     Restart();

@@ -1,5 +1,5 @@
 #pragma once
-// The buy-more popup "Shop" and the recording "Reward" popup over the framework's sample UI root (alerts
+// The buy-more popup "Shop" and the real "Reward" popup over the framework's sample UI root (alerts
 // become toasts), a data hub with its real parts loaded, room tables with two finished-able themes, and
 // shop rows a test lays out. Popups show and hide at once.
 
@@ -32,10 +32,8 @@ protected:
         Load(hub->Room());
         uiRoot = BuildSampleUiRoot(*engine);
         engine->templates().Register("ShopPopup", [] { return Instant(UIShopDlg::BuildTemplate()); });
-        engine->templates().Register("RewardPopup", [] { return BuildRecordingRewardPopup(); });
-        auto& popups = popupManager()->database.database;
-        popups.push_back({"Shop", "ShopPopup"});
-        popups.push_back({"Reward", "RewardPopup"});
+        popupManager()->database.database.push_back({"Shop", "ShopPopup"});
+        UseRewardPopup(*engine, uiRoot);
     }
     ~ShopFixture() override {
         LingoLocalizationManager::UseTable(nullptr);

@@ -120,7 +120,7 @@ TEST_F(UIMainMenuShopSubItemTest, TheBoughtAmountStaysWhenTheRewardPopupIsClosed
     offer->OnButtonClick();
     Frames(2);
     ASSERT_EQ(ShownRewards().size(), 1u);
-    dynamic_cast<testing::RecordingRewardPopup*>(popupManager()->GetPopup("Reward"))->OnBackClick();
+    popupManager()->GetPopup("Reward")->OnBackClick();
     EXPECT_EQ(hub->Properties().Coin(), coins + 1000);
 
     // Quit with the popup open and start again: what was bought is saved.
