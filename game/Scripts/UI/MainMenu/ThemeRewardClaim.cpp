@@ -34,9 +34,14 @@ void ShowReward(std::shared_ptr<UIRewardDlg::Param> param) {
 void ThemeRewardClaim::OpenClaim(int themeId, std::function<void()> onGranted) {
     const ConfigRoomThemeRecord* theme = ConfigManager::ConfigRoomTheme().GetById(themeId);
     auto param = std::make_shared<UIRewardDlg::Param>();
+    param->Title = LingoLocalizationManager::GetString("Congratulations", LocalizationCategory::NONE);
     param->Type = UIRewardDlg::ViewType::Claim;
     if (theme) param->ListItems = RewardOf(*theme);
-    param->OnCloseCallback = std::move(onGranted);
+    param->AnalyticSource = "CompeleteRoomTheme";
+    // A claim the popup could not grant must not be marked claimed: the reward would be lost.
+    param->OnCloseCallback = [onGranted = std::move(onGranted)](bool granted) {
+        if (granted && onGranted) onGranted();
+    };
     ShowReward(std::move(param));
 }
 
@@ -45,6 +50,7 @@ bool ThemeRewardClaim::OpenPreview(int themeId) {
     if (!theme) return false;
     auto param = std::make_shared<UIRewardDlg::Param>();
     param->Type = UIRewardDlg::ViewType::Preview;
+    param->Title = LingoLocalizationManager::GetString("txtThemeReward", LocalizationCategory::RewardPopup);
     param->ListItems = RewardOf(*theme);
     ShowReward(std::move(param));
     return true;

@@ -4,7 +4,11 @@
 
 namespace velmo {
 
-void UIMainMenuTopBar::Awake() { animationComponent_ = GetComponent<tarn::ui::UIAnimationComponent>(); }
+void UIMainMenuTopBar::Awake() {
+    animationComponent_ = GetComponent<tarn::ui::UIAnimationComponent>();
+    // Out of sight until the menu shows it, so its first Show slides it in.
+    if (tarn::ui::UIAnimationComponent* anim = animationComponent_.Get()) anim->Hide(true);
+}
 
 void UIMainMenuTopBar::Show() {
     if (tarn::ui::UIAnimationComponent* anim = animationComponent_.Get()) anim->Show();

@@ -1,6 +1,6 @@
 #pragma once
 // UIMainMenuTopBar: the menu's top bar (it holds the money bar and the menu's buttons). It slides in and
-// out with its animation, never instantly.
+// out with its animation, never instantly; it starts out of sight, until the menu shows it.
 
 #include "host/core/Behaviour.h"
 #include "host/core/Ref.h"
@@ -17,7 +17,7 @@ public:
     void Hide();
 
 protected:
-    // Takes the bar's animation from its own object.
+    // Takes the bar's animation from its own object (added before the bar) and hides it at once.
     void Awake() override;
 
 private:

@@ -1,5 +1,7 @@
 #include "game/Scripts/GamePlay/SceneController/Menu/MenuSceneBuilder.h"
 
+#include "game/Scripts/GamePlay/SceneController/Menu/MenuChromeBuilder.h"
+
 #include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/Tutorial/Linker/TutLinkerSceneMenu.h"
@@ -67,6 +69,9 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     QLXUtil::ForeachEnum<UISceneMenu::MenuTab>(
         [views](UISceneMenu::MenuTab tab) { BuildPlaceholderView(UISceneMenu::TabName(tab), views->transform()); });
     auto* viewManager = views->AddComponent<tarn::ui::UIViewManager>();
+    // Above the views, so the bars stay on top of every tab.
+    o.topBar = MenuChromeBuilder::BuildTopBar(canvas->transform());
+    o.bottomMenu = MenuChromeBuilder::BuildBottomMenu(canvas->transform(), viewManager);
 
     host::GameObject* scene = host::GameObject::Create("Scene Menu");
     o.tutLinker = scene->AddComponent<TutLinkerSceneMenu>();
@@ -74,6 +79,8 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     o.scene = scene->AddComponent<UISceneMenu>();
     o.scene->SetViewManager(viewManager);
     o.scene->SetTutorialLinker(o.tutLinker);
+    o.scene->SetTopBar(o.topBar);
+    o.scene->SetBottomMenu(o.bottomMenu);
     o.tutLinker->SetBars(o.scene->TopBar(), o.scene->BottomMenu());  // the scene's own bars, once it has them
     return o;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // MenuSceneBuilder: the menu scene ("scene_menu") as code: one full-screen view per menu tab, named as
-// the tab, under the scene's view manager, the menu's tutorial linker, and the scene's controller. The
-// views show only their names until the tabs' own screens are built.
+// the tab, under the scene's view manager, the top bar and the bottom menu above them, the menu's
+// tutorial linker, and the scene's controller. The views show only their names until the tabs' own
+// screens are built.
 //
 //   MenuSceneBuilder::Register(engine);   // at start-up; "scene_menu" then loads through ChangeScene
 
@@ -9,7 +10,9 @@
 
 namespace velmo {
 
+class BottomMenuUI;
 class TutLinkerSceneMenu;
+class UIMainMenuTopBar;
 class UISceneMenu;
 
 class MenuSceneBuilder {
@@ -19,6 +22,8 @@ public:
     struct Objects {
         UISceneMenu* scene = nullptr;
         TutLinkerSceneMenu* tutLinker = nullptr;
+        UIMainMenuTopBar* topBar = nullptr;
+        BottomMenuUI* bottomMenu = nullptr;
     };
 
     static void Register(host::Engine& engine);

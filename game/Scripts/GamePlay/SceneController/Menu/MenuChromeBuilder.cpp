@@ -1,0 +1,144 @@
+#include "game/Scripts/GamePlay/SceneController/Menu/MenuChromeBuilder.h"
+
+#include <string>
+
+#include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
+#include "game/Scripts/GamePlay/SceneController/SceneLook.h"
+#include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
+#include "game/Scripts/UI/MainMenu/UIMainMenuTopBar.h"
+#include "game/Scripts/UI/Money/UIMoney.h"
+#include "game/Scripts/Utils/QLXUtil.h"
+#include "host/core/GameObject.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/DefaultControls.h"
+#include "host/ui/GraphicRaycaster.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
+#include "ui-framework/UI/Scripts/UIAnimation/UIAnimationComponent.h"
+#include "ui-framework/UI/Scripts/UITab/UITabButton.h"
+#include "ui-framework/UI/Scripts/UITab/UITabEffect.h"
+#include "ui-framework/UI/Scripts/UITab/UITabGroup.h"
+
+namespace velmo {
+
+namespace {
+
+using L = SceneLook;
+using tarn::ui::animation::Direction;
+
+constexpr float kSlideSeconds = 0.2f;
+constexpr host::Color kTextSecondary{0.549f, 0.435f, 0.353f, 1.0f};  // #8C6F5A
+constexpr host::Color kWarning{0.898f, 0.376f, 0.310f, 1.0f};        // #E5604F
+
+// A band along one edge of the parent, the full width, with its own canvas so it slides on its own.
+host::GameObject* MakeBand(const char* name, host::Transform* parent, bool top, float height) {
+    host::GameObject* go = host::DefaultControls::CreateUIObject(name, parent);
+    auto* rect = static_cast<host::RectTransform*>(go->transform());
+    const float edge = top ? 1.0f : 0.0f;
+    rect->SetAnchorMin({0, edge});
+    rect->SetAnchorMax({1, edge});
+    rect->SetPivot({0.5f, edge});
+    rect->SetSizeDelta({0, height});
+    rect->SetAnchoredPosition({0, 0});
+    go->AddComponent<host::Canvas>();
+    go->AddComponent<host::GraphicRaycaster>();
+    auto* anim = go->AddComponent<tarn::ui::UIAnimationComponent>();
+    for (tarn::ui::UIAnimationBehavior* behavior : {&anim->ShowBehavior, &anim->HideBehavior}) {
+        behavior->Animation.Move.Enabled = true;
+        behavior->Animation.Move.Direction = top ? Direction::Top : Direction::Bottom;
+        behavior->Animation.Move.Duration = kSlideSeconds;
+        behavior->Animation.Move.Ease = host::Ease::OutQuad;
+    }
+    host::Image* background = host::DefaultControls::CreateImage("Background", go->transform());
+    L::Stretch(background->gameObject());
+    background->SetColor(L::kPanel);
+    // A border line on the side that faces the content.
+    host::Image* border = host::DefaultControls::CreateImage("Border", go->transform());
+    auto* borderRect = border->rectTransform();
+    const float inner = top ? 0.0f : 1.0f;
+    borderRect->SetAnchorMin({0, inner});
+    borderRect->SetAnchorMax({1, inner});
+    borderRect->SetPivot({0.5f, inner});
+    borderRect->SetSizeDelta({0, 3});
+    borderRect->SetAnchoredPosition({0, 0});
+    border->SetColor(L::kBorder);
+    border->SetRaycastTarget(false);
+    return go;
+}
+
+// One tab: a flat icon over its label, green while selected.
+tarn::ui::UITabButton* MakeTab(const std::string& name, host::Transform* parent, tarn::ui::UITabGroup* group,
+                               int index, int count) {
+    host::Image* hit = host::DefaultControls::CreateImage(name, parent);
+    hit->SetColor({1, 1, 1, 0});  // takes the tap over the tab's whole cell
+    const float width = 540.0f / static_cast<float>(count);
+    L::Place(hit->gameObject(), {0, 0.5f}, {width * (static_cast<float>(index) + 0.5f), -2}, {width, 104});
+
+    host::Image* icon = host::DefaultControls::CreateImage("Icon", hit->transform());
+    L::Place(icon->gameObject(), {0.5f, 0.5f}, {0, 16}, {52, 52});
+    icon->SetRaycastTarget(false);
+    host::Text* label = L::Label("Label", hit->transform(), 18, kTextSecondary);
+    L::Place(label->gameObject(), {0.5f, 0.5f}, {0, -32}, {width, 26});
+    label->SetText(name);
+
+    auto* effect = hit->gameObject()->AddComponent<tarn::ui::UITabEffect>();
+    effect->img = icon;
+    effect->normalImgColor = L::kBorder;
+    effect->selectedImgColor = L::kPrimary;
+    effect->text = label;
+    effect->normalTextColor = kTextSecondary;
+    effect->selectedTextColor = L::kTextPrimary;
+    effect->scaleObj = icon->transform();
+    effect->selectedScale = {1.1f, 1.1f, 1};
+    auto* tab = hit->gameObject()->AddComponent<tarn::ui::UITabButton>();
+    tab->group = group;
+    return tab;
+}
+
+}  // namespace
+
+UIMainMenuTopBar* MenuChromeBuilder::BuildTopBar(host::Transform* parent) {
+    host::GameObject* band = MakeBand("TopBar", parent, true, kTopBarHeight);
+    if (UIMoney* money = UIMoney::Create(band->transform()))
+        L::Place(money->gameObject(), {0.5f, 0.5f}, {0, 0}, {520, 64});
+    return band->AddComponent<UIMainMenuTopBar>();
+}
+
+BottomMenuUI* MenuChromeBuilder::BuildBottomMenu(host::Transform* parent, tarn::ui::UIViewManager* views) {
+    host::GameObject* band = MakeBand("BottomMenu", parent, false, kBottomMenuHeight);
+    auto* group = band->AddComponent<tarn::ui::UITabGroup>();
+    auto* menu = band->AddComponent<BottomMenuUI>();
+    menu->SetViewManager(views);
+    // Laid out shown: the menu selects its tab but never slides the bar in when it opens.
+    band->GetComponent<tarn::ui::UIAnimationComponent>()->VisibilityState = tarn::ui::VisibilityState::Shown;
+    int count = 0;
+    QLXUtil::ForeachEnum<UISceneMenu::MenuTab>([&count](UISceneMenu::MenuTab) { ++count; });
+    int index = 0;
+    QLXUtil::ForeachEnum<UISceneMenu::MenuTab>([&](UISceneMenu::MenuTab value) {
+        const std::string name = UISceneMenu::TabName(value);
+        tarn::ui::UITabButton* tab = MakeTab(name, band->transform(), group, index++, count);
+        if (value == UISceneMenu::MenuTab::Room) tab->isDefault = true;
+        menu->AddLink(tab, name);
+        host::Ref<BottomMenuUI> owner(menu);
+        if (value == UISceneMenu::MenuTab::Shop) {
+            tab->onTabSelected.Subscribe([] {
+                if (UISceneMenu::IsInstanceValid()) UISceneMenu::Instance()->OnShopClick();
+            });
+            // The hint offer's sale badge, at the icon's upper right.
+            host::Image* badge = host::DefaultControls::CreateImage("NoticeSale", tab->transform());
+            L::Place(badge->gameObject(), {0.5f, 0.5f}, {24, 40}, {20, 20});
+            badge->SetColor(kWarning);
+            badge->SetRaycastTarget(false);
+            badge->gameObject()->SetActive(false);
+            menu->SetNoticeSale(badge->gameObject());
+        } else {
+            tab->onTabSelected.Subscribe([owner, name] {
+                if (BottomMenuUI* bottom = owner.Get()) bottom->OnTabOpenView(name);
+            });
+        }
+    });
+    return menu;
+}
+
+}  // namespace velmo
