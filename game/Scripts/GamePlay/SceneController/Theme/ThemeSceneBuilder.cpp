@@ -2,14 +2,18 @@
 
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/GamePlay/SceneController/Theme/UISceneTheme.h"
+#include "game/Scripts/GamePlay/SceneController/Theme/UIViewThemeReview.h"
 #include "host/assets/SceneManager.h"
 #include "host/core/GameObject.h"
 #include "host/render/Camera.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/GraphicRaycaster.h"
 #include "host/ui/DefaultControls.h"
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
+#include "ui-framework/UI/Scripts/UIView/UIViewController.h"
+#include "ui-framework/UI/Scripts/UIView/UIViewManager.h"
 
 namespace velmo {
 
@@ -27,7 +31,17 @@ ThemeSceneBuilder::Objects ThemeSceneBuilder::Build() {
 
     host::Canvas* canvas = host::DefaultControls::CreateCanvas("Theme Canvas");
     L::ScaleFor540x960(canvas);
-    host::Transform* root = canvas->transform();
+    host::GameObject* viewObject = host::DefaultControls::CreateUIObject("ThemeReview", canvas->transform());
+    L::Stretch(viewObject);
+    viewObject->AddComponent<host::Canvas>();
+    viewObject->AddComponent<host::GraphicRaycaster>();
+    auto* controller = viewObject->AddComponent<tarn::ui::UIViewController>();
+    controller->ViewName = "ThemeReview";
+    controller->ShowBehavior.Animation.Fade.Enabled = true;
+    controller->ShowBehavior.Animation.Fade.Duration = 0.2f;
+    controller->HideBehavior.Animation.Fade.Enabled = true;
+    controller->HideBehavior.Animation.Fade.Duration = 0.2f;
+    host::Transform* root = viewObject->transform();
 
     host::Image* panel = host::DefaultControls::CreateImage("Panel", root);
     L::Place(panel->gameObject(), {0.5f, 0.5f}, {0, 0}, {480, 300});
@@ -39,11 +53,13 @@ ThemeSceneBuilder::Objects ThemeSceneBuilder::Build() {
     o.back = L::Button("Back Arrow", "<", root, L::kSecondary, 40);
     L::Place(o.back->gameObject(), {0, 1}, {56, -56}, {80, 80});
 
+    auto* view = viewObject->AddComponent<UIViewThemeReview>();
     o.scene = host::GameObject::Create("Scene Theme")->AddComponent<UISceneTheme>();
     o.scene->SetTitle(title);
-    const host::Ref<UISceneTheme> scene(o.scene);
-    o.back->onClick().Subscribe(o.scene, [scene] {
-        if (scene) scene->OnBackArrowClick();
+    o.scene->SetView(view);
+    const host::Ref<UIViewThemeReview> self(view);
+    o.back->onClick().Subscribe([self] {
+        if (self) self->OnBackArrowClick();
     });
     return o;
 }

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "game/Scripts/Common/LingoLocalizationManager.h"
-#include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
+#include "game/Scripts/GamePlay/SceneController/Theme/UIViewThemeReview.h"
 #include "host/core/Debug.h"
 #include "host/ui/Text.h"
 #include "kit/SceneManager/VelmoSceneManager.h"
 
 namespace velmo {
+
+void UISceneTheme::SetView(UIViewThemeReview* view) { view_ = view; }
 
 void UISceneTheme::Start() {
     if (!VelmoSceneManager::IsInstanceValid()) return;
@@ -21,15 +23,8 @@ void UISceneTheme::Start() {
     if (host::Text* title = title_.Get())
         title->SetText(LingoLocalizationManager::GetString(std::to_string(param_.RoomThemeId),
                                                            LocalizationCategory::ConfigRoomThemeName));
+    if (UIViewThemeReview* view = view_.Get()) view->Show({}, false);
     scenes->Finish();
-}
-
-void UISceneTheme::OnBackArrowClick() {
-    if (leaving_ || !VelmoSceneManager::IsInstanceValid()) return;
-    leaving_ = true;
-    VelmoSceneManager::Instance()->ChangeScene("scene_menu",
-                                               LingoLocalizationManager::GetRandomString(LocalizationCategory::Tip),
-                                               UISceneMenu::Param(UISceneMenu::MenuTab::Room));
 }
 
 }  // namespace velmo

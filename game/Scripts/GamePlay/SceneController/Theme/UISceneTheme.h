@@ -1,7 +1,7 @@
 #pragma once
-// UISceneTheme: the theme scene's controller. For now the scene shows the theme's name with a back arrow
-// to the menu's Room tab; the theme's rooms on its map come later. The scene change ends as soon as the
-// scene opens.
+// UISceneTheme: the theme scene's controller. For now the scene shows the theme's name in its view, whose
+// back arrow returns to the menu's Room tab; the theme's rooms on its map come later. The scene change
+// ends as soon as the scene opens.
 //
 //   VelmoSceneManager::Instance()->ChangeScene("scene_theme", tip, UISceneTheme::Param{520010, mapJson});
 
@@ -16,6 +16,8 @@ class Text;
 
 namespace velmo {
 
+class UIViewThemeReview;
+
 class UISceneTheme : public host::Behaviour {
 public:
     struct Param {
@@ -25,9 +27,7 @@ public:
 
     // Scene data.
     void SetTitle(host::Text* title) { title_ = title; }
-
-    // Back to the menu, on its Room tab.
-    void OnBackArrowClick();
+    void SetView(UIViewThemeReview* view);
 
     int ThemeId() const { return param_.RoomThemeId; }
     const Param& OpenedWith() const { return param_; }
@@ -37,8 +37,8 @@ protected:
 
 private:
     host::Ref<host::Text> title_;
+    host::Ref<UIViewThemeReview> view_;
     Param param_;
-    bool leaving_ = false;
 };
 
 }  // namespace velmo
