@@ -9,10 +9,15 @@
 #include "game/Scripts/Notice/NoticeManager.h"
 #include "game/Scripts/Tutorial/Linker/TutBigStepWatcher.h"
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
+#include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
+#include "game/Scripts/UI/MainMenu/Setting/UISettingPopup.h"
+#include "game/Scripts/UI/MainMenu/Wonder/UIWonderDlg.h"
 #include "game/Scripts/UI/MainMenu/UIWonderRewardDlg.h"
 #include "game/Scripts/UI/Reward/UIRewardDlg.h"
+#include "game/Scripts/UI/Room/UIRoomResultDlg.h"
 #include "game/Scripts/Utils/CofferSetting.h"
 #include "game/Scripts/Utils/GameSceneData.h"
+#include "game/Scripts/Utils/NativeShareManager.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/ui/Canvas.h"
@@ -34,6 +39,8 @@ namespace velmo {
 namespace {
 
 using L = SceneLook;
+
+constexpr const char* kShopTemplate = "ShopPopup";
 
 // The overlay on a canvas of its own above every scene's UI: the paper background, the bar with its
 // percent under the middle, and the tip below it.
@@ -89,6 +96,9 @@ void StartupObjects::RegisterTemplates(host::Templates& templates) {
     templates.Register(UILoginDlg::kTemplate, [] { return UILoginDlg::BuildTemplate(); });
     templates.Register(UIWonderRewardDlg::kTemplate, [] { return UIWonderRewardDlg::BuildTemplate(); });
     UIRewardDlg::RegisterTemplates(templates);
+    templates.Register(kShopTemplate, UIShopDlg::BuildTemplate);
+    templates.Register(UISettingPopup::kTemplateName, UISettingPopup::BuildTemplate);
+    templates.Register(UIWonderDlg::kTemplateName, UIWonderDlg::BuildTemplate);
 }
 
 StartupObjects::Objects StartupObjects::Build() {
@@ -108,7 +118,14 @@ StartupObjects::Objects StartupObjects::Build() {
         popups->database.database.push_back(
             {tarn::ui::ToString(UIPopupName::WonderReward), UIWonderRewardDlg::kTemplate});
         popups->database.database.push_back({tarn::ui::ToString(UIPopupName::Reward), UIRewardDlg::kTemplateName});
+        popups->database.database.push_back({tarn::ui::ToString(UIPopupName::Shop), kShopTemplate});
+        popups->database.database.push_back({tarn::ui::ToString(UIPopupName::Setting), UISettingPopup::kTemplateName});
+        popups->database.database.push_back(
+            {tarn::ui::ToString(UIPopupName::WonderMessage), UIWonderDlg::kTemplateName});
+        UIRoomResultDlg::Register(host::Engine::Current().templates(), *popups);
     }
+    auto* share = o.process->AddComponent<NativeShareManager>();
+    share->screenshotPanel = NativeShareManager::BuildScreenshotPanel(canvas->transform());
     o.overlay = BuildOverlay(o.process->transform());
     o.sceneManager = o.process->AddComponent<VelmoSceneManager>();
     o.sceneManager->SetOverlayLoading(o.overlay);

@@ -30,7 +30,7 @@ public:
         PlayerDatabase* playerDatabase = nullptr;
     };
 
-    // The templates the UI manager's layers copy (toasts, the message box).
+    // The templates the UI manager's layers copy (toasts, the message box, the popups made here).
     static void RegisterTemplates(host::Templates& templates);
     // Builds the kept objects in one build step.
     static Objects Build();

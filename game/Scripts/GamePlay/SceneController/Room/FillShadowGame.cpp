@@ -32,6 +32,8 @@
 #include "host/input/GestureSet.h"
 #include "host/render/Camera.h"
 #include "host/render/SpriteRenderer.h"
+#include "host/tween/Tweens.h"
+#include "host/ui/Canvas.h"
 #include "host/storage/PlayerPrefs.h"
 #include "host/ui/EventSystem.h"
 #include "host/ui/RectTransform.h"
@@ -53,6 +55,27 @@ using MessageBoxAction = tarn::ui::UIMessageBox::MessageBoxAction;
 
 // The dragged deco stands this far above the finger, so the finger does not hide it.
 constexpr host::Vector3 kAboveFinger{0, 1, 0};
+
+// An automatic fill's flight: the pause after the room turned, the hop onto the silhouette, and the wait
+// for it to land.
+constexpr int kTurnWaitMs = 200;
+constexpr float kJumpPower = 0.2f;
+constexpr float kJumpSeconds = 0.5f;
+constexpr int kLandWaitMs = 500;
+
+// The room's world point under a UI element: its screen point through the camera that draws its canvas,
+// then back into the world through the main camera.
+host::Vector3 WorldUnder(const host::Transform& ui) {
+    host::Vector3 point = ui.position();
+    const host::Canvas* canvas = ui.gameObject()->GetComponentInParent<host::Canvas>();
+    if (canvas) canvas = canvas->rootCanvas();
+    const host::Camera* camera =
+        canvas && canvas->renderMode() != host::Canvas::RenderMode::ScreenSpaceOverlay ? canvas->worldCamera() : nullptr;
+    if (camera) point = camera->WorldToScreenPoint(point);
+    return FingerEventSystem::GetWorldPos({point.x, point.y});
+}
+
+bool SameDeco(const QLXDecoShadow& a, const QLXDecoShadow& b) { return a.Deco() && a.Deco() == b.Deco(); }
 }  // namespace
 
 void FillShadowGame::Start() {
@@ -72,6 +95,8 @@ void FillShadowGame::Init(const std::vector<QLXDecoShadow>& shadows, bool /*show
     if (FingerEventSystem* hub = scene_.fingerEventSystem.Get()) hub->doubleTap = true;
     lstDecoShadows_ = shadows;
     won_ = false;
+    winRecord_.reset();
+    ++playNumber_;
     if (shadows.empty()) host::Debug::LogError("FillShadowGame.Init: a play without silhouettes");
 
     const int played = host::PlayerPrefs::GetInt(kPlayCounterKey, 0);
@@ -171,6 +196,166 @@ host::Task<host::Ref<QLXDeco>> FillShadowGame::CreateDeco(int id, int color, int
     co_return host::Ref<QLXDeco>(deco);
 }
 
+// ---- automatic fills ----
+
+bool FillShadowGame::CanAutoFill(bool checkLock) const {
+    if (checkLock && IsLock) return false;
+    // A drag holds its deco and its tray entry; taking them over would lose the drop.
+    if (IsDragging()) {
+        host::Debug::LogWarning("Auto fill refused: a drag or another fill is running");
+        return false;
+    }
+    return true;
+}
+
+const QLXDecoShadow* FillShadowGame::LastShadowAccepting(const UIDecoScrollItem::Info& info) const {
+    for (auto it = lstDecoShadows_.rbegin(); it != lstDecoShadows_.rend(); ++it)
+        if (it->IsFitWithUIItem(info.Id, info.Color, info.WorldDirect)) return &*it;
+    return nullptr;
+}
+
+host::Task<bool> FillShadowGame::AutoFill(int index) {
+    if (!CanAutoFill(true)) co_return false;
+    if (index < 0 || index >= static_cast<int>(lstDecoShadows_.size())) co_return false;
+    UIDecoScroll* tray = scene_.RoomDecoScroll.Get();
+    UIDecoScrollItem* view = tray ? tray->GetUIItemByItemIndex(index) : nullptr;
+    if (!view || !view->ItemInfo()) {
+        host::Debug::LogError("UI Item not found " + std::to_string(index));
+        co_return false;
+    }
+    if (OxPanZoom* camera = scene_.oxPanZoom.Get()) camera->IsLockedPan = true;
+    const QLXDecoShadow* target = LastShadowAccepting(*view->ItemInfo());
+    if (!target) {
+        host::Debug::LogError("not found fit" + std::to_string(index));
+        co_return false;
+    }
+    co_return co_await AutoFillOnto(view, *view->ItemInfo(), *target, true, false);
+}
+
+host::Task<bool> FillShadowGame::AutoFillById(int id) {
+    if (!CanAutoFill(true)) co_return false;
+    UIDecoScroll* tray = scene_.RoomDecoScroll.Get();
+    if (tray) {
+        // The tray only has views for what is in view: bring the entry in first.
+        const auto& infos = tray->LstInfos;
+        const auto at = std::find_if(infos.begin(), infos.end(), [id](const auto& info) { return info && info->Id == id; });
+        if (at != infos.end()) tray->JumpToIndex(static_cast<int>(at - infos.begin()));
+    }
+    UIDecoScrollItem* view = tray ? tray->GetUIItemByItemID(id) : nullptr;
+    if (!view || !view->ItemInfo()) {
+        host::Debug::LogError("UI Item not found " + std::to_string(id));
+        co_return false;
+    }
+    if (OxPanZoom* camera = scene_.oxPanZoom.Get()) camera->IsLockedPan = true;
+    const QLXDecoShadow* target = LastShadowAccepting(*view->ItemInfo());
+    if (!target) {
+        host::Debug::LogError("not found fit" + std::to_string(id));
+        co_return false;
+    }
+    co_return co_await AutoFillOnto(view, *view->ItemInfo(), *target, true, false);
+}
+
+host::Task<bool> FillShadowGame::AutoFill() {
+    if (!CanAutoFill(false)) co_return false;
+    UIDecoScroll* tray = scene_.RoomDecoScroll.Get();
+    if (tray) tray->JumpToIndex(0);
+    UIDecoScrollItem* view = tray ? tray->GetUIItemByItemIndex(0) : nullptr;
+    if (!view || !view->ItemInfo()) {
+        host::Debug::LogError("find not item");
+        co_return false;
+    }
+    UIDecoScrollItem::Info placed = *view->ItemInfo();
+    const IFillShadowGameMode* mode = scene_.ModeController.Get();
+    const bool limitedTray = mode && mode->PlayMode() == FillShadowPlayMode::ShadowTurnLimitDeco;
+    if (limitedTray) {
+        // The tray of these turns need not hold the turn's items: place what the turn asks for.
+        const std::vector<QLXDecoShadow> turn = mode->LstShadowNeedFill();
+        if (!turn.empty()) placed = UIDecoScrollItem::Info(turn.front());
+    }
+    if (OxPanZoom* camera = scene_.oxPanZoom.Get()) camera->IsLockedPan = true;
+    const QLXDecoShadow* target = LastShadowAccepting(placed);
+    if (!target) {
+        host::Debug::LogError("not found fit");
+        co_return false;
+    }
+    co_return co_await AutoFillOnto(view, placed, *target, false, limitedTray);
+}
+
+host::Task<bool> FillShadowGame::AutoFillOnto(host::Ref<UIDecoScrollItem> view, UIDecoScrollItem::Info placed,
+                                              QLXDecoShadow target, bool turnRoom, bool removeMatching) {
+    const host::Ref<FillShadowGame> self(this);
+    const UIDecoScrollItem::InfoPtr entry = view->ItemInfo();
+    const host::Vector3 start = WorldUnder(*view->transform());
+    // No drag may start while the loose deco is made.
+    autoFilling_ = true;
+    const host::Ref<QLXDeco> loose = co_await CreateDeco(placed.Id, placed.Color, placed.WorldDirect, start.x, start.y);
+    if (!self) {
+        if (loose) host::Object::Destroy(loose->gameObject());
+        co_return false;
+    }
+    if (!loose) {
+        self->autoFilling_ = false;
+        co_return false;
+    }
+    self->SetCurrentDeco(loose.Get());
+    if (!self) co_return false;
+    self->IsLock = true;
+    self->curScrollItem_.Reset();
+    if (UIDecoScroll* tray = self->scene_.RoomDecoScroll.Get()) {
+        const auto& infos = tray->LstInfos;
+        auto at = infos.end();
+        if (removeMatching)
+            at = std::find_if(infos.begin(), infos.end(), [&target](const UIDecoScrollItem::InfoPtr& info) {
+                return info && target.IsFitWithUIItem(info->Id, info->Color, info->WorldDirect);
+            });
+        if (at == infos.end()) at = std::find(infos.begin(), infos.end(), entry);
+        if (at != infos.end()) tray->RemoveItemAt(static_cast<int>(at - infos.begin()));
+        tray->SetIsLockScroll(true);
+    }
+
+    QLXDeco* goal = target.Deco();
+    if (turnRoom && goal && loose->WorldDirect() != goal->WorldDirect()) {
+        if (AreaManager* area = self->scene_.areaManager.Get()) area->SetWorldDirect(area->WorldDirect() == 0 ? 1 : 0);
+        if (FillShadowGameScreenBound* bound = self->scene_.boundController.Get()) {
+            bound->Rotate();
+            const host::Vector2 centre = bound->WorldCenterPosition();
+            if (OxPanZoom* camera = self->scene_.oxPanZoom.Get()) camera->FlyTo({centre.x, centre.y, 0}, false, 0, 0);
+        }
+        co_await host::Delay(kTurnWaitMs);
+        if (!self) co_return false;
+        goal = target.Deco();
+    }
+    if (loose && goal) host::Tweens::Jump(loose->transform(), goal->transform()->position(), kJumpPower, 1, kJumpSeconds);
+    co_await host::Delay(kLandWaitMs);
+    if (!self) co_return false;
+
+    // The time ran out meanwhile (the deco was dropped then), or the room went: nothing was placed here.
+    const bool stillWanted = std::any_of(self->lstDecoShadows_.begin(), self->lstDecoShadows_.end(),
+                                         [&target](const QLXDecoShadow& s) { return SameDeco(s, target); });
+    if (!loose || self->curDeco_ != loose || !stillWanted) {
+        if (loose && self->curDeco_ == loose) {
+            if (UIDecoScroll* tray = self->scene_.RoomDecoScroll.Get()) tray->RestoreSelectedItem();
+        }
+        self->EndAutoFill(loose);
+        co_return false;
+    }
+    self->FillDecoShadow(&target);
+    if (!self) co_return false;
+    if (IFillShadowGameHint* hint = self->scene_.HintController.Get()) hint->HideHint(target);
+    if (!self) co_return false;
+    self->EndAutoFill(loose);
+    co_return true;
+}
+
+void FillShadowGame::EndAutoFill(host::Ref<QLXDeco> loose) {
+    if (loose) host::Object::Destroy(loose->gameObject());
+    if (curDeco_ == loose) SetCurrentDeco(nullptr);
+    IsLock = false;
+    autoFilling_ = false;
+    // The lock of the tray came with the flight; a later pan must scroll it again.
+    if (UIDecoScroll* tray = scene_.RoomDecoScroll.Get()) tray->SetIsLockScroll(false);
+}
+
 // ---- the drag ----
 
 void FillShadowGame::SetCurrentDeco(QLXDeco* deco) {
@@ -179,7 +364,7 @@ void FillShadowGame::SetCurrentDeco(QLXDeco* deco) {
 }
 
 void FillShadowGame::OnPan(host::GestureRecognizer& gesture) {
-    if (!IsPlaying() || IsLock) return;
+    if (!IsPlaying() || IsLock || autoFilling_) return;
     const host::Vector2 focus = gesture.FocusPosition();
     switch (gesture.State()) {
         case GestureRecognizerState::Began:
@@ -300,7 +485,12 @@ void FillShadowGame::PanEnd() {
 void FillShadowGame::SetupWinGame() {
     if (won_) return;
     won_ = true;
-    if (FillShadowGameTimer* timer = scene_.TimerController.Get()) timer->SetupWinGame();
+    FillShadowGameTimer* timer = scene_.TimerController.Get();
+    if (timer) timer->SetupWinGame();
+    // Recorded before anything is shown: leaving the room from here on keeps the completion.
+    const UISceneRoom* room = scene_.sceneManager.Get();
+    winRecord_ = RoomWinRecorder::Record(room ? room->RoomId() : 0, room ? room->WonderId() : 0, isFindout_,
+                                         timer ? timer->PlayTime() : 0, timer ? timer->TotalTime() : 0);
     if (FillShadowGameEffect* effects = scene_.EffectController.Get())
         effects->ShowEffectCompleteARoom(CompleteGameEffectType::Fireworks, [] {
             if (UIRoomViewManager* views = UIRoomViewManager::Instance())
@@ -412,6 +602,7 @@ void FillShadowGame::ShowResultLoseGame() {
     param->Mode = UIRoomResultDlg::ShowMode::ReadyToPlay;
     param->IsLoseGamne = true;
     param->RoomId = roomId;
+    param->LoadFirst = [roomId] { return CanLoadRoom(roomId); };
     const host::Ref<FillShadowGame> self(this);
     param->ActionConfirmPlay = [self, roomId] {
         if (const ConfigRoomRecord* row = ConfigManager::ConfigRoom().GetById(roomId)) {
@@ -448,6 +639,13 @@ host::Task<> FillShadowGame::Replay() {
     if (VelmoSceneManager* scenes = VelmoSceneManager::Instance())
         scenes->ChangeScene("scene_room", LingoLocalizationManager::GetRandomString(LocalizationCategory::Tip),
                             UISceneRoom::Param(roomId, atlas->GetText(name)));
+}
+
+host::Task<bool> FillShadowGame::CanLoadRoom(int roomId) {
+    if (roomId <= 0) co_return false;
+    const std::string name = std::to_string(roomId);
+    const host::Ref<VelmoAtlas> atlas = co_await VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(name);
+    co_return atlas && !atlas->GetText(name).empty();
 }
 
 // ---- readings ----

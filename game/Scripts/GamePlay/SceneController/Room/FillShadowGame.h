@@ -11,6 +11,7 @@
 // tray and the scene still exist.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/Scripts/GamePlay/Deco/QLXDeco.h"
@@ -25,6 +26,7 @@
 #include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
 #include "game/Scripts/UI/Room/UIDecoScroll.h"
 #include "game/Scripts/UI/Room/UIDecoScrollItem.h"
+#include "game/Scripts/UI/Room/RoomWinRecorder.h"
 #include "host/core/Behaviour.h"
 #include "host/core/Event.h"
 #include "host/core/Ref.h"
@@ -94,9 +96,29 @@ public:
     // A loose deco of the row for dragging, at (x, y, 0) on the DecoUI layer; none without a row or atlas.
     host::Task<host::Ref<QLXDeco>> CreateDeco(int id, int color, int worldDirect, float x, float y);
 
+    // ---- automatic fills (hints, the help booster, tutorial steps) ----
+    // A tray item flies from the tray onto the last silhouette that accepts it; each task answers whether
+    // it was placed. Every one is refused while a drag or another automatic fill runs.
+    // The item at a tray index (less than the silhouettes left); refused while IsLock is set.
+    host::Task<bool> AutoFill(int index);
+    // The first tray item of the id, scrolled into view first; refused while IsLock is set.
+    host::Task<bool> AutoFillById(int id);
+    // The help booster: the tray's first item (with limited-tray turns, the turn's first silhouette's
+    // item). It does not look at IsLock, which tutorial steps hold.
+    host::Task<bool> AutoFill();
+    // A finger drags a deco, one is being made for it, or an automatic fill runs.
+    bool IsDragging() const { return static_cast<bool>(curDeco_) || creating_ || autoFilling_; }
+
     // ---- the end of a play ----
-    // Once per play: the clock stops, the fireworks run, then the completion view.
+    // Once per play: the clock stops, the win is recorded in the player's data, the fireworks run, then
+    // the completion view.
     void SetupWinGame();
+    // What the win recorded and what held before it; none before the win.
+    const std::optional<RoomWinRecorder::Snapshot>& WinRecord() const { return winRecord_; }
+    // Counts the plays handed over by Init, so a screen can act once per play.
+    int PlayNumber() const { return playNumber_; }
+    // The room's atlas loads and holds its map text.
+    static host::Task<bool> CanLoadRoom(int roomId);
     void SetupTimesUp() override;
     void AskBuyContinueGame();
     void ContinueGameWithBonusTime();
@@ -129,6 +151,15 @@ private:
     void RevealChildren(QLXDeco* filled) const;
     void LogLevelEnd(int roomId) const;
     host::Routine LoseSequence();
+    // The refusals shared by the automatic fills, with their error lines; true when it may go on.
+    bool CanAutoFill(bool checkLock) const;
+    // The automatic fill of the view's entry (placed as `placed`) onto the target: the loose deco, the
+    // turn of the room when asked, the jump, then the fill.
+    host::Task<bool> AutoFillOnto(host::Ref<UIDecoScrollItem> view, UIDecoScrollItem::Info placed,
+                                  QLXDecoShadow target, bool turnRoom, bool removeMatching);
+    // The last silhouette, in list order, that accepts the entry; none when none does.
+    const QLXDecoShadow* LastShadowAccepting(const UIDecoScrollItem::Info& info) const;
+    void EndAutoFill(host::Ref<QLXDeco> loose);
 
     Scene scene_;
     std::vector<QLXDecoShadow> lstDecoShadows_;
@@ -144,6 +175,9 @@ private:
     bool creating_ = false;
     host::Vector2 lastFocus_{};
     bool won_ = false;
+    int playNumber_ = 0;
+    std::optional<RoomWinRecorder::Snapshot> winRecord_;
+    bool autoFilling_ = false;
 };
 
 }  // namespace velmo

@@ -109,6 +109,12 @@ public:
 class FakeWonderSetup : public FakeSetup<IWonderModeSetup> {
 public:
     host::Task<bool> Init(int wonderId) override { return Run("wonder " + std::to_string(wonderId)); }
+    int CurrentGroup() const override { return currentGroup; }
+    void Save() override {
+        if (log) log->push_back("wonder save");
+    }
+
+    int currentGroup = 1;
 };
 
 class FakeTutLinker : public FakeSetup<ITutLinkerSceneRoom> {

@@ -1,0 +1,124 @@
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameHint.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
+#include "game/Scripts/UI/Room/UIDecoScroll.h"
+#include "host/core/Debug.h"
+#include "host/render/SpriteRenderer.h"
+
+namespace velmo {
+
+namespace {
+
+// A silhouette is one deco of the room: copies of it are the same silhouette.
+bool SameShadow(const QLXDecoShadow& a, const QLXDecoShadow& b) { return a.Deco() && a.Deco() == b.Deco(); }
+
+}  // namespace
+
+// ---- choosing ----
+
+std::vector<QLXDecoShadow> FillShadowGameHint::GetListCanHintShadow(int count) {
+    std::vector<QLXDecoShadow> list;
+    const FillShadowGame* game = gameController_.Get();
+    const UIDecoScroll* tray = game ? game->scene().RoomDecoScroll.Get() : nullptr;
+    if (!tray || count <= 0) return list;
+    for (const UIDecoScrollItem::InfoPtr& info : tray->LstInfos) {
+        if (!info) continue;
+        if (const QLXDecoShadow* shadow = FindActiveNotHintShadow(*info)) list.push_back(*shadow);
+        if (static_cast<int>(list.size()) >= count) break;
+    }
+    return list;
+}
+
+const QLXDecoShadow* FillShadowGameHint::FindActiveNotHintShadow(const UIDecoScrollItem::Info& info) const {
+    const FillShadowGame* game = gameController_.Get();
+    if (!game) return nullptr;
+    for (const QLXDecoShadow& shadow : game->ListDecoShadows()) {
+        const QLXDeco* deco = shadow.Deco();
+        const host::SpriteRenderer* spr = deco ? deco->Spr() : nullptr;
+        if (!spr || !spr->enabled() || IsHinted(shadow)) continue;
+        if (shadow.IsFitWithUIItem(info.Id, info.Color, info.WorldDirect)) return &shadow;
+    }
+    return nullptr;
+}
+
+// ---- highlighting ----
+
+bool FillShadowGameHint::IsHinted(const QLXDecoShadow& shadow) const {
+    return std::any_of(lstCurHintDecos_.begin(), lstCurHintDecos_.end(),
+                       [&](const QLXDecoShadow& s) { return SameShadow(s, shadow); });
+}
+
+bool FillShadowGameHint::ShowHint(const QLXDecoShadow* shadow) {
+    if (!shadow || IsHinted(*shadow)) return false;
+    const QLXDecoShadow hinted = *shadow;  // the caller's entry may go with the handlers below
+    lstCurHintDecos_.push_back(hinted);
+    if (QLXDeco* deco = hinted.Deco()) {
+        deco->HideShadow();
+        deco->SetEnableHintEffect(true);
+    }
+    ++shadowHintCount_;
+    OnShowHintEvent.Invoke(hinted);
+    return true;
+}
+
+bool FillShadowGameHint::ShowHint(int index) {
+    const FillShadowGame* game = gameController_.Get();
+    return game && ShowHint(game->GetShadow(index));
+}
+
+bool FillShadowGameHint::ShowHint(const std::vector<QLXDecoShadow>& list) {
+    if (list.empty()) return false;
+    const std::vector<QLXDecoShadow> shadows = list;
+    for (const QLXDecoShadow& shadow : shadows) ShowHint(&shadow);
+    ++useHintCount_;
+    return true;
+}
+
+void FillShadowGameHint::HideHint(const QLXDecoShadow& shadow) {
+    const auto at = std::find_if(lstCurHintDecos_.begin(), lstCurHintDecos_.end(),
+                                 [&](const QLXDecoShadow& s) { return SameShadow(s, shadow); });
+    if (at == lstCurHintDecos_.end()) return;
+    const QLXDecoShadow hinted = *at;
+    lstCurHintDecos_.erase(at);
+    if (QLXDeco* deco = hinted.Deco()) deco->SetEnableHintEffect(false);
+    OnHideHintEvent.Invoke(hinted);
+}
+
+bool FillShadowGameHint::IsUsingHint(int id, int color, int worldDirect) const {
+    return std::any_of(lstCurHintDecos_.begin(), lstCurHintDecos_.end(), [&](const QLXDecoShadow& s) {
+        return s.IsFitWithUIItem(id, color, worldDirect);
+    });
+}
+
+// ---- filling ----
+
+host::Task<bool> FillShadowGameHint::FillHint(const QLXDecoShadow* shadow) {
+    if (!shadow || IsHinted(*shadow)) co_return false;
+    FillShadowGame* game = gameController_.Get();
+    if (!game) co_return false;
+    const int id = shadow->Id;
+    host::Debug::Log("Auto fill " + std::to_string(id));
+    co_return co_await game->AutoFillById(id);
+}
+
+host::Task<bool> FillShadowGameHint::FillHint(int index) {
+    const FillShadowGame* game = gameController_.Get();
+    if (!game) co_return false;
+    co_return co_await FillHint(game->GetShadow(index));
+}
+
+host::Task<bool> FillShadowGameHint::FillHint(std::vector<QLXDecoShadow> list) {
+    const host::Ref<FillShadowGameHint> self(this);
+    bool filled = false;
+    for (const QLXDecoShadow& shadow : list) {
+        if (!self) co_return filled;
+        if (co_await self->FillHint(&shadow)) filled = true;
+    }
+    if (filled && self) ++self->useHintCount_;
+    co_return filled;
+}
+
+}  // namespace velmo

@@ -1,0 +1,68 @@
+#include "game/Scripts/UI/Room/RoomWinRecorder.h"
+
+#include "game/Scripts/Configs/ConfigManager.h"
+#include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+
+namespace velmo {
+
+RoomWinRecorder::RoomKind RoomWinRecorder::KindOf(int roomId, int wonderId, bool findoutMode) {
+    if (roomId <= 0) return wonderId > 0 ? RoomKind::Wonder : RoomKind::None;
+    if (findoutMode && ConfigManager::ConfigFindout().GetById(roomId)) return RoomKind::Findout;
+    if (ConfigManager::ConfigRoom().GetById(roomId)) return RoomKind::Main;
+    return RoomKind::Challenge;
+}
+
+RoomWinRecorder::Snapshot RoomWinRecorder::Peek(int roomId, int wonderId, bool findoutMode, int playTime,
+                                                int totalTime) {
+    Snapshot s;
+    s.Kind = KindOf(roomId, wonderId, findoutMode);
+    s.RoomId = roomId;
+    s.WonderId = wonderId;
+    s.PlayTime = playTime;
+    s.TotalTime = totalTime;
+    PlayerDatabase* hub = PlayerDatabase::IsInstanceValid() ? PlayerDatabase::Instance() : nullptr;
+    if (!hub) return s;
+    if (s.Kind == RoomKind::Main) {
+        const PlayerRoom& rooms = hub->Room();
+        s.WasCompleted = rooms.IsCompletedRoom(roomId);
+        s.BestTimeBefore = rooms.GetCompletedTime(roomId);
+        s.BonusTakenBefore = !rooms.IsNeverGetCompletedBonus(roomId);
+        s.IsBetterTime = rooms.IsBetterTime(roomId, playTime);
+    } else if (s.Kind == RoomKind::Challenge) {
+        // Only rooms of today's list have a record; any other reads as never played.
+        if (const auto* day = hub->Challenge().GetRoomData(roomId)) {
+            s.WasCompleted = day->IsCompleted;
+            s.BestTimeBefore = day->TimeCompleted;
+            s.BonusTakenBefore = day->IsGetBonusCompleted;
+        }
+    }
+    return s;
+}
+
+RoomWinRecorder::Snapshot RoomWinRecorder::Record(int roomId, int wonderId, bool findoutMode, int playTime,
+                                                  int totalTime) {
+    const Snapshot s = Peek(roomId, wonderId, findoutMode, playTime, totalTime);
+    PlayerDatabase* hub = PlayerDatabase::IsInstanceValid() ? PlayerDatabase::Instance() : nullptr;
+    if (!hub) return s;
+    switch (s.Kind) {
+        case RoomKind::Main:
+            if (!s.WasCompleted)
+                hub->Room().CompleteRoom(roomId, playTime, false, true);
+            else if (s.IsBetterTime)
+                hub->Room().UpdateCompletedRoomTime(roomId, playTime);
+            break;
+        case RoomKind::Challenge:
+            hub->Challenge().HandleCompletedTime(roomId, playTime);
+            if (!s.WasCompleted) hub->Challenge().HandleCompletedRoom(roomId);
+            break;
+        case RoomKind::Wonder:
+            hub->Wonder().CompleteWonder(wonderId, totalTime);
+            break;
+        case RoomKind::Findout:
+        case RoomKind::None:
+            break;
+    }
+    return s;
+}
+
+}  // namespace velmo

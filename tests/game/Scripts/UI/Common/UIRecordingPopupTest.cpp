@@ -1,0 +1,98 @@
+// The popups whose real screens come later, opened by name through the start-up objects as the game
+// opens them: each shows its title and a close button and keeps what it was opened with.
+#include "game/Scripts/UI/Common/UIRecordingPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/Scripts/GamePlay/SceneController/Login/StartupObjects.h"
+#include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
+#include "game/Scripts/UI/MainMenu/Setting/UISettingPopup.h"
+#include "game/Scripts/UI/MainMenu/Wonder/UIWonderDlg.h"
+#include "host/core/GameObject.h"
+#include "host/render/Screen.h"
+#include "tests/support/EngineTest.h"
+#include "ui-framework/UI/Scripts/Base/UIManager.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIPopupName.h"
+
+namespace velmo {
+namespace {
+
+using tarn::ui::UIPopupName;
+using tarn::ui::VisibilityState;
+
+class RecordingPopups : public host::testing::EngineTest {
+protected:
+    RecordingPopups() {
+        host::Screen::SetResolution(540, 960);
+        StartupObjects::RegisterTemplates(engine->templates());
+        StartupObjects::Build();
+    }
+
+    template <class Popup>
+    Popup* Open(UIPopupName name, tarn::ui::UIParameter param = {}) {
+        tarn::ui::UIManager::ShowPopup(tarn::ui::ToString(name), std::move(param));
+        Frames(30);  // the pop-in runs on real time
+        return dynamic_cast<Popup*>(tarn::ui::UIManager::Instance()->GetPopup(tarn::ui::ToString(name)));
+    }
+};
+
+TEST_F(RecordingPopups, SettingShowsItsTitleAndClosesOnItsButton) {
+    UISettingPopup* popup = Open<UISettingPopup>(UIPopupName::Setting);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->VisibilityState(), VisibilityState::Shown);
+    EXPECT_EQ(popup->ShowCount(), 1);
+    EXPECT_EQ(popup->Parameter(), nullptr);
+    ASSERT_NE(popup->Title(), nullptr);
+    EXPECT_EQ(popup->Title()->text(), "Settings");
+    ASSERT_NE(popup->CloseButton(), nullptr);
+    popup->CloseButton()->onClick().Invoke();
+    Frames(30);
+    EXPECT_EQ(popup->VisibilityState(), VisibilityState::Hidden);
+    EXPECT_EQ(Open<UISettingPopup>(UIPopupName::Setting), popup);  // reused
+    EXPECT_EQ(popup->ShowCount(), 2);
+}
+
+TEST_F(RecordingPopups, WonderMessageKeepsItsParameterAndCallsItsActionsAfterClosing) {
+    std::vector<std::string> calls;
+    UIWonderDlg* popup = nullptr;
+    auto param = std::make_shared<UIWonderDlg::Param>();
+    param->Mode = UIWonderDlg::Mode::Pause;
+    param->Turn = 2;
+    param->Continue = [&] { calls.push_back(popup->VisibilityState() == VisibilityState::Shown ? "continue, shown" : "continue"); };
+    param->BackToHome = [&] { calls.push_back("home"); };
+    popup = Open<UIWonderDlg>(UIPopupName::WonderMessage, param);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->ParameterAs<UIWonderDlg::Param>(), param);
+    EXPECT_EQ(popup->Title()->text(), "Paused");
+
+    // The close button continues, so a paused wonder does not stay paused behind it.
+    popup->CloseButton()->onClick().Invoke();
+    EXPECT_EQ(calls, std::vector<std::string>{"continue"});
+    Frames(30);
+    EXPECT_EQ(popup->VisibilityState(), VisibilityState::Hidden);
+
+    Open<UIWonderDlg>(UIPopupName::WonderMessage, param);
+    popup->OnBackToHomeClick();
+    EXPECT_EQ(calls, (std::vector<std::string>{"continue", "home"}));
+
+    // Without actions the buttons only close.
+    Open<UIWonderDlg>(UIPopupName::WonderMessage, std::make_shared<UIWonderDlg::Param>());
+    popup->OnContinueClick();
+    Frames(30);
+    EXPECT_EQ(popup->VisibilityState(), VisibilityState::Hidden);
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(RecordingPopups, TheShopOpensByNameWithItsRequest) {
+    auto request = std::make_shared<UIShopDlg::ItemTypeToBuy>(ItemType::HintPoint, 0, false, false, ItemType::None);
+    UIShopDlg* shop = Open<UIShopDlg>(UIPopupName::Shop, request);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->ItemToBuy().Type, ItemType::HintPoint);
+}
+
+}  // namespace
+}  // namespace velmo
