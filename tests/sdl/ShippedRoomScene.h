@@ -21,6 +21,8 @@
 #include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomSceneBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
+#include "game/Scripts/UI/Room/UIRoomViewManager.h"
+#include "game/Scripts/UI/Room/UIViewRoomPlay.h"
 #include "host/assets/AssetBundles.h"
 #include "host/assets/Resources.h"
 #include "host/backend/sdl/SdlBackend.h"
@@ -34,7 +36,7 @@
 
 namespace velmo::testing {
 
-// Builds the map and fits the camera, then finishes the load.
+// Builds the map, fits the camera and opens the in-room view with an empty tray, then finishes the load.
 class MapSetup : public IRoomModeSetup {
 public:
     host::Ref<RoomManager> rooms;
@@ -49,6 +51,9 @@ private:
         if (!self || !shadows) co_return false;
         self->silhouettes = std::move(shadows);
         self->bound->Init();
+        auto param = std::make_shared<UIViewRoomPlay::Param>();
+        param->NeedSetupScroll = false;
+        UIRoomViewManager::Instance()->ShowView(UIRoomViewManager::RoomViewType::RoomPlay, param);
         VelmoSceneManager::Instance()->Finish();
         co_return true;
     }
@@ -95,6 +100,9 @@ public:
             objects.scene->SetRoomController(setup.Get());
         }
         for (int i = 0; i < 120 && !setup->silhouettes; ++i) Step(1);
+        // The in-room view takes touches once it has faded in.
+        for (int i = 0; i < 60 && objects.roomPlay->VisibilityState() != tarn::ui::VisibilityState::Shown; ++i)
+            Step(1);
         return setup->silhouettes.has_value();
     }
 

@@ -73,6 +73,8 @@ public:
 
     // ---- events ----
     host::Event<const QLXDecoShadow&> OnFillSuccess;
+    // A wanted item was found (find-out rooms).
+    host::Event<> OnFindSuccess;
     host::Event<QLXDeco*> OnChangeCurrentDeco;
 
     // ---- a play ----

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/Scripts/Common/LayerIdDefine.h"
+#include "game/Scripts/Effect/BackgroundController.h"
 #include "game/Scripts/Effect/SpriteColorlessEffect.h"
 #include "game/Scripts/Effect/SpriteGlowEffect.h"
 #include "game/Scripts/Effect/UIGlyphBlinkEffect.h"
@@ -11,6 +12,8 @@
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameScreenBound.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameTimer.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Mode/FillShadowGameMode.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Mode/RoomModeController.h"
 #include "game/Scripts/GamePlay/SceneController/Room/PreloadDecoAtlas.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
 #include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
@@ -19,6 +22,7 @@
 #include "game/Scripts/UI/Room/UIDoJumpManager.h"
 #include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
 #include "game/Scripts/UI/Room/UIRoomViewManager.h"
+#include "game/Scripts/UI/Room/UIViewRoomPlay.h"
 #include "host/assets/SceneManager.h"
 #include "host/core/GameObject.h"
 #include "host/core/Templates.h"
@@ -154,6 +158,30 @@ FillShadowGameTimer* BuildClock(host::Transform* parent) {
     return timer;
 }
 
+// The room's picture and its light, full screen on a canvas of the background camera.
+BackgroundController* BuildBackground(host::Camera* camera) {
+    host::Canvas* canvas = host::DefaultControls::CreateCanvas("Background Canvas");
+    canvas->SetRenderMode(host::Canvas::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    if (auto* scaler = canvas->gameObject()->GetComponent<host::CanvasScaler>()) {
+        scaler->SetUiScaleMode(host::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler->SetReferenceResolution({540, 960});
+        scaler->SetMatchWidthOrHeight(0.5f);
+    }
+    host::Image* picture = host::DefaultControls::CreateImage("Background", canvas->transform());
+    Stretch(picture->gameObject());
+    picture->SetColor(kPaper);  // paper until the picture arrives
+    picture->SetRaycastTarget(false);
+    host::Image* light = host::DefaultControls::CreateImage("Light", canvas->transform());
+    Stretch(light->gameObject());
+    light->SetRaycastTarget(false);
+    light->gameObject()->SetActive(false);
+    auto* background = canvas->gameObject()->AddComponent<BackgroundController>();
+    background->SetImages(picture, light);
+    background->SetSpriteBundle(RoomSceneBuilder::kBackgroundBundle);
+    return background;
+}
+
 }  // namespace
 
 void RoomSceneBuilder::Register(host::Engine& engine) {
@@ -188,10 +216,16 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     Objects o;
 
     // ---- cameras and gestures ----
+    o.backgroundCamera = host::GameObject::Create("Background Camera")->AddComponent<host::Camera>();
+    o.backgroundCamera->SetDepth(-1);
+    o.backgroundCamera->SetBackgroundColor(kPaper);
+    o.backgroundCamera->SetCullingMask(0);
+    o.background = BuildBackground(o.backgroundCamera);
     host::GameObject* cameraObject = host::GameObject::Create("Main Camera");
     o.mainCamera = cameraObject->AddComponent<host::Camera>();
     o.mainCamera->SetMain(true);
     o.mainCamera->SetBackgroundColor(kPaper);
+    o.mainCamera->SetClearsBackground(false);  // the room stands on its picture
     o.mainCamera->SetCullingMask(~(1u << LayerIdDefine::DecoUI));
     host::GameObject* decoUIObject = host::GameObject::Create("Deco UI Camera", cameraObject->transform());
     o.decoUICamera = decoUIObject->AddComponent<host::Camera>();
@@ -230,12 +264,12 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     host::Transform* canvasTransform = o.canvas->transform();
     o.views = host::DefaultControls::CreateUIObject("Views", canvasTransform);
     Stretch(o.views);
+    o.roomPlay = UIViewRoomPlay::Create(o.views->transform());
+    o.tray = o.roomPlay->Tray();
     auto* viewManager = o.views->AddComponent<tarn::ui::UIViewManager>();
     o.roomViews = o.canvas->gameObject()->AddComponent<UIRoomViewManager>();
     o.roomViews->SetViewManager(viewManager);
     o.timer = BuildClock(canvasTransform);
-    // The tray stands on the canvas until the in-room view holds it.
-    o.tray = UIDecoScroll::Create(canvasTransform, kTrayHeight);
     o.pauseOverlay = BuildPauseOverlay(canvasTransform);  // drawn over the views and the clock
     o.jumps = UIDoJumpManager::Create(canvasTransform);
     o.inputBlocker = UIInputBlockingPanel::Create(canvasTransform);  // last: it takes every touch while shown
@@ -264,8 +298,27 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     companions.oxPanZoom = o.panZoom;
     companions.mainCamera = o.mainCamera;
     companions.boundController = o.screenBound;
+    companions.rectTransformTop = o.roomPlay->TopBar();
+    companions.rectTransformBottom = o.roomPlay->BottomBar();
+    o.gameMode = puzzle->AddComponent<FillShadowGameMode>();
+    o.gameMode->SetFillShadowGame(o.game);
+    companions.ModeController = o.gameMode;
     o.game->SetScene(std::move(companions));
     o.timer->SetFillShadowGame(o.game);
+
+    // ---- the room set-up ----
+    host::GameObject* setups = host::GameObject::Create("Room Mode Controller");
+    o.roomController = setups->AddComponent<RoomModeController>();
+    RoomModeController::Scene setupScene;
+    setupScene.fillShadowGame = o.game;
+    setupScene.gameMode = o.gameMode;
+    setupScene.boundController = o.screenBound;
+    setupScene.roomManager = o.roomManager;
+    setupScene.timerController = o.timer;
+    setupScene.background = o.background;
+    setupScene.sceneRoom = o.scene;
+    o.roomController->SetScene(std::move(setupScene));
+    o.scene->SetRoomController(o.roomController);
     const host::Ref<UISceneRoom> scene(o.scene);
     o.pauseOverlay->GetComponent<host::Button>()->onClick().Subscribe(o.scene, [scene] {
         if (scene) scene->OnClickResumeGame();

@@ -5,9 +5,13 @@
 //
 //   RoomSceneBuilder::Register(engine);   // at start-up; "scene_room" then loads through ChangeScene
 //
-// Cameras: the main camera (pan and zoom, every layer but DecoUI) draws the room and then the room's UI;
-// a following camera of higher depth draws only the DecoUI layer, so a decoration dragged out of the tray
-// stays above the in-room UI.
+// Cameras: a fixed camera of lowest depth clears to paper and draws the room's picture; the main camera
+// (pan and zoom, every layer but DecoUI) draws the room over it and then the room's UI; a following camera
+// of higher depth draws only the DecoUI layer, so a decoration dragged out of the tray stays above the
+// in-room UI.
+//
+// The room set-up (RoomModeController) is wired in as the scene's room set-up, so a scene opened with
+// UISceneRoom::Param(roomId, mapJson) plays that room.
 
 #include "host/core/Engine.h"
 
@@ -20,6 +24,10 @@ class GameObject;
 namespace velmo {
 
 class AreaManager;
+class BackgroundController;
+class FillShadowGameMode;
+class RoomModeController;
+class UIViewRoomPlay;
 class FillShadowGameScreenBound;
 class FillShadowGameTimer;
 class FingerEventSystem;
@@ -40,14 +48,16 @@ public:
     static constexpr const char* kSceneName = "scene_room";
     static constexpr const char* kRoomTemplate = "RoomSceneRoom";
     static constexpr const char* kDecoTemplate = "RoomSceneDeco";
-    // The tray's height in the canvas's 540 x 960 units.
-    static constexpr float kTrayHeight = 150.0f;
+    // The room picture's atlas ("bg_<n>", "light_<n>").
+    static constexpr const char* kBackgroundBundle = "room_backgrounds";
 
     // What Build made, valid while the scene's build runs: later parts of the scene wire their objects
     // to these.
     struct Objects {
         host::Camera* mainCamera = nullptr;
         host::Camera* decoUICamera = nullptr;
+        host::Camera* backgroundCamera = nullptr;  // the room picture, under everything
+        BackgroundController* background = nullptr;
         OxPanZoom* panZoom = nullptr;
         ScreenBounding* screenBounding = nullptr;
         FingerEventSystem* fingers = nullptr;
@@ -61,9 +71,12 @@ public:
         host::GameObject* pauseOverlay = nullptr;
         UIDoJumpManager* jumps = nullptr;          // the reward fly-in, over the views
         UIInputBlockingPanel* inputBlocker = nullptr;  // over everything
-        UIDecoScroll* tray = nullptr;                  // the item tray along the bottom
+        UIViewRoomPlay* roomPlay = nullptr;            // the in-room view ("RoomPlay") with the two bars
+        UIDecoScroll* tray = nullptr;                  // the item tray, in the view's bottom bar
         FillShadowGameEffect* effects = nullptr;
         FillShadowGame* game = nullptr;                // the puzzle; the clock hands its time-up to it
+        FillShadowGameMode* gameMode = nullptr;        // the puzzle's mode object
+        RoomModeController* roomController = nullptr;  // the set-up of main and challenge rooms
         UISceneRoom* scene = nullptr;
         TutLinkerSceneRoom* tutLinker = nullptr;       // plays the tutorial rooms
     };

@@ -12,6 +12,8 @@
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameScreenBound.h"
 #include "game/Scripts/UI/Room/UIDecoScroll.h"
 #include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
+#include "game/Scripts/UI/Room/UIRoomViewManager.h"
+#include "game/Scripts/UI/Room/UIViewRoomPlay.h"
 #include "kit/Fingers/OxPanZoom.h"
 #include "game/Scripts/GamePlay/SceneController/Room/IFindoutModeSetup.h"
 #include "game/Scripts/GamePlay/SceneController/Room/IRoomModeSetup.h"
@@ -76,7 +78,8 @@ protected:
     }
 };
 
-// With a loader, it builds the map and fits the camera first, as the room's own set-up does.
+// With a loader, it builds the map, fits the camera and opens the in-room view first, as the room's own
+// set-up does; the tray is left to the test.
 class FakeRoomSetup : public FakeSetup<IRoomModeSetup> {
 public:
     host::Ref<RoomManager> rooms;
@@ -95,6 +98,9 @@ private:
         if (!self || !shadows) co_return false;
         if (self->loaded) *self->loaded = shadows;
         if (self->bound) self->bound->Init();
+        auto param = std::make_shared<UIViewRoomPlay::Param>();
+        param->NeedSetupScroll = false;
+        if (auto* views = UIRoomViewManager::Instance()) views->ShowView(UIRoomViewManager::RoomViewType::RoomPlay, param);
         co_return co_await self->Run("room " + std::to_string(roomId));
     }
 };
@@ -152,13 +158,15 @@ public:
     SetupEnd end = SetupEnd::Early;
     int totalTime = 0;
     bool wonderClock = false;
-    bool withSetups = true;
+    bool withSetups = true;   // the fakes; without them the scene has no set-up at all...
+    bool realRoomSetup = false;  // ...or, with this, the scene's own room set-up
     bool loadMap = false;  // the room set-up builds its map
     std::optional<RoomManager::Silhouettes> loaded;
 
     // Changes to the room scene with the parameter and runs frames until its objects have started.
     void OpenRoom(std::any param);
-    // Frames until the scene manager's change is over (the overlay hidden), at most `limit`.
+    // Frames until the scene manager's change is over (the overlay hidden) and, when the set-up opened
+    // the in-room view, until it has faded in and takes touches; at most `limit` each.
     void RunChange(int limit = 120);
     void OpenGate() { gate.SetResult(); }
     // The texts of the alerts on screen.
@@ -196,6 +204,7 @@ public:
     host::Ref<host::Camera> decoUICamera;
     host::Ref<FillShadowGame> game;
     host::Ref<UIDecoScroll> tray;
+    host::Ref<UIViewRoomPlay> roomPlay;
     host::Ref<OxPanZoom> panZoom;
     host::Ref<UIInputBlockingPanel> inputBlocker;
     host::Ref<FakeRoomSetup> roomSetup;
@@ -241,10 +250,12 @@ RoomSceneFixtureOn<Base>::RoomSceneFixtureOn() {
         decoUICamera = o.decoUICamera;
         game = o.game;
         tray = o.tray;
+        roomPlay = o.roomPlay;
         panZoom = o.panZoom;
         inputBlocker = o.inputBlocker;
         if (!withSetups) {
             o.scene->SetTutorialLinker(nullptr);  // the scene as if built without its linker
+            if (!realRoomSetup) o.scene->SetRoomController(nullptr);
             return;
         }
         host::GameObject* setups = host::GameObject::Create("Set-ups");
@@ -286,6 +297,9 @@ void RoomSceneFixtureOn<Base>::OpenRoom(std::any param) {
 template <class Base>
 void RoomSceneFixtureOn<Base>::RunChange(int limit) {
     for (int i = 0; i < limit && overlay->IsShowing(); ++i) this->Frame();
+    if (!loadMap) return;
+    for (int i = 0; i < limit && roomPlay && roomPlay->VisibilityState() != tarn::ui::VisibilityState::Shown; ++i)
+        this->Frame();
 }
 
 template <class Base>
