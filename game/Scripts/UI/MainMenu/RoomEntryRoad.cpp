@@ -29,6 +29,11 @@ host::Task<std::optional<std::string>> RoomEntryRoad::LoadRoom(int roomId) {
     co_return json;
 }
 
+host::Task<bool> RoomEntryRoad::CanLoadRoom(int roomId) {
+    const std::optional<std::string> map = co_await LoadRoom(roomId);
+    co_return map.has_value();
+}
+
 void RoomEntryRoad::Go(int roomId, std::string json) {
     if (!CanChangeScene()) return;
     VelmoSceneManager::Instance()->ChangeScene("scene_room",

@@ -17,6 +17,8 @@ class RoomEntryRoad {
 public:
     // The room's map text; none (with one error line) when the atlas does not load or holds no map.
     static host::Task<std::optional<std::string>> LoadRoom(int roomId);
+    // Whether LoadRoom finds the room's map.
+    static host::Task<bool> CanLoadRoom(int roomId);
     // The room scene with a random tip.
     static void Go(int roomId, std::string json);
     // Loads the theme's atlas and changes to "scene_theme" with its map; false (with one error line naming

@@ -189,6 +189,7 @@ void UIRoomTab::OpenReplay(int roomId) {
     param->RoomId = roomId;
     param->CompletedTime = PlayerDatabase::Instance()->Room().GetCompletedTime(roomId);
     host::Ref<UIRoomTab> self(this);
+    param->LoadFirst = [roomId] { return RoomEntryRoad::CanLoadRoom(roomId); };
     param->ActionConfirmPlay = [self, roomId] {
         if (self) ReplayRoom(self, roomId);
     };

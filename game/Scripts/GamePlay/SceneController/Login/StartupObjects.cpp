@@ -13,6 +13,7 @@
 #include "game/Scripts/UI/MainMenu/Setting/UISettingPopup.h"
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderDlg.h"
 #include "game/Scripts/UI/MainMenu/UIWonderRewardDlg.h"
+#include "game/Scripts/UI/RateUs/UIRateUsPopup.h"
 #include "game/Scripts/UI/Reward/UIRewardDlg.h"
 #include "game/Scripts/UI/Room/UIRoomResultDlg.h"
 #include "game/Scripts/Utils/CofferSetting.h"
@@ -99,6 +100,7 @@ void StartupObjects::RegisterTemplates(host::Templates& templates) {
     templates.Register(kShopTemplate, UIShopDlg::BuildTemplate);
     templates.Register(UISettingPopup::kTemplateName, UISettingPopup::BuildTemplate);
     templates.Register(UIWonderDlg::kTemplateName, UIWonderDlg::BuildTemplate);
+    templates.Register(UIRateUsPopup::kTemplateName, UIRateUsPopup::BuildTemplate);
 }
 
 StartupObjects::Objects StartupObjects::Build() {
@@ -122,6 +124,7 @@ StartupObjects::Objects StartupObjects::Build() {
         popups->database.database.push_back({tarn::ui::ToString(UIPopupName::Setting), UISettingPopup::kTemplateName});
         popups->database.database.push_back(
             {tarn::ui::ToString(UIPopupName::WonderMessage), UIWonderDlg::kTemplateName});
+        popups->database.database.push_back({tarn::ui::ToString(UIPopupName::RateUs), UIRateUsPopup::kTemplateName});
         UIRoomResultDlg::Register(host::Engine::Current().templates(), *popups);
     }
     auto* share = o.process->AddComponent<NativeShareManager>();
