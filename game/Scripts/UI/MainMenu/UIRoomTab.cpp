@@ -234,8 +234,10 @@ host::Task<> UIRoomTab::PlayRoom(host::Ref<UIRoomTab> self, host::Ref<UIMainMenu
     }
     const ConfigRoomRecord* record = ConfigManager::ConfigRoom().GetById(roomId);
     QLX::AnalyticsManager::LogLevelStart(record ? record->ThemeId : 0, roomId);
-    if (!PlayerDatabase::IsInstanceValid() ||
-        !PlayerDatabase::Instance()->Energy().SubtractEnergy(cost, "PlayRoom", true)) {
+    // A free room has nothing to take (the hub refuses to take 0).
+    const bool paid = cost <= 0 || (PlayerDatabase::IsInstanceValid() &&
+                                    PlayerDatabase::Instance()->Energy().SubtractEnergy(cost, "PlayRoom", true));
+    if (!paid) {
         host::Debug::LogError(host::Format("The energy for room {0} was not taken: staying in the menu", roomId));
         self->startingRoom_ = false;
         co_return;
