@@ -1,5 +1,6 @@
 #include "game/Scripts/UI/MainMenu/UIMainMenuTopBar.h"
 
+#include "host/core/GameObject.h"
 #include "ui-framework/UI/Scripts/UIAnimation/UIAnimationComponent.h"
 
 namespace velmo {
