@@ -16,6 +16,8 @@ void UIThemePreviewImage::Setup(const UIRoomTab::RoomTypeData& data) {
     ++serial_;
     host::Image* image = image_.Get();
     if (!image) return;
+    // The composed picture sets the look of every room; the single picture starts from the plain look.
+    image->SetMaterial(defaultMaterial);
     const VelmoAtlas* atlas = data.atlas.Get();
     const int themeId = data.RoomThemeRecord ? data.RoomThemeRecord->Id : 0;
     image->SetSprite(atlas ? atlas->GetSprite(std::to_string(themeId)) : host::Ref<host::Sprite>());

@@ -5,7 +5,8 @@
 //   100002 and 100003) and 520012 (Pink, no rooms), in that order;
 // - room bundles a test writes into a streaming-assets folder of its own;
 // - a scene manager whose changes are recorded with their parameters (no scene is loaded);
-// - the recording channel back end, so analytics events and the forum page can be read.
+// - the recording channel back end, so analytics events and the forum page can be read;
+// - a "RoomResult" popup that only keeps its parameter.
 
 #include <any>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "game/Scripts/UI/MainMenu/UIThemeTab.h"
 #include "game/Scripts/UI/Room/UIDoJumpManager.h"
 #include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
+#include "game/Scripts/UI/Room/UIRoomResultDlg.h"
 #include "game/Scripts/VEYSDK/VEYSDKHandler.h"
 #include "host/assets/AssetBundles.h"
 #include "host/core/GameObject.h"
@@ -39,6 +41,13 @@
 #include "tests/publisher-sdk/support/RecordingVeySDKInterface.h"
 
 namespace velmo::testing {
+
+// A "RoomResult" stand-in that keeps what it was opened with.
+class ResultStandIn : public tarn::ui::UIPopup {
+public:
+    static inline std::shared_ptr<UIRoomResultDlg::Param> last;
+    void OnShowing() override { last = ParameterAs<UIRoomResultDlg::Param>(); }
+};
 
 class MenuCardsFixture : public ShopFixture {
 protected:
@@ -67,17 +76,22 @@ protected:
             if (state == LoadState::Reset) changes.push_back({scene, scenes->Param()});
         });
 
+        ResultStandIn::last.reset();
+        engine->templates().Register("TestRoomResult", [] {
+            host::GameObject* root = host::DefaultControls::CreateUIObject("RoomResult");
+            root->AddComponent<ResultStandIn>();
+            auto* controller = root->AddComponent<tarn::ui::UIPopupController>();
+            controller->ShowBehavior.InstantAnimation = true;
+            controller->HideBehavior.InstantAnimation = true;
+            return root;
+        });
+        popupManager()->database.database.push_back({"RoomResult", "TestRoomResult"});
+
         RoomViewBuilder::RegisterTemplates(engine->templates());
         host::Canvas* canvas = host::DefaultControls::CreateCanvas("Menu Canvas");
         view = RoomViewBuilder::Build(canvas->transform(), nullptr);
         themes = std::make_shared<UIRoomTab::RoomTypeList>();
-        for (const ConfigRoomThemeRecord& theme : ConfigManager::ConfigRoomTheme().Records()) {
-            UIRoomTab::RoomTypeData data;
-            data.RoomThemeRecord = &theme;
-            if (const ConfigRoom::Rows* rooms = ConfigManager::ConfigRoom().GetListByThemeId(theme.Id))
-                data.LstRoomConfigs = *rooms;
-            themes->push_back(std::move(data));
-        }
+        BuildThemeList();
         tab()->SetRoomTypeData(themes);
         energyCounter = host::DefaultControls::CreateUIObject("Energy", canvas->transform())
                             ->GetComponent<host::RectTransform>();
@@ -87,7 +101,10 @@ protected:
         Frame();
         fake->calls.clear();
     }
-    ~MenuCardsFixture() override { VeySDK::VeySDKManager::ResetForTests(); }
+    ~MenuCardsFixture() override {
+        VeySDK::VeySDKManager::ResetForTests();
+        ResultStandIn::last.reset();
+    }
 
     // Three themes in this order; the rooms stay those of the default tables.
     static void FillMenuThemes() {
@@ -97,6 +114,25 @@ protected:
             "520010\tFirst\t1_500;2_5\tSpecial\tYellow\t200010\n"
             "520011\tSecond\t1_800\tEvent\tCyan\t200010\n"
             "520012\tThird\t1_900\tNone\tPink\t200010\n");
+    }
+
+    // Another theme table (its header and rows) before the tabs first show; the Room tab's list follows.
+    void UseThemes(const std::string& rows) {
+        ConfigManager::ConfigRoomTheme().Clear();
+        ConfigManager::ConfigRoomTheme().LoadFromString("Id\tName\tCompletedReward\tStickerType\tMainColor\tAllThemes\n" +
+                                                        rows);
+        BuildThemeList();
+    }
+    // The menu scene's record of every theme, in the same list object.
+    void BuildThemeList() {
+        themes->clear();
+        for (const ConfigRoomThemeRecord& theme : ConfigManager::ConfigRoomTheme().Records()) {
+            UIRoomTab::RoomTypeData data;
+            data.RoomThemeRecord = &theme;
+            if (const ConfigRoom::Rows* rooms = ConfigManager::ConfigRoom().GetListByThemeId(theme.Id))
+                data.LstRoomConfigs = *rooms;
+            themes->push_back(std::move(data));
+        }
     }
 
     // A room's bundle with its map text; an empty map leaves the text out.

@@ -8,33 +8,13 @@
 
 #include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
-#include "game/Scripts/UI/Room/UIRoomResultDlg.h"
 #include "tests/game/Scripts/UI/MainMenu/MenuCardsFixture.h"
 
 namespace velmo::testing {
 namespace {
 
-// A "RoomResult" stand-in that keeps what it was opened with.
-class ResultStandIn : public tarn::ui::UIPopup {
-public:
-    static inline std::shared_ptr<UIRoomResultDlg::Param> last;
-    void OnShowing() override { last = ParameterAs<UIRoomResultDlg::Param>(); }
-};
-
 class RoomTabRoad : public MenuCardsFixture {
 protected:
-    RoomTabRoad() {
-        ResultStandIn::last.reset();
-        engine->templates().Register("TestRoomResult", [] {
-            host::GameObject* root = host::DefaultControls::CreateUIObject("RoomResult");
-            root->AddComponent<ResultStandIn>();
-            auto* controller = root->AddComponent<tarn::ui::UIPopupController>();
-            controller->ShowBehavior.InstantAnimation = true;
-            controller->HideBehavior.InstantAnimation = true;
-            return root;
-        });
-        popupManager()->database.database.push_back({"RoomResult", "TestRoomResult"});
-    }
     // Room 100000 completed, 100001 the open one, whose bundle holds `map` (none without a bundle).
     void Start(bool bundle = true, const std::string& map = R"({"0":[]})") {
         for (int id : {100000, 100002, 100003}) WriteRoom(id);
