@@ -62,6 +62,14 @@ host::RectTransform* TopLeft(host::GameObject* go, host::Vector2 at, host::Vecto
     return rect;
 }
 
+// Stretched over a parent of any pivot (Stretch alone leaves the child offset under a corner pivot).
+host::RectTransform* Fill(host::GameObject* go, host::Vector2 insetMin = {0, 0}, host::Vector2 insetMax = {0, 0}) {
+    host::RectTransform* rect = L::Stretch(go);
+    rect->SetOffsetMin(insetMin);
+    rect->SetOffsetMax({-insetMax.x, -insetMax.y});
+    return rect;
+}
+
 host::Image* Box(std::string_view name, host::Transform* parent, host::Color color, bool takesTouches = false) {
     host::Image* image = host::DefaultControls::CreateImage(name, parent);
     image->SetColor(color);
@@ -98,12 +106,12 @@ UIProcessMeter* Meter(host::Transform* parent, host::Vector2 at, host::Vector2 s
     host::Image* track = Box("Meter", parent, kTrack);
     TopLeft(track->gameObject(), at, size);
     host::Image* fill = Box("Fill", track->transform(), L::kPrimary);
-    L::Stretch(fill->gameObject());
+    Fill(fill->gameObject());
     fill->SetType(host::Image::Type::Filled);
     fill->SetFillMethod(host::Image::FillMethod::Horizontal);
     fill->SetFillOrigin(0);
-    host::Text* percent = L::Label("Percent", track->transform(), 18, kWhite);
-    L::Stretch(percent->gameObject());
+    host::Text* percent = L::Label("Percent", track->transform(), 18, L::kTextPrimary);
+    Fill(percent->gameObject());
     auto* meter = track->gameObject()->AddComponent<UIProcessMeter>();
     meter->SetWidgets(fill, percent);
     return meter;
@@ -118,7 +126,7 @@ UIRewardBox* RewardBox(host::Transform* parent, host::Vector2 at) {
     host::Image* open = Box("OpenEffect", holder->transform(), {1, 1, 0.8f, 0.7f});
     L::Place(open->gameObject(), {0.5f, 0.5f}, {0, 0}, {100, 100});
     host::Button* button = L::Button("Box", "", holder->transform(), Hex(0xD9A441), 18);
-    L::Stretch(button->gameObject());
+    Fill(button->gameObject());
     host::Image* lid = Box("Lid", button->transform(), Hex(0xB5832A));
     L::Place(lid->gameObject(), {0.5f, 1}, {0, -14}, {76, 12});
     auto* punch = button->gameObject()->AddComponent<UIPunchScaleEffect>();
@@ -145,12 +153,13 @@ Frame CardFrame(host::Transform* card, float height) {
     TopLeft(f.images.Bg->gameObject(), {0, 0}, {kCardWidth, height});
     f.images.BgTitle = Box("TitleBackground", card, kWhite);
     TopLeft(f.images.BgTitle->gameObject(), {0, 0}, {kCardWidth, 52});
+    // Without title sprites the first pattern colours the title band; the second is its edge.
     f.images.FgPattern0 = Box("Pattern0", card, {0, 0, 0, 1});
-    TopLeft(f.images.FgPattern0->gameObject(), {0, 52}, {kCardWidth, 6});
+    TopLeft(f.images.FgPattern0->gameObject(), {0, 0}, {kCardWidth, 52});
     f.images.FgPattern1 = Box("Pattern1", card, kWhite);
-    TopLeft(f.images.FgPattern1->gameObject(), {kCardWidth - 18, 0}, {18, 52});
-    f.name = Caption("ThemeName", f.images.BgTitle->transform(), 26, kWhite);
-    L::Stretch(f.name->gameObject())->SetOffsetMin({18, 0});
+    TopLeft(f.images.FgPattern1->gameObject(), {0, 52}, {kCardWidth, 5});
+    f.name = Caption("ThemeName", card, 26, kWhite);
+    TopLeft(f.name->gameObject(), {18, 0}, {kCardWidth - 36, 52});
     return f;
 }
 
@@ -158,8 +167,7 @@ UIThemePreviewImage* ThemePicture(host::Transform* card, host::Vector2 at, host:
     host::Image* frame = Box("PreviewFrame", card, Hex(0xE8D8BC));
     TopLeft(frame->gameObject(), at, size);
     host::Image* picture = Box("ThemePreview", frame->transform(), kWhite);
-    L::Stretch(picture->gameObject())->SetOffsetMin({4, 4});
-    picture->rectTransform()->SetOffsetMax({-4, -4});
+    Fill(picture->gameObject(), {4, 4}, {4, 4});
     picture->SetPreserveAspect(true);
     auto* preview = picture->gameObject()->AddComponent<UIThemePreviewImage>();
     preview->SetImage(picture);
@@ -170,12 +178,11 @@ host::GameObject* BuildRoomCard() {
     host::GameObject* root = host::DefaultControls::CreateUIObject(RoomViewBuilder::kRoomCardTemplate);
     root->GetComponent<host::RectTransform>()->SetSizeDelta({230, 196});
     host::Image* outline = Box("Outline", root->transform(), kWhite, true);
-    L::Stretch(outline->gameObject());
+    Fill(outline->gameObject());
     auto* button = root->AddComponent<host::Button>();
     button->SetTargetGraphic(outline);
     host::Image* inner = Box("Inner", outline->transform(), L::kPanel);
-    L::Stretch(inner->gameObject())->SetOffsetMin({4, 4});
-    inner->rectTransform()->SetOffsetMax({-4, -4});
+    Fill(inner->gameObject(), {4, 4}, {4, 4});
     host::Image* picture = Box("RoomPreview", inner->transform(), kWhite);
     L::Place(picture->gameObject(), {0.5f, 1}, {0, -66}, {200, 124});
     picture->SetPreserveAspect(true);
@@ -184,11 +191,11 @@ host::GameObject* BuildRoomCard() {
     host::Image* title = Box("TitleBackground", inner->transform(), L::kTextPrimary);
     L::Place(title->gameObject(), {0.5f, 0}, {0, 22}, {222, 44});
     host::Text* name = L::Label("RoomName", title->transform(), 20, kWhite);
-    L::Stretch(name->gameObject());
+    Fill(name->gameObject());
     host::Image* lock = Box("Locked", inner->transform(), kShade);
     L::Place(lock->gameObject(), {0.5f, 1}, {0, -66}, {200, 124});
     host::Text* lockMark = L::Label("LockMark", lock->transform(), 24, kWhite);
-    L::Stretch(lockMark->gameObject());
+    Fill(lockMark->gameObject());
     lockMark->SetText("Locked");
     auto* logger = root->AddComponent<UIButtonLogSelectContent>();
 
@@ -221,7 +228,7 @@ host::GameObject* BuildThemeCard() {
     host::Button* expand = L::Button("Expand", "", t, {1, 1, 1, 0}, 20);
     TopLeft(expand->gameObject(), {kCardWidth / 2 - 40, 196}, {80, 36});
     host::Text* arrowText = L::Label("Arrow", expand->transform(), 28, L::kTextPrimary);
-    L::Stretch(arrowText->gameObject());
+    Fill(arrowText->gameObject());
     arrowText->SetText("v");
     auto* arrow = arrowText->rectTransform();
 
@@ -232,22 +239,21 @@ host::GameObject* BuildThemeCard() {
     area->GetComponent<host::RectTransform>()->SetOffsetMin({0, 0});
     area->GetComponent<host::RectTransform>()->SetOffsetMax({0, -static_cast<float>(B::kCardHeight)});
     host::Image* areaBg = Box("AreaBackground", area->transform(), Hex(0xEFE2CB));
-    L::Stretch(areaBg->gameObject());
+    Fill(areaBg->gameObject());
     host::GameObject* rooms = host::DefaultControls::CreateUIObject("Rooms", area->transform());
-    L::Stretch(rooms)->SetOffsetMin({12, 0});
-    rooms->GetComponent<host::RectTransform>()->SetOffsetMax({-12, -static_cast<float>(B::kRoomPadding / 2)});
+    Fill(rooms, {12, 0}, {12, static_cast<float>(B::kRoomPadding / 2)});
     auto* grid = rooms->AddComponent<host::GridLayoutGroup>();
     grid->SetCellSize({230, 196});
     grid->SetSpacing({16, static_cast<float>(B::kRoomRowHeight - 196)});
     grid->SetConstraint(host::GridLayoutGroup::Constraint::FixedColumnCount);
     grid->SetConstraintCount(2);
     host::Image* roomsLocked = Box("ExpandLocked", area->transform(), kShade, true);
-    L::Stretch(roomsLocked->gameObject());
+    Fill(roomsLocked->gameObject());
 
     host::Image* cover = Box("BlockNotice", t, kShade, true);
     TopLeft(cover->gameObject(), {0, 0}, {kCardWidth, static_cast<float>(B::kCardHeight)});
     host::Text* coverText = L::Label("LockedText", cover->transform(), 26, kWhite);
-    L::Stretch(coverText->gameObject());
+    Fill(coverText->gameObject());
     coverText->SetText(LingoLocalizationManager::GetString("txtCompletedPreviousTheme", LocalizationCategory::MessagePopup));
     auto* logger = root->AddComponent<UIButtonLogSelectContent>();
     root->AddComponent<host::Button>();  // what the select-content logger hangs on
@@ -300,7 +306,7 @@ host::GameObject* BuildThemeItem() {
         host::Image* badge = Box(name, t, color);
         TopLeft(badge->gameObject(), {212, 140}, {120, 36});
         host::Text* label = L::Label("Label", badge->transform(), 18, kWhite);
-        L::Stretch(label->gameObject());
+        Fill(label->gameObject());
         label->SetText(std::string(text));
         auto* toggle = badge->gameObject()->AddComponent<tarn::ui::UIOxToggle>();
         toggle->group = group;
