@@ -16,6 +16,9 @@ if(VELMO_SANITIZE)
   target_compile_options(velmo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                   -fno-sanitize-recover=undefined)
   target_link_options(velmo_options INTERFACE -fsanitize=address,undefined)
+  # Some forty debug executables each carry the whole game's debug info; compressed, a test build takes
+  # a third of the disk, and the sanitizers still print file and line.
+  target_link_options(velmo_options INTERFACE -Wl,--compress-debug-sections=zlib)
   # clang's function-type check cannot place its data beside the net layer's coroutines ("Cannot represent a
   # difference across sections"), so the clang fuzzing builds leave that one check out.
   if(VELMO_FUZZ)

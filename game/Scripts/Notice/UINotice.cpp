@@ -10,6 +10,9 @@ namespace velmo {
 
 namespace {
 
+// None once the hub is gone, also while the engine shuts down.
+NoticeManager* Hub() { return NoticeManager::IsInstanceValid() ? NoticeManager::Instance() : nullptr; }
+
 void Show(host::Component* part, bool shown) {
     if (part) part->gameObject()->SetActive(shown);
 }
@@ -26,8 +29,8 @@ void UINotice::Start() {
 void UINotice::OnDestroy() { Unregister(); }
 
 void UINotice::Register() {
-    if (!NoticeManager::IsInstanceValid()) return;
-    NoticeManager* hub = NoticeManager::Instance();
+    NoticeManager* hub = Hub();
+    if (!hub) return;
     for (const auto* list : {&newNotices, &warnNotices, &gachaNotices})
         for (Notice notice : *list) {
             poolNotices_.try_emplace(notice, 0);
@@ -36,8 +39,8 @@ void UINotice::Register() {
 }
 
 void UINotice::Unregister() {
-    if (!NoticeManager::IsInstanceValid()) return;
-    NoticeManager* hub = NoticeManager::Instance();
+    NoticeManager* hub = Hub();
+    if (!hub) return;
     for (const auto* list : {&newNotices, &warnNotices, &gachaNotices})
         for (Notice notice : *list) hub->UnregisterNotice(notice, this);
 }
@@ -72,7 +75,7 @@ void UINotice::UpdateNotice(Notice notice, int value) {
     }
     // The text is the shown code's, so a badge kept up by one code never shows another code's count.
     if (text) {
-        const NoticeManager* hub = NoticeManager::IsInstanceValid() ? NoticeManager::Instance() : nullptr;
+        const NoticeManager* hub = Hub();
         text->SetText(hub ? hub->GetNoticeText(*shown_, look) : std::string());
         Show(text.Get(), true);
     }

@@ -6,6 +6,13 @@
 
 namespace velmo {
 
+namespace {
+
+// None once the hub is gone, also while the engine shuts down.
+NoticeManager* Hub() { return NoticeManager::IsInstanceValid() ? NoticeManager::Instance() : nullptr; }
+
+}  // namespace
+
 void UINoticeCollection::Start() {
     if (objNotice) objNotice->SetActive(false);
     Register();
@@ -14,8 +21,8 @@ void UINoticeCollection::Start() {
 void UINoticeCollection::OnDestroy() { Unregister(); }
 
 void UINoticeCollection::Register() {
-    if (!NoticeManager::IsInstanceValid()) return;
-    NoticeManager* hub = NoticeManager::Instance();
+    NoticeManager* hub = Hub();
+    if (!hub) return;
     for (Notice notice : notices) {
         poolNotices_.try_emplace(notice, 0);
         hub->RegisterNotice(notice, this, [this](Notice n, int v) { UpdateNotice(n, v); });
@@ -23,8 +30,8 @@ void UINoticeCollection::Register() {
 }
 
 void UINoticeCollection::Unregister() {
-    if (!NoticeManager::IsInstanceValid()) return;
-    NoticeManager* hub = NoticeManager::Instance();
+    NoticeManager* hub = Hub();
+    if (!hub) return;
     for (Notice notice : notices) hub->UnregisterNotice(notice, this);
 }
 

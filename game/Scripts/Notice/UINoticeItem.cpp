@@ -18,7 +18,9 @@ void UINoticeItem::Start() {
 }
 
 void UINoticeItem::OnDestroy() {
-    if (NoticeManager::IsInstanceValid()) NoticeManager::Instance()->UnregisterNotice(_notice, this);
+    // Nothing once the hub is gone, also while the engine shuts down.
+    NoticeManager* hub = NoticeManager::IsInstanceValid() ? NoticeManager::Instance() : nullptr;
+    if (hub) hub->UnregisterNotice(_notice, this);
 }
 
 void UINoticeItem::UpdateNotice(Notice /*notice*/, int value) {
