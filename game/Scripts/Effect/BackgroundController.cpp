@@ -72,7 +72,7 @@ void BackgroundController::Apply(int index) {
         return;
     }
     // A number the lists lack: the fallback pair, where the lists have it; the light keeps its visibility.
-    host::Debug::LogWarning("Background " + std::to_string(index) + " not found, using background 1");
+    host::Debug::LogError("Background " + std::to_string(index) + " not found, using background 1");
     if (host::Sprite* fallback = At(lstBackground_, 1); fallback && background)
         background->SetSprite(host::Ref<host::Sprite>(fallback));
     if (host::Sprite* fallback = At(lstLight_, 0); fallback && light) light->SetSprite(host::Ref<host::Sprite>(fallback));

@@ -48,7 +48,7 @@ public:
     const std::vector<int>& GetListIndexRoomReceived() const;
 
     // Today's entry of a room, none when the room is not in today's list; valid until the list changes.
-    const RoomChallengeData* GetRoomData(int id) const;
+    virtual const RoomChallengeData* GetRoomData(int id) const;
     bool CheckRoomCompleted(int id) const;
     int GetCompletedTime(int id) const;
     bool GetSharedRoom(int roomID) const;

@@ -41,7 +41,7 @@ void FillShadowGameMode::Init(const ConfigRoomRecord& record, const std::vector<
                 controller->Init(record, shadows);
             } else {
                 // Without its dealer the room would never fill its tray: every silhouette at once instead.
-                host::Debug::LogWarning("No controller for mode " + NameOf(playMode_) + ", played as Normal");
+                host::Debug::LogError("No controller for mode " + NameOf(playMode_) + ", played as Normal");
                 playMode_ = FillShadowPlayMode::Normal;
             }
             return;

@@ -15,6 +15,7 @@
 #include "game/Scripts/UI/Room/UIRoomViewManager.h"
 #include "game/Scripts/UI/Room/UIViewRoomPlay.h"
 #include "host/core/Debug.h"
+#include "host/core/GameObject.h"
 #include "kit/ConfigSystem/CellConverter.h"
 #include "kit/SceneManager/VelmoSceneManager.h"
 #include "ui-framework/Utils/OxUtils.h"
@@ -67,7 +68,7 @@ std::optional<ConfigRoomRecord> RoomModeController::FindRoomRecord(int roomId) {
     const auto* today = players ? players->Challenge().GetRoomData(roomId) : nullptr;
     if (!today) {
         // A challenge of another day still plays; without its day's mode, all at once.
-        host::Debug::LogWarning("Room challenge " + std::to_string(roomId) + " is not of today, played as Normal");
+        host::Debug::LogError("Room challenge " + std::to_string(roomId) + " is not of today, played as Normal");
         return ToRoomRecord(*challenge, "Normal", 0, 0);
     }
     return ToRoomRecord(*challenge, today->Mode, today->AmountDeco, today->AmountShadow);
@@ -176,6 +177,10 @@ void RoomModeController::SetupTimer(int roomId) {
         return;
     }
     timer->Play();  // the playing flag comes on only for a total above 0
+    // A room waiting behind its pause overlay starts counting when the player taps it, not before.
+    UISceneRoom* scene = scene_.sceneRoom.Get();
+    if (host::GameObject* overlay = scene ? scene->PauseOverlay() : nullptr; overlay && overlay->activeSelf())
+        timer->Pause();
 }
 
 host::Task<> RoomModeController::LoadATheme(int themeId, int index, int count) {

@@ -3,6 +3,7 @@
 // its alerts), a small decoration table with its theme and silhouette bundles, a stand-in menu scene, and
 // "scene_room" built by RoomSceneBuilder with recording fake set-ups wired in.
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -162,6 +163,8 @@ public:
     bool realRoomSetup = false;  // ...or, with this, the scene's own room set-up
     bool loadMap = false;  // the room set-up builds its map
     std::optional<RoomManager::Silhouettes> loaded;
+    // Runs on the objects of each room scene built, before its first frame.
+    std::function<void(const RoomSceneBuilder::Objects&)> onBuild;
 
     // Changes to the room scene with the parameter and runs frames until its objects have started.
     void OpenRoom(std::any param);
@@ -253,6 +256,7 @@ RoomSceneFixtureOn<Base>::RoomSceneFixtureOn() {
         roomPlay = o.roomPlay;
         panZoom = o.panZoom;
         inputBlocker = o.inputBlocker;
+        if (onBuild) onBuild(o);
         if (!withSetups) {
             o.scene->SetTutorialLinker(nullptr);  // the scene as if built without its linker
             if (!realRoomSetup) o.scene->SetRoomController(nullptr);

@@ -1,0 +1,241 @@
+// Shipped rooms played headless from their record and map to the win, through the scene manager and the
+// real room scene with its own set-up: a main room on its hidden clock and a challenge of today whose day
+// says "Normal" on its countdown, each filled by scripted drags from the tray.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Mode/FillShadowGameMode.h"
+#include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "host/core/GameObject.h"
+#include "host/input/GestureScript.h"
+#include "host/render/Screen.h"
+#include "host/render/SpriteRenderer.h"
+#include "host/ui/RectTransform.h"
+#include "kit/ResourceManager/AtlasSystem/VelmoResourceManager.h"
+#include "tests/game/Content/GameContentFixture.h"
+#include "tests/game/Scripts/GamePlay/SceneController/Room/Mode/TurnModeFakes.h"
+#include "tests/game/Scripts/GamePlay/SceneController/Room/RoomSceneFixture.h"
+
+namespace velmo {
+namespace {
+
+using host::Vector2;
+using host::Vector3;
+
+class RoomPlayFlowTest : public testing::RoomSceneFixtureOn<testing::GameContentFixture> {
+protected:
+    RoomPlayFlowTest() : script(*engine) {}
+
+    void SetUp() override {
+        GameContentFixture::SetUp();
+        if (HasFatalFailure()) return;
+        UseBuiltBundles();
+        host::Screen::SetResolution(540, 960);
+        host::Screen::SetDpi(258);
+        withSetups = false;
+        realRoomSetup = true;
+        PlayerDatabase::Parts parts;
+        parts.Challenge = std::make_unique<testing::FakeChallenge>();
+        hub = host::GameObject::Create("Hub")->AddComponent<PlayerDatabase>(std::move(parts));
+        host::Object::DontDestroyOnLoad(hub->gameObject());
+    }
+
+    std::string MapText(int room) {
+        auto load = VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(std::to_string(room));
+        for (int i = 0; i < 10 && !load.IsCompleted(); ++i) Frame();
+        const VelmoAtlas* atlas = load.Result().Get();
+        return atlas ? atlas->GetText(std::to_string(room)) : "";
+    }
+    // Through the scene manager, as the menu opens a room; the player then taps the pause overlay.
+    bool Open(int room) {
+        const std::string map = MapText(room);
+        if (map.empty()) return false;
+        OpenRoom(UISceneRoom::Param(room, map));
+        RunChange(600);
+        Frames(20);  // the in-room view's fade
+        if (overlay->IsShowing() || !game || game->ListDecoShadows().empty()) return false;
+        game->OnFillSuccess.Subscribe(game.Get(), [this](const QLXDecoShadow& s) { filled.push_back(s.Id); });
+        scene->OnClickResumeGame();
+        return true;
+    }
+
+    // ---- where things are on screen ----
+    Vector2 ScreenOf(Vector3 world) const {
+        const Vector3 p = mainCamera->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    // The centre of the item's view; none when it is not in the tray's view.
+    std::optional<Vector2> ItemPoint(int index) const {
+        UIDecoScrollItem* view = tray->GetUIItemByItemIndex(index);
+        if (!view) return std::nullopt;
+        const auto corners = static_cast<host::RectTransform*>(view->transform())->GetWorldCorners();
+        const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+        if (centre.x < 30 || centre.x > 510) return std::nullopt;  // under the tray's edge
+        return Vector2{centre.x, centre.y};
+    }
+    // Where the item is against the tray's view: -1 left of it, 1 right of it, 0 in it.
+    int Side(int index) const {
+        if (ItemPoint(index)) return 0;
+        if (UIDecoScrollItem* view = tray->GetUIItemByItemIndex(index)) {
+            const auto corners = static_cast<host::RectTransform*>(view->transform())->GetWorldCorners();
+            return (corners[0].x + corners[2].x) * 0.5f < 270 ? -1 : 1;
+        }
+        for (int i = 0; i < static_cast<int>(tray->LstInfos.size()); ++i)
+            if (tray->GetUIItemByItemIndex(i)) return index < i ? -1 : 1;
+        return 1;
+    }
+    Vector2 DropPointFor(const QLXDecoShadow& s) const {
+        return ScreenOf(s.Deco()->transform()->position() - Vector3{0, 1, 0});
+    }
+    // The silhouette an entry may fill now: same deco and colour, shown.
+    const QLXDecoShadow* OpenSilhouetteOf(const UIDecoScrollItem::Info& info) const {
+        for (const QLXDecoShadow& s : game->ListDecoShadows())
+            if (s.Id == info.Id && s.Color == info.Color && s.Deco() && s.Deco()->Spr()->enabled()) return &s;
+        return nullptr;
+    }
+    int HiddenSilhouettes() const {
+        int hidden = 0;
+        for (const QLXDecoShadow& s : game->ListDecoShadows()) hidden += s.Deco() && !s.Deco()->Spr()->enabled();
+        return hidden;
+    }
+
+    // ---- fingers ----
+    void Touch(void (host::GestureScript::*step)(int, Vector2), Vector2 p) {
+        (script.*step)(0, p);
+        Frame();
+    }
+    void Drag(Vector2 from, Vector2 to) {
+        Touch(&host::GestureScript::Down, from);
+        Touch(&host::GestureScript::Move, from + Vector2{0, 20});
+        Touch(&host::GestureScript::Move, from + Vector2{0, 60});
+        Frames(2);
+        for (int i = 1; i <= 6; ++i)
+            Touch(&host::GestureScript::Move, from + Vector2{0, 60} + (to - from - Vector2{0, 60}) * (i / 6.0f));
+        Touch(&host::GestureScript::Up, to);
+        Frames(2);
+    }
+    // A sideways pan along the tray: towards later items (1) or earlier ones (-1).
+    void ScrollTray(int towards) {
+        const Vector2 from{270.0f + 120.0f * static_cast<float>(towards), 75};
+        script.PanFromTo(from, from + Vector2{-240.0f * static_cast<float>(towards), 4}, 8);
+        Frames(20);
+    }
+    // Fills the first entry that has an open silhouette, scrolling the tray to it; false when none has.
+    bool FillOne() {
+        for (int i = 0; i < static_cast<int>(tray->LstInfos.size()); ++i) {
+            const UIDecoScrollItem::Info info = *tray->LstInfos[static_cast<size_t>(i)];
+            const QLXDecoShadow* target = OpenSilhouetteOf(info);
+            if (!target) continue;
+            std::optional<Vector2> from = ItemPoint(i);
+            for (int k = 0; k < 40 && !from; ++k) {
+                ScrollTray(Side(i));
+                from = ItemPoint(i);
+            }
+            if (!from) {
+                ADD_FAILURE() << "item " << i << " not reached";
+                return false;
+            }
+            if (info.WorldDirect != target->Deco()->WorldDirect()) ++mirrored;
+            const size_t before = filled.size();
+            Drag(*from, DropPointFor(*target));
+            if (filled.size() != before + 1)
+                ADD_FAILURE() << "item " << i << " id " << info.Id << " from " << from->x << "," << from->y << " to "
+                              << DropPointFor(*target).x << "," << DropPointFor(*target).y
+                              << " lock " << game->IsLock << " deco " << (game->CurrentDeco() != nullptr)
+                              << " tray " << tray->LstInfos.size() << " blocker " << inputBlocker->gameObject()->activeInHierarchy();
+            return filled.size() == before + 1;
+        }
+        ADD_FAILURE() << "no open silhouette for any of " << tray->LstInfos.size() << " items, hidden " << HiddenSilhouettes();
+        return false;
+    }
+    // Every item onto its silhouette; the tray scrolls back to its start between fills.
+    void PlayToTheWin() {
+        const size_t total = game->ListDecoShadows().size();
+        for (size_t n = 0; n < total && !game->IsWinGame(); ++n) {
+            tray->JumpToIndex(0);
+            Frames(2);
+            ASSERT_TRUE(FillOne()) << "fill " << n << " of " << total;
+            hub->ActionUpdateSecondTimer.Invoke();  // a second of play per fill
+            if (n == total / 2) {
+                EXPECT_TRUE(game->IsPlaying()) << "halfway";
+            }
+        }
+    }
+
+    // A missed drop: the item goes back where it was.
+    void MissOnce() {
+        std::vector<int> before;
+        for (const auto& info : tray->LstInfos) before.push_back(info->Id);
+        const std::optional<Vector2> from = ItemPoint(1);
+        ASSERT_TRUE(from);
+        Drag(*from, {270, 760});  // the open wall above the room
+        std::vector<int> after;
+        for (const auto& info : tray->LstInfos) after.push_back(info->Id);
+        EXPECT_EQ(after, before);
+        EXPECT_TRUE(filled.empty());
+    }
+
+    void ExpectWonOnce() {
+        EXPECT_TRUE(game->IsWinGame());
+        EXPECT_TRUE(tray->LstInfos.empty());
+        EXPECT_EQ(filled.size(), game->FillCount == 0 ? 0u : static_cast<size_t>(game->FillCount));
+        Frames(240);
+        EXPECT_EQ(log->Count("No ViewController with name RoomCompleted"), 1) << "the completion, once";
+        EXPECT_FALSE(timer->IsPlaying());
+    }
+
+    host::GestureScript script;
+    PlayerDatabase* hub = nullptr;
+    std::vector<int> filled;
+    int mirrored = 0;
+};
+
+TEST_F(RoomPlayFlowTest, TheFirstMainRoomPlaysToTheWinOnItsHiddenClock) {
+    ASSERT_TRUE(Open(100000));
+    EXPECT_EQ(game->scene().ModeController->PlayMode(), FillShadowPlayMode::Normal);
+    const size_t total = game->ListDecoShadows().size();
+    EXPECT_EQ(tray->LstInfos.size(), total) << "every item in the tray";
+    EXPECT_GT(HiddenSilhouettes(), 0) << "some stand on decorations still to fill";
+    EXPECT_FALSE(timer->display().objTimer->activeSelf());
+    EXPECT_TRUE(timer->IsPlaying());
+
+    MissOnce();
+    ScrollTray(1);
+    EXPECT_EQ(Side(0), -1) << "a sideways pan scrolls the tray";
+    EXPECT_FALSE(game->CurrentDeco());
+    EXPECT_EQ(tray->LstInfos.size(), total);
+    const int played = timer->PlayTime();
+    PlayToTheWin();
+    EXPECT_EQ(filled.size(), total);
+    EXPECT_EQ(HiddenSilhouettes(), 0);
+    EXPECT_GT(timer->PlayTime(), played) << "the hidden clock counts";
+    EXPECT_GT(mirrored, 0) << "some items came mirrored and were turned on the drop";
+    ExpectWonOnce();
+}
+
+TEST_F(RoomPlayFlowTest, ATodaysChallengeSayingNormalPlaysToTheWinOnItsCountdown) {
+    auto& challenges = dynamic_cast<testing::FakeChallenge&>(hub->Challenge());
+    challenges.today[102001] = testing::FakeChallenge::Day(102001, "Normal", 3, 3);
+    ASSERT_TRUE(Open(102001));
+    EXPECT_FALSE(log->Contains("Room challenge 102001 is not of today, played as Normal"));
+    EXPECT_EQ(game->scene().ModeController->PlayMode(), FillShadowPlayMode::Normal) << "whatever its amounts";
+    EXPECT_EQ(tray->LstInfos.size(), game->ListDecoShadows().size());
+    EXPECT_TRUE(timer->display().objTimer->activeSelf()) << "a challenge shows its clock";
+    const int total = timer->TotalTime();
+    EXPECT_GT(total, 0);
+    EXPECT_TRUE(timer->IsPlaying());
+    hub->ActionUpdateSecondTimer.Invoke();
+    hub->ActionUpdateSecondTimer.Invoke();
+    EXPECT_EQ(timer->TimeLeft(), total - 2) << "and it runs";
+
+    PlayToTheWin();
+    ExpectWonOnce();
+}
+
+}  // namespace
+}  // namespace velmo
