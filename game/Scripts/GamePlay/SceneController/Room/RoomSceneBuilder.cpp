@@ -10,6 +10,7 @@
 #include "game/Scripts/GamePlay/Deco/QLXDeco.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Effects/FillShadowGameEffect.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameHint.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameScreenBound.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameTimer.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/FillShadowGameMode.h"
@@ -287,9 +288,21 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     host::GameObject* puzzle = host::GameObject::Create("Fill Shadow Game");
     o.effects = puzzle->AddComponent<FillShadowGameEffect>();
     o.game = puzzle->AddComponent<FillShadowGame>();
+    o.hint = puzzle->AddComponent<FillShadowGameHint>();
+    o.hint->SetGameController(o.game);
+    o.tray->SetHint(o.hint);
+    // The tray's tints follow the hints as they go.
+    const host::Ref<UIDecoScroll> tray(o.tray);
+    o.hint->OnHideHintEvent.Subscribe(o.tray, [tray](const QLXDecoShadow& shadow) {
+        if (tray) tray->OnHideHintEvent(&shadow);
+    });
+    o.hint->OnShowHintEvent.Subscribe(o.tray, [tray](const QLXDecoShadow& shadow) {
+        if (tray) tray->OnHideHintEvent(&shadow);
+    });
     FillShadowGame::Scene companions;
     companions.EffectController = o.effects;
     companions.TimerController = o.timer;
+    companions.HintController = o.hint;
     companions.RoomDecoScroll = o.tray;
     companions.areaManager = o.areaManager;
     companions.roomManager = o.roomManager;
@@ -305,6 +318,19 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     companions.ModeController = o.gameMode;
     o.game->SetScene(std::move(companions));
     o.timer->SetFillShadowGame(o.game);
+    UIViewRoomPlay::Scene playScene;
+    playScene.sceneRoom = o.scene;
+    playScene.areaManager = o.areaManager;
+    playScene.fingerEventSystem = o.fingers;
+    playScene.oxPanZoom = o.panZoom;
+    playScene.fillShadowGame = o.game;
+    playScene.hintController = o.hint;
+    playScene.boundController = o.screenBound;
+    playScene.timer = o.timer;
+    // The rotate looks for furniture under the camera, not for floors, walls or a dragged deco.
+    playScene.IgnoreLayerMask =
+        (1u << LayerIdDefine::Tile) | (1u << LayerIdDefine::Wallpaper) | (1u << LayerIdDefine::DecoUI);
+    o.roomPlay->SetScene(std::move(playScene));
 
     // ---- the room set-up ----
     host::GameObject* setups = host::GameObject::Create("Room Mode Controller");

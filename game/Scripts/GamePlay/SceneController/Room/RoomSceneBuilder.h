@@ -36,6 +36,7 @@ class RoomManager;
 class ScreenBounding;
 class FillShadowGame;
 class FillShadowGameEffect;
+class FillShadowGameHint;
 class UIDecoScroll;
 class UIDoJumpManager;
 class UIInputBlockingPanel;
@@ -75,6 +76,7 @@ public:
         UIDecoScroll* tray = nullptr;                  // the item tray, in the view's bottom bar
         FillShadowGameEffect* effects = nullptr;
         FillShadowGame* game = nullptr;                // the puzzle; the clock hands its time-up to it
+        FillShadowGameHint* hint = nullptr;            // the puzzle's hints; the tray tints by it
         FillShadowGameMode* gameMode = nullptr;        // the puzzle's mode object
         RoomModeController* roomController = nullptr;  // the set-up of main and challenge rooms
         UISceneRoom* scene = nullptr;

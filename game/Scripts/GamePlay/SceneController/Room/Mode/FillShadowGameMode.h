@@ -49,7 +49,7 @@ public:
     // Normal: true; a turn mode: its controller's answer; any other mode: an error line and false.
     bool IsCompleteAllTurns() const override;
     // The current turn of the limited-tray shadow turns; empty in any other mode.
-    std::vector<QLXDecoShadow> LstShadowNeedFill() const;
+    std::vector<QLXDecoShadow> LstShadowNeedFill() const override;
 
     void OnFillShadowSuccess(const QLXDecoShadow& shadow);
     void OnFindShadowSuccess();

@@ -24,6 +24,8 @@
 #include "host/render/Screen.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/storage/PlayerPrefs.h"
+#include "kit/ResourceManager/AtlasSystem/AtlasRegistry.h"
+#include "kit/ResourceManager/AtlasSystem/VelmoResourceManager.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/DefaultControls.h"
 #include "host/ui/GraphicRaycaster.h"
@@ -500,6 +502,9 @@ TEST_F(FillShadowGameTest, TheBarsMoveAndTheSilhouettesHide) {
 
 TEST_F(FillShadowGameTest, ReplayingTheLostRoomOpensItAgainFromItsAtlas) {
     WriteTextBundle("101", {{"101", kMap}});
+    // The view's preview asked for the room's atlas, then missing, when it showed: forget that miss.
+    AtlasRegistry::Current().allAtlas().erase("101");
+    VelmoResourceManager::StreamingAssetKit().Clear("101");
     TimeUp();
     auto param = OfferParam();
     ASSERT_TRUE(param);
