@@ -87,6 +87,7 @@ public:
     static void LogTutorialBegin() {}
     static void LogTutorialComplete() {}
     static void LogShare(ContentType, const std::string&) {}
+    static void LogShare(const std::string&, const std::string&) {}
     static void LogIAPPurchase(const std::string&) {}
     static void SetCurrentScene(const std::string&) {}
 

@@ -39,6 +39,7 @@ const ListedTerm kListedTerms[] = {
     {C::NONE, "Share"},
     {C::NONE, "Claim"},
     {C::NONE, "txtNewBestTime"},
+    {C::NONE, "txtShareReward"},
     {C::NONE, "txtNotEnoughCurrency"},
     {C::NONE, "txtAdsNotAvailable"},
     {C::NONE, "txtAskQuitApp"},

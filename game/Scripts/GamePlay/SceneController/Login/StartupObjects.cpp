@@ -101,6 +101,7 @@ void StartupObjects::RegisterTemplates(host::Templates& templates) {
     templates.Register(UISettingPopup::kTemplateName, UISettingPopup::BuildTemplate);
     templates.Register(UIWonderDlg::kTemplateName, UIWonderDlg::BuildTemplate);
     templates.Register(UIRateUsPopup::kTemplateName, UIRateUsPopup::BuildTemplate);
+    templates.Register(UIRoomResultDlg::kTemplateName, UIRoomResultDlg::BuildTemplate);
 }
 
 StartupObjects::Objects StartupObjects::Build() {
@@ -125,7 +126,7 @@ StartupObjects::Objects StartupObjects::Build() {
         popups->database.database.push_back(
             {tarn::ui::ToString(UIPopupName::WonderMessage), UIWonderDlg::kTemplateName});
         popups->database.database.push_back({tarn::ui::ToString(UIPopupName::RateUs), UIRateUsPopup::kTemplateName});
-        UIRoomResultDlg::Register(host::Engine::Current().templates(), *popups);
+        popups->database.database.push_back({tarn::ui::ToString(UIPopupName::RoomResult), UIRoomResultDlg::kTemplateName});
     }
     auto* share = o.process->AddComponent<NativeShareManager>();
     share->screenshotPanel = NativeShareManager::BuildScreenshotPanel(canvas->transform());

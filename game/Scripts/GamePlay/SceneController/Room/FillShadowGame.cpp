@@ -489,7 +489,8 @@ void FillShadowGame::SetupWinGame() {
     if (timer) timer->SetupWinGame();
     // Recorded before anything is shown: leaving the room from here on keeps the completion.
     const UISceneRoom* room = scene_.sceneManager.Get();
-    winRecord_ = RoomWinRecorder::Record(room ? room->RoomId() : 0, room ? room->WonderId() : 0, isFindout_,
+    winRecord_ = RoomWinRecorder::Record(room ? room->RoomId() : 0, room ? room->WonderId() : 0,
+                                         isFindout_ || (room && room->isFindout()),
                                          timer ? timer->PlayTime() : 0, timer ? timer->TotalTime() : 0);
     if (FillShadowGameEffect* effects = scene_.EffectController.Get())
         effects->ShowEffectCompleteARoom(CompleteGameEffectType::Fireworks, [] {
@@ -621,7 +622,7 @@ void FillShadowGame::LogLevelEnd(int roomId) const {
     int level = roomId;
     std::string mode = "challenge";
     if (ConfigManager::ConfigRoom().GetById(roomId)) {
-        level = ConfigManager::ConfigRoom().GetIndexById(roomId) + 1;
+        level = ConfigManager::ConfigRoom().GetIndexById(roomId);  // already 1-based
         mode = "main";
     }
     QLX::AnalyticsManager::LogEvent("level_end",

@@ -24,6 +24,7 @@
 #include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
 #include "game/Scripts/UI/Room/UIRoomViewManager.h"
 #include "game/Scripts/UI/Room/UIViewRoomPlay.h"
+#include "game/Scripts/UI/Room/UIViewRoomCompleted.h"
 #include "host/assets/SceneManager.h"
 #include "host/core/GameObject.h"
 #include "host/core/Templates.h"
@@ -345,6 +346,8 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     setupScene.sceneRoom = o.scene;
     o.roomController->SetScene(std::move(setupScene));
     o.scene->SetRoomController(o.roomController);
+    o.completed = UIViewRoomCompleted::Build(o.views->transform());
+    o.completed->SetScene(o.scene, o.game, o.effects);
     const host::Ref<UISceneRoom> scene(o.scene);
     o.pauseOverlay->GetComponent<host::Button>()->onClick().Subscribe(o.scene, [scene] {
         if (scene) scene->OnClickResumeGame();

@@ -41,6 +41,7 @@ class UIDecoScroll;
 class UIDoJumpManager;
 class UIInputBlockingPanel;
 class UIRoomViewManager;
+class UIViewRoomCompleted;
 class UISceneRoom;
 class TutLinkerSceneRoom;
 
@@ -81,6 +82,7 @@ public:
         RoomModeController* roomController = nullptr;  // the set-up of main and challenge rooms
         UISceneRoom* scene = nullptr;
         TutLinkerSceneRoom* tutLinker = nullptr;       // plays the tutorial rooms
+        UIViewRoomCompleted* completed = nullptr;      // the view shown when the room is won
     };
 
     // Registers the scene and its two templates with the engine.

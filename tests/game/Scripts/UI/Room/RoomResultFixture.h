@@ -22,7 +22,12 @@
 #include "host/ui/GraphicRaycaster.h"
 #include "kit/OverlayLoading/VelmoOverlayLoading.h"
 #include "kit/SceneManager/VelmoSceneManager.h"
+#include "game/Scripts/VEYSDK/VEYSDKHandler.h"
+#include "publisher-sdk/VeySDKManager/AnalyticsManager.h"
+#include "publisher-sdk/VeySDKManager/ClassRegistry.h"
+#include "publisher-sdk/VeySDKManager/VeySDKManager.h"
 #include "tests/game/Scripts/UI/MainMenu/MainmenuShop/ShopFixture.h"
+#include "tests/publisher-sdk/support/RecordingVeySDKInterface.h"
 #include "ui-framework/UI/Scripts/Base/UIManager.h"
 
 namespace velmo::testing {
@@ -100,6 +105,29 @@ protected:
     ~RoomResultFixture() override {
         SceneStandIn::opened = nullptr;
         SceneStandIn::menuParam = nullptr;
+        engine.reset();
+        ForgetSdk();
+    }
+
+    // Analytics reach a recording channel back end from here on.
+    void StartAnalytics() {
+        ForgetSdk();
+        auto made = std::make_unique<VeySDK::testing::RecordingVeySDKInterface>();
+        channel = made.get();
+        VeySDK::VeySDKManager::ResetForTests(std::move(made));
+        VeySDK::VeySDKManager::Instance()->IsLogin = true;
+        host::GameObject* go = host::GameObject::Create("VEYSDKHandler");
+        host::Object::DontDestroyOnLoad(go);
+        go->AddComponent<VEYSDKHandler>();
+        Frame();
+    }
+    // The analytics events sent so far whose call text starts with the event's name.
+    std::vector<std::string> Events(const std::string& name) const {
+        std::vector<std::string> events;
+        if (!channel) return events;
+        for (const std::string& call : channel->calls)
+            if (call.rfind("UmCustomEvent(" + name, 0) == 0) events.push_back(call);
+        return events;
     }
 
     // Changes to the scene and runs frames until the change is over.
@@ -142,6 +170,7 @@ protected:
     void Wait(float seconds) { Frames(static_cast<int>(seconds * 60) + 1); }
     static bool Active(const host::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
 
+    VeySDK::testing::RecordingVeySDKInterface* channel = nullptr;
     VelmoOverlayLoading* overlay = nullptr;
     VelmoSceneManager* sceneManager = nullptr;
     NoticeManager* notices = nullptr;
@@ -151,6 +180,11 @@ protected:
     std::optional<UISceneMenu::Param> menuParam;
 
 private:
+    static void ForgetSdk() {
+        VeySDK::VeySDKManager::ResetForTests();
+        VeySDK::ClassRegistry::Instance().ResetForTests();
+        VeySDK::AnalyticsManager::Instance().ResetForTests();
+    }
     static host::GameObject* Instant(host::GameObject* root) {
         auto* controller = root->GetComponent<tarn::ui::UIPopupController>();
         controller->ShowBehavior.InstantAnimation = true;

@@ -17,6 +17,7 @@
 #include "game/Scripts/UI/Room/UIDecoScroll.h"
 #include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
 #include "game/Scripts/UI/Room/UIRoomResultDlg.h"
+#include "game/Scripts/UI/Room/UIRoomViewManager.h"
 #include "game/Scripts/Utils/DecoInfo.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
@@ -211,6 +212,9 @@ protected:
         auto* popup = tarn::ui::UIManager::Instance()->GetPopup("RoomResult");
         return popup ? popup->ParameterAs<UIRoomResultDlg::Param>() : nullptr;
     }
+    static bool CompletionShown() {
+        return UIRoomViewManager::Instance()->IsViewVisible(UIRoomViewManager::RoomViewType::RoomCompleted);
+    }
     int Loose() const {
         int count = 0;
         for (QLXDeco* d : host::GameObject::FindObjectsOfType<QLXDeco>())
@@ -312,16 +316,21 @@ TEST_F(FillShadowGameTest, AFillRevealsTheDecoStandingOnItAndTheLastFillWinsOnce
 
     Drop(7102, DropPointFor(Shadow(7102)));
     EXPECT_EQ(vase->ParseInfo<DecoInfo>()->FillIndex, 1);
-    EXPECT_FALSE(log->Contains("No ViewController with name RoomCompleted"));
+    EXPECT_FALSE(CompletionShown());
+    EXPECT_FALSE(game->WinRecord());
     Drop(7103, DropPointFor(Shadow(7103)));
     EXPECT_EQ(filled, (std::vector<int>{7101, 7102, 7103}));
     EXPECT_TRUE(game->IsWinGame());
     EXPECT_FALSE(timer->IsPlaying());
+    ASSERT_TRUE(game->WinRecord()) << "recorded at the win, before the fireworks";
+    EXPECT_EQ(game->WinRecord()->RoomId, 101);
     Frames(2);
+    EXPECT_TRUE(CompletionShown());
+    UIRoomViewManager::Instance()->HideView(UIRoomViewManager::RoomViewType::RoomCompleted, true);
     game->SetupWinGame();  // the wonder's event or a late time-up
     game->SetupTimesUp();
     Frames(3);
-    EXPECT_EQ(log->Count("No ViewController with name RoomCompleted"), 1) << "the completion is shown once";
+    EXPECT_FALSE(CompletionShown()) << "the completion is shown once";
 }
 
 TEST_F(FillShadowGameTest, OutsideNormalModeTheChildrenStayHidden) {
@@ -350,7 +359,7 @@ TEST_F(FillShadowGameTest, TimeUpMidDragDropsTheItemAndAFittingLastDropWins) {
     EXPECT_FALSE(inputBlocker->IsBlocking()) << "won, not lost";
     Up(DropPointFor(Shadow(last)));
     Frames(3);
-    EXPECT_EQ(log->Count("No ViewController with name RoomCompleted"), 1);
+    EXPECT_TRUE(CompletionShown());
 }
 
 TEST_F(FillShadowGameTest, TimeUpMidDragWithAMissPutsTheItemBackAndOffersMoreTime) {
@@ -511,6 +520,10 @@ TEST_F(FillShadowGameTest, ReplayingTheLostRoomOpensItAgainFromItsAtlas) {
     param->OnMessageBoxActionCallback(MessageBoxAction::Deny);
     Frames(2);
     ASSERT_TRUE(Result());
+    ASSERT_TRUE(Result()->LoadFirst);
+    const host::Task<bool> loads = Result()->LoadFirst();
+    for (int i = 0; i < 30 && !loads.IsCompleted(); ++i) Frame();
+    EXPECT_TRUE(loads.IsCompleted() && loads.Result()) << "the load check finds the atlas and its map";
     const host::Ref<FillShadowGame> before = game;
     Result()->ActionConfirmPlay();
     for (int i = 0; i < 120 && (before || !game || game == before); ++i) Frame();
@@ -522,6 +535,12 @@ TEST_F(FillShadowGameTest, WithoutARoomOrItsAtlasTheResultAndReplayDoNothing) {
     game->Replay();  // no atlas "101"
     Frames(30);
     EXPECT_TRUE(game) << "still the same scene";
+    WriteTextBundle("102", {{"other", "{}"}});
+    for (int room : {101, 102, 0}) {
+        const host::Task<bool> loads = FillShadowGame::CanLoadRoom(room);
+        for (int i = 0; i < 30 && !loads.IsCompleted(); ++i) Frame();
+        EXPECT_TRUE(loads.IsCompleted() && !loads.Result()) << room << ": no atlas, no map, or no room";
+    }
 
     FillShadowGame::Scene companions = game->scene();
     companions.sceneManager = {};  // room id 0, as in a wonder
