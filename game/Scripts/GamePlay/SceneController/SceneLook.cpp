@@ -3,15 +3,11 @@
 #include "host/core/GameObject.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
-#include "host/ui/CanvasGroup.h"
 #include "host/ui/CanvasScaler.h"
 #include "host/ui/DefaultControls.h"
-#include "host/ui/GraphicRaycaster.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
-#include "ui-framework/UI/Scripts/UIPopup/UIPopupController.h"
-#include "ui-framework/UI/Scripts/UIPopup/UIPopupManager.h"
 #include "ui-framework/UI/Scripts/Utils/RectTransformExtensions.h"
 
 namespace velmo {
@@ -59,37 +55,6 @@ host::Button* SceneLook::Button(std::string_view name, std::string_view text, ho
         label->SetColor({1, 1, 1, 1});
     }
     return button;
-}
-
-host::Transform* SceneLook::PopupFrame(std::string_view name, host::Vector2 size) {
-    host::GameObject* root = host::DefaultControls::CreateUIObject(name);
-    Stretch(root);
-    root->AddComponent<host::Canvas>();
-    root->AddComponent<host::GraphicRaycaster>();
-    root->AddComponent<host::CanvasGroup>();
-    host::Image* overlay = host::DefaultControls::CreateImage("Overlay", root->transform());
-    Stretch(overlay->gameObject());
-    overlay->SetColor({0, 0, 0, 0.55f});
-    host::Image* panel = host::DefaultControls::CreateImage("Container", root->transform());
-    Place(panel->gameObject(), {0.5f, 0.5f}, {0, 0}, size);
-    panel->SetColor(kPanel);
-
-    auto* controller = root->AddComponent<tarn::ui::UIPopupController>();
-    tarn::ui::animation::UIAnimation& show = controller->ShowBehavior.Animation;
-    show.Scale.Enabled = true;
-    show.Scale.UseCustomFromAndTo = true;
-    show.Scale.From = {0.85f, 0.85f, 1};
-    show.Scale.To = {1, 1, 1};
-    show.Scale.Ease = host::Ease::OutBack;
-    show.Scale.Duration = 0.25f;
-    tarn::ui::animation::UIAnimation& hide = controller->HideBehavior.Animation;
-    hide.Scale.Enabled = true;
-    hide.Scale.UseCustomFromAndTo = true;
-    hide.Scale.From = {1, 1, 1};
-    hide.Scale.To = {0.85f, 0.85f, 1};
-    hide.Scale.Ease = host::Ease::InBack;
-    hide.Scale.Duration = 0.15f;
-    return panel->transform();
 }
 
 }  // namespace velmo

@@ -43,9 +43,6 @@ public:
     // A coloured button with a white label.
     static host::Button* Button(std::string_view name, std::string_view text, host::Transform* parent,
                                 host::Color color, int fontSize);
-    // A popup's template root: stretched, dimmed behind, a centred panel of `size` that pops in and
-    // out. Returns the panel; the root is its parent.
-    static host::Transform* PopupFrame(std::string_view name, host::Vector2 size);
 };
 
 }  // namespace velmo

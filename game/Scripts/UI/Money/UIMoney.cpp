@@ -1,6 +1,8 @@
 #include "game/Scripts/UI/Money/UIMoney.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "game/Scripts/Common/ItemType.h"
@@ -9,6 +11,7 @@
 #include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "game/Scripts/UI/MainMenu/MainmenuShop/IUIShopTabManager.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
 #include "game/Scripts/UI/Room/UIIcon.h"
 #include "host/core/Debug.h"
@@ -107,6 +110,7 @@ void UIMoney::Start() {
 
 void UIMoney::OnDestroy() {
     host::Tweens::Kill(this);
+    for (Counting* counting : {&coinCount_, &gemCount_, &energyCount_, &voucherCount_}) counting->tween = {};
     Unsubscribe();
 }
 
@@ -179,17 +183,122 @@ void UIMoney::ShowEnergyValue(int value) {
     if (w_.sldEnergy) w_.sldEnergy->SetValueWithoutNotify(static_cast<float>(value));
 }
 
-void UIMoney::ChangeCoin(int, int) {}
-void UIMoney::ChangeGem(int, int) {}
-void UIMoney::ChangeVoucher(int, int) {}
-void UIMoney::ChangeEnergy(int, int) {}
-void UIMoney::OnPacingCountdown(std::int64_t) {}
+void UIMoney::Count(Counting& counting, int oldValue, int newValue, UIAnimationComponent* punch,
+                    std::function<void(float)> show) {
+    // One count per counter: a change during a count goes on from what the label shows, so two counts
+    // never write the label in turn.
+    const float from = counting.tween.IsActive() ? counting.shown : static_cast<float>(oldValue);
+    counting.tween.Kill();
+    counting.shown = from;
+    Counting* state = &counting;
+    counting.tween = host::Tweens::To([state] { return state->shown; },
+                                      [state, show = std::move(show)](float v) {
+                                          state->shown = v;
+                                          show(v);
+                                      },
+                                      static_cast<float>(newValue), kCountSeconds)
+                         .SetTarget(this);
+    if (punch) punch->StartLoopAnimation();
+}
+
+void UIMoney::ChangeCoin(int oldValue, int newValue) {
+    const host::Ref<host::Text> label = w_.lblCoin;
+    Count(coinCount_, oldValue, newValue, w_.animCompPunchCoin.Get(), [label](float v) {
+        if (label) label->SetText(Money(v));
+    });
+}
+
+void UIMoney::ChangeGem(int oldValue, int newValue) {
+    const host::Ref<host::Text> label = w_.lblGem;
+    Count(gemCount_, oldValue, newValue, w_.animCompPunchGem.Get(), [label](float v) {
+        if (label) label->SetText(Money(v));
+    });
+}
+
+void UIMoney::ChangeVoucher(int oldValue, int newValue) {
+    const host::Ref<host::Text> label = w_.lblVoucher;
+    Count(voucherCount_, oldValue, newValue, w_.animCompPunchVoucher.Get(), [label](float v) {
+        if (label) label->SetText(Money(v));
+    });
+}
+
+void UIMoney::ChangeEnergy(int oldValue, int newValue) {
+    const host::Ref<UIMoney> self(this);
+    Count(energyCount_, oldValue, newValue, w_.animCompPunchEnergy.Get(), [self](float v) {
+        if (self) self->ShowEnergyValue(static_cast<int>(std::floor(v)));
+    });
+    if (newValue < PlayerEnergy::CappingEnergy) {
+        if (w_.objEnergyPacing) w_.objEnergyPacing->SetActive(true);
+    } else {
+        HideEnergyTimer();
+    }
+}
+
+void UIMoney::HideEnergyTimer() {
+    UIAnimationComponent* timer = w_.animCompEnergyTimer.Get();
+    if (!timer) return;
+    if (timer->VisibilityState == VisibilityState::Shown || timer->VisibilityState == VisibilityState::Showing)
+        timer->Hide();
+}
+
+void UIMoney::OnPacingCountdown(std::int64_t seconds) {
+    PlayerDatabase* hub = hub_.Get();
+    if (!hub) return;
+    if (hub->Energy().Energy() >= PlayerEnergy::CappingEnergy) {
+        HideEnergyTimer();
+        return;
+    }
+    if (w_.objEnergyPacing) w_.objEnergyPacing->SetActive(true);
+    if (!w_.glyEnergyPacing) return;
+    const std::int64_t left = std::max<std::int64_t>(seconds, 0);
+    const std::string time = host::Format("{0:00}:{1:00}", (left / 60) % 60, left % 60);  // hours are not shown
+    w_.glyEnergyPacing->SetText(LingoLocalizationManager::GetString("txtValueInTime", LocalizationCategory::NONE,
+                                                                    std::string("+1"), time));
+}
 
 void UIMoney::OnAddCoinClick() { OpenShop(ItemType::Coin); }
 void UIMoney::OnAddEnergyClick() { OpenShop(ItemType::Energy); }
-void UIMoney::OnAddGemClick() { OpenShop(ItemType::Gem); }
-void UIMoney::OnAddVoucherClick() {}
-void UIMoney::OnBgEnergyClick() {}
+
+void UIMoney::OnAddGemClick() {
+    tarn::ui::UIManager* ui = tarn::ui::UIManager::IsInstanceValid() ? tarn::ui::UIManager::Instance() : nullptr;
+    tarn::ui::UIPopup* popup = ui ? ui->GetPopup(tarn::ui::ToString(tarn::ui::UIPopupName::Shop)) : nullptr;
+    if (popup && popup->VisibilityState() == VisibilityState::Shown) {
+        if (auto* shop = dynamic_cast<UIShopDlg*>(popup)) {
+            shop->UpdateData(UIShopDlg::ItemTypeToBuy(ItemType::Gem, 0, false, false, ItemType::None));
+            return;
+        }
+        host::Debug::LogError("popup shop is null");
+    }
+    OpenShop(ItemType::Gem);
+}
+
+void UIMoney::OnAddVoucherClick() {
+    // Only the menu has the shop view with its voucher tab.
+    if (!UISceneMenu::IsInstanceValid()) return;
+    UISceneMenu* menu = UISceneMenu::Instance();
+    menu->OnShopClick();
+    if (IUIShopTabManager* tabs = menu->ShopTabManager()) tabs->OnVoucherClick();
+}
+
+void UIMoney::OnBgEnergyClick() {
+    UIAnimationComponent* timer = w_.animCompEnergyTimer.Get();
+    PlayerDatabase* hub = hub_.Get();
+    if (!timer || !hub) return;
+    switch (timer->VisibilityState) {
+        case VisibilityState::Shown:
+            OnAddEnergyClick();
+            return;
+        case VisibilityState::Hidden:
+            if (hub->Energy().Energy() < PlayerEnergy::CappingEnergy)
+                timer->Show();
+            else
+                OnAddEnergyClick();
+            return;
+        case VisibilityState::Showing:
+        case VisibilityState::Hiding:
+            return;
+    }
+}
 
 void UIMoney::RegisterTemplate(host::Templates& templates) { templates.Register(kTemplateName, BuildTemplate); }
 

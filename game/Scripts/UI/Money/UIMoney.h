@@ -14,11 +14,13 @@
 // change handlers, so nothing is polled each frame.
 
 #include <cstdint>
+#include <functional>
 
 #include "host/core/Behaviour.h"
 #include "host/core/Event.h"
 #include "host/core/Ref.h"
 #include "host/math/Vector2.h"
+#include "host/tween/Tween.h"
 
 namespace host {
 class GameObject;
@@ -135,10 +137,24 @@ private:
         host::Ref<host::Text> glyEnergyPacing;
     };
 
+    // A counter's running count and the value it last showed.
+    struct Counting {
+        host::Tween tween;
+        float shown = 0;
+    };
+
     void Subscribe();
     void Unsubscribe();
+    void Count(Counting& counting, int oldValue, int newValue, tarn::ui::UIAnimationComponent* punch,
+               std::function<void(float)> show);
+    // Hides a shown (or showing) refill panel with its animation.
+    void HideEnergyTimer();
 
     Bound w_;
+    Counting coinCount_;
+    Counting gemCount_;
+    Counting energyCount_;
+    Counting voucherCount_;
     host::Ref<PlayerDatabase> hub_;  // the hub subscribed to
     host::SubscriptionId coinSub_ = 0;
     host::SubscriptionId gemSub_ = 0;

@@ -8,11 +8,13 @@
 #include "game/Scripts/LocalNotification/LocalNotification.h"
 #include "game/Scripts/Notice/NoticeManager.h"
 #include "game/Scripts/Tutorial/Linker/TutBigStepWatcher.h"
+#include "game/Scripts/UI/Avatar/UIAvatar.h"
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
+#include "game/Scripts/UI/MainMenu/DecoThemeUnlockNotification.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
 #include "game/Scripts/UI/MainMenu/Setting/UISettingPopup.h"
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderDlg.h"
-#include "game/Scripts/UI/MainMenu/UIWonderRewardDlg.h"
+#include "game/Scripts/UI/MainMenu/Wonder/UIWonderRewardDlg.h"
 #include "game/Scripts/UI/RateUs/UIRateUsPopup.h"
 #include "game/Scripts/UI/Reward/UIRewardDlg.h"
 #include "game/Scripts/UI/Room/UIRoomResultDlg.h"
@@ -94,12 +96,13 @@ VelmoOverlayLoading* BuildOverlay(host::Transform* parent) {
 
 void StartupObjects::RegisterTemplates(host::Templates& templates) {
     tarn::ui::UISampleScene::RegisterTemplates(templates);
-    templates.Register(UILoginDlg::kTemplate, [] { return UILoginDlg::BuildTemplate(); });
-    templates.Register(UIWonderRewardDlg::kTemplate, [] { return UIWonderRewardDlg::BuildTemplate(); });
-    UIRewardDlg::RegisterTemplates(templates);
     templates.Register(kShopTemplate, UIShopDlg::BuildTemplate);
     templates.Register(UISettingPopup::kTemplateName, UISettingPopup::BuildTemplate);
     templates.Register(UIWonderDlg::kTemplateName, UIWonderDlg::BuildTemplate);
+    templates.Register(UILoginDlg::kTemplateName, UILoginDlg::BuildTemplate);
+    templates.Register(UIWonderRewardDlg::kTemplateName, UIWonderRewardDlg::BuildTemplate);
+    UIAvatar::RegisterTemplates(templates);
+    UIRewardDlg::RegisterTemplates(templates);
     templates.Register(UIRateUsPopup::kTemplateName, UIRateUsPopup::BuildTemplate);
     templates.Register(UIRoomResultDlg::kTemplateName, UIRoomResultDlg::BuildTemplate);
 }
@@ -115,19 +118,15 @@ StartupObjects::Objects StartupObjects::Build() {
     canvas->SetSortingOrder(800);
     L::ScaleFor540x960(canvas);
     tarn::ui::UISampleScene::Build(*o.process, *canvas->transform());
-    if (auto* popups = o.process->GetComponent<tarn::ui::UIPopupManager>()) {
-        using tarn::ui::UIPopupName;
-        popups->database.database.push_back({tarn::ui::ToString(UIPopupName::Login), UILoginDlg::kTemplate});
-        popups->database.database.push_back(
-            {tarn::ui::ToString(UIPopupName::WonderReward), UIWonderRewardDlg::kTemplate});
-        popups->database.database.push_back({tarn::ui::ToString(UIPopupName::Reward), UIRewardDlg::kTemplateName});
-        popups->database.database.push_back({tarn::ui::ToString(UIPopupName::Shop), kShopTemplate});
-        popups->database.database.push_back({tarn::ui::ToString(UIPopupName::Setting), UISettingPopup::kTemplateName});
-        popups->database.database.push_back(
-            {tarn::ui::ToString(UIPopupName::WonderMessage), UIWonderDlg::kTemplateName});
-        popups->database.database.push_back({tarn::ui::ToString(UIPopupName::RateUs), UIRateUsPopup::kTemplateName});
-        popups->database.database.push_back({tarn::ui::ToString(UIPopupName::RoomResult), UIRoomResultDlg::kTemplateName});
-    }
+    auto& popups = o.process->GetComponent<tarn::ui::UIPopupManager>()->database.database;
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Shop), kShopTemplate});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Setting), UISettingPopup::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::WonderMessage), UIWonderDlg::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Login), UILoginDlg::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::WonderReward), UIWonderRewardDlg::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Reward), UIRewardDlg::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::RateUs), UIRateUsPopup::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::RoomResult), UIRoomResultDlg::kTemplateName});
     auto* share = o.process->AddComponent<NativeShareManager>();
     share->screenshotPanel = NativeShareManager::BuildScreenshotPanel(canvas->transform());
     o.overlay = BuildOverlay(o.process->transform());
@@ -140,6 +139,13 @@ StartupObjects::Objects StartupObjects::Build() {
     o.playerDatabase = data->AddComponent<PlayerDatabase>();
     o.process->AddComponent<NoticeManager>();
     o.process->AddComponent<BackButtonController>();
+    // Kept with the process: a room completion is announced once the menu has loaded.
+    auto* themeUnlock = o.process->AddComponent<DecoThemeUnlockNotification>();
+    o.sceneManager->OnChangeSceneEvent.Subscribe(
+        themeUnlock, [unlock = host::Ref<DecoThemeUnlockNotification>(themeUnlock)](const std::string& scene,
+                                                                                   LoadState state) {
+            if (DecoThemeUnlockNotification* self = unlock.Get()) self->OnChangeSceneEvent(scene, state);
+        });
     o.process->AddComponent<FBManager>();
     o.process->AddComponent<FirebaseManager>();
     o.process->AddComponent<LocalNotification>();

@@ -2,9 +2,9 @@
 // StartupObjects: the objects that serve every scene, made once at start-up and kept across scene loads:
 // the scene manager with its loading overlay, the UI manager with its popups, toasts and blocker, the
 // player data hub (with the save-store preset on its object), the notice hub, the back-button controller,
-// the scene music and atlas clearing, local notifications, the social sign-in facade and the cloud-message
-// holder, the watcher that records the tutorial rooms, and the popups "Login" and "WonderReward". The app
-// makes them before the first scene; tests make the same ones.
+// the scene music and atlas clearing, the hive-theme announcement, local notifications, the social sign-in
+// facade and the cloud-message holder, the watcher that records the tutorial rooms, and the popups "Login"
+// and "WonderReward". The app makes them before the first scene; tests make the same ones.
 //
 //   StartupObjects::RegisterTemplates(engine.templates());
 //   StartupObjects::Build();                          // then ChangeScene or LoadScene "scene_login"

@@ -9,6 +9,7 @@
 #include "host/core/GameObject.h"
 #include "host/ui/Button.h"
 #include "host/ui/DefaultControls.h"
+#include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "ui-framework/UI/Scripts/UIToggle/UIOxToggleGroup.h"
 
@@ -32,19 +33,18 @@ host::Text* LabelOf(host::Button* button) { return button->gameObject()->GetComp
 }  // namespace
 
 host::GameObject* UILoginDlg::BuildTemplate() {
-    host::Transform* panel = L::PopupFrame("Login", {440, 380});
-    host::GameObject* root = panel->parent()->gameObject();
-    host::Text* title = L::Label("Title", panel, 32, L::kTextPrimary);
-    L::Place(title->gameObject(), {0.5f, 1}, {0, -50}, {400, 60});
-    title->SetText("Account");
+    host::GameObject* root = UIRecordingPopup::BuildTemplate<UILoginDlg>("Account");
+    auto* dlg = root->GetComponent<UILoginDlg>();
+    host::Transform* panel = dlg->Title()->transform()->parent();
+    static_cast<host::RectTransform*>(panel)->SetSizeDelta({440, 380});
 
     host::GameObject* facebookSlot = host::DefaultControls::CreateUIObject("Facebook", panel);
-    L::Place(facebookSlot, {0.5f, 0.5f}, {0, 40}, {340, 72});
+    L::Place(facebookSlot, {0.5f, 0.5f}, {0, 40}, {340, 64});
     host::Button* facebook = SignInButton("BtnFacebook", facebookSlot->transform(), kFacebook);
 
     // Google Play and Apple take the same place; the group shows one of them.
     host::GameObject* rows = host::DefaultControls::CreateUIObject("Platform", panel);
-    L::Place(rows, {0.5f, 0.5f}, {0, -50}, {340, 72});
+    L::Place(rows, {0.5f, 0.5f}, {0, -40}, {340, 64});
     auto* group = rows->AddComponent<tarn::ui::UIOxToggleGroup>();
     const auto row = [&](std::string_view name, host::Color color, host::Button*& button) {
         host::GameObject* go = host::DefaultControls::CreateUIObject(name, rows->transform());
@@ -59,10 +59,6 @@ host::GameObject* UILoginDlg::BuildTemplate() {
     tarn::ui::UIOxToggle* appleRow = row("Apple", kApple, apple);
     tarn::ui::UIOxToggle* googlePlayRow = row("GooglePlay", L::kPrimary, googlePlay);
 
-    host::Button* close = L::Button("BtnClose", "Close", panel, L::kSecondary, 22);
-    L::Place(close->gameObject(), {0.5f, 0}, {0, 50}, {180, 60});
-
-    auto* dlg = root->AddComponent<UILoginDlg>();
     dlg->Bind(LabelOf(facebook), LabelOf(googlePlay), LabelOf(apple), googlePlayRow, appleRow);
     const host::Ref<UILoginDlg> self(dlg);
     facebook->onClick().Subscribe(dlg, [self] {
@@ -73,9 +69,6 @@ host::GameObject* UILoginDlg::BuildTemplate() {
     });
     apple->onClick().Subscribe(dlg, [self] {
         if (self) self->OnLoginIOSClick();
-    });
-    close->onClick().Subscribe(dlg, [self] {
-        if (self) self->OnCloseClick();
     });
     return root;
 }
@@ -90,7 +83,7 @@ void UILoginDlg::Bind(host::Text* facebook, host::Text* googlePlay, host::Text* 
 }
 
 void UILoginDlg::OnShowing() {
-    UIPopup::OnShowing();
+    UIRecordingPopup::OnShowing();
     Setup();
 }
 

@@ -8,16 +8,16 @@
 #include "host/core/GameObject.h"
 #include "host/core/Ref.h"
 #include "host/ui/Text.h"
-#include "ui-framework/UI/Scripts/UIPopup/UIPopup.h"
+#include "game/Scripts/UI/Common/UIRecordingPopup.h"
 #include "ui-framework/UI/Scripts/UIToggle/UIOxToggle.h"
 
 namespace velmo {
 
-class UILoginDlg : public tarn::ui::UIPopup {
+class UILoginDlg : public UIRecordingPopup {
 public:
-    // The template: the Facebook button, then the Google Play and Apple rows of one group, and a close
-    // button. Register it under kTemplate.
-    static constexpr const char* kTemplate = "LoginPopup";
+    // The template: the popup frame with its close button, holding the Facebook button, then the Google
+    // Play and Apple rows of one group. Register it under kTemplateName.
+    static constexpr const char* kTemplateName = "LoginPopup";
     static host::GameObject* BuildTemplate();
 
     // The three labels, then the Google Play row shown.
@@ -34,7 +34,6 @@ public:
     void Bind(host::Text* facebook, host::Text* googlePlay, host::Text* apple, tarn::ui::UIOxToggle* googlePlayRow,
               tarn::ui::UIOxToggle* appleRow);
 
-protected:
     void OnShowing() override;
 
 private:

@@ -7,6 +7,7 @@
 #include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuTopBar.h"
 #include "game/Scripts/UI/Money/UIMoney.h"
+#include "game/Scripts/UI/Money/UIMoneyController.h"
 #include "game/Scripts/Utils/QLXUtil.h"
 #include "host/core/GameObject.h"
 #include "host/ui/Canvas.h"
@@ -38,6 +39,7 @@ host::GameObject* MakeBand(const char* name, host::Transform* parent, bool top, 
     const float edge = top ? 1.0f : 0.0f;
     rect->SetAnchorMin({0, edge});
     rect->SetAnchorMax({1, edge});
+    // At rest at anchored position zero, where a show brings the bar back.
     rect->SetPivot({0.5f, edge});
     rect->SetSizeDelta({0, height});
     rect->SetAnchoredPosition({0, 0});
@@ -51,7 +53,11 @@ host::GameObject* MakeBand(const char* name, host::Transform* parent, bool top, 
         behavior->Animation.Move.Ease = host::Ease::OutQuad;
     }
     host::Image* background = host::DefaultControls::CreateImage("Background", go->transform());
-    L::Stretch(background->gameObject());
+    auto* backgroundRect = background->rectTransform();
+    backgroundRect->SetAnchorMin({0, 0});
+    backgroundRect->SetAnchorMax({1, 1});
+    backgroundRect->SetOffsetMin({0, 0});
+    backgroundRect->SetOffsetMax({0, 0});
     background->SetColor(L::kPanel);
     // A border line on the side that faces the content.
     host::Image* border = host::DefaultControls::CreateImage("Border", go->transform());
@@ -78,6 +84,7 @@ tarn::ui::UITabButton* MakeTab(const std::string& name, host::Transform* parent,
     host::Image* icon = host::DefaultControls::CreateImage("Icon", hit->transform());
     L::Place(icon->gameObject(), {0.5f, 0.5f}, {0, 16}, {52, 52});
     icon->SetRaycastTarget(false);
+    icon->SetColor(L::kBorder);  // the effect only paints a tab once it is selected or left
     host::Text* label = L::Label("Label", hit->transform(), 18, kTextSecondary);
     L::Place(label->gameObject(), {0.5f, 0.5f}, {0, -32}, {width, 26});
     label->SetText(name);
@@ -100,8 +107,16 @@ tarn::ui::UITabButton* MakeTab(const std::string& name, host::Transform* parent,
 
 UIMainMenuTopBar* MenuChromeBuilder::BuildTopBar(host::Transform* parent) {
     host::GameObject* band = MakeBand("TopBar", parent, true, kTopBarHeight);
-    if (UIMoney* money = UIMoney::Create(band->transform()))
+    if (UIMoney* money = UIMoney::Create(band->transform())) {
         L::Place(money->gameObject(), {0.5f, 0.5f}, {0, 0}, {520, 64});
+        // Energy first, then coins and gems, vouchers last, all four shown.
+        auto* controller = money->gameObject()->AddComponent<UIMoneyController>();
+        controller->UiMoney = money;
+        controller->_energyPosition = UIMoney::RowPosition(UIMoney::MoneyType::Coin);
+        controller->_coinPosition = UIMoney::RowPosition(UIMoney::MoneyType::Gem);
+        controller->_gemPosition = UIMoney::RowPosition(UIMoney::MoneyType::Energy);
+        controller->_voucherPosition = UIMoney::RowPosition(UIMoney::MoneyType::Voucher);
+    }
     return band->AddComponent<UIMainMenuTopBar>();
 }
 

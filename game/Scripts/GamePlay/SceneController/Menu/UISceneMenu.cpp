@@ -10,12 +10,15 @@
 #include "game/Scripts/Common/LocalizationCategory.h"
 #include "game/Scripts/Common/QLXItemUtils.h"
 #include "game/Scripts/Configs/ConfigManager.h"
+#include "game/Scripts/Firebase/FirebaseManager.h"
 #include "game/Scripts/Notice/NoticeManager.h"
 #include "game/Scripts/Tutorial/Linker/TutLinkerSceneMenu.h"
 #include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIMainMenuShopView.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuTopBar.h"
-#include "game/Scripts/UI/MainMenu/UIWonderRewardDlg.h"
+#include "game/Scripts/UI/MainMenu/Wonder/UIWonderRewardDlg.h"
+#include "game/Scripts/UI/Reward/UIRewardDlg.h"
+#include "game/Scripts/UI/MainMenu/MainmenuShop/IUIShopTabManager.h"
 #include "game/Scripts/Utils/QLXUtil.h"
 #include "host/core/Debug.h"
 #include "host/core/Engine.h"
@@ -193,6 +196,24 @@ void UISceneMenu::RaiseNotices() {
 
 void UISceneMenu::OnSettingClick() {
     tarn::ui::UIManager::ShowPopup(tarn::ui::ToString(tarn::ui::UIPopupName::Setting));
+}
+
+void UISceneMenu::HandleReceivedCloudNotiGift() {
+    FirebaseManager* cloud = FirebaseManager::IsInstanceValid() ? FirebaseManager::Instance() : nullptr;
+    auto gift = std::make_shared<UIRewardDlg::Param>();
+    gift->Type = UIRewardDlg::ViewType::Claim;
+    if (cloud) {
+        gift->Title = cloud->GiftTitle;
+        gift->Description = cloud->GiftDesc;
+        gift->ListItems = QLXItemUtils::ParseStringToListItem(cloud->GiftData).value_or(QLXItemList{});
+    }
+    gift->AnalyticSource = "CloudNotiReward";
+    gift->OnCloseCallback = [] {};
+    tarn::ui::UIManager::ShowPopup(tarn::ui::ToString(tarn::ui::UIPopupName::Reward), gift);
+}
+
+IUIShopTabManager* UISceneMenu::ShopTabManager() const {
+    return dynamic_cast<IUIShopTabManager*>(shopTabManager_.Get());
 }
 
 void UISceneMenu::OnShopClick() {

@@ -346,6 +346,7 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     setupScene.sceneRoom = o.scene;
     o.roomController->SetScene(std::move(setupScene));
     o.scene->SetRoomController(o.roomController);
+    o.tutLinker->SetRoomSetup(o.roomController);  // the tutorial rooms play through the same set-up
     o.completed = UIViewRoomCompleted::Build(o.views->transform());
     o.completed->SetScene(o.scene, o.game, o.effects);
     const host::Ref<UISceneRoom> scene(o.scene);

@@ -31,6 +31,7 @@
 #include "publisher-sdk/GameSetting/GameSetting.h"
 #include "tests/game/Content/GameContentFixture.h"
 #include "tests/game/Scripts/Network/SyncData/RecordFiles.h"
+#include "ui-framework/UI/Scripts/Base/UIManager.h"
 #include "ui-framework/UI/Scripts/UIView/UIView.h"
 
 namespace velmo::testing {
@@ -92,7 +93,7 @@ protected:
     UISceneLogin* login() { return host::GameObject::FindObjectOfType<UISceneLogin>(); }
     host::GameObject* playButton() { return button("Play"); }
     static host::GameObject* button(const std::string& name) {
-        for (auto* button : host::GameObject::FindObjectsOfType<host::Button>())
+        for (auto* button : host::GameObject::FindObjectsOfType<host::Button>(true))
             if (button->gameObject()->name() == name) return button->gameObject();
         return nullptr;
     }
@@ -115,6 +116,25 @@ protected:
         if (!view) return false;
         const auto state = view->VisibilityState();
         return state == tarn::ui::VisibilityState::Showing || state == tarn::ui::VisibilityState::Shown;
+    }
+    // The player's data loaded through Play with this tutorial record, up to the first scene's Finished;
+    // the finished list is then emptied.
+    void LoadPlayer(const char* tutorialRecord) {
+        PutSave("TutorialModel", tutorialRecord);
+        OpenLogin();
+        Tap(playButton());
+        RunUntilFinished();
+        finished.clear();
+    }
+    // Changes to the menu with the parameter and runs to its Finished.
+    void OpenMenu(const UISceneMenu::Param& param) {
+        kept.sceneManager->ChangeScene(MenuSceneBuilder::kSceneName, "tip", param);
+        RunUntilFinished();
+    }
+    // The popup built under that name, as its class; none when it was never shown.
+    template <class Popup>
+    static Popup* PopupNamed(const std::string& name) {
+        return dynamic_cast<Popup*>(tarn::ui::UIManager::Instance()->GetPopup(name));
     }
     int LogCount(const std::string& part) {
         int count = 0;
