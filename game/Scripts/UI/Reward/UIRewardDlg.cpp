@@ -72,7 +72,7 @@ void UIRewardDlg::OnShowing() {
         host::Debug::LogError("UIRewardDlg: shown without a parameter; nothing to show");
         param_.reset();
         acted_ = true;
-        Hide(true);
+        StartRoutine(HideOnceShown());
         return;
     }
     consumed_ = param;
@@ -89,6 +89,11 @@ void UIRewardDlg::OnShown() {
     param_ = std::move(param);
     acted_ = false;
     Configure(*param_);
+}
+
+host::Routine UIRewardDlg::HideOnceShown() {
+    while (VisibilityState() == tarn::ui::VisibilityState::Showing) co_await host::NextFrame{};
+    if (!param_ && VisibilityState() == tarn::ui::VisibilityState::Shown) Hide(false);
 }
 
 void UIRewardDlg::Configure(const Param& param) {
@@ -486,6 +491,7 @@ host::GameObject* UIRewardDlg::BuildTemplate() {
     L::Place(xRow, {0.5f, 0.5f}, {206, 150}, {56, 56});
     host::Button* x = MakeButton(xRow->transform(), "BtnX", "X", warning, {0, 0}, {56, 56});
     xRow->SetActive(false);
+    w.rowX = xRow;
 
     // The money bar across the top of the screen; its counters are the fly-in targets.
     host::GameObject* top = host::DefaultControls::CreateUIObject("MoneyBar", root->transform());

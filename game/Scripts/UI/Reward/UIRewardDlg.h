@@ -26,6 +26,7 @@
 
 #include "game/Scripts/Common/QLXItem.h"
 #include "host/core/Ref.h"
+#include "host/core/Routine.h"
 #include "ui-framework/UI/Scripts/Base/UIParam.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopup.h"
 
@@ -149,6 +150,8 @@ public:
 
 private:
     void Configure(const Param& param);
+    // A showing with nothing to show closes as soon as its show has ended.
+    host::Routine HideOnceShown();
     // Whether the hub would grant the whole list; when not, one log line and an error alert.
     bool CanGrant(const QLXItemList& items);
     void ReportNotGranted();

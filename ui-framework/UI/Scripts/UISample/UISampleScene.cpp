@@ -169,6 +169,10 @@ host::GameObject* UISampleScene::BuildAlertItem() {
 }
 
 host::GameObject* UISampleScene::BuildMessageBox() {
+    return BuildMessageBox([](host::GameObject& root) { return root.AddComponent<UIMessageBox>(); });
+}
+
+host::GameObject* UISampleScene::BuildMessageBox(const MessageBoxMaker& makeBox) {
     host::GameObject* root = host::DefaultControls::CreateUIObject("MessageBox");
     Stretched(root);
     root->AddComponent<host::Canvas>();
@@ -181,7 +185,7 @@ host::GameObject* UISampleScene::BuildMessageBox() {
 
     host::Image* panel = Panel("Container", root->transform());
     Centered(panel->gameObject(), 0, 0, 480, 400);
-    auto* box = root->AddComponent<UIMessageBox>();
+    UIMessageBox* box = makeBox(*root);
     host::Text* title = Label("Title", panel->transform(), 36, kTextPrimary);
     Centered(title->gameObject(), 0, 140, 432, 56);
     box->TitleLabel = title;

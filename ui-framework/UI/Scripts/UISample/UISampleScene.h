@@ -11,6 +11,8 @@
 //
 // Templates: "AlertItem" (one toast) and "MessageBox" (the message box popup).
 
+#include <functional>
+
 #include "host/core/Templates.h"
 
 namespace host {
@@ -21,6 +23,7 @@ class Transform;
 namespace tarn::ui {
 
 class UIManager;
+class UIMessageBox;
 
 class UISampleScene {
 public:
@@ -40,6 +43,10 @@ public:
     // The message box: a 480 x 400 panel over a dimming overlay, sliding up from below the screen; a
     // title, a body and the six rows of one toggle group, all hidden until a parameter picks one.
     static host::GameObject* BuildMessageBox();
+    // The same with the box component a game adds to the root in place of the framework's own; the two
+    // ad rows' buttons are left for that box to answer.
+    using MessageBoxMaker = std::function<UIMessageBox*(host::GameObject& root)>;
+    static host::GameObject* BuildMessageBox(const MessageBoxMaker& makeBox);
 };
 
 }  // namespace tarn::ui

@@ -15,6 +15,7 @@
 #include "game/Scripts/UI/MainMenu/Setting/UISettingPopup.h"
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderDlg.h"
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderRewardDlg.h"
+#include "game/Scripts/UI/MessagePopup/UIQLXMessagePopup.h"
 #include "game/Scripts/UI/RateUs/UIRateUsPopup.h"
 #include "game/Scripts/UI/Reward/UIRewardDlg.h"
 #include "game/Scripts/UI/Room/UIRoomResultDlg.h"
@@ -105,6 +106,7 @@ void StartupObjects::RegisterTemplates(host::Templates& templates) {
     UIRewardDlg::RegisterTemplates(templates);
     templates.Register(UIRateUsPopup::kTemplateName, UIRateUsPopup::BuildTemplate);
     templates.Register(UIRoomResultDlg::kTemplateName, UIRoomResultDlg::BuildTemplate);
+    UIQLXMessagePopup::RegisterTemplate(templates);  // the game's box in place of the framework's
 }
 
 StartupObjects::Objects StartupObjects::Build() {
