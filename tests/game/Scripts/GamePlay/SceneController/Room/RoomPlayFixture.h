@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "game/Scripts/Common/LayerIdDefine.h"
@@ -172,7 +173,7 @@ public:
     T Await(host::Task<T> task, int limit = 180) {
         for (int i = 0; i < limit && !task.IsCompleted(); ++i) this->Frame();
         if (!task.IsCompleted()) throw std::runtime_error("the task did not end");
-        return task.Result();
+        if constexpr (!std::is_void_v<T>) return task.Result();
     }
 
     host::GestureScript script;
