@@ -184,7 +184,7 @@ bool WaveScript::FillOne() {
                         std::to_string(from.y) + " to " + std::to_string(drop.x) + "," + std::to_string(drop.y) +
                         " did not fill its silhouette" + (game->IsLock ? ", the puzzle locked" : "") +
                         (FindButton("Pause Overlay") ? ", the pause overlay up" : "") +
-                        (game->IsPlaying() ? "" : ", not playing") + (lifted_ ? ", lifted" : ", never lifted") + (host::GameObject::FindObjectOfType<UIInputBlockingPanel>() && host::GameObject::FindObjectOfType<UIInputBlockingPanel>()->IsBlocking() ? ", blocked " + std::to_string(host::GameObject::FindObjectOfType<UIInputBlockingPanel>()->Holds()) + " " + Popups() : "") + ", time scale " + std::to_string(host::Time::timeScale()));
+                        (game->IsPlaying() ? "" : ", not playing") + (game->IsLoseGame() ? ", lost" : "") + (lifted_ ? ", lifted" : ", never lifted") + (host::GameObject::FindObjectOfType<UIInputBlockingPanel>() && host::GameObject::FindObjectOfType<UIInputBlockingPanel>()->IsBlocking() ? ", blocked " + std::to_string(host::GameObject::FindObjectOfType<UIInputBlockingPanel>()->Holds()) + " " + Popups() : "") + ", time scale " + std::to_string(host::Time::timeScale()));
         return true;
     }
     return Fail("no tray item has an open silhouette");

@@ -217,20 +217,21 @@ host::GameObject* BuildThemeCard() {
     host::Transform* t = root->transform();
     Frame frame = CardFrame(t, B::kCardHeight);
     UIThemePreviewImage* preview = ThemePicture(t, {16, 68}, {180, 120});
-    host::Text* progress = Caption("ProgressLabel", t, 18, L::kTextPrimary);
-    TopLeft(progress->gameObject(), {212, 72}, {180, 24});
-    progress->SetText(LingoLocalizationManager::GetString("txtTabRoom", LocalizationCategory::SceneMenu));
     UIProcessMeter* meter = Meter(t, {212, 100}, {180, 26});
     UIRewardBox* box = RewardBox(t, {408, 72});
     host::Button* visit = L::Button("Visit", LingoLocalizationManager::GetString("txtVisit", LocalizationCategory::SceneMenu),
                                     t, L::kSecondary, 22);
     TopLeft(visit->gameObject(), {212, 140}, {150, 48});
-    host::Button* expand = L::Button("Expand", "", t, {1, 1, 1, 0}, 20);
-    TopLeft(expand->gameObject(), {kCardWidth / 2 - 40, 196}, {80, 36});
-    host::Text* arrowText = L::Label("Arrow", expand->transform(), 28, L::kTextPrimary);
-    Fill(arrowText->gameObject());
-    arrowText->SetText("v");
-    auto* arrow = arrowText->rectTransform();
+    // The expand handle: a pill with the rooms' label and the arrow mark, which flips when open (text is
+    // not drawn mirrored, so the mark is a plain notch).
+    host::Button* expand = L::Button("Expand", "", t, L::kBorder, 20);
+    TopLeft(expand->gameObject(), {kCardWidth / 2 - 70, 198}, {140, 32});
+    host::Text* expandLabel = L::Label("Label", expand->transform(), 18, kWhite);
+    Fill(expandLabel->gameObject(), {0, 0}, {28, 0});
+    expandLabel->SetText(LingoLocalizationManager::GetString("txtTabRoom", LocalizationCategory::SceneMenu));
+    host::Image* notch = Box("Arrow", expand->transform(), kWhite);
+    auto* arrow = L::Place(notch->gameObject(), {1, 0.5f}, {-22, 0}, {16, 10});
+    arrow->SetPivot({0.5f, 0.0f});
 
     host::GameObject* area = host::DefaultControls::CreateUIObject("RoomExpandArea", t);
     TopLeft(area, {0, static_cast<float>(B::kCardHeight)}, {kCardWidth, 10});
