@@ -14,10 +14,10 @@ host::Task<bool> TutLinkerSceneRoom::Init(TutorialBigStepType bigStep) {
     switch (bigStep) {
         case TutorialBigStepType::FirstRoom:
             roomId_ = QLXTutorialDefine::FirstRoomId;
-            return PlayRoom(self, 0);
+            return PlayRoom(self);
         case TutorialBigStepType::SecondRoom:
             roomId_ = QLXTutorialDefine::SecondRoomId;
-            return PlayRoom(self, kSecondRoomTime);
+            return PlayRoom(self);
         default:
             return NoRoom(bigStep);
     }
@@ -28,7 +28,7 @@ host::Task<bool> TutLinkerSceneRoom::NoRoom(TutorialBigStepType bigStep) {
     co_return false;
 }
 
-host::Task<bool> TutLinkerSceneRoom::PlayRoom(host::Ref<TutLinkerSceneRoom> self, int totalTime) {
+host::Task<bool> TutLinkerSceneRoom::PlayRoom(host::Ref<TutLinkerSceneRoom> self) {
     if (BackButtonController::IsInstanceValid()) BackButtonController::Instance()->CanBack = true;
     const std::string name = std::to_string(self->roomId_);
     host::Ref<VelmoAtlas> atlas = co_await VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(name);
@@ -43,10 +43,7 @@ host::Task<bool> TutLinkerSceneRoom::PlayRoom(host::Ref<TutLinkerSceneRoom> self
         host::Debug::LogError("The tutorial room has no room set-up");
         co_return false;
     }
-    const bool ready = co_await setup->Init(self->roomId_, json);
-    if (!self || !ready) co_return false;
-    if (FillShadowGameTimer* timer = self->timer_.Get()) timer->Setup(totalTime, false, false);
-    co_return true;
+    co_return co_await setup->Init(self->roomId_, json);
 }
 
 }  // namespace velmo

@@ -36,10 +36,10 @@ host::GameObject* UILoginDlg::BuildTemplate() {
     host::GameObject* root = UIRecordingPopup::BuildTemplate<UILoginDlg>("Account");
     auto* dlg = root->GetComponent<UILoginDlg>();
     host::Transform* panel = dlg->Title()->transform()->parent();
-    static_cast<host::RectTransform*>(panel)->SetSizeDelta({440, 380});
+    static_cast<host::RectTransform*>(panel)->SetSizeDelta({440, 460});
 
     host::GameObject* facebookSlot = host::DefaultControls::CreateUIObject("Facebook", panel);
-    L::Place(facebookSlot, {0.5f, 0.5f}, {0, 40}, {340, 64});
+    L::Place(facebookSlot, {0.5f, 0.5f}, {0, 50}, {340, 64});
     host::Button* facebook = SignInButton("BtnFacebook", facebookSlot->transform(), kFacebook);
 
     // Google Play and Apple take the same place; the group shows one of them.

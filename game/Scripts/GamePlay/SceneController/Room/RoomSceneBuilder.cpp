@@ -282,7 +282,6 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     o.scene->SetTimer(o.timer);
     o.roomManager->SetSceneRoom(o.scene);
     o.tutLinker = o.scene->gameObject()->AddComponent<TutLinkerSceneRoom>();
-    o.tutLinker->SetTimer(o.timer);
     o.scene->SetTutorialLinker(o.tutLinker);
 
     // ---- the puzzle ----

@@ -1,5 +1,5 @@
-// The room linker's stand-in: which room each big step plays through the room set-up, the clock it
-// leaves, the back key, and the answers that send the room scene on its way out.
+// The room linker's stand-in: which room each big step plays through the room set-up, the back key, and
+// the answers that send the room scene on its way out.
 #include "game/Scripts/Tutorial/Linker/TutLinkerSceneRoom.h"
 
 #include <gtest/gtest.h>
@@ -36,11 +36,8 @@ protected:
         back->CanBack = false;  // as the login leaves it for a tutorial room
         host::GameObject* scene = host::GameObject::Create("Scene Room");
         setup = scene->AddComponent<RecordingRoomSetup>();
-        timer = scene->AddComponent<FillShadowGameTimer>();
-        timer->Setup(300, true, false);  // what the room set-up left
         linker = scene->AddComponent<TutLinkerSceneRoom>();
         linker->SetRoomSetup(setup);
-        linker->SetTimer(timer);
         WriteTextBundle("101000", {{"101000", R"({"0":[{"Info":"first"}]})"}});
         WriteTextBundle("101001", {{"101001", R"({"0":[{"Info":"second"}]})"}});
     }
@@ -56,20 +53,18 @@ protected:
 
     BackButtonController* back = nullptr;
     RecordingRoomSetup* setup = nullptr;
-    FillShadowGameTimer* timer = nullptr;
     TutLinkerSceneRoom* linker = nullptr;
 };
 
-TEST_F(TutLinkerSceneRoomTest, EachTutorialRoomPlaysThroughTheRoomSetUpUntimedWithTheBackKeyOn) {
+TEST_F(TutLinkerSceneRoomTest, EachTutorialRoomPlaysThroughTheRoomSetUpWithTheBackKeyOn) {
     struct Case {
         Big step;
         int room;
         std::string map;
-        int totalTime;
     };
     const Case cases[] = {
-        {Big::FirstRoom, 101000, R"({"0":[{"Info":"first"}]})", 0},
-        {Big::SecondRoom, 101001, R"({"0":[{"Info":"second"}]})", TutLinkerSceneRoom::kSecondRoomTime},
+        {Big::FirstRoom, 101000, R"({"0":[{"Info":"first"}]})"},
+        {Big::SecondRoom, 101001, R"({"0":[{"Info":"second"}]})"},
     };
     for (const Case& c : cases) {
         back->CanBack = false;
@@ -79,7 +74,6 @@ TEST_F(TutLinkerSceneRoomTest, EachTutorialRoomPlaysThroughTheRoomSetUpUntimedWi
         ASSERT_TRUE(setup->got) << c.room;
         EXPECT_EQ(setup->got->first, c.room);
         EXPECT_EQ(setup->got->second, c.map);
-        EXPECT_EQ(timer->TotalTime(), c.totalTime) << c.room;
         EXPECT_TRUE(back->CanBack);
     }
 }
@@ -94,7 +88,6 @@ TEST_F(TutLinkerSceneRoomTest, AStepWithoutARoomOrARoomThatCannotPlayAnswersFals
 
     setup->answer = false;
     EXPECT_EQ(Play(Big::FirstRoom), false);
-    EXPECT_EQ(timer->TotalTime(), 300) << "a room that did not start keeps its clock";
 
     linker->SetRoomSetup(nullptr);
     EXPECT_EQ(Play(Big::SecondRoom), false);

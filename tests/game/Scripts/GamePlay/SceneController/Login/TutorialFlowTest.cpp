@@ -1,13 +1,15 @@
 // A new player's first start headless, over the shipped tables and bundles: Play opens the room scene on
-// the first tutorial room, which the room linker plays through the ordinary room set-up.
+// the first tutorial room, which the room linker plays through the ordinary room set-up; filling every
+// silhouette wins it, the big step is recorded, and the completion and result lead back to the menu. The
+// next start goes on with the second tutorial room.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
-#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameTimer.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomSceneBuilder.h"
+#include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
 #include "tests/game/Scripts/GamePlay/SceneController/Login/StartupFixture.h"
 
@@ -37,9 +39,34 @@ TEST_F(TutorialFlow, ANewPlayerPlaysTheFirstTutorialRoomThroughTheRoomSetUp) {
     ASSERT_TRUE(game);
     EXPECT_FALSE(game->ListDecoShadows().empty());
     EXPECT_TRUE(game->IsPlaying());
-    auto* timer = host::GameObject::FindObjectOfType<FillShadowGameTimer>();
-    ASSERT_TRUE(timer);
-    EXPECT_EQ(timer->TotalTime(), 0) << "the first room is untimed";
+    // The room's clock is the room set-up's hidden day: seconds later the room is still being played.
+    Run(180);
+    EXPECT_TRUE(game->IsPlaying());
+    EXPECT_FALSE(game->IsLoseGame());
+
+    // Every silhouette filled as if dropped: the win is recorded, and with it the big step.
+    for (int i = 0; i < 400 && !game->ListDecoShadows().empty(); ++i) game->FillDecoShadowAt(0);
+    Run(2);
+    EXPECT_TRUE(game->IsWinGame());
+    PlayerDatabase& hub = *PlayerDatabase::Instance();
+    EXPECT_TRUE(hub.Room().IsCompletedRoom(101000));
+    EXPECT_TRUE(hub.Tutorial().IsFinishBigStep(TutorialBigStepType::FirstRoom));
+    EXPECT_NE(SaveText("TutorialModel").find("\"FirstRoom\":true"), std::string::npos);
+
+    // The completion view's Continue, then the result popup's reward, as the player presses them.
+    finished.clear();
+    for (int i = 0; i < 600 && !(button("BtnContinue") && button("BtnContinue")->activeInHierarchy()); ++i) Run(1);
+    Run(60);
+    ASSERT_TRUE(button("BtnContinue"));
+    Tap(button("BtnContinue"));
+    for (int i = 0; i < 600 && !(button("BtnNorReward") && button("BtnNorReward")->activeInHierarchy()); ++i) Run(1);
+    Run(60);
+    ASSERT_TRUE(button("BtnNorReward"));
+    Tap(button("BtnNorReward"));
+    RunUntilFinished(1200);
+    ASSERT_EQ(finished, std::vector<std::string>{"scene_menu"});
+    EXPECT_TRUE(ViewShown("Room"));
+    EXPECT_EQ(hub.Tutorial().GetNotCompletedBigStep(), TutorialBigStepType::SecondRoom);
 }
 
 }  // namespace
