@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <set>
 
@@ -13,8 +12,6 @@
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuRoomItem.h"
 #include "host/backend/null/NullBackend.h"
-#include "host/core/Debug.h"
-#include "host/core/LogSink.h"
 #include "tests/app/WaveScript.h"
 #include "tests/support/TempFolder.h"
 
@@ -47,15 +44,11 @@ TEST(WaveRun, TheTutorialRoomThenTheNextRoomFromItsCardAndTheProgressKeptForTheN
         GTEST_SKIP() << "no packed bundles at " << bundles;
     Progress left;
     std::int64_t leftAt = 0;
-    host::ScopedLogCapture log;
     {
         WaveScript run(data.path(), std::make_unique<host::NullBackend>(), bundles);
-        host::Debug::SetFilter(host::LogType::Log);
         ASSERT_TRUE(run.LoginAndPlay()) << run.failure();
         ASSERT_EQ(run.CurrentScene(), "scene_room");
-        const bool won = run.PlayRoomToWin();
-        if (!won) for (const std::string& line : log->Texts()) std::fprintf(stderr, "%s\n", line.c_str());
-        ASSERT_TRUE(won) << run.failure();
+        ASSERT_TRUE(run.PlayRoomToWin()) << run.failure();
         ASSERT_TRUE(run.ClaimAndBackToMenu()) << run.failure();
         EXPECT_TRUE(PlayerDatabase::Instance()->Room().IsCompletedRoom(kFirstRoom));
 

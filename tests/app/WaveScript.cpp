@@ -73,7 +73,11 @@ std::string WaveScript::Popups() {
 }
 
 bool WaveScript::Fail(const std::string& why) {
-    failure_ = why + " (scene " + CurrentScene() + ")";
+    std::string buttons;
+    for (host::Button* button : host::GameObject::FindObjectsOfType<host::Button>())
+        if (button->gameObject()->activeInHierarchy() && button->IsInteractable())
+            buttons += button->gameObject()->name() + "; ";
+    failure_ = why + " (scene " + CurrentScene() + "; buttons " + buttons + "popups " + Popups() + ")";
     return false;
 }
 
@@ -212,7 +216,12 @@ bool WaveScript::ClaimAndBackToMenu() {
     const std::size_t before = finished_.size();
     if (!Until([] { return FindButton("BtnContinue") != nullptr; }, 900, "the completion view's continue"))
         return false;
-    Tap(FindButton("BtnContinue")->gameObject());
+    // The view's buttons come in with their animation; a tap before it ends may be missed.
+    for (int tries = 0; tries < 10 && !FindButton("BtnNorReward"); ++tries) {
+        Step(45);
+        if (host::Button* next = FindButton("BtnContinue")) Tap(next->gameObject());
+        Step(45);
+    }
     if (!Until([] { return FindButton("BtnNorReward") != nullptr; }, 900, "the result popup's claim")) return false;
     Step(30);  // the popup's show
     Moment("result");
