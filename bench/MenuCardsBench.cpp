@@ -29,6 +29,7 @@
 #include "host/storage/StorageService.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/DefaultControls.h"
+#include "host/ui/scroll/LoopListItem.h"
 #include "host/ui/scroll/LoopListView.h"
 #include "tests/game/Scripts/Network/Controllers/ProgressTables.h"
 
