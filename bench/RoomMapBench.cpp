@@ -7,8 +7,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "bench/RoomBenchMaps.h"
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomSceneBuilder.h"
@@ -52,32 +51,12 @@ struct RoomBench {
         Wait(load);
         return load.Result().Get();
     }
-    // Loads every theme atlas the map's decorations use, as the mode controllers do before the map.
     void PreloadThemes(const std::string& map) {
-        if (const auto records = RoomManager::ReadMap(map))
-            for (const RoomManager::MapRecord& r : *records)
-                if (r.Info)
-                    if (const auto* row = velmo::ConfigManager::ConfigDeco().GetDecoById(r.Info->Id))
-                        Atlas(std::to_string(row->ThemeId));
+        velmo::bench::PreloadMapThemes(map, [this](const std::string& name) { return Atlas(name); });
     }
 
-    // 200 copies of the first small floor decoration whose theme atlas exists.
     std::string SyntheticMap() {
-        int id = 0;
-        for (const auto& row : velmo::ConfigManager::ConfigDeco().Records())
-            if (!row.IsWallHang && row.SizeX == 1 && row.SizeY == 1 && (row.CanInAreaFaces & (1 << 3)) &&
-                Atlas(std::to_string(row.ThemeId))) {
-                id = row.Id;
-                break;
-            }
-        nlohmann::json map;
-        for (int room = 0; room < 2; ++room) {
-            map["0"].push_back({{"Size", {{"X", 30}, {"Y", 30}, {"Z", 1}}}, {"Position", {{"X", 30 * room}}}});
-            for (int i = 0; i < 100; ++i)
-                map["1"].push_back({{"Info", "{\"Id\":" + std::to_string(id) + "}"},
-                                    {"Position", {{"X", 30 * room + 2 + 2.5 * (i % 10)}, {"Y", 2 + 2.5 * (i / 10)}}}});
-        }
-        return map.dump();
+        return velmo::bench::SyntheticRoomMap200([this](const std::string& name) { return Atlas(name); });
     }
     std::string SampleMap(const std::string& name) {
         const velmo::VelmoAtlas* atlas = Atlas(name);

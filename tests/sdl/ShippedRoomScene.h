@@ -7,6 +7,8 @@
 //   if (!room.Available()) GTEST_SKIP() << "no packed maps";
 //   ASSERT_TRUE(room.Open(100000));
 //   host::PixelImage shot = room.Shot();
+//
+// OpenPlayable(id) lets the scene's own room set-up open the room instead: the tray dealt, the clock set.
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include <utility>
 
 #include "game/Scripts/Configs/ConfigManager.h"
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameScreenBound.h"
 #include "game/Scripts/GamePlay/SceneController/Room/IRoomModeSetup.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
@@ -78,33 +81,9 @@ public:
     }
 
     // Reads the tables and the map, builds the scene and runs frames until the map is placed.
-    bool Open(int roomId) {
-        if (!sdl->started()) return false;
-        auto configs = ConfigManager::Init();
-        for (int i = 0; i < 300 && !configs.IsCompleted(); ++i) Step(1);
-        auto mapAtlas = VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(std::to_string(roomId));
-        for (int i = 0; i < 60 && !mapAtlas.IsCompleted(); ++i) Step(1);
-        if (!mapAtlas.Result()) return false;
-        const std::string map = mapAtlas.Result()->GetText(std::to_string(roomId));
-
-        RoomSceneBuilder::Register(*engine);
-        {
-            host::BuildScope build(engine->world());
-            host::GameObject* process = host::GameObject::Create("Process");
-            host::Object::DontDestroyOnLoad(process);
-            process->AddComponent<VelmoSceneManager>()->SetParam(UISceneRoom::Param(roomId, map));
-            objects = RoomSceneBuilder::Build();
-            setup = host::GameObject::Create("Set-up")->AddComponent<MapSetup>();
-            setup->rooms = objects.roomManager;
-            setup->bound = objects.screenBound;
-            objects.scene->SetRoomController(setup.Get());
-        }
-        for (int i = 0; i < 120 && !setup->silhouettes; ++i) Step(1);
-        // The in-room view takes touches once it has faded in.
-        for (int i = 0; i < 60 && objects.roomPlay->VisibilityState() != tarn::ui::VisibilityState::Shown; ++i)
-            Step(1);
-        return setup->silhouettes.has_value();
-    }
+    bool Open(int roomId) { return OpenWith(roomId, false); }
+    // The same scene with its own room set-up; true once the room is dealt and the in-room view is up.
+    bool OpenPlayable(int roomId) { return OpenWith(roomId, true) && !objects.game->ListDecoShadows().empty(); }
 
     // The window as drawn in the next frame; written to $VELMO_SHOT_DIR/name when that is set.
     host::PixelImage Shot(const std::string& name) {
@@ -122,6 +101,42 @@ public:
     host::Ref<MapSetup> setup;
 
 private:
+    bool OpenWith(int roomId, bool ownSetup) {
+        if (!sdl->started()) return false;
+        const std::string map = Prepare(roomId);
+        if (map.empty()) return false;
+        {
+            host::BuildScope build(engine->world());
+            host::GameObject* process = host::GameObject::Create("Process");
+            host::Object::DontDestroyOnLoad(process);
+            process->AddComponent<VelmoSceneManager>()->SetParam(UISceneRoom::Param(roomId, map));
+            objects = RoomSceneBuilder::Build();
+            if (!ownSetup) {
+                setup = host::GameObject::Create("Set-up")->AddComponent<MapSetup>();
+                setup->rooms = objects.roomManager;
+                setup->bound = objects.screenBound;
+                objects.scene->SetRoomController(setup.Get());
+            }
+        }
+        for (int i = 0; i < 120 && setup && !setup->silhouettes; ++i) Step(1);
+        // The in-room view takes touches once it has faded in.
+        for (int i = 0; i < 300 && objects.roomPlay->VisibilityState() != tarn::ui::VisibilityState::Shown; ++i)
+            Step(1);
+        return ownSetup ? objects.roomPlay->VisibilityState() == tarn::ui::VisibilityState::Shown
+                        : setup->silhouettes.has_value();
+    }
+
+    // Reads the tables, registers the scene and answers the room's map text (empty when it has none).
+    std::string Prepare(int roomId) {
+        auto configs = ConfigManager::Init();
+        for (int i = 0; i < 300 && !configs.IsCompleted(); ++i) Step(1);
+        auto mapAtlas = VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(std::to_string(roomId));
+        for (int i = 0; i < 60 && !mapAtlas.IsCompleted(); ++i) Step(1);
+        if (!mapAtlas.Result()) return "";
+        RoomSceneBuilder::Register(*engine);
+        return mapAtlas.Result()->GetText(std::to_string(roomId));
+    }
+
     std::filesystem::path streaming_;
 };
 

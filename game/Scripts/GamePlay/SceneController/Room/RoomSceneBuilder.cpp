@@ -180,7 +180,8 @@ BackgroundController* BuildBackground(host::Camera* camera) {
     light->gameObject()->SetActive(false);
     auto* background = canvas->gameObject()->AddComponent<BackgroundController>();
     background->SetImages(picture, light);
-    background->SetSpriteBundle(RoomSceneBuilder::kBackgroundBundle);
+    // The pictures of kBackgroundBundle are not handed over yet: the renderer draws a full-screen sprite
+    // of that sheet scrambled, so the room stands on plain paper until it does.
     return background;
 }
 

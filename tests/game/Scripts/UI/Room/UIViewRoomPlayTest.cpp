@@ -17,8 +17,8 @@ using host::Vector3;
 class UIViewRoomPlayTest : public testing::RoomSceneFixture {
 protected:
     UIViewRoomPlayTest() {
-        withSetups = false;
-        OpenRoom(UISceneRoom::Param());
+        OpenRoom(UISceneRoom::Param());  // a wonder stand-in that opens no view
+        RunChange();
     }
     UIViewRoomPlay* View() const {
         return UIRoomViewManager::Instance()->ViewManager()->GetViewByName<UIViewRoomPlay>("RoomPlay");
@@ -80,6 +80,7 @@ TEST_F(UIViewRoomPlayTest, AShowFillsTheTrayOnlyWhenAskedAndWithoutAParameterOnl
     auto dealt = std::make_shared<UIViewRoomPlay::Param>();
     dealt->NeedSetupScroll = false;  // a mode controller deals the tray itself
     dealt->LstDecos = {entry};
+    View()->Hide(true, false);  // a shown view only runs its shown hook again
     Show(dealt);
     EXPECT_EQ(View()->param(), dealt);
     EXPECT_TRUE(tray->LstInfos.empty());
