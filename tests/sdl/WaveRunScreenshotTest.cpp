@@ -4,8 +4,8 @@
 // software renderer, the only one of the dummy video driver, crashes at the first scene change, so
 // without a display the run is skipped.
 //
-//   DISPLAY=:99 SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0 VELMO_SHOT_DIR=/tmp/shots \
-//       build/test/tests/host_sdl_tests --gtest_filter='WaveRun*'
+//   DISPLAY=:99 ASAN_OPTIONS=detect_leaks=0 VELMO_SHOT_DIR=/tmp/shots build/test/tests/host_sdl_tests
+//   --gtest_filter='WaveRun*'
 
 #include <gtest/gtest.h>
 

@@ -32,16 +32,7 @@ using L = SceneLook;
 
 // A view that shows only its name on a panel, between the top bar's and the bottom menu's places.
 void BuildPlaceholderView(const std::string& name, host::Transform* parent) {
-    host::GameObject* go = host::DefaultControls::CreateUIObject(name, parent);
-    L::Stretch(go);
-    go->AddComponent<host::Canvas>();
-    go->AddComponent<host::GraphicRaycaster>();
-    auto* controller = go->AddComponent<tarn::ui::UIViewController>();
-    controller->ViewName = name;
-    controller->ShowBehavior.Animation.Fade.Enabled = true;
-    controller->ShowBehavior.Animation.Fade.Duration = 0.2f;
-    controller->HideBehavior.Animation.Fade.Enabled = true;
-    controller->HideBehavior.Animation.Fade.Duration = 0.2f;
+    host::GameObject* go = L::ViewRoot(name, parent);
     go->AddComponent<tarn::ui::UISampleView>();
 
     host::Image* panel = host::DefaultControls::CreateImage("Panel", go->transform());

@@ -367,16 +367,7 @@ void RoomViewBuilder::RegisterTemplates(host::Templates& templates) {
 
 UIMainMenuRoomView* RoomViewBuilder::Build(host::Transform* parent, UISceneMenu* menu) {
     const std::string name = UISceneMenu::TabName(UISceneMenu::MenuTab::Room);
-    host::GameObject* go = host::DefaultControls::CreateUIObject(name, parent);
-    L::Stretch(go);
-    go->AddComponent<host::Canvas>();
-    go->AddComponent<host::GraphicRaycaster>();
-    auto* controller = go->AddComponent<tarn::ui::UIViewController>();
-    controller->ViewName = name;
-    controller->ShowBehavior.Animation.Fade.Enabled = true;
-    controller->ShowBehavior.Animation.Fade.Duration = 0.2f;
-    controller->HideBehavior.Animation.Fade.Enabled = true;
-    controller->HideBehavior.Animation.Fade.Duration = 0.2f;
+    host::GameObject* go = L::ViewRoot(name, parent);
     host::Transform* t = go->transform();
 
     host::Image* background = Box("Background", t, L::kPaper);

@@ -31,16 +31,7 @@ ThemeSceneBuilder::Objects ThemeSceneBuilder::Build() {
 
     host::Canvas* canvas = host::DefaultControls::CreateCanvas("Theme Canvas");
     L::ScaleFor540x960(canvas);
-    host::GameObject* viewObject = host::DefaultControls::CreateUIObject("ThemeReview", canvas->transform());
-    L::Stretch(viewObject);
-    viewObject->AddComponent<host::Canvas>();
-    viewObject->AddComponent<host::GraphicRaycaster>();
-    auto* controller = viewObject->AddComponent<tarn::ui::UIViewController>();
-    controller->ViewName = "ThemeReview";
-    controller->ShowBehavior.Animation.Fade.Enabled = true;
-    controller->ShowBehavior.Animation.Fade.Duration = 0.2f;
-    controller->HideBehavior.Animation.Fade.Enabled = true;
-    controller->HideBehavior.Animation.Fade.Duration = 0.2f;
+    host::GameObject* viewObject = L::ViewRoot("ThemeReview", canvas->transform());
     host::Transform* root = viewObject->transform();
 
     host::Image* panel = host::DefaultControls::CreateImage("Panel", root);

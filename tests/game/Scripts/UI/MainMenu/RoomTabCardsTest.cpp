@@ -97,6 +97,18 @@ INSTANTIATE_TEST_SUITE_P(
                       State::Preview}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RoomTabCards, APaletteTheCardLacksKeepsItsColoursWithALine) {
+    CompleteRooms({100000});
+    ShowRoomTab();
+    UIMainMenuRoomTypeItem* card = Card(520010);
+    ASSERT_TRUE(card);
+    const host::Color before = Background(card);
+    card->SetMainColors({UIMainMenuColor{}});  // Grey only: no Yellow
+    card->Setup(card->RoomTypeData());
+    EXPECT_EQ(Background(card), before);
+    EXPECT_TRUE(Logged("No palette 2 for theme 520010"));
+}
+
 TEST_F(RoomTabCards, TheExpandHeightCountsRowsOfTwo) {
     ShowRoomTab();
     UIMainMenuRoomTypeItem* card = Card(520010);
