@@ -16,6 +16,14 @@ namespace {
 using L = SceneLook;
 constexpr const char* kTitleName = "Title";
 constexpr const char* kCloseName = "BtnClose";
+
+void ScaleBetween(tarn::ui::animation::UIAnimation& animation, float from, float to, float seconds) {
+    animation.Scale.Enabled = true;
+    animation.Scale.UseCustomFromAndTo = true;
+    animation.Scale.From = {from, from, 1};
+    animation.Scale.To = {to, to, 1};
+    animation.Scale.Duration = seconds;
+}
 }  // namespace
 
 host::GameObject* UIRecordingPopup::BuildFrame(std::string_view title) {
@@ -47,18 +55,8 @@ host::GameObject* UIRecordingPopup::BuildFrame(std::string_view title) {
 
     // Pops in and out on real time, like the game's other popups.
     auto* controller = root->AddComponent<tarn::ui::UIPopupController>();
-    tarn::ui::animation::UIAnimation& show = controller->ShowBehavior.Animation;
-    show.Scale.Enabled = true;
-    show.Scale.UseCustomFromAndTo = true;
-    show.Scale.From = {0.85f, 0.85f, 1};
-    show.Scale.To = {1, 1, 1};
-    show.Scale.Duration = 0.2f;
-    tarn::ui::animation::UIAnimation& hide = controller->HideBehavior.Animation;
-    hide.Scale.Enabled = true;
-    hide.Scale.UseCustomFromAndTo = true;
-    hide.Scale.From = {1, 1, 1};
-    hide.Scale.To = {0.85f, 0.85f, 1};
-    hide.Scale.Duration = 0.15f;
+    ScaleBetween(controller->ShowBehavior.Animation, 0.85f, 1, 0.2f);
+    ScaleBetween(controller->HideBehavior.Animation, 1, 0.85f, 0.15f);
     return root;
 }
 

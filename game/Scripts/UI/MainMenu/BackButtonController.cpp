@@ -5,6 +5,7 @@
 #include "game/Scripts/Common/LingoLocalizationManager.h"
 #include "game/Scripts/GamePlay/SceneController/Theme/UIViewThemeReview.h"
 #include "game/Scripts/Hive/UI/UIHiveEditView.h"
+#include "game/Scripts/UI/Room/UIViewRoomPlay.h"
 #include "host/core/GameObject.h"
 #include "host/device/Application.h"
 #include "host/input/Input.h"
@@ -46,6 +47,12 @@ bool BackButtonController::HandleEscToHidePopup() {
 bool BackButtonController::HandleEscOnScene() {
     if (!VelmoSceneManager::IsInstanceValid()) return false;
     const std::string& scene = VelmoSceneManager::Instance()->CurrentScene();
+    if (scene == "scene_room") {
+        UIViewRoomPlay* view = ViewRoomPlay();
+        if (!view) return false;
+        view->OnBackToMenuClick();
+        return true;
+    }
     if (scene == "scene_theme") {
         UIViewThemeReview* view = ViewThemeReview();
         if (!view) return false;
@@ -76,7 +83,7 @@ void BackButtonController::HandleEscToQuitGame() {
 
 UIHiveEditView* BackButtonController::HiveEditView() { return Lookup(hiveEditView_); }
 
-UIViewRoomPlay* BackButtonController::ViewRoomPlay() { return nullptr; }
+UIViewRoomPlay* BackButtonController::ViewRoomPlay() { return Lookup(viewRoomPlay_); }
 
 UIViewThemeReview* BackButtonController::ViewThemeReview() { return Lookup(viewThemeReview_); }
 

@@ -18,6 +18,7 @@
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
 #include "game/Scripts/UI/Money/UIMoney.h"
 #include "game/Scripts/UI/Room/UIDoJumpManager.h"
+#include "game/Scripts/UI/Room/UIIcon.h"
 #include "game/Scripts/UI/Room/UIRoomPreviewImage.h"
 #include "game/Scripts/UI/Room/UIRoomPreviewItem.h"
 #include "game/Scripts/Utils/NativeShareManager.h"
@@ -178,7 +179,11 @@ void UIRoomResultDlg::SetupMode() {
                     money->Setup(false, false, true, false);
                     money->SetPosition(UIMoney::MoneyType::Energy, -50, -10);
                 }
-                if (energyCost_) energyCost_->SetText(std::to_string(EnergyCostOf(param_->RoomId)));
+                if (energyCost_) {
+                    energyCost_->SetText(std::to_string(EnergyCostOf(param_->RoomId)));
+                    if (auto* icon = energyCost_->transform()->parent()->GetComponentInChildren<UIIcon>())
+                        icon->Setup("3", ItemType::Energy, false);
+                }
                 Activate(playCost_, true);
                 if (param_->IsLoseGamne) {
                     if (playCostLabel_) playCostLabel_->SetText(LingoLocalizationManager::GetString("Replay", LocalizationCategory::NONE));
@@ -273,6 +278,12 @@ void UIRoomResultDlg::SetupRewardTexts() {
     if (norQuantity_) norQuantity_->SetText(std::to_string(coins));
     if (adsQuantity_) adsQuantity_->SetText(std::to_string(static_cast<long long>(coins) * adsBonusRewardRatio_));
     if (voucherCost_) voucherCost_->SetText(std::to_string(QLXDefine::DefaultVoucherToWatchAds));
+    for (const host::Ref<host::RectTransform>& icon : {norIcon_, adsIcon_})
+        if (icon)
+            if (auto* coin = icon->gameObject()->GetComponent<UIIcon>()) coin->Setup("1", ItemType::Coin, false);
+    if (voucherReward_)
+        for (UIIcon* icon : voucherReward_->gameObject()->GetComponentsInChildren<UIIcon>(true))
+            if (icon->gameObject()->name() == "VoucherIcon") icon->Setup("13", ItemType::Voucher, false);
 }
 
 host::Routine UIRoomResultDlg::ShowNormalReward() {
@@ -518,7 +529,6 @@ namespace {
 using L = SceneLook;
 
 constexpr host::Color kCoin{0xF5 / 255.0f, 0xB8 / 255.0f, 0x2E / 255.0f, 1};
-constexpr host::Color kEnergy{0x8B / 255.0f, 0xC3 / 255.0f, 0x4A / 255.0f, 1};
 constexpr host::Color kWarning{0xE5 / 255.0f, 0x60 / 255.0f, 0x4F / 255.0f, 1};
 constexpr host::Color kTextSecondary{0x8C / 255.0f, 0x6F / 255.0f, 0x5A / 255.0f, 1};
 
@@ -585,12 +595,17 @@ RewardButton MakeRewardButton(std::string_view name, host::Transform* parent, ho
     RewardButton r;
     r.button = MakeButton(name, parent, color, {0.5f, 1}, position, {200, 112});
     host::Transform* box = r.button->transform();
-    r.icon = MakeIcon("CoinIcon", box, kCoin, {0.5f, 1}, {-48, -36}, 44)->rectTransform();
+    host::Image* coin = MakeIcon("CoinIcon", box, {1, 1, 1, 1}, {0.5f, 1}, {-48, -36}, 44);
+    coin->SetPreserveAspect(true);
+    coin->gameObject()->AddComponent<UIIcon>()->SetImage(coin);
+    r.icon = coin->rectTransform();
     r.quantity = L::Label("Quantity", box, 28, {1, 1, 1, 1});
-    L::Place(r.quantity->gameObject(), {0.5f, 1}, {24, -36}, {120, 44});
+    L::Place(r.quantity->gameObject(), {0.5f, 1}, {40, -36}, {120, 44});
     r.quantity->SetAlignment(host::TextAnchor::MiddleLeft);
     if (priced) {
-        MakeIcon("VoucherIcon", box, {1, 1, 1, 0.9f}, {0.5f, 0}, {-24, 26}, 24);
+        host::Image* voucher = MakeIcon("VoucherIcon", box, {1, 1, 1, 1}, {0.5f, 0}, {-24, 26}, 28);
+        voucher->SetPreserveAspect(true);
+        voucher->gameObject()->AddComponent<UIIcon>()->SetImage(voucher);
         r.cost = L::Label("VoucherCost", box, 22, {1, 1, 1, 1});
         L::Place(r.cost->gameObject(), {0.5f, 0}, {16, 26}, {56, 32});
     } else {
@@ -617,15 +632,13 @@ host::GameObject* UIRoomResultDlg::BuildTemplate() {
     // The panel: 480 x 720, centred; title band, time, room card, hint, then the buttons of the mode.
     host::Image* panel = host::DefaultControls::CreateImage("Container", root->transform());
     L::Place(panel->gameObject(), {0.5f, 0.5f}, {0, -24}, {480, 720});
-    panel->SetColor(L::kPanel);
+    panel->SetColor(L::kBorder);  // the 3 px border around the paper
     host::Transform* box = panel->transform();
-    host::Image* border = host::DefaultControls::CreateImage("Border", box);
-    host::RectTransform* borderRect = L::Stretch(border->gameObject());
-    borderRect->SetOffsetMin({-3, -3});
-    borderRect->SetOffsetMax({3, 3});
-    border->SetColor(L::kBorder);
-    border->SetRaycastTarget(false);
-    border->transform()->SetAsFirstSibling();
+    host::Image* paper = host::DefaultControls::CreateImage("Paper", box);
+    host::RectTransform* paperRect = L::Stretch(paper->gameObject());
+    paperRect->SetOffsetMin({3, 3});
+    paperRect->SetOffsetMax({-3, -3});
+    paper->SetColor(L::kPanel);
 
     Widgets w;
     w.RoomNameBackground = host::DefaultControls::CreateImage("TitleBackground", box);
@@ -666,7 +679,6 @@ host::GameObject* UIRoomResultDlg::BuildTemplate() {
 
     w.Hint = L::Label("Hint", box, 20, kTextSecondary);
     L::Place(w.Hint->gameObject(), {0.5f, 1}, {0, -428}, {432, 48});
-    w.Hint->SetResizeTextForBestFit(true);
 
     // RoomResult: the two claims side by side; the normal one comes in after a delay.
     host::GameObject* norObject = host::DefaultControls::CreateUIObject("ObjNorReward", box);
@@ -693,7 +705,9 @@ host::GameObject* UIRoomResultDlg::BuildTemplate() {
     w.PlayCost = MakeButton("BtnPlayCost", box, L::kPrimary, {0.5f, 0}, {0, 72}, {280, 88}, &playLabel);
     w.PlayCostLabel = playLabel;
     L::Place(playLabel->gameObject(), {0.5f, 0.5f}, {-44, 0}, {160, 56});
-    MakeIcon("EnergyIcon", w.PlayCost->transform(), kEnergy, {0.5f, 0.5f}, {64, 0}, 36);
+    host::Image* energy = MakeIcon("EnergyIcon", w.PlayCost->transform(), {1, 1, 1, 1}, {0.5f, 0.5f}, {64, 0}, 36);
+    energy->SetPreserveAspect(true);
+    energy->gameObject()->AddComponent<UIIcon>()->SetImage(energy);
     w.EnergyCost = L::Label("EnergyCost", w.PlayCost->transform(), 26, {1, 1, 1, 1});
     L::Place(w.EnergyCost->gameObject(), {0.5f, 0.5f}, {108, 0}, {48, 44});
     host::Text* freeLabel = nullptr;

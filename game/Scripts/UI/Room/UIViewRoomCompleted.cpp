@@ -425,12 +425,8 @@ UIViewRoomCompleted* UIViewRoomCompleted::Build(host::Transform* views) {
 
     host::Image* timer = PanelAt("TimerPanel", box, {0.5f, 1}, {0, -288}, {232, 64});
     w.TimerPanel = Reveals(timer->gameObject());
-    host::Image* clock = host::DefaultControls::CreateImage("ClockIcon", timer->transform());
-    L::Place(clock->gameObject(), {0, 0.5f}, {36, 0}, {36, 36});
-    clock->SetColor(L::kSecondary);
-    clock->SetRaycastTarget(false);
-    w.FinishTime = L::Label("FinishTime", timer->transform(), 30, L::kTextPrimary);
-    L::Place(w.FinishTime->gameObject(), {0.5f, 0.5f}, {24, 0}, {152, 48});
+    w.FinishTime = L::Label("FinishTime", timer->transform(), 32, L::kTextPrimary);
+    L::Place(w.FinishTime->gameObject(), {0.5f, 0.5f}, {0, 0}, {200, 48});
     w.HighScore = L::Label("HighScore", box, 24, {0.80f, 0.45f, 0.05f, 1});
     L::Place(w.HighScore->gameObject(), {0.5f, 1}, {0, -344}, {320, 36});
     w.HighScore->SetText(LingoLocalizationManager::GetString("txtNewBestTime", LocalizationCategory::NONE));

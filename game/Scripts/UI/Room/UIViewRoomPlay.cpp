@@ -100,7 +100,12 @@ host::Text* Badge(host::Transform* button) {
 // The controls of a bar: their own canvas, so the win can fade them out before the view goes.
 tarn::ui::UIAnimationComponent* Controls(std::string_view name, host::Transform* bar) {
     host::GameObject* go = host::DefaultControls::CreateUIObject(name, bar);
-    L::Stretch(go);
+    // Over the whole bar, whose pivot is at its outer edge.
+    auto* rect = static_cast<host::RectTransform*>(go->transform());
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    rect->SetAnchoredPosition({0, 0});
     go->AddComponent<host::Canvas>();
     go->AddComponent<host::GraphicRaycaster>();
     auto* animation = go->AddComponent<tarn::ui::UIAnimationComponent>();

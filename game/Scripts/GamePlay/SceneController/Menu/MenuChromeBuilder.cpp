@@ -85,8 +85,9 @@ tarn::ui::UITabButton* MakeTab(const std::string& name, host::Transform* parent,
     L::Place(icon->gameObject(), {0.5f, 0.5f}, {0, 16}, {52, 52});
     icon->SetRaycastTarget(false);
     icon->SetColor(L::kBorder);  // the effect only paints a tab once it is selected or left
-    host::Text* label = L::Label("Label", hit->transform(), 18, kTextSecondary);
-    L::Place(label->gameObject(), {0.5f, 0.5f}, {0, -32}, {width, 26});
+    // Six tabs leave 90 units each: the longest name fits at 16.
+    host::Text* label = L::Label("Label", hit->transform(), 16, kTextSecondary);
+    L::Place(label->gameObject(), {0.5f, 0.5f}, {0, -32}, {width - 4, 24});
     label->SetText(name);
 
     auto* effect = hit->gameObject()->AddComponent<tarn::ui::UITabEffect>();

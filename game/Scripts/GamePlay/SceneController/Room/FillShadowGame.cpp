@@ -218,15 +218,18 @@ host::Task<bool> FillShadowGame::AutoFill(int index) {
     if (!CanAutoFill(true)) co_return false;
     if (index < 0 || index >= static_cast<int>(lstDecoShadows_.size())) co_return false;
     UIDecoScroll* tray = scene_.RoomDecoScroll.Get();
-    UIDecoScrollItem* view = tray ? tray->GetUIItemByItemIndex(index) : nullptr;
+    co_return co_await AutoFillView(tray ? tray->GetUIItemByItemIndex(index) : nullptr, std::to_string(index));
+}
+
+host::Task<bool> FillShadowGame::AutoFillView(UIDecoScrollItem* view, std::string what) {
     if (!view || !view->ItemInfo()) {
-        host::Debug::LogError("UI Item not found " + std::to_string(index));
+        host::Debug::LogError("UI Item not found " + what);
         co_return false;
     }
     if (OxPanZoom* camera = scene_.oxPanZoom.Get()) camera->IsLockedPan = true;
     const QLXDecoShadow* target = LastShadowAccepting(*view->ItemInfo());
     if (!target) {
-        host::Debug::LogError("not found fit" + std::to_string(index));
+        host::Debug::LogError("not found fit" + what);
         co_return false;
     }
     co_return co_await AutoFillOnto(view, *view->ItemInfo(), *target, true, false);
@@ -241,18 +244,7 @@ host::Task<bool> FillShadowGame::AutoFillById(int id) {
         const auto at = std::find_if(infos.begin(), infos.end(), [id](const auto& info) { return info && info->Id == id; });
         if (at != infos.end()) tray->JumpToIndex(static_cast<int>(at - infos.begin()));
     }
-    UIDecoScrollItem* view = tray ? tray->GetUIItemByItemID(id) : nullptr;
-    if (!view || !view->ItemInfo()) {
-        host::Debug::LogError("UI Item not found " + std::to_string(id));
-        co_return false;
-    }
-    if (OxPanZoom* camera = scene_.oxPanZoom.Get()) camera->IsLockedPan = true;
-    const QLXDecoShadow* target = LastShadowAccepting(*view->ItemInfo());
-    if (!target) {
-        host::Debug::LogError("not found fit" + std::to_string(id));
-        co_return false;
-    }
-    co_return co_await AutoFillOnto(view, *view->ItemInfo(), *target, true, false);
+    co_return co_await AutoFillView(tray ? tray->GetUIItemByItemID(id) : nullptr, std::to_string(id));
 }
 
 host::Task<bool> FillShadowGame::AutoFill() {

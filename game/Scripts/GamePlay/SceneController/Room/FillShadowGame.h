@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/Scripts/GamePlay/Deco/QLXDeco.h"
@@ -159,6 +160,8 @@ private:
     // turn of the room when asked, the jump, then the fill.
     host::Task<bool> AutoFillOnto(host::Ref<UIDecoScrollItem> view, UIDecoScrollItem::Info placed,
                                   QLXDecoShadow target, bool turnRoom, bool removeMatching);
+    // The indexed and by-id fills once their view is looked up; `what` names it in the error lines.
+    host::Task<bool> AutoFillView(UIDecoScrollItem* view, std::string what);
     // The last silhouette, in list order, that accepts the entry; none when none does.
     const QLXDecoShadow* LastShadowAccepting(const UIDecoScrollItem::Info& info) const;
     void EndAutoFill(host::Ref<QLXDeco> loose);

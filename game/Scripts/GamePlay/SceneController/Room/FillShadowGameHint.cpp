@@ -36,10 +36,11 @@ const QLXDecoShadow* FillShadowGameHint::FindActiveNotHintShadow(const UIDecoScr
     const FillShadowGame* game = gameController_.Get();
     if (!game) return nullptr;
     for (const QLXDecoShadow& shadow : game->ListDecoShadows()) {
+        // The item test first: it is the cheap one, and it rules out nearly every silhouette.
+        if (!shadow.IsFitWithUIItem(info.Id, info.Color, info.WorldDirect)) continue;
         const QLXDeco* deco = shadow.Deco();
         const host::SpriteRenderer* spr = deco ? deco->Spr() : nullptr;
-        if (!spr || !spr->enabled() || IsHinted(shadow)) continue;
-        if (shadow.IsFitWithUIItem(info.Id, info.Color, info.WorldDirect)) return &shadow;
+        if (spr && spr->enabled() && !IsHinted(shadow)) return &shadow;
     }
     return nullptr;
 }

@@ -23,8 +23,8 @@
 #include "game/Scripts/UI/Room/UIDoJumpManager.h"
 #include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
 #include "game/Scripts/UI/Room/UIRoomViewManager.h"
-#include "game/Scripts/UI/Room/UIViewRoomPlay.h"
 #include "game/Scripts/UI/Room/UIViewRoomCompleted.h"
+#include "game/Scripts/UI/Room/UIViewRoomPlay.h"
 #include "host/assets/SceneManager.h"
 #include "host/core/GameObject.h"
 #include "host/core/Templates.h"
@@ -319,6 +319,8 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     companions.ModeController = o.gameMode;
     o.game->SetScene(std::move(companions));
     o.timer->SetFillShadowGame(o.game);
+    o.completed = UIViewRoomCompleted::Build(o.views->transform());
+    o.completed->SetScene(o.scene, o.game, o.effects);
     UIViewRoomPlay::Scene playScene;
     playScene.sceneRoom = o.scene;
     playScene.areaManager = o.areaManager;
@@ -347,8 +349,6 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     o.roomController->SetScene(std::move(setupScene));
     o.scene->SetRoomController(o.roomController);
     o.tutLinker->SetRoomSetup(o.roomController);  // the tutorial rooms play through the same set-up
-    o.completed = UIViewRoomCompleted::Build(o.views->transform());
-    o.completed->SetScene(o.scene, o.game, o.effects);
     const host::Ref<UISceneRoom> scene(o.scene);
     o.pauseOverlay->GetComponent<host::Button>()->onClick().Subscribe(o.scene, [scene] {
         if (scene) scene->OnClickResumeGame();

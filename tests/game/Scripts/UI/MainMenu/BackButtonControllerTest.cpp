@@ -12,6 +12,7 @@
 #include "game/Scripts/GamePlay/SceneController/Login/StartupObjects.h"
 #include "game/Scripts/GamePlay/SceneController/Theme/UIViewThemeReview.h"
 #include "game/Scripts/Hive/UI/UIHiveEditView.h"
+#include "game/Scripts/UI/Room/UIViewRoomPlay.h"
 #include "game/Scripts/Utils/CofferSetting.h"
 #include "host/assets/SceneManager.h"
 #include "host/core/GameObject.h"
@@ -106,8 +107,14 @@ protected:
         host::Screen::SetResolution(540, 960);
         StartupObjects::RegisterTemplates(engine->templates());
         host::SceneManager& scenes = host::SceneManager::Current();
-        for (const char* scene : {"scene_login", "scene_hive", "scene_room"})
+        for (const char* scene : {"scene_login", "scene_hive"})
             scenes.RegisterScene(scene, [] { host::GameObject::Create("Scene")->AddComponent<SceneReady>(); });
+        // The room's play view without a room to leave: its back asks nothing, so only a missing prompt shows
+        // that the view took the key.
+        scenes.RegisterScene("scene_room", [this] {
+            if (roomWithView) UIViewRoomPlay::Create(host::DefaultControls::CreateCanvas("Room UI")->transform());
+            host::GameObject::Create("Scene")->AddComponent<SceneReady>();
+        });
         scenes.RegisterScene("scene_theme", [] {
             MakeView<FakeThemeReview>("ThemeReview");
             host::GameObject::Create("Scene")->AddComponent<SceneReady>();
@@ -175,6 +182,7 @@ protected:
     }
 
     StartupObjects::Objects kept;
+    bool roomWithView = true;
 };
 
 // What one back key did.
@@ -195,7 +203,9 @@ Outcome Expected(const std::string& scene, Top top, Hive hive, bool canBack) {
     if (!canBack) return o;
     if (top == Top::Closable) o.topClosed = true;
     if (top != Top::None) return o;
-    if (scene == "scene_theme") {
+    if (scene == "scene_room") {
+        // taken by the play view
+    } else if (scene == "scene_theme") {
         o.backs.theme = 1;
     } else if (scene == "scene_menu" && hive != Hive::Hidden) {
         if (hive == Hive::ShowingReady || hive == Hive::ShownReady) o.backs.hive = 1;
@@ -206,7 +216,7 @@ Outcome Expected(const std::string& scene, Top top, Hive hive, bool canBack) {
 }
 
 TEST_F(BackButtonControllerTest, EachSceneTopPopupEditStateAndSwitchGivesTheKeyToTheFirstThatTakesIt) {
-    for (const char* scene : {"scene_login", "scene_hive", "scene_theme", "scene_menu"}) {
+    for (const char* scene : {"scene_login", "scene_hive", "scene_room", "scene_theme", "scene_menu"}) {
         Open(scene);
         const bool menu = std::string(scene) == "scene_menu";
         for (Hive hive : {Hive::Hidden, Hive::ShowingReady, Hive::ShowingNotReady, Hive::ShownReady,
@@ -236,6 +246,14 @@ TEST_F(BackButtonControllerTest, EachSceneTopPopupEditStateAndSwitchGivesTheKeyT
             }
         }
     }
+}
+
+TEST_F(BackButtonControllerTest, ARoomSceneWithoutItsPlayViewGoesToThePrompt) {
+    roomWithView = false;
+    Open("scene_room");
+    Escape();
+    RealSeconds(0.6);
+    EXPECT_TRUE(PromptShowing());
 }
 
 TEST_F(BackButtonControllerTest, ThePromptAsksToQuitAndOnlyOkQuits) {

@@ -168,6 +168,11 @@ protected:
     }
     // Seconds of game and real time, a frame at a time.
     void Wait(float seconds) { Frames(static_cast<int>(seconds * 60) + 1); }
+    // A claim's fly-in and the wait after it, then the change to the menu.
+    void FinishClaim() {
+        Wait(0.9f + UIRoomResultDlg::kBackToMenuWait);
+        RunChange();
+    }
     static bool Active(const host::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
 
     VeySDK::testing::RecordingVeySDKInterface* channel = nullptr;

@@ -140,11 +140,6 @@ protected:
     std::shared_ptr<UIRoomResultDlg::Param> ResultShown() {
         return Shown() ? dlg()->CurrentParam() : nullptr;
     }
-    // A claim's fly-in and the wait after it, then the change to the menu.
-    void FinishClaim() {
-        Wait(0.9f + UIRoomResultDlg::kBackToMenuWait);
-        RunChange();
-    }
     int Coins() const { return hub->Properties().Coin(); }
 
     host::Ref<UISceneRoom> scene;

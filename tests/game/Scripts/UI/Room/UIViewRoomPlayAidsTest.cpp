@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Scripts/Common/LingoLocalizationManager.h"
 #include "game/Scripts/Configs/Wonder/ConfigWonderRecord.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
@@ -21,6 +22,9 @@
 #include "game/Scripts/Utils/CofferSetting.h"
 #include "game/Scripts/VEYSDK/VEYSDKHandler.h"
 #include "host/core/GameObject.h"
+#include "host/render/DrawList.h"
+#include "host/render/FrameRenderer.h"
+#include "host/ui/Image.h"
 #include "host/storage/StorageService.h"
 #include "publisher-sdk/GameSetting/GameSetting.h"
 #include "publisher-sdk/VeySDKManager/AnalyticsManager.h"
@@ -327,7 +331,7 @@ TEST_F(UIViewRoomPlayAidsTest, BackAsksAndResumesOnlyTheClockItStopped) {
     ASSERT_NE(box, nullptr);
     auto param = box->MessageBoxParameter();
     EXPECT_EQ(param->MessageTitle, "");
-    EXPECT_EQ(param->MessageBody, "txtLeaveRoom");
+    EXPECT_EQ(param->MessageBody, LingoLocalizationManager::GetString("txtLeaveRoom", LocalizationCategory::SceneRoom));
     EXPECT_EQ(param->MessageBoxType, tarn::ui::UIMessageBox::MessageBoxType::OK_Cancel);
     EXPECT_TRUE(param->OnMessageBoxActionCallback(MessageBoxAction::Deny));
     EXPECT_TRUE(timer->IsPlaying());
@@ -392,6 +396,65 @@ TEST_F(UIViewRoomPlayAidsTest, SettingsOpensItsPopupAndCloseHidesTheView) {
     Await(view().Close(), 120);
     Frames(30);
     EXPECT_FALSE(UIRoomViewManager::Instance()->IsViewVisible(UIRoomViewManager::RoomViewType::RoomPlay));
+}
+
+// Every control of the view as the renderer receives it: on the 540 x 960 screen and clear of the tray,
+// with the counter's text following the fills.
+TEST_F(UIViewRoomPlayAidsTest, TheDrawListHasEveryControlOnScreenAboveTheTray) {
+    SetHelp(1);
+    hub->Room().CompleteRoom(100000, 30, false);
+    hub->Room().CompleteRoom(100001, 30, false);
+    Reshow(view().param());
+    const auto drawn = [this](const host::Object* source) -> const host::DrawCommand* {
+        for (const host::DrawCommand& cmd : engine->Service<host::FrameRenderer>().drawList().commands)
+            if (cmd.source.Get() == source) return &cmd;
+        return nullptr;
+    };
+    const auto counterText = [&] {
+        const host::DrawCommand* cmd = drawn(view().widgets().txtCounter.Get());
+        return cmd ? cmd->text : std::string("<not drawn>");
+    };
+    const host::Rect screen(0, 0, 540, 960);
+    const host::Rect trayRect(0, 0, 540, UIViewRoomPlay::kTrayHeight);
+    const UIViewRoomPlay::Widgets& w = view().widgets();
+    const std::vector<std::pair<const char*, const host::Object*>> controls = {
+        {"back", w.btnBack->GetComponent<host::Image>()},
+        {"settings", w.btnSetting->GetComponent<host::Image>()},
+        {"counter", w.objCounter->GetComponent<host::Image>()},
+        {"hint", w.btnHint->GetComponent<host::Image>()},
+        {"hint count", w.txtHintCount.Get()},
+        {"help", w.btnHelp->GetComponent<host::Image>()},
+        {"help count", w.txtHelpCount.Get()},
+        {"preview", w.btnPreview->GetComponent<host::Image>()},
+        {"rotate left", w.btnRotateLeft->GetComponent<host::Image>()},
+        {"rotate right", w.btnRotateRight->GetComponent<host::Image>()},
+    };
+    std::vector<host::Rect> rects;
+    for (const auto& [name, source] : controls) {
+        SCOPED_TRACE(name);
+        const host::DrawCommand* cmd = drawn(source);
+        ASSERT_NE(cmd, nullptr);
+        const host::Rect r = cmd->ScreenRect();
+        EXPECT_GE(r.xMin(), screen.xMin());
+        EXPECT_LE(r.xMax(), screen.xMax());
+        EXPECT_GE(r.yMin(), trayRect.yMax() - 0.5f) << "clear of the tray";
+        EXPECT_LE(r.yMax(), screen.yMax());
+        rects.push_back(r);
+    }
+    // The buttons do not cover one another.
+    for (std::size_t a : {0u, 1u, 3u, 5u, 7u, 8u, 9u})
+        for (std::size_t b : {0u, 1u, 3u, 5u, 7u, 8u, 9u})
+            if (a < b) {
+                EXPECT_FALSE(rects[a].Overlaps(rects[b])) << controls[a].first << " / " << controls[b].first;
+            }
+
+    EXPECT_EQ(counterText(), "0/4");
+    Drop(kTable, DropPointFor(Loaded(kTable)));
+    Frame();
+    EXPECT_EQ(counterText(), "1/4");
+    view().OnHintClick();
+    Settled();
+    EXPECT_EQ(counterText(), "2/4");
 }
 
 }  // namespace

@@ -94,6 +94,23 @@ TEST_F(MenuChromeDrawTest, TheTopBarSlidesInAcrossTheTopWithTheFourCounters) {
     EXPECT_EQ(money->LblEnergy()->text(), "50/50") << "a new player's full energy";
 }
 
+TEST_F(MenuChromeDrawTest, TheTopBarSlidesOutAndBackRatherThanJumping) {
+    auto* anim = menu->TopBar()->GetComponent<tarn::ui::UIAnimationComponent>();
+    const auto* background = menu->TopBar()->transform()->Find("Background")->GetComponent<host::Image>();
+    menu->TopBar()->Hide();
+    testing::SettleFrames(*engine, 3);
+    EXPECT_EQ(anim->VisibilityState, VisibilityState::Hiding);
+    const float midway = RectOf(background).yMin();
+    EXPECT_GT(midway, 960 - MenuChromeBuilder::kTopBarHeight + 1) << "on its way up";
+    testing::SettleFrames(*engine, 30);
+    EXPECT_EQ(anim->VisibilityState, VisibilityState::Hidden);
+
+    menu->TopBar()->Show();
+    testing::SettleFrames(*engine, 30);
+    EXPECT_EQ(anim->VisibilityState, VisibilityState::Shown);
+    EXPECT_NEAR(RectOf(background).yMin(), 960 - MenuChromeBuilder::kTopBarHeight, 0.5f);
+}
+
 TEST_F(MenuChromeDrawTest, TheBottomMenuHoldsOneLabelledTabPerViewSideBySideAndTheOpenOneLit) {
     const auto* background = menu->BottomMenu()->transform()->Find("Background")->GetComponent<host::Image>();
     const host::Rect band = RectOf(background);
@@ -113,6 +130,7 @@ TEST_F(MenuChromeDrawTest, TheBottomMenuHoldsOneLabelledTabPerViewSideBySideAndT
         const host::Rect labelRect = RectOf(label);
         const host::Rect iconRect = RectOf(icon);
         EXPECT_TRUE(Inside(labelRect, 0, MenuChromeBuilder::kBottomMenuHeight));
+        EXPECT_LE(label->preferredWidth(), labelRect.width) << "the name fits its box";
         EXPECT_TRUE(Inside(iconRect, 0, MenuChromeBuilder::kBottomMenuHeight));
         EXPECT_GT(iconRect.yMin(), labelRect.yMax() - 0.5f) << "the icon over its label";
         EXPECT_GE(labelRect.xMin(), lastRight - 0.5f) << "no overlap with the tab before";

@@ -11,6 +11,7 @@
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/FillShadowGameMode.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "game/Scripts/UI/Room/UIRoomViewManager.h"
 #include "host/core/GameObject.h"
 #include "host/input/GestureScript.h"
 #include "host/render/Screen.h"
@@ -185,7 +186,9 @@ protected:
         EXPECT_TRUE(tray->LstInfos.empty());
         EXPECT_EQ(filled.size(), game->FillCount == 0 ? 0u : static_cast<size_t>(game->FillCount));
         Frames(240);
-        EXPECT_EQ(log->Count("No ViewController with name RoomCompleted"), 1) << "the completion, once";
+        EXPECT_TRUE(UIRoomViewManager::Instance()->IsViewVisible(UIRoomViewManager::RoomViewType::RoomCompleted))
+            << "the completion";
+        EXPECT_TRUE(game->WinRecord()) << "recorded at the win";
         EXPECT_FALSE(timer->IsPlaying());
     }
 
