@@ -9,6 +9,7 @@
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
+#include "ui-framework/UI/Scripts/UIAnimation/UIAnimation.h"
 #include "ui-framework/UI/Scripts/UIView/UIViewController.h"
 #include "ui-framework/UI/Scripts/UIView/UIViewManager.h"
 #include "ui-framework/UI/Scripts/Utils/RectTransformExtensions.h"
@@ -37,6 +38,22 @@ host::RectTransform* SceneLook::Place(host::GameObject* go, host::Vector2 anchor
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(position);
     return rect;
+}
+
+void SceneLook::PopInAndOut(tarn::ui::animation::UIAnimation& show, tarn::ui::animation::UIAnimation& hide,
+                            float smallScale, float showSeconds, float hideSeconds) {
+    show.Scale.Enabled = true;
+    show.Scale.UseCustomFromAndTo = true;
+    show.Scale.From = {smallScale, smallScale, 1};
+    show.Scale.To = {1, 1, 1};
+    show.Scale.Ease = host::Ease::OutBack;
+    show.Scale.Duration = showSeconds;
+    hide.Scale.Enabled = true;
+    hide.Scale.UseCustomFromAndTo = true;
+    hide.Scale.From = {1, 1, 1};
+    hide.Scale.To = {smallScale, smallScale, 1};
+    hide.Scale.Ease = host::Ease::InBack;
+    hide.Scale.Duration = hideSeconds;
 }
 
 host::Text* SceneLook::Label(std::string_view name, host::Transform* parent, int size, host::Color color) {

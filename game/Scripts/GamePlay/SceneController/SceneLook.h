@@ -19,6 +19,10 @@ class Text;
 class Transform;
 }  // namespace host
 
+namespace tarn::ui::animation {
+class UIAnimation;
+}
+
 namespace velmo {
 
 class SceneLook {
@@ -38,6 +42,9 @@ public:
     // Anchored at one point of the parent, its centre at position from there.
     static host::RectTransform* Place(host::GameObject* go, host::Vector2 anchor, host::Vector2 position,
                                       host::Vector2 size);
+    // A show that pops in from `smallScale` and a hide that shrinks back to it (a popup's or an element's).
+    static void PopInAndOut(tarn::ui::animation::UIAnimation& show, tarn::ui::animation::UIAnimation& hide,
+                            float smallScale, float showSeconds, float hideSeconds);
     // Centred text that takes no clicks.
     static host::Text* Label(std::string_view name, host::Transform* parent, int size, host::Color color);
     // A coloured button with a white label.

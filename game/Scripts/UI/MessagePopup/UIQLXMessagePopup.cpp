@@ -37,7 +37,9 @@ using MessageBoxAction = tarn::ui::UIMessageBox::MessageBoxAction;
 
 constexpr const char* kIconAtlas = "commonicons";
 
-ItemType PriceType(const UIQLXMessagePopup::Param& p) { return QLXItemUtils::GetItemType(std::to_string(p.costResourceId)); }
+ItemType PriceType(const UIQLXMessagePopup::Param& p) {
+    return QLXItemUtils::GetItemType(std::to_string(p.costResourceId));
+}
 
 // How much of the resource the player holds; 0 for a kind the buy-more popup does not sell.
 int Held(PlayerDatabase& hub, ItemType type) {
@@ -58,8 +60,8 @@ int Held(PlayerDatabase& hub, ItemType type) {
 }
 
 bool Missing(ItemType type) {
-    return type == ItemType::Coin || type == ItemType::Gem || type == ItemType::Energy || type == ItemType::HintPoint ||
-           type == ItemType::Wood;
+    return type == ItemType::Coin || type == ItemType::Gem || type == ItemType::Energy ||
+           type == ItemType::HintPoint || type == ItemType::Wood;
 }
 
 }  // namespace
@@ -85,17 +87,22 @@ void UIQLXMessagePopup::OnShowing() {
     if (_imgDisable) {
         // Without an ad check the ads answer is always available; a cover left from an earlier offer goes.
         PlayerDatabase* hub = PlayerDatabase::IsInstanceValid() ? PlayerDatabase::Instance() : nullptr;
-        const bool ready = p.adsType == AdsType::Unknow || (hub && hub->Advertising().HasAdsRewardedVideo(p.adsType, false));
+        const bool ready =
+            p.adsType == AdsType::Unknow || (hub && hub->Advertising().HasAdsRewardedVideo(p.adsType, false));
         _imgDisable->SetActive(!ready);
     }
 }
 
-host::Task<> UIQLXMessagePopup::LoadPriceIcon(host::Ref<UIQLXMessagePopup> self, std::uint64_t showing, int resourceId) {
-    const host::Ref<VelmoAtlas> atlas = co_await VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(kIconAtlas);
+host::Task<> UIQLXMessagePopup::LoadPriceIcon(host::Ref<UIQLXMessagePopup> self, std::uint64_t showing,
+                                              int resourceId) {
+    const host::Ref<VelmoAtlas> atlas =
+        co_await VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(kIconAtlas);
     // The box may have hidden or taken another offer meanwhile: then the icon is not this load's.
     UIQLXMessagePopup* box = self.Get();
     if (!box || box->showing_ != showing || !box->param_) co_return;
-    if (box->VisibilityState() == VisibilityState::Hiding || box->VisibilityState() == VisibilityState::Hidden) co_return;
+    if (box->VisibilityState() == VisibilityState::Hiding ||
+        box->VisibilityState() == VisibilityState::Hidden)
+        co_return;
     host::Image* icon = box->_costResourceIcon.Get();
     if (!atlas || !icon) co_return;
     icon->gameObject()->SetActive(true);
@@ -143,7 +150,8 @@ void UIQLXMessagePopup::OnBuyNotAdsClick() {
         return;
     }
     // The price shown is the price taken; nothing to take is paid already.
-    if (p->costResourceCount > 0 && !hub->Properties().SubtractGem(p->costResourceCount, "BuyBonusTime", true)) {
+    if (p->costResourceCount > 0 &&
+        !hub->Properties().SubtractGem(p->costResourceCount, "BuyBonusTime", true)) {
         host::Debug::LogError("UIQLXMessagePopup: the price of " + std::to_string(p->costResourceCount) +
                               " gems could not be taken");
         return;
@@ -159,7 +167,8 @@ void UIQLXMessagePopup::OnBuyNotAdsClick() {
     }
     const QLXItem gems(ItemType::Gem, "2", p->costResourceCount);
     auto* to = static_cast<host::RectTransform*>(_costResourceIcon->transform());
-    UIDoJumpManager::Instance()->Play(UIDoJumpManager::Type::Single, {gems, _recTranMoneyGem, to, {}}, answer);
+    UIDoJumpManager::Instance()->Play(UIDoJumpManager::Type::Single, {gems, _recTranMoneyGem, to, {}},
+                                      answer);
 }
 
 void UIQLXMessagePopup::OnAdsNotBuyClick() {
@@ -209,7 +218,8 @@ host::GameObject* UIQLXMessagePopup::BuildTemplate() {
     });
     const host::Ref<UIQLXMessagePopup> self(box);
     const auto& rows = box->ButtonRows;
-    const host::Ref<tarn::ui::UIOxToggle>& adsOrBuy = rows[static_cast<std::size_t>(MessageBoxType::AdsOrBuy)];
+    const host::Ref<tarn::ui::UIOxToggle>& adsOrBuy =
+        rows[static_cast<std::size_t>(MessageBoxType::AdsOrBuy)];
     const host::Ref<tarn::ui::UIOxToggle>& autoAds = rows[static_cast<std::size_t>(MessageBoxType::AutoAds)];
     Wire(RowButton(autoAds, "Watch ad"), self, &UIQLXMessagePopup::OnAutoAdsClick);
     Wire(RowButton(autoAds, "No thanks"), self, &UIQLXMessagePopup::OnNoClick);

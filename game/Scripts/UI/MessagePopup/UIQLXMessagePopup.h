@@ -70,7 +70,8 @@ public:
     const std::shared_ptr<Param>& CurrentParam() const { return param_; }
 
 private:
-    static host::Task<> LoadPriceIcon(host::Ref<UIQLXMessagePopup> self, std::uint64_t showing, int resourceId);
+    static host::Task<> LoadPriceIcon(host::Ref<UIQLXMessagePopup> self, std::uint64_t showing,
+                                      int resourceId);
     // Hides when the answer allows it.
     void AnswerAccept(const std::shared_ptr<Param>& param);
 

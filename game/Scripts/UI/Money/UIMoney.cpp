@@ -11,7 +11,8 @@
 #include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
-#include "game/Scripts/UI/MainMenu/MainmenuShop/IUIShopTabManager.h"
+#include "game/Scripts/UI/MainMenu/MainmenuShop/UIMainMenuShopView.h"
+#include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopTabManager.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
 #include "game/Scripts/UI/Room/UIIcon.h"
 #include "host/core/Debug.h"
@@ -43,48 +44,60 @@ using tarn::ui::VisibilityState;
 constexpr float kCountSeconds = 1.0f;
 
 std::string Money(double value) {
-    return host::NumberFormat::Format(value, QLXDefine::FormatMoney).value_or(std::to_string(std::lround(value)));
+    return host::NumberFormat::Format(value, QLXDefine::FormatMoney)
+        .value_or(std::to_string(std::lround(value)));
 }
 
 void Activate(const host::Ref<host::RectTransform>& rect, bool shown) {
     if (rect) rect->gameObject()->SetActive(shown);
 }
 
-void OpenShop(ItemType type) { UIShopDlg::Open(UIShopDlg::ItemTypeToBuy(type, 0, false, false, ItemType::None)); }
+void OpenShop(ItemType type) {
+    UIShopDlg::Open(UIShopDlg::ItemTypeToBuy(type, 0, false, false, ItemType::None));
+}
 
 }  // namespace
 
-void UIMoney::Bind(const Widgets& w) {
-    w_.rectTranCoin = w.rectTranCoin;
-    w_.lblCoin = w.lblCoin;
-    w_.animCompPunchCoin = w.animCompPunchCoin;
-    w_.rectTranGem = w.rectTranGem;
-    w_.lblGem = w.lblGem;
-    w_.animCompPunchGem = w.animCompPunchGem;
-    w_.rectTranEnergy = w.rectTranEnergy;
-    w_.lblEnergy = w.lblEnergy;
-    w_.sldEnergy = w.sldEnergy;
-    w_.animCompPunchEnergy = w.animCompPunchEnergy;
-    w_.animCompEnergyTimer = w.animCompEnergyTimer;
-    w_.rectTranVoucher = w.rectTranVoucher;
-    w_.lblVoucher = w.lblVoucher;
-    w_.animCompPunchVoucher = w.animCompPunchVoucher;
-    w_.objEnergyPacing = w.objEnergyPacing;
-    w_.glyEnergyPacing = w.glyEnergyPacing;
+void UIMoney::Bind(const Widgets& widgets) {
+    w_ = widgets;
 }
 
-host::RectTransform* UIMoney::RectTranCoin() const { return w_.rectTranCoin.Get(); }
-host::RectTransform* UIMoney::RectTranGem() const { return w_.rectTranGem.Get(); }
-host::RectTransform* UIMoney::RectTranEnergy() const { return w_.rectTranEnergy.Get(); }
-host::RectTransform* UIMoney::RectTranVoucher() const { return w_.rectTranVoucher.Get(); }
-host::Text* UIMoney::LblCoin() const { return w_.lblCoin.Get(); }
-host::Text* UIMoney::LblGem() const { return w_.lblGem.Get(); }
-host::Text* UIMoney::LblEnergy() const { return w_.lblEnergy.Get(); }
-host::Text* UIMoney::LblVoucher() const { return w_.lblVoucher.Get(); }
-host::Slider* UIMoney::SldEnergy() const { return w_.sldEnergy.Get(); }
-tarn::ui::UIAnimationComponent* UIMoney::EnergyTimer() const { return w_.animCompEnergyTimer.Get(); }
-host::GameObject* UIMoney::ObjEnergyPacing() const { return w_.objEnergyPacing.Get(); }
-host::Text* UIMoney::GlyEnergyPacing() const { return w_.glyEnergyPacing.Get(); }
+host::RectTransform* UIMoney::RectTranCoin() const {
+    return w_.rectTranCoin.Get();
+}
+host::RectTransform* UIMoney::RectTranGem() const {
+    return w_.rectTranGem.Get();
+}
+host::RectTransform* UIMoney::RectTranEnergy() const {
+    return w_.rectTranEnergy.Get();
+}
+host::RectTransform* UIMoney::RectTranVoucher() const {
+    return w_.rectTranVoucher.Get();
+}
+host::Text* UIMoney::LblCoin() const {
+    return w_.lblCoin.Get();
+}
+host::Text* UIMoney::LblGem() const {
+    return w_.lblGem.Get();
+}
+host::Text* UIMoney::LblEnergy() const {
+    return w_.lblEnergy.Get();
+}
+host::Text* UIMoney::LblVoucher() const {
+    return w_.lblVoucher.Get();
+}
+host::Slider* UIMoney::SldEnergy() const {
+    return w_.sldEnergy.Get();
+}
+tarn::ui::UIAnimationComponent* UIMoney::EnergyTimer() const {
+    return w_.animCompEnergyTimer.Get();
+}
+host::GameObject* UIMoney::ObjEnergyPacing() const {
+    return w_.objEnergyPacing.Get();
+}
+host::Text* UIMoney::GlyEnergyPacing() const {
+    return w_.glyEnergyPacing.Get();
+}
 
 void UIMoney::Awake() {
     Subscribe();
@@ -121,10 +134,12 @@ void UIMoney::Subscribe() {
     PlayerProperty& properties = hub->Properties();
     coinSub_ = properties.EventChangeCoin.Subscribe(this, [this](int o, int n) { ChangeCoin(o, n); });
     gemSub_ = properties.EventChangeGem.Subscribe(this, [this](int o, int n) { ChangeGem(o, n); });
-    voucherSub_ = properties.EventChangeVoucher.Subscribe(this, [this](int o, int n) { ChangeVoucher(o, n); });
+    voucherSub_ =
+        properties.EventChangeVoucher.Subscribe(this, [this](int o, int n) { ChangeVoucher(o, n); });
     PlayerEnergy& energy = hub->Energy();
     energySub_ = energy.EventChangeEnergy.Subscribe(this, [this](int o, int n) { ChangeEnergy(o, n); });
-    pacingSub_ = energy.EventChangeEnergyPacingCountdown.Subscribe(this, [this](std::int64_t s) { OnPacingCountdown(s); });
+    pacingSub_ = energy.EventChangeEnergyPacingCountdown.Subscribe(
+        this, [this](std::int64_t s) { OnPacingCountdown(s); });
 }
 
 void UIMoney::Unsubscribe() {
@@ -201,25 +216,23 @@ void UIMoney::Count(Counting& counting, int oldValue, int newValue, UIAnimationC
     if (punch) punch->StartLoopAnimation();
 }
 
-void UIMoney::ChangeCoin(int oldValue, int newValue) {
-    const host::Ref<host::Text> label = w_.lblCoin;
-    Count(coinCount_, oldValue, newValue, w_.animCompPunchCoin.Get(), [label](float v) {
+void UIMoney::CountMoney(Counting& counting, int oldValue, int newValue, const host::Ref<host::Text>& label,
+                         UIAnimationComponent* punch) {
+    Count(counting, oldValue, newValue, punch, [label](float v) {
         if (label) label->SetText(Money(v));
     });
+}
+
+void UIMoney::ChangeCoin(int oldValue, int newValue) {
+    CountMoney(coinCount_, oldValue, newValue, w_.lblCoin, w_.animCompPunchCoin.Get());
 }
 
 void UIMoney::ChangeGem(int oldValue, int newValue) {
-    const host::Ref<host::Text> label = w_.lblGem;
-    Count(gemCount_, oldValue, newValue, w_.animCompPunchGem.Get(), [label](float v) {
-        if (label) label->SetText(Money(v));
-    });
+    CountMoney(gemCount_, oldValue, newValue, w_.lblGem, w_.animCompPunchGem.Get());
 }
 
 void UIMoney::ChangeVoucher(int oldValue, int newValue) {
-    const host::Ref<host::Text> label = w_.lblVoucher;
-    Count(voucherCount_, oldValue, newValue, w_.animCompPunchVoucher.Get(), [label](float v) {
-        if (label) label->SetText(Money(v));
-    });
+    CountMoney(voucherCount_, oldValue, newValue, w_.lblVoucher, w_.animCompPunchVoucher.Get());
 }
 
 void UIMoney::ChangeEnergy(int oldValue, int newValue) {
@@ -237,7 +250,8 @@ void UIMoney::ChangeEnergy(int oldValue, int newValue) {
 void UIMoney::HideEnergyTimer() {
     UIAnimationComponent* timer = w_.animCompEnergyTimer.Get();
     if (!timer) return;
-    if (timer->VisibilityState == VisibilityState::Shown || timer->VisibilityState == VisibilityState::Showing)
+    if (timer->VisibilityState == VisibilityState::Shown ||
+        timer->VisibilityState == VisibilityState::Showing)
         timer->Hide();
 }
 
@@ -251,16 +265,22 @@ void UIMoney::OnPacingCountdown(std::int64_t seconds) {
     if (w_.objEnergyPacing) w_.objEnergyPacing->SetActive(true);
     if (!w_.glyEnergyPacing) return;
     const std::int64_t left = std::max<std::int64_t>(seconds, 0);
-    const std::string time = host::Format("{0:00}:{1:00}", (left / 60) % 60, left % 60);  // hours are not shown
-    w_.glyEnergyPacing->SetText(LingoLocalizationManager::GetString("txtValueInTime", LocalizationCategory::NONE,
-                                                                    std::string("+1"), time));
+    const std::string time =
+        host::Format("{0:00}:{1:00}", (left / 60) % 60, left % 60);  // hours are not shown
+    w_.glyEnergyPacing->SetText(LingoLocalizationManager::GetString(
+        "txtValueInTime", LocalizationCategory::NONE, std::string("+1"), time));
 }
 
-void UIMoney::OnAddCoinClick() { OpenShop(ItemType::Coin); }
-void UIMoney::OnAddEnergyClick() { OpenShop(ItemType::Energy); }
+void UIMoney::OnAddCoinClick() {
+    OpenShop(ItemType::Coin);
+}
+void UIMoney::OnAddEnergyClick() {
+    OpenShop(ItemType::Energy);
+}
 
 void UIMoney::OnAddGemClick() {
-    tarn::ui::UIManager* ui = tarn::ui::UIManager::IsInstanceValid() ? tarn::ui::UIManager::Instance() : nullptr;
+    tarn::ui::UIManager* ui =
+        tarn::ui::UIManager::IsInstanceValid() ? tarn::ui::UIManager::Instance() : nullptr;
     tarn::ui::UIPopup* popup = ui ? ui->GetPopup(tarn::ui::ToString(tarn::ui::UIPopupName::Shop)) : nullptr;
     if (popup && popup->VisibilityState() == VisibilityState::Shown) {
         if (auto* shop = dynamic_cast<UIShopDlg*>(popup)) {
@@ -277,7 +297,8 @@ void UIMoney::OnAddVoucherClick() {
     if (!UISceneMenu::IsInstanceValid()) return;
     UISceneMenu* menu = UISceneMenu::Instance();
     menu->OnShopClick();
-    if (IUIShopTabManager* tabs = menu->ShopTabManager()) tabs->OnVoucherClick();
+    UIMainMenuShopView* view = menu->ShopView();
+    if (UIShopTabManager* tabs = view ? view->ShopTabManager() : nullptr) tabs->OnVoucherClick();
 }
 
 void UIMoney::OnBgEnergyClick() {
@@ -300,7 +321,9 @@ void UIMoney::OnBgEnergyClick() {
     }
 }
 
-void UIMoney::RegisterTemplate(host::Templates& templates) { templates.Register(kTemplateName, BuildTemplate); }
+void UIMoney::RegisterTemplate(host::Templates& templates) {
+    templates.Register(kTemplateName, BuildTemplate);
+}
 
 UIMoney* UIMoney::Create(host::Transform* parent) {
     host::Templates& templates = host::Engine::Current().templates();
@@ -312,13 +335,13 @@ UIMoney* UIMoney::Create(host::Transform* parent) {
 host::Vector2 UIMoney::RowPosition(MoneyType type) {
     switch (type) {
         case MoneyType::Coin:
-            return {-195, 0};
+            return {-198, 0};
         case MoneyType::Gem:
-            return {-65, 0};
+            return {-66, 0};
         case MoneyType::Energy:
-            return {65, 0};
+            return {66, 0};
         case MoneyType::Voucher:
-            return {195, 0};
+            return {198, 0};
     }
     return {0, 0};
 }
@@ -332,13 +355,13 @@ struct Counter {
     host::Button* plus = nullptr;
 };
 
-// A 124 x 44 pill: the currency's icon over its left end (it punches on a change), the amount in the
-// middle and a round plus button at the right end.
+// A 116 x 44 pill: the currency's icon over its left end (it punches on a change), the amount in the
+// middle and a plus button inside its right end. Counters stand 132 apart, so an icon clears its neighbour.
 Counter MakeCounter(host::Transform* parent, std::string_view name, host::Vector2 position) {
     Counter c;
     host::Image* frame = host::DefaultControls::CreateImage(name, parent);
     frame->SetColor(L::kBorder);
-    c.rect = L::Place(frame->gameObject(), {0.5f, 0.5f}, position, {124, 44});
+    c.rect = L::Place(frame->gameObject(), {0.5f, 0.5f}, position, {116, 44});
     host::Image* fill = host::DefaultControls::CreateImage("Fill", frame->transform());
     host::RectTransform* fillRect = L::Stretch(fill->gameObject());
     fillRect->SetOffsetMin({2, 2});
@@ -347,11 +370,14 @@ Counter MakeCounter(host::Transform* parent, std::string_view name, host::Vector
     fill->SetRaycastTarget(false);
 
     c.label = L::Label("Amount", frame->transform(), 20, L::kTextPrimary);
-    L::Place(c.label->gameObject(), {0.5f, 0.5f}, {2, 0}, {76, 40});
+    L::Place(c.label->gameObject(), {0.5f, 0.5f}, {-2, 0}, {60, 40});
+    c.label->SetResizeTextForBestFit(true);  // large amounts shrink rather than spill
+    c.label->SetResizeTextMinSize(11);
+    c.label->SetResizeTextMaxSize(20);
     c.label->SetText("0");
 
     host::Image* iconImage = host::DefaultControls::CreateImage("Icon", frame->transform());
-    L::Place(iconImage->gameObject(), {0.0f, 0.5f}, {4, 0}, {44, 44});
+    L::Place(iconImage->gameObject(), {0.0f, 0.5f}, {6, 0}, {40, 40});
     iconImage->SetRaycastTarget(false);
     iconImage->SetPreserveAspect(true);
     auto* icon = iconImage->gameObject()->AddComponent<UIIcon>();
@@ -367,11 +393,11 @@ Counter MakeCounter(host::Transform* parent, std::string_view name, host::Vector
     punch.Duration = 0.15f;
 
     c.plus = host::DefaultControls::CreateButton("Plus", frame->transform());
-    L::Place(c.plus->gameObject(), {1.0f, 0.5f}, {-4, 0}, {32, 32});
+    L::Place(c.plus->gameObject(), {1.0f, 0.5f}, {-18, 0}, {28, 28});
     if (auto* image = c.plus->GetComponent<host::Image>()) image->SetColor(L::kPrimary);
     if (auto* text = c.plus->GetComponentInChildren<host::Text>(true)) {
         text->SetText("+");
-        text->SetFontSize(26);
+        text->SetFontSize(24);
         text->SetColor({1, 1, 1, 1});
         text->SetAlignment(host::TextAnchor::MiddleCenter);
     }
@@ -396,8 +422,7 @@ host::GameObject* UIMoney::BuildTemplate() {
     const Counter coin = MakeCounter(root->transform(), "Coin", RowPosition(MoneyType::Coin));
     const Counter gem = MakeCounter(root->transform(), "Gem", RowPosition(MoneyType::Gem));
     const Counter energy = MakeCounter(root->transform(), "Energy", RowPosition(MoneyType::Energy));
-    const Counter voucher =
-        MakeCounter(root->transform(), "Voucher", RowPosition(MoneyType::Voucher));
+    const Counter voucher = MakeCounter(root->transform(), "Voucher", RowPosition(MoneyType::Voucher));
     w.rectTranCoin = coin.rect;
     w.lblCoin = coin.label;
     w.animCompPunchCoin = coin.punch;
@@ -412,9 +437,9 @@ host::GameObject* UIMoney::BuildTemplate() {
     w.animCompPunchEnergy = energy.punch;
 
     // The energy amount sits over a thin bar against the cap; the whole counter is a button.
-    L::Place(energy.label->gameObject(), {0.5f, 0.5f}, {2, 4}, {76, 28});
+    L::Place(energy.label->gameObject(), {0.5f, 0.5f}, {-2, 4}, {60, 28});
     host::Image* track = host::DefaultControls::CreateImage("Bar", energy.rect);
-    L::Place(track->gameObject(), {0.5f, 0.5f}, {2, -13}, {64, 8});
+    L::Place(track->gameObject(), {0.5f, 0.5f}, {-2, -13}, {56, 8});
     track->SetColor(L::kBorder);
     track->SetRaycastTarget(false);
     auto* slider = track->gameObject()->AddComponent<host::Slider>();
@@ -435,20 +460,7 @@ host::GameObject* UIMoney::BuildTemplate() {
     L::Place(panel->gameObject(), {0.5f, 0.0f}, {0, -20}, {150, 32});
     auto* timer = panel->gameObject()->AddComponent<UIAnimationComponent>();
     timer->DeactiveObjectWhenHide = true;
-    tarn::ui::animation::TweenScale& in = timer->ShowBehavior.Animation.Scale;
-    in.Enabled = true;
-    in.UseCustomFromAndTo = true;
-    in.From = {0.6f, 0.6f, 1};
-    in.To = {1, 1, 1};
-    in.Ease = host::Ease::OutBack;
-    in.Duration = 0.2f;
-    tarn::ui::animation::TweenScale& out = timer->HideBehavior.Animation.Scale;
-    out.Enabled = true;
-    out.UseCustomFromAndTo = true;
-    out.From = {1, 1, 1};
-    out.To = {0.6f, 0.6f, 1};
-    out.Ease = host::Ease::InBack;
-    out.Duration = 0.15f;
+    L::PopInAndOut(timer->ShowBehavior.Animation, timer->HideBehavior.Animation, 0.6f, 0.2f, 0.15f);
     w.animCompEnergyTimer = timer;
     host::GameObject* holder = host::DefaultControls::CreateUIObject("Pacing", panel->transform());
     L::Stretch(holder);

@@ -45,22 +45,22 @@ public:
 
     // Scene data, in the order of the counters; any of them may be none.
     struct Widgets {
-        host::RectTransform* rectTranCoin = nullptr;
-        host::Text* lblCoin = nullptr;
-        tarn::ui::UIAnimationComponent* animCompPunchCoin = nullptr;
-        host::RectTransform* rectTranGem = nullptr;
-        host::Text* lblGem = nullptr;
-        tarn::ui::UIAnimationComponent* animCompPunchGem = nullptr;
-        host::RectTransform* rectTranEnergy = nullptr;
-        host::Text* lblEnergy = nullptr;
-        host::Slider* sldEnergy = nullptr;
-        tarn::ui::UIAnimationComponent* animCompPunchEnergy = nullptr;
-        tarn::ui::UIAnimationComponent* animCompEnergyTimer = nullptr;  // the refill-timer panel
-        host::RectTransform* rectTranVoucher = nullptr;
-        host::Text* lblVoucher = nullptr;
-        tarn::ui::UIAnimationComponent* animCompPunchVoucher = nullptr;
-        host::GameObject* objEnergyPacing = nullptr;  // holder of the refill time text
-        host::Text* glyEnergyPacing = nullptr;
+        host::Ref<host::RectTransform> rectTranCoin;
+        host::Ref<host::Text> lblCoin;
+        host::Ref<tarn::ui::UIAnimationComponent> animCompPunchCoin;
+        host::Ref<host::RectTransform> rectTranGem;
+        host::Ref<host::Text> lblGem;
+        host::Ref<tarn::ui::UIAnimationComponent> animCompPunchGem;
+        host::Ref<host::RectTransform> rectTranEnergy;
+        host::Ref<host::Text> lblEnergy;
+        host::Ref<host::Slider> sldEnergy;
+        host::Ref<tarn::ui::UIAnimationComponent> animCompPunchEnergy;
+        host::Ref<tarn::ui::UIAnimationComponent> animCompEnergyTimer;  // the refill-timer panel
+        host::Ref<host::RectTransform> rectTranVoucher;
+        host::Ref<host::Text> lblVoucher;
+        host::Ref<tarn::ui::UIAnimationComponent> animCompPunchVoucher;
+        host::Ref<host::GameObject> objEnergyPacing;  // holder of the refill time text
+        host::Ref<host::Text> glyEnergyPacing;
     };
 
     // The bar's template: four counters in one 520 x 64 row for the portrait window, each with its plus
@@ -118,25 +118,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Bound {
-        host::Ref<host::RectTransform> rectTranCoin;
-        host::Ref<host::Text> lblCoin;
-        host::Ref<tarn::ui::UIAnimationComponent> animCompPunchCoin;
-        host::Ref<host::RectTransform> rectTranGem;
-        host::Ref<host::Text> lblGem;
-        host::Ref<tarn::ui::UIAnimationComponent> animCompPunchGem;
-        host::Ref<host::RectTransform> rectTranEnergy;
-        host::Ref<host::Text> lblEnergy;
-        host::Ref<host::Slider> sldEnergy;
-        host::Ref<tarn::ui::UIAnimationComponent> animCompPunchEnergy;
-        host::Ref<tarn::ui::UIAnimationComponent> animCompEnergyTimer;
-        host::Ref<host::RectTransform> rectTranVoucher;
-        host::Ref<host::Text> lblVoucher;
-        host::Ref<tarn::ui::UIAnimationComponent> animCompPunchVoucher;
-        host::Ref<host::GameObject> objEnergyPacing;
-        host::Ref<host::Text> glyEnergyPacing;
-    };
-
     // A counter's running count and the value it last showed.
     struct Counting {
         host::Tween tween;
@@ -147,10 +128,13 @@ private:
     void Unsubscribe();
     void Count(Counting& counting, int oldValue, int newValue, tarn::ui::UIAnimationComponent* punch,
                std::function<void(float)> show);
+    // A count of coins, gems or vouchers on that label in the money format.
+    void CountMoney(Counting& counting, int oldValue, int newValue, const host::Ref<host::Text>& label,
+                    tarn::ui::UIAnimationComponent* punch);
     // Hides a shown (or showing) refill panel with its animation.
     void HideEnergyTimer();
 
-    Bound w_;
+    Widgets w_;
     Counting coinCount_;
     Counting gemCount_;
     Counting energyCount_;

@@ -4,7 +4,9 @@
 
 namespace velmo {
 
-void UIMoneyController::Start() { Setup(); }
+void UIMoneyController::Start() {
+    Setup();
+}
 
 void UIMoneyController::Setup() {
     UIMoney* money = UiMoney.Get();
@@ -13,7 +15,8 @@ void UIMoneyController::Setup() {
     if (_isShowGem) money->SetPosition(UIMoney::MoneyType::Gem, _gemPosition.x, _gemPosition.y);
     if (_isShowCoin) money->SetPosition(UIMoney::MoneyType::Coin, _coinPosition.x, _coinPosition.y);
     if (_isShowEnergy) money->SetPosition(UIMoney::MoneyType::Energy, _energyPosition.x, _energyPosition.y);
-    if (_isShowVoucher) money->SetPosition(UIMoney::MoneyType::Voucher, _voucherPosition.x, _voucherPosition.y);
+    if (_isShowVoucher)
+        money->SetPosition(UIMoney::MoneyType::Voucher, _voucherPosition.x, _voucherPosition.y);
 }
 
 }  // namespace velmo

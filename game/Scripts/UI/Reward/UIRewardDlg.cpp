@@ -6,9 +6,9 @@
 #include "game/Scripts/Analytics/AnalyticsManager.h"
 #include "game/Scripts/Common/LingoLocalizationManager.h"
 #include "game/Scripts/Common/QLXDefine.h"
+#include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/Network/Controllers/ItemGrantCheck.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
-#include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/UI/Money/UIMoney.h"
 #include "game/Scripts/UI/Room/UIDoJumpManager.h"
 #include "game/Scripts/UI/Room/UIIcon.h"
@@ -51,14 +51,18 @@ void Restart(const host::Ref<host::GameObject>& go) {
     go->SetActive(true);
 }
 
-std::string Suffixed(const std::string& text, int itemName) { return text + "_" + std::to_string(itemName); }
+std::string Suffixed(const std::string& text, int itemName) {
+    return text + "_" + std::to_string(itemName);
+}
 
 }  // namespace
 
 UIRewardDlg::Param::Param()
     : Title(LingoLocalizationManager::GetString("Congratulations", LocalizationCategory::NONE)) {}
 
-void UIRewardDlg::Bind(const Widgets& widgets) { bound_ = widgets; }
+void UIRewardDlg::Bind(const Widgets& widgets) {
+    bound_ = widgets;
+}
 
 void UIRewardDlg::SetInteractable(host::Button* button, bool interactable) {
     if (button) button->SetInteractable(interactable);
@@ -147,7 +151,10 @@ void UIRewardDlg::Configure(const Param& param) {
             Restart(w.fireworks);
             SetActive(w.rowRewardDeco, true);
             SetActive(w.backgroundLight, true);
-            if (w.txtVoucherPrice) w.txtVoucherPrice->SetText(std::to_string(QLXDefine::DefaultVoucherToWatchAds));
+            if (w.txtVoucherPrice)
+                w.txtVoucherPrice->SetText(std::to_string(QLXDefine::DefaultVoucherToWatchAds));
+            if (UIIcon* icon = w.voucherIcon.Get())
+                icon->Setup(std::to_string(static_cast<int>(ItemType::Voucher)), ItemType::Voucher, false);
             SetActive(w.badgeCompletedWonder, param.IsCompletedWonder);
             SetActive(w.badgeTurn, !param.IsCompletedWonder);
             if (UIMoney* money = w.money.Get()) {
@@ -159,8 +166,8 @@ void UIRewardDlg::Configure(const Param& param) {
     // The other views show the whole bar in its row, so every fly-in lands on a visible counter.
     if (UIMoney* money = w.money.Get()) {
         money->Setup(true, true, true, true);
-        for (UIMoney::MoneyType type : {UIMoney::MoneyType::Coin, UIMoney::MoneyType::Gem, UIMoney::MoneyType::Energy,
-                                        UIMoney::MoneyType::Voucher}) {
+        for (UIMoney::MoneyType type : {UIMoney::MoneyType::Coin, UIMoney::MoneyType::Gem,
+                                        UIMoney::MoneyType::Energy, UIMoney::MoneyType::Voucher}) {
             const host::Vector2 at = UIMoney::RowPosition(type);
             money->SetPosition(type, at.x, at.y);
         }
@@ -229,7 +236,8 @@ void UIRewardDlg::OnClaimAdsClick() {
     if (!hub) return;
     const int price = QLXDefine::DefaultVoucherToWatchAds;
     if (!hub->Properties().IsEnoughVoucher(price)) {
-        const std::string voucher = LingoLocalizationManager::GetString("txtVoucher", LocalizationCategory::NONE);
+        const std::string voucher =
+            LingoLocalizationManager::GetString("txtVoucher", LocalizationCategory::NONE);
         tarn::ui::UIManager::ShowAlertMessage(
             LingoLocalizationManager::GetString("txtNotEnoughCurrency", LocalizationCategory::NONE, voucher),
             tarn::ui::AlertType::Error);
@@ -274,7 +282,8 @@ bool UIRewardDlg::CanGrant(const QLXItemList& items) {
 void UIRewardDlg::ReportNotGranted() {
     host::Debug::LogError("UIRewardDlg: the reward could not be granted");
     tarn::ui::UIManager::ShowAlertMessage(
-        LingoLocalizationManager::GetString("txtRewardNotGranted", LocalizationCategory::NONE), tarn::ui::AlertType::Error);
+        LingoLocalizationManager::GetString("txtRewardNotGranted", LocalizationCategory::NONE),
+        tarn::ui::AlertType::Error);
 }
 
 bool UIRewardDlg::Grant(const QLXItemList& items, const std::string& source) {
@@ -326,8 +335,8 @@ namespace {
 using L = SceneLook;
 
 // A button with a white label, centred at (x, y) of its parent.
-host::Button* MakeButton(host::Transform* parent, std::string_view name, const std::string& label, host::Color color,
-                         host::Vector2 at, host::Vector2 size) {
+host::Button* MakeButton(host::Transform* parent, std::string_view name, const std::string& label,
+                         host::Color color, host::Vector2 at, host::Vector2 size) {
     host::Button* button = host::DefaultControls::CreateButton(name, parent);
     L::Place(button->gameObject(), {0.5f, 0.5f}, at, size);
     if (auto* image = button->GetComponent<host::Image>()) image->SetColor(color);
@@ -347,7 +356,8 @@ void OnClick(host::Button* button, host::Ref<UIRewardDlg> self, F handler) {
     });
 }
 
-tarn::ui::UIOxToggle* MakeRow(host::Transform* rows, std::string_view name, tarn::ui::UIOxToggleGroup* group) {
+tarn::ui::UIOxToggle* MakeRow(host::Transform* rows, std::string_view name,
+                              tarn::ui::UIOxToggleGroup* group) {
     host::GameObject* row = host::DefaultControls::CreateUIObject(name, rows);
     L::Stretch(row);
     auto* toggle = row->AddComponent<tarn::ui::UIOxToggle>();
@@ -385,12 +395,6 @@ host::GameObject* UIRewardDlg::BuildTemplate() {
     L::Place(container, {0.5f, 0.5f}, {0, -10}, {480, 560});
     host::Transform* box = container->transform();
 
-    host::Image* light = host::DefaultControls::CreateImage("BackgroundLight", box);
-    L::Place(light->gameObject(), {0.5f, 0.5f}, {0, 70}, {440, 300});
-    light->SetColor({1.0f, 0.93f, 0.62f, 0.45f});
-    light->SetRaycastTarget(false);
-    w.backgroundLight = light->gameObject();
-
     // The panel: a border around the paper, over the light.
     host::Image* frame = host::DefaultControls::CreateImage("Panel", box);
     L::Place(frame->gameObject(), {0.5f, 0.5f}, {0, -40}, {460, 420});
@@ -402,11 +406,19 @@ host::GameObject* UIRewardDlg::BuildTemplate() {
     paper->SetColor(L::kPanel);
     paper->SetRaycastTarget(false);
 
+    // A warm glow on the paper behind the items.
+    host::Image* light = host::DefaultControls::CreateImage("BackgroundLight", box);
+    L::Place(light->gameObject(), {0.5f, 0.5f}, {0, 6}, {400, 150});
+    light->SetColor({1.0f, 0.85f, 0.40f, 0.25f});
+    light->SetRaycastTarget(false);
+    w.backgroundLight = light->gameObject();
+
     host::GameObject* fireworks = host::DefaultControls::CreateUIObject("Fireworks", box);
     L::Place(fireworks, {0.5f, 0.5f}, {0, 200}, {460, 160});
     const host::Color sparks[] = {gold, L::kPrimary, L::kSecondary, warning};
     for (int i = 0; i < 10; ++i)
-        Spark(fireworks->transform(), {-200.0f + 44.0f * static_cast<float>(i), (i % 2 ? 30.0f : -10.0f) + (i % 3) * 12.0f},
+        Spark(fireworks->transform(),
+              {-200.0f + 44.0f * static_cast<float>(i), (i % 2 ? 30.0f : -10.0f) + (i % 3) * 12.0f},
               i % 2 ? 12.0f : 18.0f, sparks[i % 4]);
     w.fireworks = fireworks;
 
@@ -440,7 +452,8 @@ host::GameObject* UIRewardDlg::BuildTemplate() {
 
     host::GameObject* decoRow = host::DefaultControls::CreateUIObject("RewardDeco", box);
     L::Place(decoRow, {0.5f, 0.5f}, {0, -84}, {300, 20});
-    for (int i = 0; i < 5; ++i) Spark(decoRow->transform(), {-100.0f + 50.0f * static_cast<float>(i), 0}, 10, gold);
+    for (int i = 0; i < 5; ++i)
+        Spark(decoRow->transform(), {-100.0f + 50.0f * static_cast<float>(i), 0}, 10, gold);
     w.rowRewardDeco = decoRow;
 
     // The five button rows of one group, at the bottom of the panel.
@@ -459,12 +472,14 @@ host::GameObject* UIRewardDlg::BuildTemplate() {
     w.btnBuy = MakeButton(w.rowBuy->transform(), "BtnBuy", "", L::kPrimary, {0, 0}, {240, 68});
     host::GameObject* price = host::Object::Instantiate(UIItem::kTemplateName, w.btnBuy->transform());
     if (price) {
-        L::Place(price, {0.5f, 0.5f}, {0, 6}, {96, 120});
+        L::Place(price, {0.5f, 0.5f}, {0, 0}, {96, 120});
         price->transform()->SetLocalScale({0.5f, 0.5f, 1});
         w.itemPrice = price->GetComponent<UIItem>();
     }
-    w.btnClaimPlain = MakeButton(w.rowClaimAndAds->transform(), "BtnClaim", claim, L::kSecondary, {-112, 0}, {196, 68});
-    w.btnClaimMultiplied = MakeButton(w.rowClaimAndAds->transform(), "BtnMultiply", "", L::kPrimary, {112, 0}, {196, 68});
+    w.btnClaimPlain =
+        MakeButton(w.rowClaimAndAds->transform(), "BtnClaim", claim, L::kSecondary, {-112, 0}, {196, 68});
+    w.btnClaimMultiplied =
+        MakeButton(w.rowClaimAndAds->transform(), "BtnMultiply", "", L::kPrimary, {112, 0}, {196, 68});
     host::Transform* multiply = w.btnClaimMultiplied->transform();
     host::Image* completed = host::DefaultControls::CreateImage("BadgeX5", multiply);
     host::Image* turn = host::DefaultControls::CreateImage("BadgeX3", multiply);
@@ -484,7 +499,9 @@ host::GameObject* UIRewardDlg::BuildTemplate() {
     host::Image* voucherIcon = host::DefaultControls::CreateImage("VoucherIcon", multiply);
     L::Place(voucherIcon->gameObject(), {1.0f, 0.5f}, {-28, 0}, {36, 36});
     voucherIcon->SetRaycastTarget(false);
-    voucherIcon->gameObject()->AddComponent<UIIcon>()->SetImage(voucherIcon);
+    auto* voucherUiIcon = voucherIcon->gameObject()->AddComponent<UIIcon>();
+    voucherUiIcon->SetImage(voucherIcon);
+    w.voucherIcon = voucherUiIcon;
 
     // The X row: a close button on the panel's top right corner.
     host::GameObject* xRow = host::DefaultControls::CreateUIObject("RowX", box);
@@ -510,20 +527,8 @@ host::GameObject* UIRewardDlg::BuildTemplate() {
     w.targetOther = static_cast<host::RectTransform*>(other->transform());
 
     auto* controller = root->AddComponent<tarn::ui::UIPopupController>();
-    tarn::ui::animation::UIAnimation& show = controller->ShowBehavior.Animation;
-    show.Scale.Enabled = true;
-    show.Scale.UseCustomFromAndTo = true;
-    show.Scale.From = {0.8f, 0.8f, 1};
-    show.Scale.To = {1, 1, 1};
-    show.Scale.Ease = host::Ease::OutBack;
-    show.Scale.Duration = 0.3f;
-    tarn::ui::animation::UIAnimation& hide = controller->HideBehavior.Animation;
-    hide.Scale.Enabled = true;
-    hide.Scale.UseCustomFromAndTo = true;
-    hide.Scale.From = {1, 1, 1};
-    hide.Scale.To = {0.8f, 0.8f, 1};
-    hide.Scale.Ease = host::Ease::InBack;
-    hide.Scale.Duration = 0.15f;
+    SceneLook::PopInAndOut(controller->ShowBehavior.Animation, controller->HideBehavior.Animation, 0.8f, 0.3f,
+                           0.15f);
 
     auto* dlg = root->AddComponent<UIRewardDlg>();
     dlg->Bind(w);
@@ -539,7 +544,8 @@ host::GameObject* UIRewardDlg::BuildTemplate() {
 }
 
 void UIRewardDlg::RegisterTemplates(host::Templates& templates) {
-    if (!templates.Has(UIItem::kTemplateName)) templates.Register(UIItem::kTemplateName, UIItem::BuildTemplate);
+    if (!templates.Has(UIItem::kTemplateName))
+        templates.Register(UIItem::kTemplateName, UIItem::BuildTemplate);
     if (!templates.Has(UIMoney::kTemplateName)) UIMoney::RegisterTemplate(templates);
     templates.Register(kTemplateName, BuildTemplate);
 }

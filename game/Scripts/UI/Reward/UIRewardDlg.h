@@ -44,6 +44,7 @@ class UIOxToggle;
 
 namespace velmo {
 
+class UIIcon;
 class UIItem;
 class UIListItem;
 class UIMoney;
@@ -76,16 +77,16 @@ public:
         Param();
 
         ViewType Type = ViewType::Congratulation;
-        QLXItemList ListItems;            // shown, and granted where the view grants
-        std::string Title;                // the localised "Congratulations"; empty hides the title row
+        QLXItemList ListItems;  // shown, and granted where the view grants
+        std::string Title;      // the localised "Congratulations"; empty hides the title row
         std::string Description;
-        CloseCallback OnCloseCallback;    // may be empty
+        CloseCallback OnCloseCallback;     // may be empty
         std::optional<QLXItem> ItemPrice;  // the Buy view's price; may be none
-        std::string AnalyticSource;       // source text of every grant
-        std::string AnalyticSink;         // sink text of the Buy view's payment
-        int ItemName = 0;                 // the Buy view's offer number: suffix of source and sink, event id
-        int IDWonder = 0;                 // the multiplier view's wonder
-        bool IsCompletedWonder = false;   // x5 for a completed wonder, else x3 for a turn
+        std::string AnalyticSource;        // source text of every grant
+        std::string AnalyticSink;          // sink text of the Buy view's payment
+        int ItemName = 0;                  // the Buy view's offer number: suffix of source and sink, event id
+        int IDWonder = 0;                  // the multiplier view's wonder
+        bool IsCompletedWonder = false;    // x5 for a completed wonder, else x3 for a turn
     };
 
     // Scene data; any of them may be none.
@@ -96,6 +97,7 @@ public:
         host::Ref<UIListItem> listItem;
         host::Ref<UIItem> itemPrice;
         host::Ref<host::Text> txtVoucherPrice;
+        host::Ref<UIIcon> voucherIcon;  // beside the voucher price
         host::Ref<host::GameObject> badgeCompletedWonder;
         host::Ref<host::GameObject> badgeTurn;
         host::Ref<host::GameObject> backgroundLight;

@@ -18,7 +18,6 @@
 #include "game/Scripts/UI/MainMenu/UIMainMenuTopBar.h"
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderRewardDlg.h"
 #include "game/Scripts/UI/Reward/UIRewardDlg.h"
-#include "game/Scripts/UI/MainMenu/MainmenuShop/IUIShopTabManager.h"
 #include "game/Scripts/Utils/QLXUtil.h"
 #include "host/core/Debug.h"
 #include "host/core/Engine.h"
@@ -210,10 +209,6 @@ void UISceneMenu::HandleReceivedCloudNotiGift() {
     gift->AnalyticSource = "CloudNotiReward";
     gift->OnCloseCallback = [] {};
     tarn::ui::UIManager::ShowPopup(tarn::ui::ToString(tarn::ui::UIPopupName::Reward), gift);
-}
-
-IUIShopTabManager* UISceneMenu::ShopTabManager() const {
-    return dynamic_cast<IUIShopTabManager*>(shopTabManager_.Get());
 }
 
 void UISceneMenu::OnShopClick() {

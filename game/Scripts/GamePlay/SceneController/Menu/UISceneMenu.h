@@ -26,7 +26,6 @@
 namespace velmo {
 
 class BottomMenuUI;
-class IUIShopTabManager;
 class TutLinkerSceneMenu;
 class UIMainMenuShopView;
 class UIMainMenuTopBar;
@@ -83,8 +82,6 @@ public:
     UIMainMenuTopBar* TopBar() const;
     // The menu's "Shop" view; none until the scene has one.
     UIMainMenuShopView* ShopView() const;
-    // The shop view's tab manager; none while the scene has no shop view.
-    IUIShopTabManager* ShopTabManager() const;
 
     // Scene data.
     void SetViewManager(tarn::ui::UIViewManager* views) { uiViewManager_ = views; }
@@ -93,8 +90,6 @@ public:
     void SetBottomMenu(BottomMenuUI* bottomMenu);
     void SetTopBar(UIMainMenuTopBar* topBar);
     void SetShopView(UIMainMenuShopView* shopView);
-    // The component of the shop view that implements IUIShopTabManager.
-    void SetShopTabManager(host::Behaviour* tabs) { shopTabManager_ = tabs; }
 
 protected:
     void Awake() override;
@@ -120,7 +115,6 @@ private:
     host::Ref<BottomMenuUI> bottomMenuUI_;
     host::Ref<UIMainMenuTopBar> topMenuBar_;
     host::Ref<UIMainMenuShopView> shopView_;
-    host::Ref<host::Behaviour> shopTabManager_;
     std::shared_ptr<UIRoomTab::RoomTypeList> lstRoomTypeData_ = std::make_shared<UIRoomTab::RoomTypeList>();
     Param param_;
 };

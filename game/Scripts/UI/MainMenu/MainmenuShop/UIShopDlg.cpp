@@ -5,6 +5,7 @@
 #include "game/Scripts/Common/LingoLocalizationManager.h"
 #include "game/Scripts/Common/QLXDefine.h"
 #include "game/Scripts/Configs/ConfigManager.h"
+#include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIMainMenuShopSubItem.h"
 #include "game/Scripts/UI/Room/UIIcon.h"
@@ -234,22 +235,9 @@ host::GameObject* UIShopDlg::BuildTemplate() {
     // The menu's money bar when the popup sits in the menu; here its own stand-in that the fill hides.
     host::GameObject* topBar = host::DefaultControls::CreateUIObject("TopMenuBar", root->transform());
 
-    // Pops in from 0.85 and shrinks back out, on real time.
     auto* controller = root->AddComponent<tarn::ui::UIPopupController>();
-    tarn::ui::animation::UIAnimation& show = controller->ShowBehavior.Animation;
-    show.Scale.Enabled = true;
-    show.Scale.UseCustomFromAndTo = true;
-    show.Scale.From = {0.85f, 0.85f, 1};
-    show.Scale.To = {1, 1, 1};
-    show.Scale.Ease = host::Ease::OutBack;
-    show.Scale.Duration = 0.25f;
-    tarn::ui::animation::UIAnimation& hide = controller->HideBehavior.Animation;
-    hide.Scale.Enabled = true;
-    hide.Scale.UseCustomFromAndTo = true;
-    hide.Scale.From = {1, 1, 1};
-    hide.Scale.To = {0.85f, 0.85f, 1};
-    hide.Scale.Ease = host::Ease::InBack;
-    hide.Scale.Duration = 0.15f;
+    SceneLook::PopInAndOut(controller->ShowBehavior.Animation, controller->HideBehavior.Animation, 0.85f, 0.25f,
+                           0.15f);
     auto* dlg = root->AddComponent<UIShopDlg>();
     dlg->Bind(needMore, missing, icon, slots->transform(), topBar);
     host::Ref<UIShopDlg> self(dlg);

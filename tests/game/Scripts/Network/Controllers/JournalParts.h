@@ -1,6 +1,7 @@
 #pragma once
-// Currency and energy parts that write every grant and save into a journal ("AddWood 60 RefundHive",
-// "AddEnergy 5 Shop", "Save Properties") and grant nothing else; a grant of `failingValue` answers false.
+// Currency and energy parts that write every grant, gem payment and save into a journal ("AddWood 60
+// RefundHive", "AddEnergy 5 Shop", "SubtractGem 10 Shop_3", "Save Properties") and grant nothing else; a
+// grant of `failingValue` answers false.
 
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@ public:
     bool AddGem(int value, const std::string& source, bool) override { return Note("AddGem", value, source); }
     bool AddCoin(int value, const std::string& source, bool) override { return Note("AddCoin", value, source); }
     bool AddHintPoint(int value, bool) override { return Note("AddHintPoint", value, ""); }
+    bool SubtractGem(int value, const std::string& sink, bool) override { return Note("SubtractGem", value, sink); }
     host::Task<> Save() override {
         grants->push_back("Save Properties");
         return host::CompletedTask();

@@ -51,7 +51,9 @@ protected:
         Frames(30);  // the whole show
         return box();
     }
-    UIQLXMessagePopup* box() { return dynamic_cast<UIQLXMessagePopup*>(popupManager()->GetPopup("MessageBox")); }
+    UIQLXMessagePopup* box() {
+        return dynamic_cast<UIQLXMessagePopup*>(popupManager()->GetPopup("MessageBox"));
+    }
     host::GameObject* Bar() { return box()->_uiMoneyController->gameObject(); }
     std::shared_ptr<UIShopDlg::ItemTypeToBuy> ShopRequest() {
         UIShopDlg* dlg = shop();
@@ -81,7 +83,7 @@ TEST_F(UIQLXMessagePopupTest, ThePriceShowsItsAmountInTheColourOfWhetherThePlaye
         const char* text;
         bool enough;
     } cases[] = {
-        {2, 10, 25, "10", true}, {2, 10, 10, "10", true}, {2, 10, 4, "10", false},
+        {2, 10, 25, "10", true}, {2, 10, 10, "10", true},    {2, 10, 4, "10", false},
         {2, 0, 0, "", true},     {1, 100, 50, "100", false}, {3, 5, 20, "5", true},
     };
     for (const auto& c : cases) {
@@ -122,7 +124,8 @@ TEST_F(UIQLXMessagePopupTest, ShortOfTheResourceBuyOpensTheBuyMorePopupForTheMis
         int id, count, held;
         ItemType type;
         int missing;
-    } cases[] = {{2, 10, 4, ItemType::Gem, 6}, {1, 100, 30, ItemType::Coin, 70}, {3, 5, 2, ItemType::Energy, 3}};
+    } cases[] = {
+        {2, 10, 4, ItemType::Gem, 6}, {1, 100, 30, ItemType::Coin, 70}, {3, 5, 2, ItemType::Energy, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         if (shop()) shop()->Hide(true);

@@ -7,13 +7,14 @@
 #include <string>
 
 #include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
-#include "game/Scripts/UI/MainMenu/MainmenuShop/IUIShopTabManager.h"
+#include "game/Scripts/UI/MainMenu/MainmenuShop/UIMainMenuShopView.h"
+#include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopTabManager.h"
 #include "game/Scripts/UI/Money/UIMoneyController.h"
-#include "ui-framework/UI/Scripts/Base/UIManager.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Slider.h"
-#include "ui-framework/UI/Scripts/UIAnimation/UIAnimationComponent.h"
 #include "tests/game/Scripts/UI/Money/MoneyFixture.h"
+#include "ui-framework/UI/Scripts/Base/UIManager.h"
+#include "ui-framework/UI/Scripts/UIAnimation/UIAnimationComponent.h"
 
 namespace velmo {
 namespace {
@@ -106,7 +107,10 @@ protected:
         bar->Setup(true, true, true, true);
     }
     static host::Vector3 Scale(host::RectTransform* counter) {
-        return counter->gameObject()->GetComponentInChildren<tarn::ui::UIAnimationComponent>()->transform()->localScale();
+        return counter->gameObject()
+            ->GetComponentInChildren<tarn::ui::UIAnimationComponent>()
+            ->transform()
+            ->localScale();
     }
     static bool Punching(host::RectTransform* counter) { return Scale(counter) != host::Vector3{1, 1, 1}; }
     UIMoney* bar = nullptr;
@@ -177,7 +181,8 @@ TEST_F(UIMoneyCountTest, AtTheCapTheRefillPanelHidesWithItsAnimation) {
     Frames(30);
     ASSERT_EQ(bar->EnergyTimer()->VisibilityState, tarn::ui::VisibilityState::Shown);
     SetEnergy(49);
-    EXPECT_EQ(bar->EnergyTimer()->VisibilityState, tarn::ui::VisibilityState::Shown) << "below the cap it stays";
+    EXPECT_EQ(bar->EnergyTimer()->VisibilityState, tarn::ui::VisibilityState::Shown)
+        << "below the cap it stays";
     SetEnergy(50);
     EXPECT_EQ(bar->EnergyTimer()->VisibilityState, tarn::ui::VisibilityState::Hiding);
     Frames(30);
@@ -245,11 +250,7 @@ TEST_F(UIMoneyButtonTest, TheGemPlusInsideAnOpenBuyMorePopupReAimsThatPopup) {
 }
 
 TEST_F(UIMoneyButtonTest, AShownShopThatIsNotTheBuyMorePopupIsLoggedAndAFreshRequestOpens) {
-    engine->templates().Register("PlainShop", [] {
-        host::GameObject* root = testing::BuildInstantPopup("Shop");
-        root->AddComponent<tarn::ui::UIPopup>();
-        return root;
-    });
+    engine->templates().Register("PlainShop", [] { return testing::BuildInstantPopup("Shop"); });
     for (auto& link : popupManager()->database.database)
         if (link.name == "Shop") link.templateName = "PlainShop";
     UIMoney* bar = MakeBar();
@@ -262,7 +263,7 @@ TEST_F(UIMoneyButtonTest, AShownShopThatIsNotTheBuyMorePopupIsLoggedAndAFreshReq
     ExpectPlainRequest(Request(), ItemType::Gem);
 }
 
-class FakeShopTabs : public host::Behaviour, public IUIShopTabManager {
+class FakeShopTabs : public UIShopTabManager {
 public:
     void OnVoucherClick() override { ++voucherClicks; }
     int voucherClicks = 0;
@@ -275,8 +276,10 @@ TEST_F(UIMoneyButtonTest, TheVoucherPlusOpensTheShopsVoucherTabOnlyInTheMenu) {
 
     host::GameObject* go = host::GameObject::Create("Menu");
     auto* tabs = go->AddComponent<FakeShopTabs>();
+    auto* view = go->AddComponent<UIMainMenuShopView>();
+    view->SetShopTabManager(tabs);
     auto* menu = go->AddComponent<UISceneMenu>();
-    menu->SetShopTabManager(tabs);
+    menu->SetShopView(view);
     Frames(1);
     bar->OnAddVoucherClick();
     EXPECT_EQ(tabs->voucherClicks, 1);
@@ -323,13 +326,15 @@ TEST_F(UIMoneyButtonTest, TheEnergyBackgroundShowsTheRefillPanelBelowTheCapElseO
 TEST_F(UIMoneyButtonTest, ADestroyedBarLeavesTheHubsEventsAsItFoundThem) {
     PlayerProperty& p = hub->Properties();
     PlayerEnergy& e = hub->Energy();
-    const std::size_t before[] = {p.EventChangeCoin.Count(), p.EventChangeGem.Count(), p.EventChangeVoucher.Count(),
-                                  e.EventChangeEnergy.Count(), e.EventChangeEnergyPacingCountdown.Count()};
+    const std::size_t before[] = {p.EventChangeCoin.Count(), p.EventChangeGem.Count(),
+                                  p.EventChangeVoucher.Count(), e.EventChangeEnergy.Count(),
+                                  e.EventChangeEnergyPacingCountdown.Count()};
     UIMoney* bar = MakeBar();
     EXPECT_EQ(p.EventChangeCoin.Count(), before[0] + 1);
     host::Object::DestroyImmediate(bar->gameObject());
-    const std::size_t after[] = {p.EventChangeCoin.Count(), p.EventChangeGem.Count(), p.EventChangeVoucher.Count(),
-                                 e.EventChangeEnergy.Count(), e.EventChangeEnergyPacingCountdown.Count()};
+    const std::size_t after[] = {p.EventChangeCoin.Count(), p.EventChangeGem.Count(),
+                                 p.EventChangeVoucher.Count(), e.EventChangeEnergy.Count(),
+                                 e.EventChangeEnergyPacingCountdown.Count()};
     EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(after)));
     p.AddCoin(5, "Test");  // nothing left to reach the bar
 }

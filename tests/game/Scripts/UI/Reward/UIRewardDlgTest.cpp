@@ -18,6 +18,7 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
+#include "tests/game/Scripts/UI/InstantPopup.h"
 #include "tests/game/Scripts/UI/Reward/RewardFixture.h"
 #include "ui-framework/UI/Scripts/UIToggle/UIOxToggle.h"
 
@@ -116,7 +117,8 @@ TEST_F(UIRewardDlgTest, TheTitleRowHidesForAnEmptyTitleAndTheDescriptionAndItems
 
 TEST_F(UIRewardDlgTest, AClaimThatCannotBeGrantedIsRefusedWholeWithOneLineAndAnAlert) {
     const Balances before = Held();
-    const QLXItemList refused[] = {{}, {QLXItem("1", 100), QLXItem(ItemType::Shop, "900001", 1)}, {QLXItem("1", 0)}};
+    const QLXItemList refused[] = {
+        {}, {QLXItem("1", 100), QLXItem(ItemType::Shop, "900001", 1)}, {QLXItem("1", 0)}};
     for (const QLXItemList& items : refused) {
         outcomes.clear();
         log->Clear();
@@ -126,7 +128,9 @@ TEST_F(UIRewardDlgTest, AClaimThatCannotBeGrantedIsRefusedWholeWithOneLineAndAnA
         EXPECT_EQ(outcomes, std::vector<bool>{false});
         const std::vector<std::string> lines = log->Texts();
         EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                [](const std::string& line) { return line.find("could not be granted") != std::string::npos; }),
+                                [](const std::string& line) {
+                                    return line.find("could not be granted") != std::string::npos;
+                                }),
                   1);
         Frames(2);
         EXPECT_FALSE(Alerts().empty());
@@ -211,17 +215,8 @@ protected:
     UIRewardDlgMultiplierTest() {
         Load(hub->Wonder());
         hub->Wonder().SaveWonder(300000, 0, "", 0, 0, 0);  // a wonder in play
-        engine->templates().Register("TestVoucherPopup", [] {
-            host::GameObject* root = host::DefaultControls::CreateUIObject("VoucherPopup");
-            root->AddComponent<host::Canvas>();
-            root->AddComponent<host::GraphicRaycaster>();
-            root->AddComponent<host::CanvasGroup>();
-            auto* controller = root->AddComponent<tarn::ui::UIPopupController>();
-            controller->ShowBehavior.InstantAnimation = true;
-            controller->HideBehavior.InstantAnimation = true;
-            root->AddComponent<tarn::ui::UIPopup>();
-            return root;
-        });
+        engine->templates().Register("TestVoucherPopup",
+                                     [] { return testing::BuildInstantPopup("VoucherPopup"); });
         popupManager()->database.database.push_back({"VoucherPopup", "TestVoucherPopup"});
     }
     std::shared_ptr<UIRewardDlg::Param> Multiplier(int coins, bool completed) {
@@ -279,7 +274,8 @@ TEST_F(UIRewardDlgMultiplierTest, TheMultiplierTakesSixVouchersAndGrantsThreeOrF
         const Balances after{before.coin + c.granted, before.gem, before.voucher - 6};
         EXPECT_EQ(Held(), after);
         EXPECT_EQ(Saved(), after);
-        EXPECT_EQ(param->ListItems.front().Count, c.granted) << "the caller's list shows the multiplied counts";
+        EXPECT_EQ(param->ListItems.front().Count, c.granted)
+            << "the caller's list shows the multiplied counts";
     }
     ASSERT_TRUE(Wonder());
     EXPECT_TRUE(Wonder()->IsWatchedAds);
@@ -351,13 +347,15 @@ TEST_F(UIRewardDlgTest, TheClaimedIconsFlyToTheirCounters) {
     host::Transform* canvas = uiRoot->GetComponentInChildren<host::Canvas>()->transform();
     UIDoJumpManager::Create(canvas);
     Frames(1);
-    UIRewardDlg* dlg = Show(MakeParam(ViewType::Claim, {QLXItem("1", 500), QLXItem("2", 2), QLXItem("3", 4)}));
+    UIRewardDlg* dlg =
+        Show(MakeParam(ViewType::Claim, {QLXItem("1", 500), QLXItem("2", 2), QLXItem("3", 4)}));
     dlg->OnButtonClaimClick();
     std::vector<std::string> flights;
     for (UIDoJumpGroup* group : host::GameObject::FindObjectsOfType<UIDoJumpGroup>())
         if (group->gameObject()->activeInHierarchy())
             for (const host::Ref<UIDoJump>& jump : group->Jumps())
-                if (jump && jump->Item() && jump->Item()->ItemInfo()) flights.push_back(jump->Item()->ItemInfo()->Id);
+                if (jump && jump->Item() && jump->Item()->ItemInfo())
+                    flights.push_back(jump->Item()->ItemInfo()->Id);
     std::sort(flights.begin(), flights.end());
     EXPECT_EQ(flights, (std::vector<std::string>{"1", "2", "3"}));
 }

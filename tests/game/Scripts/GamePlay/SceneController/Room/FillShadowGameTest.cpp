@@ -13,7 +13,12 @@
 #include "game/Scripts/GamePlay/SceneController/Room/IFillShadowGameHint.h"
 #include "game/Scripts/GamePlay/SceneController/Room/IFillShadowGameMode.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
 #include "game/Scripts/UI/MessagePopup/UIQLXMessagePopup.h"
+#include "game/Scripts/UI/Money/UIMoney.h"
+#include "game/Scripts/UI/Money/UIMoneyController.h"
+#include "host/ui/Image.h"
+#include "host/ui/Text.h"
 #include "game/Scripts/UI/Room/UIDecoScroll.h"
 #include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
 #include "game/Scripts/UI/Room/UIRoomResultDlg.h"
@@ -32,6 +37,7 @@
 #include "host/ui/GraphicRaycaster.h"
 #include "host/ui/RectTransform.h"
 #include "tests/game/Scripts/GamePlay/SceneController/Room/RoomSceneFixture.h"
+#include "tests/game/Scripts/UI/InstantPopup.h"
 #include "tests/game/Scripts/Network/Controllers/FakePlayerParts.h"
 #include "ui-framework/UI/Scripts/Base/UIManager.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupController.h"
@@ -450,6 +456,90 @@ TEST_F(FillShadowGameTest, DenyingTheOfferShowsTheLoseResultWithReplay) {
     EXPECT_EQ(result->RoomId, 101);
     EXPECT_TRUE(result->ActionConfirmPlay);
     EXPECT_EQ(game->ContinueCount, 0);
+}
+
+// The continue offer on the game's own box with its money bar, paid from a hub that holds `gems`.
+class FillShadowGameOfferTest : public FillShadowGameTest {
+protected:
+    FillShadowGameOfferTest() {
+        UIQLXMessagePopup::RegisterTemplate(engine->templates());
+        WriteBundle("commonicons", {"2"});
+        engine->templates().Register("TestShop", [] { return testing::BuildInstantPopup("Shop"); });
+        for (auto* popups : host::GameObject::FindObjectsOfType<tarn::ui::UIPopupManager>())
+            popups->database.database.push_back({"Shop", "TestShop"});
+        PlayerDatabase::Parts parts;
+        parts.Properties = std::make_unique<testing::RecordingProperty>(journal, testing::InitPlan{});
+        properties = &dynamic_cast<testing::RecordingProperty&>(
+            host::GameObject::Create("Hub")->AddComponent<PlayerDatabase>(std::move(parts))->Properties());
+    }
+    UIQLXMessagePopup* Box() { return dynamic_cast<UIQLXMessagePopup*>(Offer()); }
+
+    std::shared_ptr<std::vector<std::string>> journal = std::make_shared<std::vector<std::string>>();
+    testing::RecordingProperty* properties = nullptr;
+};
+
+TEST_F(FillShadowGameOfferTest, BuyingMoreTimeOnTheRealBoxPaysTenGemsFliesThemAndContinues) {
+    properties->gem = 25;
+    TimeUp();
+    UIQLXMessagePopup* box = Box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->_costResourceCount->text(), "10");
+    EXPECT_EQ(box->_costResourceCount->color(), box->_colorCanBuyResource);
+    ASSERT_TRUE(box->_costResourceIcon->gameObject()->activeSelf());
+    ASSERT_TRUE(box->_costResourceIcon->sprite());
+    EXPECT_EQ(box->_costResourceIcon->sprite()->name(), "2");
+    ASSERT_TRUE(box->_uiMoneyController->gameObject()->activeSelf());
+    EXPECT_EQ(box->_uiMoneyController->UiMoney->LblGem()->text(), "25");
+
+    journal->clear();
+    box->OnBuyNotAdsClick();
+    EXPECT_EQ(*journal, (std::vector<std::string>{"IsEnoughGem(10)", "SubtractGem(10,BuyBonusTime)"}));
+    EXPECT_EQ(game->ContinueCount, 0) << "not before the gems have flown";
+    Frames(60);
+    EXPECT_EQ(game->ContinueCount, 1);
+    EXPECT_TRUE(timer->IsPlaying());
+    EXPECT_EQ(timer->TotalTime(), kTotalTime + 30);
+    Frames(30);
+    EXPECT_FALSE(Offer()) << "closed";
+}
+
+TEST_F(FillShadowGameOfferTest, ShortOfGemsTheOfferIsRedAndBuyAsksTheShopForTheSixMissing) {
+    properties->gem = 4;
+    properties->refuse = {"IsEnoughGem"};
+    TimeUp();
+    UIQLXMessagePopup* box = Box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->_costResourceCount->color(), box->_colorLackOfResource);
+    box->OnBuyNotAdsClick();
+    Frames(2);
+    auto* shop = tarn::ui::UIManager::Instance()->GetPopup("Shop");
+    ASSERT_TRUE(shop);
+    auto request = shop->ParameterAs<UIShopDlg::ItemTypeToBuy>();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->Type, ItemType::Gem);
+    EXPECT_EQ(request->AmountRequire, 6);
+    EXPECT_TRUE(request->isLacked);
+    for (const std::string& call : *journal) EXPECT_EQ(call.find("SubtractGem"), std::string::npos);
+    EXPECT_EQ(game->ContinueCount, 0);
+    EXPECT_EQ(box->VisibilityState(), tarn::ui::VisibilityState::Shown);
+}
+
+TEST_F(FillShadowGameOfferTest, APriceIconThatArrivesAfterTheBoxHidIsNotWritten) {
+    properties->gem = 25;
+    TimeUp();
+    auto* ui = tarn::ui::UIManager::Instance();
+    tarn::ui::UIPopup* popup = nullptr;
+    for (int i = 0; i < 5 * 60 && !(popup = ui->GetPopup("MessageBox")); ++i) Frame();
+    ASSERT_TRUE(popup);
+    auto* box = dynamic_cast<UIQLXMessagePopup*>(popup);
+    ASSERT_TRUE(box);
+    for (int i = 0; i < 60 && !box->CurrentParam(); ++i) Frame();  // its showing has begun the load
+    ASSERT_TRUE(box->CurrentParam());
+    ASSERT_FALSE(box->_costResourceIcon->gameObject()->activeSelf()) << "the load has not landed yet";
+    box->Hide(true);
+    Frames(5 * 60);  // as long as the first test's offer takes to show its icon
+    EXPECT_FALSE(box->_costResourceIcon->gameObject()->activeSelf());
+    EXPECT_FALSE(box->_costResourceIcon->sprite());
 }
 
 TEST_F(FillShadowGameTest, TheEleventhTimeUpGoesStraightToTheResult) {

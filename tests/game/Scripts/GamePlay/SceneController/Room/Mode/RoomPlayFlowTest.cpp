@@ -3,6 +3,8 @@
 // says "Normal" on its countdown, each filled by scripted drags from the tray.
 #include <gtest/gtest.h>
 
+#include "game/Scripts/UI/Room/UIViewRoomCompleted.h"
+
 #include <memory>
 #include <optional>
 #include <string>
