@@ -8,18 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "app/startup/AppStartup.h"
 #include "host/backend/sdl/SdlBackend.h"
 #include "host/core/Debug.h"
 #include "host/core/Engine.h"
 #include "host/storage/StorageService.h"
-#include "game/Scripts/Common/LingoLocalizationManager.h"
-#include "game/Scripts/GamePlay/SceneController/Login/LoginSceneBuilder.h"
-#include "game/Scripts/GamePlay/SceneController/Login/StartupObjects.h"
-#include "game/Scripts/GamePlay/SceneController/Menu/MenuSceneBuilder.h"
-#include "game/Scripts/GamePlay/SceneController/Room/RoomSceneBuilder.h"
-#include "host/assets/SceneManager.h"
-#include "publisher-sdk/GameSetting/GameSetting.h"
-#include "publisher-sdk/TipPanel/ToastMgr.h"
 
 namespace {
 
@@ -64,18 +57,8 @@ int main(int argc, char** argv) {
     host::Engine engine({std::move(backend), nullptr});
     if (!sdl->started()) return 1;
     engine.Service<host::StorageService>().Configure(host::DataFolders::Resolve(argc, argv));
-    // The start-up objects, kept across scene loads: the build's settings and the toast.
-    GameSetting::CreateForBuild();
-    ToastMgr::CreateOverlay();
-    // Every text the player reads; once, before the first scene.
-    velmo::LingoLocalizationManager::LoadBuiltInTable();
-    // The game's scenes, loaded by name through the scene manager.
-    velmo::LoginSceneBuilder::Register(engine);
-    velmo::MenuSceneBuilder::Register(engine);
-    velmo::RoomSceneBuilder::Register(engine);
-    velmo::StartupObjects::RegisterTemplates(engine.templates());
-    velmo::StartupObjects::Build();
-    engine.Service<host::SceneManager>().LoadSceneAsync(velmo::LoginSceneBuilder::kSceneName);
+    velmo::AppStartup::Prepare(engine);
+    velmo::AppStartup::OpenLogin(engine);
     const int code = engine.Run(flags.frames);
     host::Debug::Log("Velmo ran " + std::to_string(engine.time().frameCount) + " frames on the " +
                      engine.backend().name() + " backend");

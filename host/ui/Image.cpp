@@ -97,7 +97,8 @@ void Image::OnPopulateMesh(UIMesh& mesh) {
     const bool hasBorder = border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0;
     if (shown && type_ == Type::Sliced && hasBorder) {
         PopulateSliced(mesh, r, color);
-    } else if (shown && type_ == Type::Filled) {
+    } else if (type_ == Type::Filled) {
+        // A fill without a sprite is a plain bar of the image's colour, still only as long as its amount.
         PopulateFilled(mesh, r, color);
     } else {
         Vector2 uvMin(0, 0), uvMax(1, 1);
@@ -143,8 +144,8 @@ void Image::PopulateSliced(UIMesh& mesh, Rect r, Color color) const {
 
 void Image::PopulateFilled(UIMesh& mesh, Rect r, Color color) const {
     if (fillAmount_ <= 0.0f) return;
-    Vector2 uvMin, uvMax;
-    SpriteUvs(*activeSprite(), uvMin, uvMax);
+    Vector2 uvMin(0, 0), uvMax(1, 1);
+    if (const Sprite* shown = activeSprite()) SpriteUvs(*shown, uvMin, uvMax);
     auto uvAt = [&](Vector2 p) {
         const float u = r.width > 0 ? (p.x - r.x) / r.width : 0;
         const float v = r.height > 0 ? (p.y - r.y) / r.height : 0;

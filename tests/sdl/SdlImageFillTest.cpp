@@ -114,6 +114,23 @@ TEST_F(SdlImageFill, RadialFillsDrawTheirAmountInTheWindow) {
     }
 }
 
+TEST_F(SdlImageFill, ABarWithoutASpriteFillsItsAmountToo) {
+    image->SetSprite(Ref<Sprite>());
+    image->SetType(Image::Type::Filled);
+    image->SetFillMethod(Image::FillMethod::Horizontal);
+    image->SetFillAmount(0.25f);
+    Frame();
+    EXPECT_TRUE(Lit(0.1f, 0.5f));
+    EXPECT_FALSE(Lit(0.6f, 0.5f));
+    image->SetFillMethod(Image::FillMethod::Vertical);
+    Frame();
+    EXPECT_TRUE(Lit(0.5f, 0.1f));
+    EXPECT_FALSE(Lit(0.5f, 0.6f));
+    image->SetFillAmount(0);
+    Frame();
+    EXPECT_FALSE(Lit(0.05f, 0.05f));
+}
+
 // A 16x16 sprite, red on its left half and blue on its right, tiled over a 40 px wide image: whole tiles
 // repeat at their pixel size and the last one is cut to its left half.
 TEST_F(SdlImageFill, TiledImagesRepeatTheSpriteAndCutTheLastTile) {

@@ -223,7 +223,19 @@ struct SdlBackend::Impl {
 
     void DrawSolid(const DrawCommand& cmd) {
         Use(textures.White(), SDL_BLENDMODE_BLEND);
-        Quad(cmd.corners, 0, 0, 1, 1, ToSdl(cmd.color));
+        // A filled bar without a sprite fills as far as a sprite's would.
+        Vector2 c[4] = {cmd.corners[0], cmd.corners[1], cmd.corners[2], cmd.corners[3]};
+        const float f = std::clamp(cmd.fillAmount, 0.0f, 1.0f);
+        if (cmd.fill == DrawCommand::FillMethod::Horizontal) {
+            c[2] = Lerp(c[1], c[2], f);
+            c[3] = Lerp(c[0], c[3], f);
+        } else if (cmd.fill == DrawCommand::FillMethod::Vertical) {
+            c[1] = Lerp(c[0], c[1], f);
+            c[2] = Lerp(c[3], c[2], f);
+        }
+        if ((cmd.fill == DrawCommand::FillMethod::Horizontal || cmd.fill == DrawCommand::FillMethod::Vertical) && f <= 0)
+            return;
+        Quad(c, 0, 0, 1, 1, ToSdl(cmd.color));
     }
 
     void Draw(const DrawCommand& cmd) {

@@ -85,6 +85,17 @@ TEST_F(ImageMesh, FilledShowsTheFillAmount) {
     EXPECT_EQ(image->fillAmount(), 1);
 }
 
+TEST_F(ImageMesh, AFillWithoutASpriteIsStillOnlyAsLongAsItsAmount) {
+    image->SetType(Image::Type::Filled);
+    image->SetFillMethod(Image::FillMethod::Horizontal);
+    image->SetFillAmount(0.25f);
+    UIMesh mesh = image->GenerateMesh();
+    ASSERT_EQ(mesh.vertices.size(), 4u);
+    EXPECT_EQ(mesh.vertices[1].position, Vector3(50, 100, 0));
+    image->SetFillAmount(0);
+    EXPECT_TRUE(image->GenerateMesh().vertices.empty());
+}
+
 TEST_F(ImageMesh, RadialFillCoversTheSweptPart) {
     image->SetSprite(Sprite("clock", {100, 100}));
     RT(image)->SetSizeDelta({100, 100});

@@ -5,10 +5,13 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasScaler.h"
 #include "host/ui/DefaultControls.h"
+#include "host/ui/GraphicRaycaster.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "ui-framework/UI/Scripts/UIAnimation/UIAnimation.h"
+#include "ui-framework/UI/Scripts/UIView/UIViewController.h"
+#include "ui-framework/UI/Scripts/UIView/UIViewManager.h"
 #include "ui-framework/UI/Scripts/Utils/RectTransformExtensions.h"
 
 namespace velmo {
@@ -60,6 +63,20 @@ host::Text* SceneLook::Label(std::string_view name, host::Transform* parent, int
     text->SetColor(color);
     text->SetRaycastTarget(false);
     return text;
+}
+
+host::GameObject* SceneLook::ViewRoot(std::string_view name, host::Transform* parent) {
+    host::GameObject* go = host::DefaultControls::CreateUIObject(name, parent);
+    Stretch(go);
+    go->AddComponent<host::Canvas>();
+    go->AddComponent<host::GraphicRaycaster>();
+    auto* controller = go->AddComponent<tarn::ui::UIViewController>();
+    controller->ViewName = std::string(name);
+    controller->ShowBehavior.Animation.Fade.Enabled = true;
+    controller->ShowBehavior.Animation.Fade.Duration = 0.2f;
+    controller->HideBehavior.Animation.Fade.Enabled = true;
+    controller->HideBehavior.Animation.Fade.Duration = 0.2f;
+    return go;
 }
 
 host::Button* SceneLook::Button(std::string_view name, std::string_view text, host::Transform* parent,

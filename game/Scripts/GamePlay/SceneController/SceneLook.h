@@ -50,6 +50,9 @@ public:
     // A coloured button with a white label.
     static host::Button* Button(std::string_view name, std::string_view text, host::Transform* parent,
                                 host::Color color, int fontSize);
+    // A full-screen view's root of that view name: stretched, with its canvas, raycaster and a controller
+    // that fades it in and out in 0.2 s. The caller adds the view component.
+    static host::GameObject* ViewRoot(std::string_view name, host::Transform* parent);
 };
 
 }  // namespace velmo

@@ -16,6 +16,7 @@
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderDlg.h"
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderRewardDlg.h"
 #include "game/Scripts/UI/MessagePopup/UIQLXMessagePopup.h"
+#include "game/Scripts/UI/RateUs/UIRateUsPopup.h"
 #include "game/Scripts/UI/Reward/UIRewardDlg.h"
 #include "game/Scripts/UI/Room/UIRoomResultDlg.h"
 #include "game/Scripts/Utils/CofferSetting.h"
@@ -103,6 +104,7 @@ void StartupObjects::RegisterTemplates(host::Templates& templates) {
     templates.Register(UIWonderRewardDlg::kTemplateName, UIWonderRewardDlg::BuildTemplate);
     UIAvatar::RegisterTemplates(templates);
     UIRewardDlg::RegisterTemplates(templates);
+    templates.Register(UIRateUsPopup::kTemplateName, UIRateUsPopup::BuildTemplate);
     templates.Register(UIRoomResultDlg::kTemplateName, UIRoomResultDlg::BuildTemplate);
     UIQLXMessagePopup::RegisterTemplate(templates);  // the game's box in place of the framework's
 }
@@ -125,6 +127,7 @@ StartupObjects::Objects StartupObjects::Build() {
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::WonderMessage), UIWonderDlg::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Login), UILoginDlg::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::WonderReward), UIWonderRewardDlg::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::RateUs), UIRateUsPopup::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::RoomResult), UIRoomResultDlg::kTemplateName});
     auto* share = o.process->AddComponent<NativeShareManager>();
     share->screenshotPanel = NativeShareManager::BuildScreenshotPanel(canvas->transform());

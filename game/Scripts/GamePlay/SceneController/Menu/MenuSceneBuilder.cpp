@@ -1,10 +1,15 @@
 #include "game/Scripts/GamePlay/SceneController/Menu/MenuSceneBuilder.h"
 
 #include "game/Scripts/GamePlay/SceneController/Menu/MenuChromeBuilder.h"
-
+#include "game/Scripts/GamePlay/SceneController/Menu/RoomViewBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/Tutorial/Linker/TutLinkerSceneMenu.h"
+#include "game/Scripts/UI/MainMenu/UIMainMenuRoomView.h"
+#include "game/Scripts/UI/MainMenu/UIMainMenuTopBar.h"
+#include "game/Scripts/UI/Money/UIMoney.h"
+#include "game/Scripts/UI/Room/UIDoJumpManager.h"
+#include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
 #include "game/Scripts/Utils/QLXUtil.h"
 #include "host/assets/SceneManager.h"
 #include "host/core/GameObject.h"
@@ -27,16 +32,7 @@ using L = SceneLook;
 
 // A view that shows only its name on a panel, between the top bar's and the bottom menu's places.
 void BuildPlaceholderView(const std::string& name, host::Transform* parent) {
-    host::GameObject* go = host::DefaultControls::CreateUIObject(name, parent);
-    L::Stretch(go);
-    go->AddComponent<host::Canvas>();
-    go->AddComponent<host::GraphicRaycaster>();
-    auto* controller = go->AddComponent<tarn::ui::UIViewController>();
-    controller->ViewName = name;
-    controller->ShowBehavior.Animation.Fade.Enabled = true;
-    controller->ShowBehavior.Animation.Fade.Duration = 0.2f;
-    controller->HideBehavior.Animation.Fade.Enabled = true;
-    controller->HideBehavior.Animation.Fade.Duration = 0.2f;
+    host::GameObject* go = L::ViewRoot(name, parent);
     go->AddComponent<tarn::ui::UISampleView>();
 
     host::Image* panel = host::DefaultControls::CreateImage("Panel", go->transform());
@@ -54,6 +50,7 @@ void BuildPlaceholderView(const std::string& name, host::Transform* parent) {
 
 void MenuSceneBuilder::Register(host::Engine& engine) {
     engine.Service<host::SceneManager>().RegisterScene(kSceneName, [] { Build(); });
+    RoomViewBuilder::RegisterTemplates(engine.templates());
 }
 
 MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
@@ -66,17 +63,28 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     L::ScaleFor540x960(canvas);
     host::GameObject* views = host::DefaultControls::CreateUIObject("Views", canvas->transform());
     L::Stretch(views);
-    QLXUtil::ForeachEnum<UISceneMenu::MenuTab>(
-        [views](UISceneMenu::MenuTab tab) { BuildPlaceholderView(UISceneMenu::TabName(tab), views->transform()); });
+    host::GameObject* scene = host::GameObject::Create("Scene Menu");
+    o.tutLinker = scene->AddComponent<TutLinkerSceneMenu>();
+    o.scene = scene->AddComponent<UISceneMenu>();
+    QLXUtil::ForeachEnum<UISceneMenu::MenuTab>([&](UISceneMenu::MenuTab tab) {
+        if (tab == UISceneMenu::MenuTab::Room)
+            o.roomView = RoomViewBuilder::Build(views->transform(), o.scene);
+        else
+            BuildPlaceholderView(UISceneMenu::TabName(tab), views->transform());
+    });
     auto* viewManager = views->AddComponent<tarn::ui::UIViewManager>();
     // Above the views, so the bars stay on top of every tab.
     o.topBar = MenuChromeBuilder::BuildTopBar(canvas->transform());
     o.bottomMenu = MenuChromeBuilder::BuildBottomMenu(canvas->transform(), viewManager);
 
-    host::GameObject* scene = host::GameObject::Create("Scene Menu");
-    o.tutLinker = scene->AddComponent<TutLinkerSceneMenu>();
+    // The energy fly starts at the money bar's counter.
+    if (UIMoney* money = o.topBar ? o.topBar->GetComponentInChildren<UIMoney>(true) : nullptr)
+        o.roomView->RoomTab()->SetMoneyEnergy(money->RectTranEnergy());
+    // Last, above the bars: the fly-in and the blocker that takes every touch while a room starts.
+    UIDoJumpManager::Create(canvas->transform());
+    UIInputBlockingPanel::Create(canvas->transform());
+
     o.tutLinker->SetViewManager(viewManager);
-    o.scene = scene->AddComponent<UISceneMenu>();
     o.scene->SetViewManager(viewManager);
     o.scene->SetTutorialLinker(o.tutLinker);
     o.scene->SetTopBar(o.topBar);

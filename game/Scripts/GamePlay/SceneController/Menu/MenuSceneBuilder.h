@@ -1,8 +1,8 @@
 #pragma once
 // MenuSceneBuilder: the menu scene ("scene_menu") as code: one full-screen view per menu tab, named as
-// the tab, under the scene's view manager, the top bar and the bottom menu above them, the menu's
-// tutorial linker, and the scene's controller. The views show only their names until the tabs' own
-// screens are built.
+// the tab, under the scene's view manager, the top bar and the bottom menu above them, the fly-in and the
+// input blocker, the menu's tutorial linker, and the scene's controller. The Room view holds the Room,
+// Theme and Challenge tabs; the other views show only their names until their own screens are built.
 //
 //   MenuSceneBuilder::Register(engine);   // at start-up; "scene_menu" then loads through ChangeScene
 
@@ -12,6 +12,7 @@ namespace velmo {
 
 class BottomMenuUI;
 class TutLinkerSceneMenu;
+class UIMainMenuRoomView;
 class UIMainMenuTopBar;
 class UISceneMenu;
 
@@ -24,8 +25,10 @@ public:
         TutLinkerSceneMenu* tutLinker = nullptr;
         UIMainMenuTopBar* topBar = nullptr;
         BottomMenuUI* bottomMenu = nullptr;
+        UIMainMenuRoomView* roomView = nullptr;
     };
 
+    // The scene and the templates its lists copy.
     static void Register(host::Engine& engine);
     // Makes the scene's objects (call inside the scene's build).
     static Objects Build();

@@ -64,7 +64,7 @@ UIMainMenuShopView* UISceneMenu::ShopView() const { return shopView_.Get(); }
 void UISceneMenu::Awake() {
     ManualSingletonActor::Awake();
     host::Engine::Current().SetTargetFrameRate(60);
-    lstRoomTypeData_.clear();
+    lstRoomTypeData_->clear();
 }
 
 void UISceneMenu::Start() { Open(host::Ref<UISceneMenu>(this)); }
@@ -104,7 +104,7 @@ host::Task<> UISceneMenu::Open(host::Ref<UISceneMenu> self) {
 }
 
 host::Task<> UISceneMenu::BuildRoomTypeData(host::Ref<UISceneMenu> self) {
-    self->lstRoomTypeData_.clear();
+    self->lstRoomTypeData_->clear();
     for (const ConfigRoomThemeRecord& theme : ConfigManager::ConfigRoomTheme().Records()) {
         UIRoomTab::RoomTypeData data;
         data.RoomThemeRecord = &theme;
@@ -121,7 +121,7 @@ host::Task<> UISceneMenu::BuildRoomTypeData(host::Ref<UISceneMenu> self) {
             else
                 host::Debug::LogError("Theme map " + name + " unreadable, the theme shows no rooms: " + error);
         }
-        self->lstRoomTypeData_.push_back(std::move(data));
+        self->lstRoomTypeData_->push_back(std::move(data));
     }
 }
 

@@ -10,6 +10,7 @@
 //   UISceneMenu::Param(UISceneMenu::MenuTab::Room));
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,9 @@ public:
     void MoveTopPartRoomView();
 
     // One per room theme, in table order; rebuilt each time the scene opens.
-    const std::vector<UIRoomTab::RoomTypeData>& LstRoomTypeData() const { return lstRoomTypeData_; }
+    const std::vector<UIRoomTab::RoomTypeData>& LstRoomTypeData() const { return *lstRoomTypeData_; }
+    // The same list, which the Room tab works on (its cards' expand flags live in it).
+    const std::shared_ptr<UIRoomTab::RoomTypeList>& SharedRoomTypeData() const { return lstRoomTypeData_; }
     // The parameter the scene opened with (the default one when it came without).
     const Param& OpenedWith() const { return param_; }
     tarn::ui::UIViewManager* ViewManager() const { return uiViewManager_.Get(); }
@@ -112,7 +115,7 @@ private:
     host::Ref<BottomMenuUI> bottomMenuUI_;
     host::Ref<UIMainMenuTopBar> topMenuBar_;
     host::Ref<UIMainMenuShopView> shopView_;
-    std::vector<UIRoomTab::RoomTypeData> lstRoomTypeData_;
+    std::shared_ptr<UIRoomTab::RoomTypeList> lstRoomTypeData_ = std::make_shared<UIRoomTab::RoomTypeList>();
     Param param_;
 };
 

@@ -8,8 +8,11 @@ namespace velmo {
 
 class UIViewThemeReview : public tarn::ui::UIView {
 public:
-    // Bound to the back arrow.
+    // Bound to the back arrow: the menu on its Room tab.
     virtual void OnBackArrowClick();
+
+private:
+    bool leaving_ = false;
 };
 
 }  // namespace velmo

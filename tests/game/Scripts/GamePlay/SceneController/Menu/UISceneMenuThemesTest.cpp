@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/Scripts/Configs/ConfigManager.h"
+#include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "tests/game/Scripts/GamePlay/SceneController/Login/StartupFixture.h"
 
 namespace velmo {
@@ -20,9 +21,11 @@ TEST_F(MenuThemes, EveryThemeGetsItsRoomsBundleAndMapAndAnUnreadableMapOnlyItsLi
     ASSERT_EQ(finished, std::vector<std::string>{"scene_menu"});
     const auto& themes = UISceneMenu::Instance()->LstRoomTypeData();
     ASSERT_EQ(themes.size(), ConfigManager::ConfigRoomTheme().Records().size());
+    // The Room tab opens the lowest unfinished theme's card, in the same list.
+    const int open = PlayerDatabase::Instance()->Room().GetLowestUnlockedRoomThemeIndex();
     for (const UIRoomTab::RoomTypeData& theme : themes) {
         const int id = theme.RoomThemeRecord->Id;
-        EXPECT_FALSE(theme.IsExpand);
+        EXPECT_EQ(theme.IsExpand, &theme == &themes[static_cast<std::size_t>(open)]) << id;
         EXPECT_TRUE(theme.atlas) << id;
         if (id == 520011) {
             EXPECT_TRUE(theme.jsonData.empty());

@@ -464,6 +464,9 @@ protected:
     FillShadowGameOfferTest() {
         UIQLXMessagePopup::RegisterTemplate(engine->templates());
         WriteBundle("commonicons", {"2"});
+        // The room's view asked for the icons, then missing, when it showed: forget that miss.
+        AtlasRegistry::Current().allAtlas().erase("commonicons");
+        VelmoResourceManager::StreamingAssetKit().Clear("commonicons");
         engine->templates().Register("TestShop", [] { return testing::BuildInstantPopup("Shop"); });
         for (auto* popups : host::GameObject::FindObjectsOfType<tarn::ui::UIPopupManager>())
             popups->database.database.push_back({"Shop", "TestShop"});

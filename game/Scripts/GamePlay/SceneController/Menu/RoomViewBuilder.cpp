@@ -1,0 +1,437 @@
+#include "game/Scripts/GamePlay/SceneController/Menu/RoomViewBuilder.h"
+
+#include <string>
+
+#include "game/Scripts/Analytics/UIButtonLogSelectContent.h"
+#include "game/Scripts/Common/LingoLocalizationManager.h"
+#include "game/Scripts/Effect/UIPunchScaleEffect.h"
+#include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
+#include "game/Scripts/GamePlay/SceneController/SceneLook.h"
+#include "game/Scripts/UI/MainMenu/UIChallengeTab.h"
+#include "game/Scripts/UI/MainMenu/UIMainMenuRoomItem.h"
+#include "game/Scripts/UI/MainMenu/UIMainMenuRoomTypeItem.h"
+#include "game/Scripts/UI/MainMenu/UIMainMenuRoomView.h"
+#include "game/Scripts/UI/MainMenu/UIMainMenuThemeItem.h"
+#include "game/Scripts/UI/MainMenu/UIProcessMeter.h"
+#include "game/Scripts/UI/MainMenu/UIRewardBox.h"
+#include "game/Scripts/UI/MainMenu/UIRoomTab.h"
+#include "game/Scripts/UI/MainMenu/UIRoomTabManager.h"
+#include "game/Scripts/UI/MainMenu/UIThemeTab.h"
+#include "game/Scripts/UI/Room/UIRoomPreviewImage.h"
+#include "game/Scripts/UI/Room/UIThemePreviewImage.h"
+#include "host/core/GameObject.h"
+#include "host/core/Templates.h"
+#include "host/ui/Button.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/DefaultControls.h"
+#include "host/ui/GraphicRaycaster.h"
+#include "host/ui/GridLayoutGroup.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectMask2D.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
+#include "host/ui/scroll/LoopListView.h"
+#include "host/ui/scroll/ScrollRect.h"
+#include "ui-framework/UI/Scripts/UIToggle/UIOxToggle.h"
+#include "ui-framework/UI/Scripts/UIToggle/UIOxToggleGroup.h"
+#include "ui-framework/UI/Scripts/UIView/UIViewController.h"
+
+namespace velmo {
+
+namespace {
+
+using L = SceneLook;
+
+constexpr float kCardWidth = 500;
+constexpr float kTopBar = 88;
+constexpr float kBottomMenu = 112;
+constexpr float kTabRow = 64;
+constexpr host::Color kWhite{1, 1, 1, 1};
+constexpr host::Color kShade{0, 0, 0, 0.45f};
+constexpr host::Color kTrack{0.85f, 0.80f, 0.72f, 1};
+
+host::Color Hex(unsigned rgb) {
+    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1.0f};
+}
+
+// A rect anchored and pivoted at the parent's top-left, `at` down and right from there.
+host::RectTransform* TopLeft(host::GameObject* go, host::Vector2 at, host::Vector2 size) {
+    host::RectTransform* rect = L::Place(go, {0, 1}, {0, 0}, size);
+    rect->SetPivot({0, 1});
+    rect->SetAnchoredPosition({at.x, -at.y});
+    return rect;
+}
+
+// Stretched over a parent of any pivot (Stretch alone leaves the child offset under a corner pivot).
+host::RectTransform* Fill(host::GameObject* go, host::Vector2 insetMin = {0, 0}, host::Vector2 insetMax = {0, 0}) {
+    host::RectTransform* rect = L::Stretch(go);
+    rect->SetOffsetMin(insetMin);
+    rect->SetOffsetMax({-insetMax.x, -insetMax.y});
+    return rect;
+}
+
+host::Image* Box(std::string_view name, host::Transform* parent, host::Color color, bool takesTouches = false) {
+    host::Image* image = host::DefaultControls::CreateImage(name, parent);
+    image->SetColor(color);
+    image->SetRaycastTarget(takesTouches);
+    return image;
+}
+
+host::Text* Caption(std::string_view name, host::Transform* parent, int size, host::Color color,
+                    host::TextAnchor anchor = host::TextAnchor::MiddleLeft) {
+    host::Text* text = L::Label(name, parent, size, color);
+    text->SetAlignment(anchor);
+    return text;
+}
+
+// A list that scrolls vertically inside a clipping rect stretched over `parent` with these insets.
+host::LoopListView* VerticalList(std::string_view name, host::Transform* parent, float bottom, float top) {
+    host::GameObject* root = host::DefaultControls::CreateUIObject(name, parent);
+    host::RectTransform* rect = L::Stretch(root);
+    rect->SetOffsetMin({0, bottom});
+    rect->SetOffsetMax({0, -top});
+    root->AddComponent<host::Image>()->SetColor({1, 1, 1, 0});  // catches drags between cards
+    root->AddComponent<host::RectMask2D>();
+    auto* scroll = root->AddComponent<host::ScrollRect>();
+    scroll->SetHorizontal(false);
+    host::GameObject* content = host::DefaultControls::CreateUIObject("Content", root->transform());
+    scroll->SetContent(content->GetComponent<host::RectTransform>());
+    auto* list = root->AddComponent<host::LoopListView>();
+    list->SetSpacing(14);
+    return list;
+}
+
+// The meter: a track with a horizontal fill and its percent.
+UIProcessMeter* Meter(host::Transform* parent, host::Vector2 at, host::Vector2 size) {
+    host::Image* track = Box("Meter", parent, kTrack);
+    TopLeft(track->gameObject(), at, size);
+    host::Image* fill = Box("Fill", track->transform(), L::kPrimary);
+    Fill(fill->gameObject());
+    fill->SetType(host::Image::Type::Filled);
+    fill->SetFillMethod(host::Image::FillMethod::Horizontal);
+    fill->SetFillOrigin(0);
+    host::Text* percent = L::Label("Percent", track->transform(), 18, L::kTextPrimary);
+    Fill(percent->gameObject());
+    auto* meter = track->gameObject()->AddComponent<UIProcessMeter>();
+    meter->SetWidgets(fill, percent);
+    return meter;
+}
+
+// The chest: closed gold, opened pale; a glow behind it while it is ready.
+UIRewardBox* RewardBox(host::Transform* parent, host::Vector2 at) {
+    host::GameObject* holder = host::DefaultControls::CreateUIObject("RewardBox", parent);
+    TopLeft(holder, at, {76, 76});
+    host::Image* ready = Box("ReadyToOpenEffect", holder->transform(), {1, 0.93f, 0.45f, 0.8f});
+    L::Place(ready->gameObject(), {0.5f, 0.5f}, {0, 0}, {92, 92});
+    host::Image* open = Box("OpenEffect", holder->transform(), {1, 1, 0.8f, 0.7f});
+    L::Place(open->gameObject(), {0.5f, 0.5f}, {0, 0}, {100, 100});
+    host::Button* button = L::Button("Box", "", holder->transform(), Hex(0xD9A441), 18);
+    Fill(button->gameObject());
+    host::Image* lid = Box("Lid", button->transform(), Hex(0xB5832A));
+    L::Place(lid->gameObject(), {0.5f, 1}, {0, -14}, {76, 12});
+    auto* punch = button->gameObject()->AddComponent<UIPunchScaleEffect>();
+    auto* box = holder->AddComponent<UIRewardBox>();
+    box->SetWidgets({button->GetComponent<host::Image>(), button, punch, ready->gameObject(), open->gameObject()});
+    const host::Ref<UIRewardBox> self(box);
+    button->onClick().Subscribe([self] {
+        if (self) self->OnRewardBoxClick();
+    });
+    return box;
+}
+
+// The coloured parts every theme card and theme item share.
+struct Frame {
+    UIMainMenuColor::CardImages images;
+    host::Text* name = nullptr;
+};
+
+Frame CardFrame(host::Transform* card, float height) {
+    Frame f;
+    f.images.BgOutline = Box("Outline", card, Hex(0xC9A27A));
+    TopLeft(f.images.BgOutline->gameObject(), {-3, -3}, {kCardWidth + 6, height + 6});
+    f.images.Bg = Box("Background", card, L::kPanel);
+    TopLeft(f.images.Bg->gameObject(), {0, 0}, {kCardWidth, height});
+    f.images.BgTitle = Box("TitleBackground", card, kWhite);
+    TopLeft(f.images.BgTitle->gameObject(), {0, 0}, {kCardWidth, 52});
+    // Without title sprites the first pattern colours the title band; the second is its edge.
+    f.images.FgPattern0 = Box("Pattern0", card, {0, 0, 0, 1});
+    TopLeft(f.images.FgPattern0->gameObject(), {0, 0}, {kCardWidth, 52});
+    f.images.FgPattern1 = Box("Pattern1", card, kWhite);
+    TopLeft(f.images.FgPattern1->gameObject(), {0, 52}, {kCardWidth, 5});
+    f.name = Caption("ThemeName", card, 26, kWhite);
+    TopLeft(f.name->gameObject(), {18, 0}, {kCardWidth - 36, 52});
+    return f;
+}
+
+UIThemePreviewImage* ThemePicture(host::Transform* card, host::Vector2 at, host::Vector2 size) {
+    host::Image* frame = Box("PreviewFrame", card, Hex(0xE8D8BC));
+    TopLeft(frame->gameObject(), at, size);
+    host::Image* picture = Box("ThemePreview", frame->transform(), kWhite);
+    Fill(picture->gameObject(), {4, 4}, {4, 4});
+    picture->SetPreserveAspect(true);
+    auto* preview = picture->gameObject()->AddComponent<UIThemePreviewImage>();
+    preview->SetImage(picture);
+    return preview;
+}
+
+host::GameObject* BuildRoomCard() {
+    host::GameObject* root = host::DefaultControls::CreateUIObject(RoomViewBuilder::kRoomCardTemplate);
+    root->GetComponent<host::RectTransform>()->SetSizeDelta({230, 196});
+    host::Image* outline = Box("Outline", root->transform(), kWhite, true);
+    Fill(outline->gameObject());
+    auto* button = root->AddComponent<host::Button>();
+    button->SetTargetGraphic(outline);
+    host::Image* inner = Box("Inner", outline->transform(), L::kPanel);
+    Fill(inner->gameObject(), {4, 4}, {4, 4});
+    host::Image* picture = Box("RoomPreview", inner->transform(), kWhite);
+    L::Place(picture->gameObject(), {0.5f, 1}, {0, -66}, {200, 124});
+    picture->SetPreserveAspect(true);
+    auto* preview = picture->gameObject()->AddComponent<UIRoomPreviewImage>();
+    preview->SetImage(picture, picture->rectTransform());
+    host::Image* title = Box("TitleBackground", inner->transform(), L::kTextPrimary);
+    L::Place(title->gameObject(), {0.5f, 0}, {0, 22}, {222, 44});
+    host::Text* name = L::Label("RoomName", title->transform(), 20, kWhite);
+    Fill(name->gameObject());
+    host::Image* lock = Box("Locked", inner->transform(), kShade);
+    L::Place(lock->gameObject(), {0.5f, 1}, {0, -66}, {200, 124});
+    host::Text* lockMark = L::Label("LockMark", lock->transform(), 24, kWhite);
+    Fill(lockMark->gameObject());
+    lockMark->SetText("Locked");
+    auto* logger = root->AddComponent<UIButtonLogSelectContent>();
+
+    auto* card = root->AddComponent<UIMainMenuRoomItem>();
+    card->SetWidgets({preview, name, title, outline, lock->gameObject(), logger});
+    const host::Ref<UIMainMenuRoomItem> self(card);
+    button->onClick().Subscribe([self] {
+        if (self) self->OnClick();
+    });
+    return root;
+}
+
+host::GameObject* BuildThemeCard() {
+    using B = RoomViewBuilder;
+    host::GameObject* root = host::DefaultControls::CreateUIObject(B::kThemeCardTemplate);
+    auto* rect = root->GetComponent<host::RectTransform>();
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta({kCardWidth, static_cast<float>(B::kCardHeight)});
+    host::Transform* t = root->transform();
+    Frame frame = CardFrame(t, B::kCardHeight);
+    UIThemePreviewImage* preview = ThemePicture(t, {16, 68}, {180, 120});
+    UIProcessMeter* meter = Meter(t, {212, 100}, {180, 26});
+    UIRewardBox* box = RewardBox(t, {408, 72});
+    host::Button* visit = L::Button("Visit", LingoLocalizationManager::GetString("txtVisit", LocalizationCategory::SceneMenu),
+                                    t, L::kSecondary, 22);
+    TopLeft(visit->gameObject(), {212, 140}, {150, 48});
+    // The expand handle: a pill with the rooms' label and the arrow mark, which flips when open (text is
+    // not drawn mirrored, so the mark is a plain notch).
+    host::Button* expand = L::Button("Expand", "", t, L::kBorder, 20);
+    TopLeft(expand->gameObject(), {kCardWidth / 2 - 70, 198}, {140, 32});
+    host::Text* expandLabel = L::Label("Label", expand->transform(), 18, kWhite);
+    Fill(expandLabel->gameObject(), {0, 0}, {28, 0});
+    expandLabel->SetText(LingoLocalizationManager::GetString("txtTabRoom", LocalizationCategory::SceneMenu));
+    host::Image* notch = Box("Arrow", expand->transform(), kWhite);
+    auto* arrow = L::Place(notch->gameObject(), {1, 0.5f}, {-22, 0}, {16, 10});
+    arrow->SetPivot({0.5f, 0.0f});
+
+    host::GameObject* area = host::DefaultControls::CreateUIObject("RoomExpandArea", t);
+    TopLeft(area, {0, static_cast<float>(B::kCardHeight)}, {kCardWidth, 10});
+    area->GetComponent<host::RectTransform>()->SetAnchorMin({0, 0});
+    area->GetComponent<host::RectTransform>()->SetAnchorMax({1, 1});
+    area->GetComponent<host::RectTransform>()->SetOffsetMin({0, 0});
+    area->GetComponent<host::RectTransform>()->SetOffsetMax({0, -static_cast<float>(B::kCardHeight)});
+    host::Image* areaBg = Box("AreaBackground", area->transform(), Hex(0xEFE2CB));
+    Fill(areaBg->gameObject());
+    host::GameObject* rooms = host::DefaultControls::CreateUIObject("Rooms", area->transform());
+    Fill(rooms, {12, 0}, {12, static_cast<float>(B::kRoomPadding / 2)});
+    auto* grid = rooms->AddComponent<host::GridLayoutGroup>();
+    grid->SetCellSize({230, 196});
+    grid->SetSpacing({16, static_cast<float>(B::kRoomRowHeight - 196)});
+    grid->SetConstraint(host::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(2);
+    host::Image* roomsLocked = Box("ExpandLocked", area->transform(), kShade, true);
+    Fill(roomsLocked->gameObject());
+
+    host::Image* cover = Box("BlockNotice", t, kShade, true);
+    TopLeft(cover->gameObject(), {0, 0}, {kCardWidth, static_cast<float>(B::kCardHeight)});
+    host::Text* coverText = L::Label("LockedText", cover->transform(), 26, kWhite);
+    Fill(coverText->gameObject());
+    coverText->SetText(LingoLocalizationManager::GetString("txtCompletedPreviousTheme", LocalizationCategory::MessagePopup));
+    auto* logger = root->AddComponent<UIButtonLogSelectContent>();
+    root->AddComponent<host::Button>();  // what the select-content logger hangs on
+
+    auto* card = root->AddComponent<UIMainMenuRoomTypeItem>();
+    UIMainMenuRoomTypeItem::Widgets w;
+    w.Rect = rect;
+    w.ThemeName = frame.name;
+    w.ThemeReview = preview;
+    w.RewardBox = box;
+    w.Images = frame.images;
+    w.RoomExpandArea = area;
+    w.IconExpandArrow = arrow;
+    w.ExpandLocked = roomsLocked->gameObject();
+    w.RoomItemTemplate = B::kRoomCardTemplate;
+    w.RoomRoot = rooms->transform();
+    w.Meter = meter;
+    w.Visit = visit->gameObject();
+    w.LogSelectContent = logger;
+    w.BlockNotice = cover->gameObject();
+    card->SetWidgets(w);
+    card->SetHeights(B::kCardHeight, B::kRoomRowHeight, B::kRoomPadding);
+    card->SetMainColors(B::Palettes());
+    const host::Ref<UIMainMenuRoomTypeItem> self(card);
+    expand->onClick().Subscribe([self] {
+        if (self) self->OnExpandClick();
+    });
+    visit->onClick().Subscribe([self] {
+        if (self) self->OnVisitClick();
+    });
+    return root;
+}
+
+host::GameObject* BuildThemeItem() {
+    host::GameObject* root = host::DefaultControls::CreateUIObject(RoomViewBuilder::kThemeItemTemplate);
+    auto* rect = root->GetComponent<host::RectTransform>();
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta({kCardWidth, 200});
+    host::Transform* t = root->transform();
+    Frame frame = CardFrame(t, 200);
+    frame.images.Bg->SetRaycastTarget(true);
+    auto* button = root->AddComponent<host::Button>();
+    button->SetTargetGraphic(frame.images.Bg);
+    UIThemePreviewImage* preview = ThemePicture(t, {16, 68}, {180, 118});
+    UIProcessMeter* meter = Meter(t, {212, 100}, {180, 26});
+    UIRewardBox* box = RewardBox(t, {408, 84});
+
+    auto* group = root->AddComponent<tarn::ui::UIOxToggleGroup>();
+    const auto sticker = [&](std::string_view name, std::string_view text, host::Color color) {
+        host::Image* badge = Box(name, t, color);
+        TopLeft(badge->gameObject(), {212, 140}, {120, 36});
+        host::Text* label = L::Label("Label", badge->transform(), 18, kWhite);
+        Fill(label->gameObject());
+        label->SetText(std::string(text));
+        auto* toggle = badge->gameObject()->AddComponent<tarn::ui::UIOxToggle>();
+        toggle->group = group;
+        return toggle;
+    };
+    tarn::ui::UIOxToggle* special = sticker("SpecialSticker", "Special", Hex(0xE5604F));
+    tarn::ui::UIOxToggle* event = sticker("EventSticker", "Event", Hex(0x8E6BD1));
+    auto* logger = root->AddComponent<UIButtonLogSelectContent>();
+
+    auto* item = root->AddComponent<UIMainMenuThemeItem>();
+    item->SetWidgets({box, meter, frame.name, preview, frame.images, special, event, logger});
+    const host::Ref<UIMainMenuThemeItem> self(item);
+    button->onClick().Subscribe([self] {
+        if (self) self->OnClick();
+    });
+    return root;
+}
+
+// One of the three buttons over the tabs.
+host::Button* TabButton(std::string_view name, std::string_view key, host::Transform* parent, float x,
+                        host::Text*& label) {
+    host::Button* button = L::Button(name, LingoLocalizationManager::GetString(key, LocalizationCategory::SceneMenu),
+                                     parent, L::kSecondary, 24);
+    L::Place(button->gameObject(), {0.5f, 1}, {x, -kTopBar - 8 - kTabRow / 2}, {160, kTabRow - 8});
+    label = button->GetComponentInChildren<host::Text>();
+    return button;
+}
+
+}  // namespace
+
+std::vector<UIMainMenuColor> RoomViewBuilder::Palettes() {
+    const auto palette = [](MainColorType type, unsigned bg, unsigned title, unsigned outline) {
+        UIMainMenuColor c;
+        c.ColorType = type;
+        c.MainBgColor = Hex(bg);
+        c.MainOutlineColor = Hex(outline);
+        c.ItemOutlineColor = Hex(title);
+        c.PatternFgColor_0 = Hex(title);
+        c.PatternFgColor_1 = Hex(outline);
+        c.SprTitleBg = host::Ref<host::Sprite>();
+        return c;
+    };
+    return {palette(MainColorType::Grey, 0xEDEAE6, 0x9A958F, 0x7E7A75),
+            palette(MainColorType::DarkGreen, 0xE4F1E4, 0x3E7D4A, 0x2E5E37),
+            palette(MainColorType::Yellow, 0xFFF6D9, 0xE0A82E, 0xB98522),
+            palette(MainColorType::LimeGreen, 0xF0F8DF, 0x8DBB3A, 0x6C9428),
+            palette(MainColorType::Violet, 0xF1E9FA, 0x8E6BD1, 0x6D4FAA),
+            palette(MainColorType::Cyan, 0xE3F6F8, 0x3FB1C9, 0x2A8799),
+            palette(MainColorType::Pink, 0xFCE8EF, 0xE27A9E, 0xB85A7B)};
+}
+
+void RoomViewBuilder::RegisterTemplates(host::Templates& templates) {
+    templates.Register(kThemeCardTemplate, [] { return BuildThemeCard(); });
+    templates.Register(kRoomCardTemplate, [] { return BuildRoomCard(); });
+    templates.Register(kThemeItemTemplate, [] { return BuildThemeItem(); });
+}
+
+UIMainMenuRoomView* RoomViewBuilder::Build(host::Transform* parent, UISceneMenu* menu) {
+    const std::string name = UISceneMenu::TabName(UISceneMenu::MenuTab::Room);
+    host::GameObject* go = L::ViewRoot(name, parent);
+    host::Transform* t = go->transform();
+
+    host::Image* background = Box("Background", t, L::kPaper);
+    L::Stretch(background->gameObject());
+    const float listTop = kTopBar + kTabRow + 16;
+    const float listBottom = kBottomMenu + 8;
+
+    host::GameObject* roomTabObject = host::DefaultControls::CreateUIObject("RoomTab", t);
+    L::Stretch(roomTabObject);
+    host::LoopListView* roomList = VerticalList("RoomTypeScroll", roomTabObject->transform(), listBottom, listTop);
+    auto* roomTab = roomTabObject->AddComponent<UIRoomTab>();
+    roomTab->SetWidgets({roomList, kThemeCardTemplate, nullptr});
+    roomTab->SetMainColors(Palettes());
+    roomTab->SetSceneMenu(menu);
+
+    host::GameObject* themeTabObject = host::DefaultControls::CreateUIObject("ThemeTab", t);
+    L::Stretch(themeTabObject);
+    host::LoopListView* themeList = VerticalList("ThemeScroll", themeTabObject->transform(), listBottom, listTop);
+    auto* themeTab = themeTabObject->AddComponent<UIThemeTab>();
+    themeTab->SetScroll(themeList, kThemeItemTemplate);
+    themeTab->SetMainColors(Palettes());
+    themeTabObject->SetActive(false);
+
+    host::GameObject* challengeObject = host::DefaultControls::CreateUIObject("ChallengeTab", t);
+    L::Stretch(challengeObject);
+    host::Image* soon = Box("Panel", challengeObject->transform(), L::kPanel);
+    L::Stretch(soon->gameObject())->SetOffsetMin({24, listBottom});
+    soon->rectTransform()->SetOffsetMax({-24, -listTop});
+    host::Text* soonText = L::Label("ComingSoon", soon->transform(), 32, L::kTextPrimary);
+    L::Stretch(soonText->gameObject());
+    soonText->SetText(LingoLocalizationManager::GetString("txtComingSoon", LocalizationCategory::NONE));
+    auto* challengeTab = challengeObject->AddComponent<UIChallengeTab>();
+    challengeObject->SetActive(false);
+
+    UIRoomTabManager::Widgets w;
+    w.RoomTab = roomTab;
+    w.ThemeTab = themeTab;
+    w.ChallengeTab = challengeTab;
+    host::Button* room = TabButton("BtnRoom", "txtTabRoom", t, -170, w.TxtRoom);
+    host::Button* theme = TabButton("BtnTheme", "txtTabTheme", t, 0, w.TxtTheme);
+    host::Button* challenge = TabButton("BtnChallenge", "txtTabChallenge", t, 170, w.TxtChallenge);
+    w.BtnRoom = room->GetComponent<host::Image>();
+    w.BtnTheme = theme->GetComponent<host::Image>();
+    w.BtnChallenge = challenge->GetComponent<host::Image>();
+    auto* manager = go->AddComponent<UIRoomTabManager>();
+    manager->SetWidgets(w);
+    // One plain look for the three buttons; the lit one stands out by its white label.
+    manager->_colorInactive = {0.72f, 0.82f, 0.93f, 1};
+    const host::Ref<UIRoomTabManager> self(manager);
+    room->onClick().Subscribe([self] {
+        if (self) self->OnRoomTabClick();
+    });
+    theme->onClick().Subscribe([self] {
+        if (self) self->OnThemeTabClick();
+    });
+    challenge->onClick().Subscribe([self] {
+        if (self) self->OnChallengeTabClick();
+    });
+
+    auto* view = go->AddComponent<UIMainMenuRoomView>();
+    view->SetBackground(background->gameObject());
+    view->SetRoomTab(roomTab);
+    view->SetTabManager(manager);
+    return view;
+}
+
+}  // namespace velmo

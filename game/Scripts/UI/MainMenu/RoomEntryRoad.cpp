@@ -1,0 +1,66 @@
+#include "game/Scripts/UI/MainMenu/RoomEntryRoad.h"
+
+#include <utility>
+
+#include "game/Scripts/Common/LingoLocalizationManager.h"
+#include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
+#include "game/Scripts/GamePlay/SceneController/Theme/UISceneTheme.h"
+#include "host/core/Debug.h"
+#include "host/text/Format.h"
+#include "kit/ResourceManager/AtlasSystem/VelmoResourceManager.h"
+#include "kit/SceneManager/VelmoSceneManager.h"
+
+namespace velmo {
+
+host::Task<std::optional<std::string>> RoomEntryRoad::LoadRoom(int roomId) {
+    const std::string name = std::to_string(roomId);
+    host::Ref<VelmoAtlas> atlas = co_await VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(name);
+    VelmoAtlas* loaded = atlas.Get();
+    if (!loaded) {
+        host::Debug::LogError(host::Format("Cannot load atlas for room {0}", roomId));
+        co_return std::nullopt;
+    }
+    std::string json = loaded->GetText(name);
+    if (json.empty()) {
+        // The room scene would only answer "Invalid Room Data" and send the player back.
+        host::Debug::LogError(host::Format("Room {0} has no map: staying in the menu", roomId));
+        co_return std::nullopt;
+    }
+    co_return json;
+}
+
+host::Task<bool> RoomEntryRoad::CanLoadRoom(int roomId) {
+    const std::optional<std::string> map = co_await LoadRoom(roomId);
+    co_return map.has_value();
+}
+
+void RoomEntryRoad::Go(int roomId, std::string json) {
+    if (!CanChangeScene()) return;
+    VelmoSceneManager::Instance()->ChangeScene("scene_room",
+                                               LingoLocalizationManager::GetRandomString(LocalizationCategory::Tip),
+                                               UISceneRoom::Param(roomId, std::move(json)));
+}
+
+host::Task<bool> RoomEntryRoad::VisitTheme(int themeId) {
+    if (!CanChangeScene()) co_return false;
+    const std::string name = std::to_string(themeId);
+    host::Ref<VelmoAtlas> atlas = co_await VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(name);
+    VelmoAtlas* loaded = atlas.Get();
+    if (!loaded) {
+        host::Debug::LogError(host::Format("Cannot load atlas for theme {0}", themeId));
+        co_return false;
+    }
+    if (!CanChangeScene()) co_return false;
+    VelmoSceneManager::Instance()->ChangeScene("scene_theme",
+                                               LingoLocalizationManager::GetRandomString(LocalizationCategory::Tip),
+                                               UISceneTheme::Param{themeId, loaded->GetText(name)});
+    co_return true;
+}
+
+bool RoomEntryRoad::CanChangeScene() {
+    if (VelmoSceneManager::IsInstanceValid()) return true;
+    host::Debug::LogError("Scene manager not instance !!!");
+    return false;
+}
+
+}  // namespace velmo

@@ -1,0 +1,31 @@
+#pragma once
+// RoomEntryRoad: the steps every menu tab takes into a room: load the atlas named by the room id and its
+// map text, then change to "scene_room" with the room's parameter. The tabs pay between the two, so a room
+// that does not load costs nothing. A theme's visit goes the same way into "scene_theme".
+//
+//   std::optional<std::string> map = co_await RoomEntryRoad::LoadRoom(roomId);
+//   if (map && Pay()) RoomEntryRoad::Go(roomId, *map);
+
+#include <optional>
+#include <string>
+
+#include "host/core/Task.h"
+
+namespace velmo {
+
+class RoomEntryRoad {
+public:
+    // The room's map text; none (with one error line) when the atlas does not load or holds no map.
+    static host::Task<std::optional<std::string>> LoadRoom(int roomId);
+    // Whether LoadRoom finds the room's map.
+    static host::Task<bool> CanLoadRoom(int roomId);
+    // The room scene with a random tip.
+    static void Go(int roomId, std::string json);
+    // Loads the theme's atlas and changes to "scene_theme" with its map; false (with one error line naming
+    // the theme) when the atlas does not load.
+    static host::Task<bool> VisitTheme(int themeId);
+    // The scene manager is there to change scenes (an error line when not).
+    static bool CanChangeScene();
+};
+
+}  // namespace velmo

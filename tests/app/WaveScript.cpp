@@ -1,0 +1,271 @@
+#include "tests/app/WaveScript.h"
+
+#include <any>
+#include <utility>
+
+#include "app/startup/AppStartup.h"
+#include "game/Scripts/GamePlay/Deco/QLXDeco.h"
+#include "game/Scripts/GamePlay/Deco/QLXDecoShadow.h"
+#include "game/Scripts/GamePlay/SceneController/Login/UISceneLogin.h"
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
+#include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
+#include "game/Scripts/UI/MainMenu/UIMainMenuRoomItem.h"
+#include "game/Scripts/UI/MainMenu/UIMainMenuRoomTypeItem.h"
+#include "game/Scripts/UI/MainMenu/UIRoomTab.h"
+#include "game/Scripts/UI/Room/UIDecoScroll.h"
+#include "game/Scripts/UI/Room/UIDecoScrollItem.h"
+#include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
+#include "host/assets/AssetBundles.h"
+#include "host/assets/Resources.h"
+#include "host/core/Backend.h"
+#include "host/core/GameObject.h"
+#include "host/core/Time.h"
+#include "host/render/Camera.h"
+#include "host/render/Screen.h"
+#include "host/storage/DataFolders.h"
+#include "host/storage/SaveStore.h"
+#include "host/storage/StorageService.h"
+#include "host/ui/Button.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/scroll/LoopListView.h"
+#include "kit/SceneManager/VelmoSceneManager.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIPopup.h"
+
+namespace velmo::testing {
+
+using host::Vector2;
+using host::Vector3;
+
+WaveScript::WaveScript(std::filesystem::path dataFolder, std::unique_ptr<host::Backend> backend,
+                       std::filesystem::path bundles)
+    : clock_(std::make_shared<host::ManualClock>()) {
+    engine_ = std::make_unique<host::Engine>(host::Engine::Options{std::move(backend), clock_});
+    fingers_ = std::make_unique<host::GestureScript>(*engine_, kFrame);
+    host::Screen::SetResolution(540, 960);
+    engine_->Service<host::StorageService>().Configure(host::DataFolders::Under(dataFolder));
+    host::AssetBundles::Current().SetStreamingAssetsPath(bundles);
+    host::Resources::Current().SetRoot(bundles);
+    UISceneLogin::ResetForTest();  // each engine is a fresh start of the game
+    AppStartup::Prepare(*engine_);
+    if (VelmoSceneManager::IsInstanceValid())
+        VelmoSceneManager::Instance()->OnChangeSceneEvent.Subscribe([this](const std::string& scene, LoadState state) {
+            if (state == LoadState::Finished) finished_.push_back(scene);
+        });
+    AppStartup::OpenLogin(*engine_);
+}
+
+WaveScript::~WaveScript() {
+    // Everything the save store still writes lands before the folder is reused.
+    engine_->Service<host::StorageService>().saveStore().WaitUntilIdle();
+    fingers_.reset();
+    engine_.reset();
+}
+
+void WaveScript::Moment(const std::string& moment) {
+    if (onMoment) onMoment(moment);
+}
+
+std::string WaveScript::Popups() {
+    std::string names;
+    for (auto* popup : host::GameObject::FindObjectsOfType<tarn::ui::UIPopup>(true))
+        names += popup->gameObject()->name() + "=" + std::to_string(static_cast<int>(popup->VisibilityState())) + " ";
+    return names;
+}
+
+bool WaveScript::Fail(const std::string& why) {
+    std::string buttons;
+    for (host::Button* button : host::GameObject::FindObjectsOfType<host::Button>())
+        if (button->gameObject()->activeInHierarchy() && button->IsInteractable())
+            buttons += button->gameObject()->name() + "; ";
+    failure_ = why + " (scene " + CurrentScene() + "; buttons " + buttons + "popups " + Popups() + ")";
+    return false;
+}
+
+void WaveScript::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        engine_->Service<host::StorageService>().saveStore().WaitUntilIdle();
+        engine_->Step(kFrame);
+    }
+}
+
+bool WaveScript::Until(const std::function<bool()>& done, int frames, const std::string& what) {
+    for (int i = 0; i < frames; ++i) {
+        if (done()) return true;
+        Step(1);
+    }
+    return done() || Fail("timed out waiting for " + what);
+}
+
+std::string WaveScript::CurrentScene() const {
+    return VelmoSceneManager::IsInstanceValid() ? VelmoSceneManager::Instance()->CurrentScene() : std::string();
+}
+
+Vector2 WaveScript::CentreOf(const host::RectTransform* rect) {
+    const auto corners = rect->GetWorldCorners();
+    const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    return {centre.x, centre.y};
+}
+
+void WaveScript::TapAt(Vector2 point) {
+    fingers_->Down(0, point);
+    Step(1);
+    fingers_->Up(0, point);
+    Step(1);
+}
+
+void WaveScript::Tap(host::GameObject* go) {
+    if (auto* rect = dynamic_cast<host::RectTransform*>(go->transform())) TapAt(CentreOf(rect));
+}
+
+void WaveScript::Drag(Vector2 from, Vector2 to) {
+    // Lifted upwards out of the tray first, as a player does, then carried over.
+    fingers_->Down(0, from);
+    Step(1);
+    fingers_->Move(0, from + Vector2{0, 20});
+    Step(1);
+    fingers_->Move(0, from + Vector2{0, 60});
+    Step(3);
+    for (int i = 1; i <= 6; ++i) {
+        fingers_->Move(0, from + Vector2{0, 60} + (to - from - Vector2{0, 60}) * (i / 6.0f));
+        Step(1);
+        if (liftProbe_) liftProbe_();
+    }
+    fingers_->Up(0, to);
+    Step(2);
+}
+
+host::Button* WaveScript::FindButton(const std::string& name) {
+    for (host::Button* button : host::GameObject::FindObjectsOfType<host::Button>())
+        if (button->gameObject()->name() == name && button->gameObject()->activeInHierarchy() &&
+            button->IsInteractable())
+            return button;
+    return nullptr;
+}
+
+bool WaveScript::LoginAndPlay() {
+    UISceneLogin* login = nullptr;
+    if (!Until([&] { return (login = host::GameObject::FindObjectOfType<UISceneLogin>()) && login->IsReady(); }, 600,
+               "the login scene"))
+        return false;
+    host::Button* play = FindButton("Play");
+    if (!play) return Fail("no Play button");
+    Moment("login");
+    const std::size_t before = finished_.size();
+    Tap(play->gameObject());
+    return Until([&] { return finished_.size() > before; }, 1800, "the first scene after Play");
+}
+
+const QLXDecoShadow* WaveScript::OpenSilhouetteOf(int id, int color) const {
+    auto* game = host::GameObject::FindObjectOfType<FillShadowGame>();
+    if (!game) return nullptr;
+    for (const QLXDecoShadow& s : game->ListDecoShadows())
+        if (s.Id == id && s.Color == color && s.Deco() && s.Deco()->IsShowingShadow()) return &s;
+    return nullptr;
+}
+
+bool WaveScript::FillOne() {
+    auto* tray = host::GameObject::FindObjectOfType<UIDecoScroll>();
+    auto* game = host::GameObject::FindObjectOfType<FillShadowGame>();
+    host::Camera* camera = host::Camera::main();
+    if (!tray || !game || !camera) return Fail("no tray, puzzle or camera");
+    for (int i = 0; i < static_cast<int>(tray->LstInfos.size()); ++i) {
+        const UIDecoScrollItem::Info info = *tray->LstInfos[static_cast<std::size_t>(i)];
+        const QLXDecoShadow* target = OpenSilhouetteOf(info.Id, info.Color);
+        if (!target) continue;
+        tray->JumpToIndex(i);
+        Step(2);
+        UIDecoScrollItem* view = tray->GetUIItemByItemIndex(i);
+        if (!view) continue;
+        const Vector2 from = CentreOf(static_cast<host::RectTransform*>(view->transform()));
+        const Vector3 drop = camera->WorldToScreenPoint(target->Deco()->transform()->position() - Vector3{0, 1, 0});
+        const int before = game->FillCount;
+        lifted_ = false;
+        liftProbe_ = [game, this] { lifted_ = lifted_ || game->CurrentDeco() != nullptr; };
+        Drag(from, {drop.x, drop.y});
+        liftProbe_ = nullptr;
+        if (game->FillCount != before + 1)
+            return Fail("item " + std::to_string(info.Id) + " dragged from " + std::to_string(from.x) + "," +
+                        std::to_string(from.y) + " to " + std::to_string(drop.x) + "," + std::to_string(drop.y) +
+                        " did not fill its silhouette" + (game->IsLock ? ", the puzzle locked" : "") +
+                        (FindButton("Pause Overlay") ? ", the pause overlay up" : "") +
+                        (game->IsPlaying() ? "" : ", not playing") + (game->IsLoseGame() ? ", lost" : "") + (lifted_ ? ", lifted" : ", never lifted") + (host::GameObject::FindObjectOfType<UIInputBlockingPanel>() && host::GameObject::FindObjectOfType<UIInputBlockingPanel>()->IsBlocking() ? ", blocked " + std::to_string(host::GameObject::FindObjectOfType<UIInputBlockingPanel>()->Holds()) + " " + Popups() : "") + ", time scale " + std::to_string(host::Time::timeScale()));
+        return true;
+    }
+    return Fail("no tray item has an open silhouette");
+}
+
+bool WaveScript::PlayRoomToWin() {
+    FillShadowGame* game = nullptr;
+    if (!Until([&] { return (game = host::GameObject::FindObjectOfType<FillShadowGame>()) &&
+                            !game->ListDecoShadows().empty(); },
+               600, "the room's silhouettes"))
+        return false;
+    Step(60);  // the in-room view fades in
+    if (host::Button* pause = FindButton("Pause Overlay")) Tap(pause->gameObject());
+    const std::size_t total = game->ListDecoShadows().size();
+    for (std::size_t n = 0; n <= total && !game->IsWinGame(); ++n) {
+        auto* tray = host::GameObject::FindObjectOfType<UIDecoScroll>();
+        if (!Until([&] { return tray && !tray->LstInfos.empty(); }, 120, "items in the tray")) return false;
+        if (!FillOne()) return false;
+        if (n == total / 2) Moment("room");
+    }
+    return game->IsWinGame() || Fail("the room was not won");
+}
+
+bool WaveScript::ClaimAndBackToMenu() {
+    const std::size_t before = finished_.size();
+    if (!Until([] { return FindButton("BtnContinue") != nullptr; }, 900, "the completion view's continue"))
+        return false;
+    // The view's buttons come in with their animation; a tap before it ends may be missed.
+    for (int tries = 0; tries < 10 && !FindButton("BtnNorReward"); ++tries) {
+        Step(45);
+        if (host::Button* next = FindButton("BtnContinue")) Tap(next->gameObject());
+        Step(45);
+    }
+    if (!Until([] { return FindButton("BtnNorReward") != nullptr; }, 900, "the result popup's claim")) return false;
+    Step(30);  // the popup's show
+    Moment("result");
+    Tap(FindButton("BtnNorReward")->gameObject());
+    if (!Until([&] { return finished_.size() > before && finished_.back() == "scene_menu"; }, 1800,
+               "the menu after the claim"))
+        return false;
+    Step(30);  // the views and bars settle
+    Moment("menu");
+    return true;
+}
+
+UIMainMenuRoomItem* WaveScript::RoomCard(int roomId) {
+    auto find = [roomId]() -> UIMainMenuRoomItem* {
+        for (auto* card : host::GameObject::FindObjectsOfType<UIMainMenuRoomItem>())
+            if (card->gameObject()->activeInHierarchy() && card->RoomRecord() && card->RoomRecord()->Id == roomId)
+                return card;
+        return nullptr;
+    };
+    if (UIMainMenuRoomItem* card = find()) return card;
+    auto* tab = host::GameObject::FindObjectOfType<UIRoomTab>();
+    if (!tab) return nullptr;
+    const int index = tab->GetIndex(roomId);
+    if (index < 0) return nullptr;
+    tab->Scroll()->MovePanelToItemIndex(index, 0);
+    Step(3);
+    for (auto* theme : host::GameObject::FindObjectsOfType<UIMainMenuRoomTypeItem>()) {
+        if (!theme->gameObject()->activeInHierarchy() || !theme->RoomTypeData() ||
+            theme->RoomTypeData() != tab->GetRoomTypeData(index) || theme->RoomTypeData()->IsExpand)
+            continue;
+        for (auto* button : theme->gameObject()->GetComponentsInChildren<host::Button>())
+            if (button->gameObject()->name() == "Expand") Tap(button->gameObject());
+        Step(3);
+    }
+    return find();
+}
+
+bool WaveScript::StartRoomFromCard(int roomId) {
+    UIMainMenuRoomItem* card = RoomCard(roomId);
+    if (!card) return Fail("no card for room " + std::to_string(roomId));
+    const std::size_t before = finished_.size();
+    Tap(card->gameObject());
+    return Until([&] { return finished_.size() > before && finished_.back() == "scene_room"; }, 1800,
+                 "the room scene from its card");
+}
+
+}  // namespace velmo::testing

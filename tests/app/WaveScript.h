@@ -1,0 +1,103 @@
+#pragma once
+// WaveScript: the whole game as the app starts it (the app's own start-up library over the packed
+// bundles), driven only by touches at the on-screen centres of the real widgets, one fixed frame step at
+// a time on a manual clock, at 540 x 960. Each stretch of the road is one call that answers whether it
+// got where it should, with the reason in failure() when not. The backend is the null one in the test
+// suite, or the SDL one on its dummy video driver for the screenshots.
+//
+//   WaveScript run(dataFolder, std::make_unique<host::NullBackend>());
+//   ASSERT_TRUE(run.LoginAndPlay()) << run.failure();
+//   ASSERT_TRUE(run.PlayRoomToWin()) << run.failure();
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/core/Engine.h"
+#include "host/core/ManualClock.h"
+#include "host/input/GestureScript.h"
+#include "host/math/Vector2.h"
+
+namespace host {
+class Backend;
+class Button;
+class GameObject;
+class RectTransform;
+}  // namespace host
+
+namespace velmo {
+class QLXDecoShadow;
+class UIMainMenuRoomItem;
+}  // namespace velmo
+
+namespace velmo::testing {
+
+class WaveScript {
+public:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    // Boots the game on the data folder: start-up objects, the login scene opening.
+    WaveScript(std::filesystem::path dataFolder, std::unique_ptr<host::Backend> backend,
+               std::filesystem::path bundles);
+    ~WaveScript();
+    WaveScript(const WaveScript&) = delete;
+    WaveScript& operator=(const WaveScript&) = delete;
+
+    // Called at the moments worth a picture: "login", "room" (halfway through a room), "result" (the result
+    // popup shown) and "menu" (back in the menu after a claim).
+    std::function<void(const std::string& moment)> onMoment;
+
+    host::Engine& engine() { return *engine_; }
+    host::ManualClock& clock() { return *clock_; }
+    const std::string& failure() const { return failure_; }
+    // The scenes whose change finished, in order.
+    const std::vector<std::string>& finished() const { return finished_; }
+
+    // ---- the stretches ----
+    // The login scene ready, Play pressed, the first scene's change finished.
+    bool LoginAndPlay();
+    // In a room: the pause overlay tapped away, each tray item dragged onto its silhouette, the win.
+    bool PlayRoomToWin();
+    // After a win: the completion view's continue, the result popup's claim, the menu's change finished.
+    bool ClaimAndBackToMenu();
+    // In the menu's Room tab: the room's card (its theme's card expanded first) tapped, the fly waited
+    // out and the room scene's change finished.
+    bool StartRoomFromCard(int roomId);
+
+    // ---- what the player sees ----
+    std::string CurrentScene() const;
+    // The room card of the Room tab showing the room, after expanding its theme's card; none when the
+    // card cannot be brought into view.
+    UIMainMenuRoomItem* RoomCard(int roomId);
+
+    // ---- fingers and time ----
+    void Step(int frames = 1);
+    bool Until(const std::function<bool()>& done, int frames, const std::string& what);
+    void Tap(host::GameObject* go);
+    void TapAt(host::Vector2 point);
+    void Drag(host::Vector2 from, host::Vector2 to);
+    // The active, interactable button of that name; none when there is none.
+    static host::Button* FindButton(const std::string& name);
+    // The centre of a rect on screen.
+    static host::Vector2 CentreOf(const host::RectTransform* rect);
+
+private:
+    bool Fail(const std::string& why);
+    void Moment(const std::string& moment);
+    static std::string Popups();
+    bool FillOne();
+    const QLXDecoShadow* OpenSilhouetteOf(int id, int color) const;
+
+    std::shared_ptr<host::ManualClock> clock_;
+    std::unique_ptr<host::Engine> engine_;
+    std::unique_ptr<host::GestureScript> fingers_;
+    std::vector<std::string> finished_;
+    std::string failure_;
+    bool lifted_ = false;
+    std::function<void()> liftProbe_;
+};
+
+}  // namespace velmo::testing

@@ -1,0 +1,55 @@
+// The wave's scripted run on the real renderer: the same script as the null backend's, with a picture of
+// the login, a room in play, the result popup and the menu after the return, written to $VELMO_SHOT_DIR
+// when that is set. It needs a display's accelerated renderer (DISPLAY set, e.g. a virtual one): SDL's own
+// software renderer, the only one of the dummy video driver, crashes at the first scene change, so
+// without a display the run is skipped.
+//
+//   DISPLAY=:99 ASAN_OPTIONS=detect_leaks=0 VELMO_SHOT_DIR=/tmp/shots build/test/tests/host_sdl_tests
+//   --gtest_filter='WaveRun*'
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "host/backend/sdl/SdlBackend.h"
+#include "host/render/PngCodec.h"
+#include "tests/app/WaveScript.h"
+#include "tests/support/TempFolder.h"
+
+namespace velmo::testing {
+namespace {
+
+TEST(WaveRunScreenshot, TheLoginARoomTheResultAndTheMenuAfterTheReturn) {
+    const std::filesystem::path bundles = VELMO_STREAMING_ASSETS_DIR;
+    if (!std::filesystem::exists(bundles / "Android" / "101000.bundle"))
+        GTEST_SKIP() << "no packed bundles at " << bundles;
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: the software renderer crashes at a scene change";
+    auto backend = std::make_unique<host::SdlBackend>(host::SdlBackend::Options{540, 960, "test", false, false, false});
+    host::SdlBackend* sdl = backend.get();
+    host::testing::TempFolder data;
+    WaveScript run(data.path(), std::move(backend), bundles);
+    if (!sdl->started()) GTEST_SKIP() << "no SDL video";
+    std::map<std::string, host::PixelImage> shots;
+    run.onMoment = [&](const std::string& moment) {
+        if (shots.count(moment)) return;
+        sdl->RequestCapture(host::Rect(0, 0, 540, 960), [&, moment](host::PixelImage image) { shots[moment] = std::move(image); });
+        run.Step(1);
+        if (const char* dir = std::getenv("VELMO_SHOT_DIR"); dir && shots.count(moment))
+            host::PngCodec::EncodeToFile(shots[moment], std::filesystem::path(dir) / ("wave_" + moment + ".png"));
+    };
+    ASSERT_TRUE(run.LoginAndPlay()) << run.failure();
+    ASSERT_TRUE(run.PlayRoomToWin()) << run.failure();
+    ASSERT_TRUE(run.ClaimAndBackToMenu()) << run.failure();
+    for (const char* moment : {"login", "room", "result", "menu"}) {
+        ASSERT_TRUE(shots.count(moment)) << moment;
+        EXPECT_EQ(shots[moment].width, 540) << moment;
+        EXPECT_EQ(shots[moment].height, 960) << moment;
+    }
+}
+
+}  // namespace
+}  // namespace velmo::testing
