@@ -566,20 +566,7 @@ host::Image* MakeIcon(std::string_view name, host::Transform* parent, host::Colo
 // Pops in from nothing (OutBack) and hides by shrinking back, on real time.
 tarn::ui::UIAnimationComponent* PopIn(host::GameObject* go) {
     auto* anim = go->AddComponent<tarn::ui::UIAnimationComponent>();
-    tarn::ui::animation::TweenScale& show = anim->ShowBehavior.Animation.Scale;
-    show.Enabled = true;
-    show.UseCustomFromAndTo = true;
-    show.From = {0, 0, 1};
-    show.To = {1, 1, 1};
-    show.Ease = host::Ease::OutBack;
-    show.Duration = 0.3f;
-    tarn::ui::animation::TweenScale& hide = anim->HideBehavior.Animation.Scale;
-    hide.Enabled = true;
-    hide.UseCustomFromAndTo = true;
-    hide.From = {1, 1, 1};
-    hide.To = {0, 0, 1};
-    hide.Ease = host::Ease::InBack;
-    hide.Duration = 0.15f;
+    L::PopInAndOut(anim->ShowBehavior.Animation, anim->HideBehavior.Animation, 0, 0.3f, 0.15f);
     return anim;
 }
 

@@ -354,19 +354,7 @@ host::Image* PanelAt(std::string_view name, host::Transform* parent, host::Vecto
 // Revealed by scaling up from nothing; hidden at once by the view, or shrinking back.
 tarn::ui::UIAnimationComponent* Reveals(host::GameObject* go) {
     auto* anim = go->AddComponent<tarn::ui::UIAnimationComponent>();
-    tarn::ui::animation::TweenScale& show = anim->ShowBehavior.Animation.Scale;
-    show.Enabled = true;
-    show.UseCustomFromAndTo = true;
-    show.From = {0, 0, 1};
-    show.To = {1, 1, 1};
-    show.Ease = host::Ease::OutBack;
-    show.Duration = 0.25f;
-    tarn::ui::animation::TweenScale& hide = anim->HideBehavior.Animation.Scale;
-    hide.Enabled = true;
-    hide.UseCustomFromAndTo = true;
-    hide.From = {1, 1, 1};
-    hide.To = {0, 0, 1};
-    hide.Duration = 0.15f;
+    L::PopInAndOut(anim->ShowBehavior.Animation, anim->HideBehavior.Animation, 0, 0.25f, 0.15f);
     return anim;
 }
 
