@@ -1,11 +1,8 @@
 // The wave's scripted run on the real renderer: the same script as the null backend's, with a picture of
 // the login, a room in play, the result popup and the menu after the return, written to $VELMO_SHOT_DIR
-// when that is set. It needs a display's accelerated renderer (DISPLAY set, e.g. a virtual one): SDL's own
-// software renderer, the only one of the dummy video driver, crashes at the first scene change, so
-// without a display the run is skipped.
+// when that is set. Under ./test.sh it runs on the dummy video driver's software renderer.
 //
-//   DISPLAY=:99 ASAN_OPTIONS=detect_leaks=0 VELMO_SHOT_DIR=/tmp/shots build/test/tests/host_sdl_tests
-//   --gtest_filter='WaveRun*'
+//   VELMO_SHOT_DIR=/tmp/shots build/test/tests/host_sdl_tests --gtest_filter='WaveRun*'
 
 #include <gtest/gtest.h>
 
@@ -27,7 +24,6 @@ TEST(WaveRunScreenshot, TheLoginARoomTheResultAndTheMenuAfterTheReturn) {
     const std::filesystem::path bundles = VELMO_STREAMING_ASSETS_DIR;
     if (!std::filesystem::exists(bundles / "Android" / "101000.bundle"))
         GTEST_SKIP() << "no packed bundles at " << bundles;
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: the software renderer crashes at a scene change";
     auto backend = std::make_unique<host::SdlBackend>(host::SdlBackend::Options{540, 960, "test", false, false, false});
     host::SdlBackend* sdl = backend.get();
     host::testing::TempFolder data;
