@@ -24,6 +24,7 @@ TEST(WaveRunScreenshot, TheLoginARoomTheResultAndTheMenuAfterTheReturn) {
     const std::filesystem::path bundles = VELMO_STREAMING_ASSETS_DIR;
     if (!std::filesystem::exists(bundles / "Android" / "101000.bundle"))
         GTEST_SKIP() << "no packed bundles at " << bundles;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     auto backend = std::make_unique<host::SdlBackend>(host::SdlBackend::Options{540, 960, "test", false, false, false});
     host::SdlBackend* sdl = backend.get();
     host::testing::TempFolder data;
