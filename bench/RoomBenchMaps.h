@@ -1,7 +1,7 @@
 #pragma once
 // The room maps the room benchmarks load, on the packed game content: a map of 200 decorations (two
-// 30 x 30 rooms, 100 small floor decorations each) and the theme preloading of any map. `atlas` loads an
-// atlas by name and answers it (none when it has no bundle).
+// 30 x 30 rooms, 100 small floor decorations each), the theme preloading of any map, and the engine steps
+// that load an atlas. `atlas` loads an atlas by name and answers it (none when it has no bundle).
 
 #include <string>
 
@@ -9,8 +9,24 @@
 
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
+#include "host/core/Engine.h"
+#include "host/core/Task.h"
+#include "kit/ResourceManager/AtlasSystem/VelmoResourceManager.h"
 
 namespace velmo::bench {
+
+// Steps the engine until the task has finished (ten seconds of frames at the most).
+template <class T>
+void StepUntilDone(host::Engine& engine, const host::Task<T>& task) {
+    for (int i = 0; i < 600 && !task.IsCompleted(); ++i) engine.Step(1.0 / 60);
+}
+
+// The streaming atlas of that name, loaded by stepping the engine; none when it has no bundle.
+inline const VelmoAtlas* LoadStreamingAtlas(host::Engine& engine, const std::string& name) {
+    auto load = VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(name);
+    StepUntilDone(engine, load);
+    return load.Result().Get();
+}
 
 // Loads every theme atlas the map's decorations use, as the set-ups do before the map.
 template <class LoadAtlas>

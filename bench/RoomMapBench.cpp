@@ -43,14 +43,8 @@ struct RoomBench {
     }
 
     template <class T>
-    void Wait(const host::Task<T>& task) {
-        for (int i = 0; i < 600 && !task.IsCompleted(); ++i) engine.Step(1.0 / 60);
-    }
-    const velmo::VelmoAtlas* Atlas(const std::string& name) {
-        auto load = velmo::VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(name);
-        Wait(load);
-        return load.Result().Get();
-    }
+    void Wait(const host::Task<T>& task) { velmo::bench::StepUntilDone(engine, task); }
+    const velmo::VelmoAtlas* Atlas(const std::string& name) { return velmo::bench::LoadStreamingAtlas(engine, name); }
     void PreloadThemes(const std::string& map) {
         velmo::bench::PreloadMapThemes(map, [this](const std::string& name) { return Atlas(name); });
     }

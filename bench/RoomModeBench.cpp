@@ -51,14 +51,8 @@ struct RoomModeBench {
     }
 
     template <class T>
-    void Wait(const host::Task<T>& task) {
-        for (int i = 0; i < 600 && !task.IsCompleted(); ++i) engine.Step(1.0 / 60);
-    }
-    const velmo::VelmoAtlas* Atlas(const std::string& name) {
-        auto load = velmo::VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(name);
-        Wait(load);
-        return load.Result().Get();
-    }
+    void Wait(const host::Task<T>& task) { velmo::bench::StepUntilDone(engine, task); }
+    const velmo::VelmoAtlas* Atlas(const std::string& name) { return velmo::bench::LoadStreamingAtlas(engine, name); }
     // Every atlas the room and its map's decorations use.
     void PreloadThemes(int roomId, const std::string& map) {
         if (const auto record = velmo::RoomModeController::FindRoomRecord(roomId))

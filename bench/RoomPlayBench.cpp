@@ -41,6 +41,25 @@ std::vector<QLXDecoShadow> Silhouettes200(velmo::testing::RoomPlayDecos& decos) 
     return shadows;
 }
 
+// A 200-decoration room on the null backend: the engine, the main camera and the puzzle dealt the 200
+// silhouettes.
+struct Room200 {
+    host::Engine engine{
+        host::Engine::Options{std::make_unique<host::NullBackend>(), std::make_shared<host::ManualClock>()}};
+    velmo::testing::RoomPlayDecos decos;
+    std::vector<QLXDecoShadow> shadows;
+    velmo::FillShadowGame* game = nullptr;
+
+    Room200() {
+        host::Camera* camera = host::GameObject::Create("Main Camera")->AddComponent<host::Camera>();
+        camera->SetMain(true);
+        camera->SetOrthographicSize(8);
+        shadows = Silhouettes200(decos);
+        game = host::GameObject::Create("Game")->AddComponent<velmo::FillShadowGame>();
+        game->Init(shadows, false);
+    }
+};
+
 void BM_IsFitOneDragAgainst200Silhouettes(benchmark::State& state) {
     host::Engine engine{
         host::Engine::Options{std::make_unique<host::NullBackend>(), std::make_shared<host::ManualClock>()}};
@@ -64,15 +83,9 @@ namespace {
 // moved above it, the first fitting silhouette looked up among all 200, the glow switched (target under
 // 1 ms).
 void BM_DragFrameOn200DecorationRoom(benchmark::State& state) {
-    host::Engine engine{
-        host::Engine::Options{std::make_unique<host::NullBackend>(), std::make_shared<host::ManualClock>()}};
-    host::Camera* camera = host::GameObject::Create("Main Camera")->AddComponent<host::Camera>();
-    camera->SetMain(true);
-    camera->SetOrthographicSize(8);
-    velmo::testing::RoomPlayDecos decos;
-    const std::vector<QLXDecoShadow> shadows = Silhouettes200(decos);
-    auto* game = host::GameObject::Create("Game")->AddComponent<velmo::FillShadowGame>();
-    game->Init(shadows, false);
+    Room200 room;
+    velmo::testing::RoomPlayDecos& decos = room.decos;
+    velmo::FillShadowGame* game = room.game;
     QLXDeco* dragged = decos.Create("table", velmo::testing::kTable, {0, 0, 0}, 0);
     float x = 0;
     for (auto _ : state) {
@@ -123,15 +136,10 @@ BENCHMARK(BM_GetListCanHintShadowOnlyTheLastOf200)->Unit(benchmark::kMicrosecond
 // One frame of a 200-decoration room while an automatic fill's deco hops onto its silhouette: the whole
 // engine step (routines, the jump tween, depth and the draw list) on the null backend (target under 2 ms).
 void BM_FrameOf200DecorationRoomDuringAnAutomaticFillsJump(benchmark::State& state) {
-    host::Engine engine{
-        host::Engine::Options{std::make_unique<host::NullBackend>(), std::make_shared<host::ManualClock>()}};
-    host::Camera* camera = host::GameObject::Create("Main Camera")->AddComponent<host::Camera>();
-    camera->SetMain(true);
-    camera->SetOrthographicSize(8);
-    velmo::testing::RoomPlayDecos decos;
-    const std::vector<QLXDecoShadow> shadows = Silhouettes200(decos);
-    auto* game = host::GameObject::Create("Game")->AddComponent<velmo::FillShadowGame>();
-    game->Init(shadows, false);
+    Room200 room;
+    host::Engine& engine = room.engine;
+    velmo::testing::RoomPlayDecos& decos = room.decos;
+    const std::vector<QLXDecoShadow>& shadows = room.shadows;
     QLXDeco* loose = decos.Create("table", shadows.back().Id, {0, 0, 0}, 0);
     // The hop of the automatic fill, over and over: power 0.2, one jump, 0.5 s.
     host::Tweens::Jump(loose->transform(), shadows.back().Deco()->transform()->position(), 0.2f, 1, 0.5f)
