@@ -278,8 +278,15 @@ void VeySDKManager::ShowReward(Callback success, Callback fail, AdCallbacks c) {
         Call(fail);
         return;
     }
+    const float before = host::Engine::HasCurrent() ? host::Engine::Current().time().timeScale : 1.0f;
     SetTimeScale(0);
-    Present(rewardData, [&](const std::string& data) { backEnd.ShowReward(data); });
+    try {
+        Present(rewardData, [&](const std::string& data) { backEnd.ShowReward(data); });
+    } catch (...) {
+        // The video never started: nothing will answer, so the game must not stay paused.
+        SetTimeScale(before);
+        throw;
+    }
 }
 
 void VeySDKManager::ShowHidenVideo(std::string data, Callback success, Callback fail, AdCallbacks c) {

@@ -8,7 +8,8 @@
 //   VeySDKManager::Instance()->ShowReward([] { Grant(); }, [] { Sorry(); });
 //
 // While a rewarded video plays the game's time scale is 0; the reward answer (or the video failing or
-// closing) sets it back to 1. On Android the back key and the home key also send Exit.
+// closing) sets it back to 1; a back end that throws instead of starting the video gets the earlier time
+// scale back before the exception goes on to the caller. On Android the back key and the home key also send Exit.
 
 #include <cstdint>
 #include <functional>

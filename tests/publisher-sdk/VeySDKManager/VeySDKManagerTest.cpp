@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -263,6 +264,22 @@ TEST_F(Facade, ARewardAnsweredDuringTheShowEndsAtFullSpeed) {
     EXPECT_EQ(heard, Strings{"success"});
     EXPECT_FLOAT_EQ(timeScale(), 1.0f);
     EXPECT_EQ(sdk->rewardData, "");
+}
+
+TEST_F(Facade, ABackEndThatThrowsInsteadOfShowingLeavesTheGameRunning) {
+    fake->onShowReward = [] { throw std::runtime_error("the channel is gone"); };
+    for (float scale : {1.0f, 0.5f}) {
+        host::Engine::Current().SetTimeScale(scale);
+        EXPECT_THROW(sdk->ShowReward("slot", Say("success"), Say("fail")), std::runtime_error);
+        EXPECT_FLOAT_EQ(timeScale(), scale);
+        EXPECT_EQ(sdk->rewardData, "slot");  // kept for the next show that reaches the back end
+    }
+    EXPECT_TRUE(heard.empty());
+
+    fake->onShowReward = [this] { fake->OnRewardVideo("1"); };
+    sdk->ShowReward(Say("success"), Say("fail"));
+    EXPECT_EQ(heard, Strings{"success"});
+    EXPECT_EQ(fake->calls.back(), "ShowReward(slot)");
 }
 
 TEST_F(Facade, AVideoThatFailsOrClosesWithoutAnAnswerResumesTheGame) {
