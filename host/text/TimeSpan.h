@@ -1,10 +1,10 @@
 #pragma once
-// TimeSpan: a signed length of time in ticks of 100 ns, as C#'s TimeSpan. The components (days, hours,
-// minutes, seconds, milliseconds) take the sign of the span; the totals are fractional.
+// TimeSpan: a signed length of time in ticks of 100 ns, as .NET's TimeSpan, whose text forms the data files
+// use. The components (days, hours, minutes, seconds, milliseconds) take the sign of the span; the totals
+// are fractional.
 //
-// The From* factories take a double and round it to the nearest whole millisecond, half away from zero (as
-// the C# runtime the game was written for does). Arithmetic that leaves the 64-bit tick range throws
-// std::overflow_error.
+// The From* factories take a double and round it to the nearest whole millisecond, half away from zero, as
+// .NET's does. Arithmetic that leaves the 64-bit tick range throws std::overflow_error.
 
 #include <compare>
 #include <cstdint>

@@ -195,7 +195,8 @@ public:
     // Even-odd crossings: a point on a left edge is outside, on a right edge inside.
     static bool PolyContainsPoint(std::span<const host::Vector2> polyPoints, host::Vector2 p);
     static host::Vector3 GetVectorFromAngle(float angle);
-    // Bit (layer & 31) of the mask, as the original shift counts.
+    // Bit (layer & 31) of the mask: layers of 32 and more wrap, as a 32-bit shift does in the
+    // data's conventions.
     static bool IsInLayerMask(int layer, std::uint32_t layermask);
     // |a − b| strictly below diff.
     static bool IsEqualFloat(float a, float b, float diff);

@@ -105,7 +105,7 @@ std::string UIMath::IntToBinary(int val, int bits) {
     for (int i = bits; i > 0;) {
         if (i == 8 || i == 16 || i == 24) s += ' ';
         --i;
-        // Counts of 32 and more wrap as the shift of the original language does.
+        // Counts of 32 and more wrap, as a 32-bit shift does in the data's conventions.
         s += (pattern & (1u << (i & 31))) != 0 ? '1' : '0';
     }
     return s;

@@ -84,7 +84,7 @@ TEST_F(AreaManagerTest, MoveAnswersNoneWhenNoAreaOfAnAcceptedFaceExists) {
     EXPECT_EQ(manager().Move(box), std::nullopt);
     box->CanInFaces = 1 << 2;
     EXPECT_EQ(manager().Move(box), std::nullopt);
-    Owner({}, {Piece(false, 34, {}, {4, 4})});  // only the low five bits of a face count, as C# shifts
+    Owner({}, {Piece(false, 34, {}, {4, 4})});  // only the low five bits of a face count: a 32-bit shift wraps
     EXPECT_NE(manager().Move(box), std::nullopt);
 }
 
