@@ -1,7 +1,7 @@
 #pragma once
 // Routine: a coroutine that runs on a behaviour across frames.
 //
-//   Routine Blink() { while (true) { Toggle(); co_await WaitSeconds(0.5f); } }
+//   Routine Blink() { while (true) { Toggle(); co_await WaitSeconds{0.5f}; } }
 //   StartRoutine(Blink());
 //
 // Waits: NextFrame, WaitSeconds (game time), WaitSecondsRealtime, WaitUntil, WaitWhile, WaitEndOfFrame,

@@ -38,7 +38,8 @@ namespace {
 
 GameObject* CopyTree(const GameObject& source, Transform* parent) {
     GameObject* copy = GameObject::Create(source.name(), parent);
-    if (typeid(*source.transform()) != typeid(Transform)) source.transform()->CloneInto(*copy);
+    const Transform& shape = *source.transform();
+    if (typeid(shape) != typeid(Transform)) shape.CloneInto(*copy);
     Transform* t = copy->transform();
     t->CopyPlacementFrom(*source.transform());
     copy->SetLayer(source.layer());

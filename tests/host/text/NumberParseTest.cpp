@@ -52,8 +52,8 @@ TEST(NumberParse, IntegersTakeSignAndSurroundingWhiteSpaceOnly) {
                          "+-1",
                          "\xD9\xA1",
                          "1 2",
-                         "\xC2\xA0"
-                         "5"};
+                         ("\xC2\xA0"
+                          "5")};
     for (const char* text : bad) EXPECT_EQ(NumberParse::Int(text), std::nullopt) << '"' << text << '"';
 }
 

@@ -76,7 +76,7 @@ void UIRewardBox::ShowOpenEffect(float seconds) {
 }
 
 host::Routine UIRewardBox::HideOpenEffectAfter(float seconds) {
-    co_await host::WaitSeconds(seconds);
+    co_await host::WaitSeconds{seconds};
     if (host::GameObject* effect = _objOpenEffect.Get()) effect->SetActive(false);
 }
 

@@ -125,7 +125,9 @@ protected:
         });
         kept = StartupObjects::Build();
         Frame();
-        for (auto [name, closable] : {std::pair{"Closable", true}, std::pair{"Refusing", false}}) {
+        for (const auto& [popupName, popupClosable] : {std::pair{"Closable", true}, std::pair{"Refusing", false}}) {
+            const char* name = popupName;  // lambdas capture variables, not bindings
+            const bool closable = popupClosable;
             const std::string templateName = std::string(name) + "Popup";
             engine->templates().Register(templateName, [name, closable, templateName] {
                 tarn::ui::testing::PopupSpec spec;

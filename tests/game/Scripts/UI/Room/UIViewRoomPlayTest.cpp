@@ -49,7 +49,8 @@ TEST_F(UIViewRoomPlayTest, TheSceneRegistersItHiddenWithTheTrayInItsBottomBar) {
     const float unit = (screenMax.x - screenMin.x) / 540;
     ASSERT_GT(unit, 0);
     EXPECT_NEAR((screenMax.y - screenMin.y) / unit, 960, 0.5);
-    const auto y = [&](float worldY) { return (worldY - screenMin.y) / unit; };
+    const float bottom = screenMin.y;  // lambdas capture variables, not bindings
+    const auto y = [&](float worldY) { return (worldY - bottom) / unit; };
     const auto [topMin, topMax] = Corners(View()->TopBar());
     EXPECT_NEAR(y(topMax.y), 960, 0.5);
     EXPECT_NEAR(y(topMin.y), 960 - UIViewRoomPlay::kTopBarHeight, 0.5);
