@@ -1,7 +1,8 @@
-// The wave's road end to end on the null backend, from a fresh data folder: login, Play, the first
-// tutorial room played to its win, the completion and the claim, the menu's Room tab; the next open room
-// started from its card (energy paid and flown), played, claimed, and seen completed back in the menu with
-// the room after it open. A second start of the game on the same folder finds it all as it was left.
+// The road from login into a room and back, end to end on the null backend, from a fresh data folder:
+// login, Play, the first tutorial room played to its win, the completion and the claim, the menu's Room tab;
+// the next open room started from its card (energy paid and flown), played, claimed, and seen completed back
+// in the menu with the room after it open. A second start of the game on the same folder finds it all as it
+// was left.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuRoomItem.h"
 #include "host/backend/null/NullBackend.h"
-#include "tests/app/WaveScript.h"
+#include "tests/app/RoadScript.h"
 #include "tests/support/TempFolder.h"
 
 namespace velmo::testing {
@@ -37,7 +38,7 @@ Progress Read() {
     return p;
 }
 
-TEST(WaveRun, TheTutorialRoomThenTheNextRoomFromItsCardAndTheProgressKeptForTheNextStart) {
+TEST(RoadRun, TheTutorialRoomThenTheNextRoomFromItsCardAndTheProgressKeptForTheNextStart) {
     host::testing::TempFolder data;
     const std::filesystem::path bundles = VELMO_STREAMING_ASSETS_DIR;
     if (!std::filesystem::exists(bundles / "Android" / (std::to_string(kFirstRoom) + ".bundle")))
@@ -45,7 +46,7 @@ TEST(WaveRun, TheTutorialRoomThenTheNextRoomFromItsCardAndTheProgressKeptForTheN
     Progress left;
     std::int64_t leftAt = 0;
     {
-        WaveScript run(data.path(), std::make_unique<host::NullBackend>(), bundles);
+        RoadScript run(data.path(), std::make_unique<host::NullBackend>(), bundles);
         ASSERT_TRUE(run.LoginAndPlay()) << run.failure();
         ASSERT_EQ(run.CurrentScene(), "scene_room");
         ASSERT_TRUE(run.PlayRoomToWin()) << run.failure();
@@ -74,7 +75,7 @@ TEST(WaveRun, TheTutorialRoomThenTheNextRoomFromItsCardAndTheProgressKeptForTheN
         leftAt = run.clock().UtcNowMs();
     }
     {
-        WaveScript again(data.path(), std::make_unique<host::NullBackend>(), bundles);
+        RoadScript again(data.path(), std::make_unique<host::NullBackend>(), bundles);
         again.clock().SetUtcNowMs(leftAt);  // started again right away
         ASSERT_TRUE(again.LoginAndPlay()) << again.failure();
         EXPECT_EQ(again.CurrentScene(), "scene_menu");

@@ -1,4 +1,4 @@
-#include "tests/app/WaveScript.h"
+#include "tests/app/RoadScript.h"
 
 #include <any>
 #include <utility>
@@ -36,7 +36,7 @@ namespace velmo::testing {
 using host::Vector2;
 using host::Vector3;
 
-WaveScript::WaveScript(std::filesystem::path dataFolder, std::unique_ptr<host::Backend> backend,
+RoadScript::RoadScript(std::filesystem::path dataFolder, std::unique_ptr<host::Backend> backend,
                        std::filesystem::path bundles)
     : clock_(std::make_shared<host::ManualClock>()) {
     engine_ = std::make_unique<host::Engine>(host::Engine::Options{std::move(backend), clock_});
@@ -54,25 +54,25 @@ WaveScript::WaveScript(std::filesystem::path dataFolder, std::unique_ptr<host::B
     AppStartup::OpenLogin(*engine_);
 }
 
-WaveScript::~WaveScript() {
+RoadScript::~RoadScript() {
     // Everything the save store still writes lands before the folder is reused.
     engine_->Service<host::StorageService>().saveStore().WaitUntilIdle();
     fingers_.reset();
     engine_.reset();
 }
 
-void WaveScript::Moment(const std::string& moment) {
+void RoadScript::Moment(const std::string& moment) {
     if (onMoment) onMoment(moment);
 }
 
-std::string WaveScript::Popups() {
+std::string RoadScript::Popups() {
     std::string names;
     for (auto* popup : host::GameObject::FindObjectsOfType<tarn::ui::UIPopup>(true))
         names += popup->gameObject()->name() + "=" + std::to_string(static_cast<int>(popup->VisibilityState())) + " ";
     return names;
 }
 
-bool WaveScript::Fail(const std::string& why) {
+bool RoadScript::Fail(const std::string& why) {
     std::string buttons;
     for (host::Button* button : host::GameObject::FindObjectsOfType<host::Button>())
         if (button->gameObject()->activeInHierarchy() && button->IsInteractable())
@@ -81,14 +81,14 @@ bool WaveScript::Fail(const std::string& why) {
     return false;
 }
 
-void WaveScript::Step(int frames) {
+void RoadScript::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         engine_->Service<host::StorageService>().saveStore().WaitUntilIdle();
         engine_->Step(kFrame);
     }
 }
 
-bool WaveScript::Until(const std::function<bool()>& done, int frames, const std::string& what) {
+bool RoadScript::Until(const std::function<bool()>& done, int frames, const std::string& what) {
     for (int i = 0; i < frames; ++i) {
         if (done()) return true;
         Step(1);
@@ -96,28 +96,28 @@ bool WaveScript::Until(const std::function<bool()>& done, int frames, const std:
     return done() || Fail("timed out waiting for " + what);
 }
 
-std::string WaveScript::CurrentScene() const {
+std::string RoadScript::CurrentScene() const {
     return VelmoSceneManager::IsInstanceValid() ? VelmoSceneManager::Instance()->CurrentScene() : std::string();
 }
 
-Vector2 WaveScript::CentreOf(const host::RectTransform* rect) {
+Vector2 RoadScript::CentreOf(const host::RectTransform* rect) {
     const auto corners = rect->GetWorldCorners();
     const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
     return {centre.x, centre.y};
 }
 
-void WaveScript::TapAt(Vector2 point) {
+void RoadScript::TapAt(Vector2 point) {
     fingers_->Down(0, point);
     Step(1);
     fingers_->Up(0, point);
     Step(1);
 }
 
-void WaveScript::Tap(host::GameObject* go) {
+void RoadScript::Tap(host::GameObject* go) {
     if (auto* rect = dynamic_cast<host::RectTransform*>(go->transform())) TapAt(CentreOf(rect));
 }
 
-void WaveScript::Drag(Vector2 from, Vector2 to) {
+void RoadScript::Drag(Vector2 from, Vector2 to) {
     // Lifted upwards out of the tray first, as a player does, then carried over.
     fingers_->Down(0, from);
     Step(1);
@@ -134,7 +134,7 @@ void WaveScript::Drag(Vector2 from, Vector2 to) {
     Step(2);
 }
 
-host::Button* WaveScript::FindButton(const std::string& name) {
+host::Button* RoadScript::FindButton(const std::string& name) {
     for (host::Button* button : host::GameObject::FindObjectsOfType<host::Button>())
         if (button->gameObject()->name() == name && button->gameObject()->activeInHierarchy() &&
             button->IsInteractable())
@@ -142,7 +142,7 @@ host::Button* WaveScript::FindButton(const std::string& name) {
     return nullptr;
 }
 
-bool WaveScript::LoginAndPlay() {
+bool RoadScript::LoginAndPlay() {
     UISceneLogin* login = nullptr;
     if (!Until([&] { return (login = host::GameObject::FindObjectOfType<UISceneLogin>()) && login->IsReady(); }, 600,
                "the login scene"))
@@ -155,7 +155,7 @@ bool WaveScript::LoginAndPlay() {
     return Until([&] { return finished_.size() > before; }, 1800, "the first scene after Play");
 }
 
-const QLXDecoShadow* WaveScript::OpenSilhouetteOf(int id, int color) const {
+const QLXDecoShadow* RoadScript::OpenSilhouetteOf(int id, int color) const {
     auto* game = host::GameObject::FindObjectOfType<FillShadowGame>();
     if (!game) return nullptr;
     for (const QLXDecoShadow& s : game->ListDecoShadows())
@@ -163,7 +163,7 @@ const QLXDecoShadow* WaveScript::OpenSilhouetteOf(int id, int color) const {
     return nullptr;
 }
 
-bool WaveScript::FillOne() {
+bool RoadScript::FillOne() {
     auto* tray = host::GameObject::FindObjectOfType<UIDecoScroll>();
     auto* game = host::GameObject::FindObjectOfType<FillShadowGame>();
     host::Camera* camera = host::Camera::main();
@@ -194,7 +194,7 @@ bool WaveScript::FillOne() {
     return Fail("no tray item has an open silhouette");
 }
 
-bool WaveScript::PlayRoomToWin() {
+bool RoadScript::PlayRoomToWin() {
     FillShadowGame* game = nullptr;
     if (!Until([&] { return (game = host::GameObject::FindObjectOfType<FillShadowGame>()) &&
                             !game->ListDecoShadows().empty(); },
@@ -212,7 +212,7 @@ bool WaveScript::PlayRoomToWin() {
     return game->IsWinGame() || Fail("the room was not won");
 }
 
-bool WaveScript::ClaimAndBackToMenu() {
+bool RoadScript::ClaimAndBackToMenu() {
     const std::size_t before = finished_.size();
     if (!Until([] { return FindButton("BtnContinue") != nullptr; }, 900, "the completion view's continue"))
         return false;
@@ -234,7 +234,7 @@ bool WaveScript::ClaimAndBackToMenu() {
     return true;
 }
 
-UIMainMenuRoomItem* WaveScript::RoomCard(int roomId) {
+UIMainMenuRoomItem* RoadScript::RoomCard(int roomId) {
     auto find = [roomId]() -> UIMainMenuRoomItem* {
         for (auto* card : host::GameObject::FindObjectsOfType<UIMainMenuRoomItem>())
             if (card->gameObject()->activeInHierarchy() && card->RoomRecord() && card->RoomRecord()->Id == roomId)
@@ -259,7 +259,7 @@ UIMainMenuRoomItem* WaveScript::RoomCard(int roomId) {
     return find();
 }
 
-bool WaveScript::StartRoomFromCard(int roomId) {
+bool RoadScript::StartRoomFromCard(int roomId) {
     UIMainMenuRoomItem* card = RoomCard(roomId);
     if (!card) return Fail("no card for room " + std::to_string(roomId));
     const std::size_t before = finished_.size();

@@ -1,11 +1,11 @@
 #pragma once
-// WaveScript: the whole game as the app starts it (the app's own start-up library over the packed
+// RoadScript: the whole game as the app starts it (the app's own start-up library over the packed
 // bundles), driven only by touches at the on-screen centres of the real widgets, one fixed frame step at
 // a time on a manual clock, at 540 x 960. Each stretch of the road is one call that answers whether it
 // got where it should, with the reason in failure() when not. The backend is the null one in the test
 // suite, or the SDL one on its dummy video driver for the screenshots.
 //
-//   WaveScript run(dataFolder, std::make_unique<host::NullBackend>());
+//   RoadScript run(dataFolder, std::make_unique<host::NullBackend>());
 //   ASSERT_TRUE(run.LoginAndPlay()) << run.failure();
 //   ASSERT_TRUE(run.PlayRoomToWin()) << run.failure();
 
@@ -35,16 +35,16 @@ class UIMainMenuRoomItem;
 
 namespace velmo::testing {
 
-class WaveScript {
+class RoadScript {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
 
     // Boots the game on the data folder: start-up objects, the login scene opening.
-    WaveScript(std::filesystem::path dataFolder, std::unique_ptr<host::Backend> backend,
+    RoadScript(std::filesystem::path dataFolder, std::unique_ptr<host::Backend> backend,
                std::filesystem::path bundles);
-    ~WaveScript();
-    WaveScript(const WaveScript&) = delete;
-    WaveScript& operator=(const WaveScript&) = delete;
+    ~RoadScript();
+    RoadScript(const RoadScript&) = delete;
+    RoadScript& operator=(const RoadScript&) = delete;
 
     // Called at the moments worth a picture: "login", "room" (halfway through a room), "result" (the result
     // popup shown) and "menu" (back in the menu after a claim).

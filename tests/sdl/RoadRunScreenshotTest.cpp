@@ -1,8 +1,9 @@
-// The wave's scripted run on the real renderer: the same script as the null backend's, with a picture of
-// the login, a room in play, the result popup and the menu after the return, written to $VELMO_SHOT_DIR
-// when that is set. Under ./test.sh it runs on the dummy video driver's software renderer.
+// The scripted road from login into a room and back, on the real renderer: the same script as the null
+// backend's, with a picture of the login, a room in play, the result popup and the menu after the return,
+// written to $VELMO_SHOT_DIR when that is set. Under ./test.sh it runs on the dummy video driver's software
+// renderer.
 //
-//   VELMO_SHOT_DIR=/tmp/shots build/test/tests/host_sdl_tests --gtest_filter='WaveRun*'
+//   VELMO_SHOT_DIR=/tmp/shots build/test/tests/host_sdl_tests --gtest_filter='RoadRun*'
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,13 @@
 
 #include "host/backend/sdl/SdlBackend.h"
 #include "host/render/PngCodec.h"
-#include "tests/app/WaveScript.h"
+#include "tests/app/RoadScript.h"
 #include "tests/support/TempFolder.h"
 
 namespace velmo::testing {
 namespace {
 
-TEST(WaveRunScreenshot, TheLoginARoomTheResultAndTheMenuAfterTheReturn) {
+TEST(RoadRunScreenshot, TheLoginARoomTheResultAndTheMenuAfterTheReturn) {
     const std::filesystem::path bundles = VELMO_STREAMING_ASSETS_DIR;
     if (!std::filesystem::exists(bundles / "Android" / "101000.bundle"))
         GTEST_SKIP() << "no packed bundles at " << bundles;
@@ -28,7 +29,7 @@ TEST(WaveRunScreenshot, TheLoginARoomTheResultAndTheMenuAfterTheReturn) {
     auto backend = std::make_unique<host::SdlBackend>(host::SdlBackend::Options{540, 960, "test", false, false, false});
     host::SdlBackend* sdl = backend.get();
     host::testing::TempFolder data;
-    WaveScript run(data.path(), std::move(backend), bundles);
+    RoadScript run(data.path(), std::move(backend), bundles);
     if (!sdl->started()) GTEST_SKIP() << "no SDL video";
     std::map<std::string, host::PixelImage> shots;
     run.onMoment = [&](const std::string& moment) {
@@ -36,7 +37,7 @@ TEST(WaveRunScreenshot, TheLoginARoomTheResultAndTheMenuAfterTheReturn) {
         sdl->RequestCapture(host::Rect(0, 0, 540, 960), [&, moment](host::PixelImage image) { shots[moment] = std::move(image); });
         run.Step(1);
         if (const char* dir = std::getenv("VELMO_SHOT_DIR"); dir && shots.count(moment))
-            host::PngCodec::EncodeToFile(shots[moment], std::filesystem::path(dir) / ("wave_" + moment + ".png"));
+            host::PngCodec::EncodeToFile(shots[moment], std::filesystem::path(dir) / ("road_" + moment + ".png"));
     };
     ASSERT_TRUE(run.LoginAndPlay()) << run.failure();
     ASSERT_TRUE(run.PlayRoomToWin()) << run.failure();

@@ -103,7 +103,7 @@ TEST_F(GameContent, TheRoadStartsWithTheTutorialRoomsAndItsTypesAndThemesExist) 
         report.Check(M::ConfigRoomTheme().GetById(room.ThemeId) != nullptr, "ConfigRoom", room.Id, "ThemeId",
                      "names no ConfigRoomTheme row");
         CheckDecoThemes(report, "ConfigRoom", room.Id, room.GetAllThemeUseInRoom());
-        // This wave plays only Normal rooms, and those are the first theme's.
+        // Only Normal rooms play in full so far, and those are the first theme's.
         if (room.ThemeId == QLXDefine::FirstThemeID)
             report.Check(room.PlayMode == FillShadowPlayMode::Normal, "ConfigRoom", room.Id, "PlayMode",
                          "the first theme plays Normal");
