@@ -1,9 +1,12 @@
 #include "game/Scripts/Utils/QLXUtil.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <stdexcept>
 
+#include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
 #include "host/core/GameObject.h"
 #include "host/text/Hash.h"
 #include "host/text/SecureRandom.h"
@@ -105,6 +108,25 @@ std::string QLXUtil::GenerateRandomString(int length) {
 
 std::string QLXUtil::GenerateSHA256NonceFromRawNonce(std::string_view rawNonce) {
     return host::Hash::Sha256Hex(rawNonce);
+}
+
+void QLXUtil::BuyMoreGem(int amount) { BuyMore(ItemType::Gem, "Do you wan to buy more gem ?", amount); }
+
+void QLXUtil::BuyMoreCoin(int amount) { BuyMore(ItemType::Coin, "Do you wan to buy more coin ?", amount); }
+
+void QLXUtil::BuyMore(ItemType type, const char* question, int amount) {
+    using Action = tarn::ui::UIMessageBox::MessageBoxAction;
+    tarn::ui::UIManager::ShowMessage(
+        "", question, tarn::ui::UIMessageBox::MessageBoxType::OK_Cancel, [type, amount](Action action) {
+            if (action != Action::Accept) return true;
+            PlayerDatabase* hub = PlayerDatabase::IsInstanceValid() ? PlayerDatabase::Instance() : nullptr;
+            int balance = 0;
+            if (hub) balance = type == ItemType::Gem ? hub->Properties().Gem() : hub->Properties().Coin();
+            // A balance that already covers the amount lacks nothing: the shop never shows a negative need.
+            const int missing = std::max(0, amount - balance);
+            UIShopDlg::Open(UIShopDlg::ItemTypeToBuy(type, missing, true, false, ItemType::None));
+            return true;
+        });
 }
 
 void QLXUtil::LogBadMap(const std::string& json) { host::Debug::LogError("ToObject: the map does not fit: " + json); }

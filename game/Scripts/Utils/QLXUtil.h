@@ -1,7 +1,7 @@
 #pragma once
 // QLXUtil: small utilities the game shares: dealing the first items off a list, enumeration names and
-// loops, picking the newer of two saved models, records as key-value maps, the sign-in nonce, and the UI
-// fly (jump) effect.
+// loops, picking the newer of two saved models, records as key-value maps, the sign-in nonce, the UI fly
+// (jump) effect, and the question that leads a player short of gems or coins to the shop.
 //
 //   std::vector<Deco*> batch = QLXUtil::ExtractItems(pending, 3);   // pending keeps the rest
 //   QLXUtil::ForeachEnum<ItemType>([](ItemType t) { ... });          // ascending value
@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/Scripts/Common/ItemType.h"
 #include "host/core/Debug.h"
 #include "host/core/Ref.h"
 #include "host/core/Task.h"
@@ -115,6 +116,11 @@ public:
     template <ConfigEnum E>
     static std::optional<E> EnumFromName(std::string_view name);
 
+    // Ask in an OK and Cancel box whether to buy more gems (coins); OK opens the popup Shop for that
+    // currency, lacking what `amount` asks beyond the balance at that moment (none when it is covered).
+    static void BuyMoreGem(int amount);
+    static void BuyMoreCoin(int amount);
+
     // A sign-in nonce of letters, digits, '-' and '_' (no W) from the secure random source. Throws
     // std::invalid_argument for a length of 0 or less.
     static std::string GenerateRandomString(int length);
@@ -123,6 +129,7 @@ public:
 
 private:
     static void LogBadMap(const std::string& why);
+    static void BuyMore(ItemType type, const char* question, int amount);
 };
 
 template <class T>
