@@ -8,6 +8,7 @@
 #include "host/math/Mathf.h"
 #include "host/ui/ExecuteEvents.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/Scrollbar.h"
 
 namespace host {
 
@@ -52,6 +53,38 @@ void ScrollRect::SetHorizontal(bool value) {
 void ScrollRect::SetVertical(bool value) {
     vertical_ = value;
     if (!value) velocity_.y = 0.0f;
+}
+
+Scrollbar* ScrollRect::horizontalScrollbar() const {
+    return scrollbars_[0].Get();
+}
+
+Scrollbar* ScrollRect::verticalScrollbar() const {
+    return scrollbars_[1].Get();
+}
+
+void ScrollRect::SetScrollbar(Scrollbar* bar, int axis) {
+    if (Scrollbar* old = scrollbars_[axis].Get()) old->onValueChanged().UnsubscribeOwner(this);
+    scrollbars_[axis] = bar;
+    if (!bar) return;
+    bar->onValueChanged().Subscribe(this, [this, axis](float value) { SetNormalizedPosition(value, axis); });
+    UpdateScrollbars();
+}
+
+void ScrollRect::UpdateScrollbars() {
+    if (!content_) return;
+    const Rect content = contentBounds();
+    const Rect view = viewBounds();
+    // Content pulled past an edge shows less of itself: the handle shrinks as it stretches.
+    const Vector2 stretch = CalculateOffset(Vector2::zero());
+    const Vector2 position = normalizedPosition();
+    for (int a = 0; a < 2; ++a) {
+        Scrollbar* bar = scrollbars_[a].Get();
+        if (!bar) continue;
+        const float length = content.size()[a];
+        bar->SetSize(length > 0.0f ? (view.size()[a] - std::fabs(stretch[a])) / length : 1.0f);
+        bar->SetValueWithoutNotify(position[a]);
+    }
 }
 
 Vector2 ScrollRect::anchoredPosition() const {
@@ -289,6 +322,7 @@ void ScrollRect::LateUpdate() {
         prevPosition_ = c->anchoredPosition();
         prevContentBounds_ = content;
         prevViewBounds_ = view;
+        UpdateScrollbars();
         onValueChanged_.Invoke(normalizedPosition());
     }
 }

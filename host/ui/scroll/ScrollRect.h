@@ -11,6 +11,9 @@
 // while both axes are off) can be passed to the first drag handler above it (passDragToParent): a tray
 // inside a scrolling page lets vertical drags scroll the page.
 //
+// A horizontal and a vertical scrollbar may be given: each shows the viewport's share of the content as
+// its size and the normalised position on its axis as its value, and moving it scrolls the content.
+//
 //   scroll->SetContent(contentRect); scroll->SetHorizontal(false);
 //   scroll->onValueChanged().Subscribe([](Vector2 p) { ... });
 
@@ -24,6 +27,7 @@
 namespace host {
 
 class RectTransform;
+class Scrollbar;
 
 class ScrollRect : public Behaviour,
                    public IInitializePotentialDragHandler,
@@ -57,6 +61,11 @@ public:
     void SetScrollSensitivity(float value) { scrollSensitivity_ = value; }
     bool passDragToParent() const { return passDragToParent_; }
     void SetPassDragToParent(bool value) { passDragToParent_ = value; }
+    // None by default; setting one shows the content's place on it at once.
+    Scrollbar* horizontalScrollbar() const;
+    void SetHorizontalScrollbar(Scrollbar* bar) { SetScrollbar(bar, 0); }
+    Scrollbar* verticalScrollbar() const;
+    void SetVerticalScrollbar(Scrollbar* bar) { SetScrollbar(bar, 1); }
 
     // Content pixels per second.
     Vector2 velocity() const { return velocity_; }
@@ -106,6 +115,8 @@ private:
     Vector2 CalculateOffset(Vector2 delta) const;
     void SetNormalizedPosition(float value, int axis);
     Vector2 anchoredPosition() const;
+    void SetScrollbar(Scrollbar* bar, int axis);
+    void UpdateScrollbars();
 
     Ref<RectTransform> content_;
     Ref<RectTransform> viewport_;
@@ -117,6 +128,7 @@ private:
     float decelerationRate_ = 0.135f;
     float scrollSensitivity_ = 1.0f;
     bool passDragToParent_ = false;
+    Ref<Scrollbar> scrollbars_[2];
 
     Vector2 velocity_;
     bool dragging_ = false;

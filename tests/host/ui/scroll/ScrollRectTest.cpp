@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/ui/RectTransform.h"
+#include "host/ui/Scrollbar.h"
 #include "tests/host/ui/scroll/ScrollTest.h"
 
 namespace host {
@@ -117,6 +118,62 @@ TEST_F(ScrollRectDrag, WithBothAxesOffADragMovesNothing) {
     scroll->SetVertical(false);
     Drag({200, 50}, {250, 250});
     EXPECT_EQ(content->anchoredPosition(), Vector2::zero());
+}
+
+// A scrollbar on the canvas whose handle stretches over its share of a 20 x 300 track.
+Scrollbar* MakeBar(testing::ScrollTest& test, Scrollbar::Direction direction) {
+    Image* track = test.MakeImage(test.canvas, "track", 500, 0, 20, 300);
+    auto* bar = track->gameObject()->AddComponent<Scrollbar>();
+    RectTransform* handle = testing::UiTest::RT(DefaultControls::CreateImage("handle", track->transform()));
+    handle->SetSizeDelta({0, 0});
+    bar->SetHandleRect(handle);
+    bar->SetDirection(direction);
+    return bar;
+}
+
+TEST_F(ScrollRectDrag, AScrollbarShowsTheVisibleShareAndThePlaceAndMovesTheContent) {
+    Scrollbar* bar = MakeBar(*this, Scrollbar::Direction::BottomToTop);
+    Scrollbar* across = MakeBar(*this, Scrollbar::Direction::LeftToRight);
+    std::vector<float> heard;
+    bar->onValueChanged().Subscribe([&](float v) { heard.push_back(v); });
+    scroll->SetVerticalScrollbar(bar);
+    scroll->SetHorizontalScrollbar(across);
+    EXPECT_FLOAT_EQ(bar->size(), 0.3f);  // 300 of 1000
+    EXPECT_FLOAT_EQ(bar->value(), 1.0f);  // at the top
+    EXPECT_FLOAT_EQ(across->size(), 1.0f);  // the content is as wide as the view
+
+    Drag({200, 50}, {200, 225});  // 175 down the content
+    EXPECT_NEAR(bar->value(), 0.75f, 1e-4f);
+    EXPECT_TRUE(heard.empty()) << "following the content is not a change of the bar's own";
+
+    bar->SetValue(0.0f);
+    EXPECT_FLOAT_EQ(y(), 700);
+    bar->SetValue(0.5f);
+    EXPECT_FLOAT_EQ(y(), 350);
+    Frame();
+    EXPECT_NEAR(bar->value(), 0.5f, 1e-4f);
+
+    // A replaced bar no longer moves the content.
+    Scrollbar* other = MakeBar(*this, Scrollbar::Direction::BottomToTop);
+    scroll->SetVerticalScrollbar(other);
+    EXPECT_EQ(scroll->verticalScrollbar(), other);
+    EXPECT_NEAR(other->value(), 0.5f, 1e-4f);
+    bar->SetValue(1.0f);
+    EXPECT_FLOAT_EQ(y(), 350);
+    other->SetValue(1.0f);
+    EXPECT_FLOAT_EQ(y(), 0);
+}
+
+TEST_F(ScrollRectDrag, ContentPulledPastItsEndShrinksTheHandle) {
+    Scrollbar* bar = MakeBar(*this, Scrollbar::Direction::BottomToTop);
+    scroll->SetVerticalScrollbar(bar);
+    Drag({200, 280}, {200, 80}, false);  // pulls the top down
+    const float pulled = -y();
+    ASSERT_GT(pulled, 0);
+    EXPECT_NEAR(bar->size(), (300 - pulled) / 1000, 1e-4f);
+    PointerInput::Instance().Release(0, {200, 80});
+    Frames(60);
+    EXPECT_NEAR(bar->size(), 0.3f, 1e-3f);
 }
 
 // A horizontal tray inside a vertical page: drags across the tray scroll the tray, drags along the

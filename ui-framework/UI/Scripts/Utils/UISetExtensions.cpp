@@ -1,5 +1,6 @@
 #include "ui-framework/UI/Scripts/Utils/UISetExtensions.h"
 
+#include "host/ui/Scrollbar.h"
 #include "host/ui/Slider.h"
 #include "host/ui/Toggle.h"
 #include "host/ui/scroll/Dropdown.h"
@@ -18,6 +19,13 @@ void UISetExtensions::Set(host::Slider& slider, float value, bool sendCallback) 
         slider.SetValue(value);
     else
         slider.SetValueWithoutNotify(value);
+}
+
+void UISetExtensions::Set(host::Scrollbar& scrollbar, float value, bool sendCallback) {
+    if (sendCallback)
+        scrollbar.SetValue(value);
+    else
+        scrollbar.SetValueWithoutNotify(value);
 }
 
 void UISetExtensions::Set(host::Dropdown& dropdown, int value) {

@@ -6,6 +6,7 @@
 namespace host {
 class Toggle;
 class Slider;
+class Scrollbar;
 class Dropdown;
 }  // namespace host
 
@@ -16,6 +17,7 @@ public:
     // Notifies the control's change listeners only when sendCallback is set.
     static void Set(host::Toggle& toggle, bool value, bool sendCallback);
     static void Set(host::Slider& slider, float value, bool sendCallback);
+    static void Set(host::Scrollbar& scrollbar, float value, bool sendCallback);
     // Never notifies; the caption then shows the new option.
     static void Set(host::Dropdown& dropdown, int value);
 };

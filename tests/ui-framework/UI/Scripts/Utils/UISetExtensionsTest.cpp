@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/ui/DefaultControls.h"
+#include "host/ui/Scrollbar.h"
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
 #include "host/ui/Toggle.h"
@@ -13,23 +14,31 @@ namespace {
 using tarn::UISetExtensions;
 using UISetExtensionsTest = host::testing::UiTest;
 
-TEST_F(UISetExtensionsTest, ToggleAndSliderNotifyOnlyWhenAsked) {
+TEST_F(UISetExtensionsTest, ToggleSliderAndScrollbarNotifyOnlyWhenAsked) {
     auto* toggle = host::DefaultControls::CreateUIObject("toggle")->AddComponent<host::Toggle>();
     auto* slider = host::DefaultControls::CreateUIObject("slider")->AddComponent<host::Slider>();
-    int toggled = 0, slid = 0;
+    auto* scrollbar = host::DefaultControls::CreateUIObject("scrollbar")->AddComponent<host::Scrollbar>();
+    int toggled = 0, slid = 0, scrolled = 0;
     toggle->onValueChanged().Subscribe([&](bool) { ++toggled; });
     slider->onValueChanged().Subscribe([&](float) { ++slid; });
+    scrollbar->onValueChanged().Subscribe([&](float) { ++scrolled; });
 
     UISetExtensions::Set(*toggle, !toggle->isOn(), false);
     UISetExtensions::Set(*slider, 0.5f, false);
+    UISetExtensions::Set(*scrollbar, 0.5f, false);
     EXPECT_EQ(toggled, 0);
     EXPECT_EQ(slid, 0);
+    EXPECT_EQ(scrolled, 0);
     EXPECT_FLOAT_EQ(slider->value(), 0.5f);
+    EXPECT_FLOAT_EQ(scrollbar->value(), 0.5f);
 
     UISetExtensions::Set(*toggle, !toggle->isOn(), true);
     UISetExtensions::Set(*slider, 0.75f, true);
+    UISetExtensions::Set(*scrollbar, 0.75f, true);
     EXPECT_EQ(toggled, 1);
     EXPECT_EQ(slid, 1);
+    EXPECT_EQ(scrolled, 1);
+    EXPECT_FLOAT_EQ(scrollbar->value(), 0.75f);
 }
 
 TEST_F(UISetExtensionsTest, DropdownTakesTheValueSilentlyAndShowsIt) {
