@@ -72,7 +72,7 @@ void ScrollRect::SetScrollbar(Scrollbar* bar, int axis) {
 }
 
 void ScrollRect::UpdateScrollbars() {
-    if (!content_) return;
+    if (!content_ || (!scrollbars_[0] && !scrollbars_[1])) return;
     const Rect content = contentBounds();
     const Rect view = viewBounds();
     // Content pulled past an edge shows less of itself: the handle shrinks as it stretches.
