@@ -232,6 +232,15 @@ void UIViewRoomCompleted::OnContinueClick() {
     StartRoutine(ContinueRoutine(0));
 }
 
+void UIViewRoomCompleted::OnBackKey() {
+    const tarn::ui::UIAnimationComponent* buttons = buttons_.Get();
+    if (!buttons || !buttons->gameObject()->activeInHierarchy()) return;
+    if (buttons->VisibilityState != tarn::ui::VisibilityState::Shown &&
+        buttons->VisibilityState != tarn::ui::VisibilityState::Showing)
+        return;
+    OnContinueClick();
+}
+
 host::Routine UIViewRoomCompleted::ContinueRoutine(int reward) {
     co_await host::WaitSeconds{0.1f};
     // The coins were granted with the share; the fly-in only shows them arriving.

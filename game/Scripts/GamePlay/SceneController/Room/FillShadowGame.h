@@ -133,6 +133,9 @@ public:
     bool IsPlaying() const;
     bool IsWinGame() const;
     bool IsLoseGame() const;
+    // The win of this play has been set up (the fireworks and the completion view follow): nothing is left
+    // to lose by leaving.
+    bool IsWon() const { return won_; }
     int BonusTime();
     int FillCount = 0;
     int ContinueCount = 0;
