@@ -1,5 +1,6 @@
 #include "game/Scripts/GamePlay/Deco/QLXDeco.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/Scripts/Common/LayerIdDefine.h"
@@ -8,6 +9,7 @@
 #include "game/Scripts/Utils/QLXDecoUtil.h"
 #include "host/core/Debug.h"
 #include "host/core/GameObject.h"
+#include "kit/Isometric/Deco/Scripts/Areas/AreaManager.h"
 #include "kit/Isometric/Deco/Scripts/Areas/AreaPiece.h"
 #include "kit/ResourceManager/AtlasSystem/VelmoAtlas.h"
 
@@ -48,6 +50,7 @@ void QLXDeco::ShowShadow(const VelmoAtlas* shadowAtlas, const host::Color& colou
         if (owner && owner->IsShowingShadow()) spr->SetEnabled(false);
     }
     isShowingShadow_ = true;
+    if (IsHiddenByBackView()) spr->SetSprite({});
 }
 
 void QLXDeco::HideShadow() {
@@ -63,8 +66,20 @@ void QLXDeco::HideShadow() {
 
 void QLXDeco::Refresh() {
     Deco::Refresh();
-    if (!isShowingShadow_) return;
-    if (host::SpriteRenderer* spr = Spr()) spr->SetSprite(TurnOffShadow() ? host::Ref<host::Sprite>() : sprShadow_);
+    host::SpriteRenderer* spr = Spr();
+    if (!spr) return;
+    if (isShowingShadow_) spr->SetSprite(TurnOffShadow() ? host::Ref<host::Sprite>() : sprShadow_);
+    if (IsHiddenByBackView()) spr->SetSprite({});
+}
+
+bool QLXDeco::IsHiddenByBackView() const {
+    if (!PieceParent()) return false;
+    // A wall is a standing deco with a wall area for others to hang on.
+    const bool wall = IsWallHang || std::any_of(LstAreaPieces.begin(), LstAreaPieces.end(),
+                                                [](const auto& piece) { return piece && piece->IsWall; });
+    if (!wall) return false;
+    const AreaManager* area = GetAreaManager();
+    return area && area->WorldDirect() >= 2;
 }
 
 void QLXDeco::SetActive() {

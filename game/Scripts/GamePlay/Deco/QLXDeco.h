@@ -29,6 +29,10 @@ public:
     void HideShadow();
     // The base refresh, then the silhouette again while it is shown.
     void Refresh() override;
+    // In the two back views the walls stand between the camera and the floor: a placed wall (a deco with a wall
+    // area: the wallpaper) and everything hung on one, silhouettes too, draw nothing there, so the room stays playable and a
+    // wall silhouette only ever shows on a wall's inner face.
+    bool IsHiddenByBackView() const;
 
     bool IsShowingShadow() const { return isShowingShadow_; }
     void SetIsShowingShadow(bool value) { isShowingShadow_ = value; }
