@@ -23,7 +23,8 @@ public:
     // ---- silhouette ----
     // Draws the silhouette named by the iso size from the atlas, tinted. A static deco is left alone. A
     // floor deco longer in y than in x draws it mirrored (silhouettes are named larger side first). A
-    // deco standing two pieces deep on a QLXDeco still drawn as its silhouette starts hidden.
+    // deco standing two pieces deep on a QLXDeco still drawn as its silhouette starts hidden. Without a
+    // silhouette of its size the nearest footprint of its kind stands in, with one log line.
     void ShowShadow(const VelmoAtlas* shadowAtlas, const host::Color& colour);
     // Back to its own sprite, unmirrored, shown and opaque white. A static deco is left alone.
     void HideShadow();
