@@ -17,6 +17,7 @@
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/ManualClock.h"
+#include "host/render/Camera.h"
 #include "kit/ResourceManager/AtlasSystem/VelmoResourceManager.h"
 
 namespace {
@@ -95,5 +96,33 @@ void BM_RoomManagerSetupSampleMap(benchmark::State& state) {
     Run(state, Bench().SampleMap(name));
 }
 BENCHMARK(BM_RoomManagerSetupSampleMap)->DenseRange(100000, 100012)->Arg(101000)->Unit(benchmark::kMillisecond);
+
+// One frame of the 200-decoration room with every silhouette shown, as the player sees it at the start:
+// the whole engine step (depth and the draw list over 200 silhouettes) on the null backend.
+void BM_FrameOf200DecorationRoomWithEverySilhouetteShown(benchmark::State& state) {
+    RoomBench& bench = Bench();
+    const std::string map = bench.ready ? bench.SyntheticMap() : "";
+    if (map.empty()) {
+        state.SkipWithError("no packed content (build the content targets first)");
+        return;
+    }
+    bench.PreloadThemes(map);
+    host::Camera* camera = host::GameObject::Create("Main Camera")->AddComponent<host::Camera>();
+    camera->SetMain(true);
+    camera->SetOrthographicSize(8);
+    camera->transform()->SetPosition({0, 2.4f, -10});
+    auto task = bench.rooms->Setup(map, host::Color(0.42f, 0.36f, 0.45f, 0.7f));
+    if (!task.IsCompleted() || !task.Result()) {
+        state.SkipWithError("the map did not load at once");
+        return;
+    }
+    bench.engine.Step(1.0 / 60);
+    for (auto _ : state) bench.engine.Step(1.0 / 60);
+    state.counters["silhouettes"] = static_cast<double>(task.Result()->size());
+    bench.rooms->RemoveAllRooms();
+    host::Object::Destroy(camera->gameObject());
+    bench.engine.Step(1.0 / 60);
+}
+BENCHMARK(BM_FrameOf200DecorationRoomWithEverySilhouetteShown)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

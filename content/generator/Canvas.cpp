@@ -125,6 +125,51 @@ void Canvas::FillPixelRect(int left, int top, int width, int height, const Colou
                 for (int sx = 0; sx < samples_; ++sx) Blend(x * samples_ + sx, y * samples_ + sy, colour);
 }
 
+double Canvas::Area(const std::vector<PixelPoint>& points) {
+    double twice = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const PixelPoint& a = points[i];
+        const PixelPoint& b = points[(i + 1) % points.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::fabs(twice) * 0.5;
+}
+
+std::vector<PixelPoint> Canvas::InsetPolygon(const std::vector<PixelPoint>& points, double distance) {
+    const std::size_t count = points.size();
+    if (count < 3) return {};
+    double twice = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        twice += points[i].x * points[(i + 1) % count].y - points[(i + 1) % count].x * points[i].y;
+    if (std::fabs(twice) < 1e-9) return {};
+    const double inward = twice > 0 ? 1 : -1;  // the left of each edge is inside a counter-clockwise polygon
+    // Each edge as a point and a direction, moved along its inner normal.
+    std::vector<PixelPoint> base(count), along(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const PixelPoint& a = points[i];
+        const PixelPoint& b = points[(i + 1) % count];
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        if (length < 1e-9) return {};
+        along[i] = {(b.x - a.x) / length, (b.y - a.y) / length};
+        base[i] = {a.x - along[i].y * distance * inward, a.y + along[i].x * distance * inward};
+    }
+    std::vector<PixelPoint> inset(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t prev = (i + count - 1) % count;
+        const PixelPoint &p = base[prev], &r = along[prev], &q = base[i], &s = along[i];
+        const double cross = r.x * s.y - r.y * s.x;
+        if (std::fabs(cross) < 1e-9) return {};
+        const double t = ((q.x - p.x) * s.y - (q.y - p.y) * s.x) / cross;
+        inset[i] = {p.x + r.x * t, p.y + r.y * t};
+    }
+    // Moved past its own middle, the polygon turns inside out.
+    double turned = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        turned += inset[i].x * inset[(i + 1) % count].y - inset[(i + 1) % count].x * inset[i].y;
+    if (turned * twice <= 0) return {};
+    return inset;
+}
+
 PngImage Canvas::Resolve() const {
     PngImage image(width_, height_);
     const int per = samples_ * samples_;

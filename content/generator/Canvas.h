@@ -37,6 +37,11 @@ public:
     // The averaged picture, 8 bits per channel, straight alpha.
     PngImage Resolve() const;
 
+    // The convex polygon moved `distance` pixels inwards on every edge; empty when it would vanish.
+    static std::vector<PixelPoint> InsetPolygon(const std::vector<PixelPoint>& points, double distance);
+    // The polygon's area in square pixels, whichever way it winds.
+    static double Area(const std::vector<PixelPoint>& points);
+
     // The points of an ellipse, counter-clockwise from the right, `steps` of them.
     static std::vector<PixelPoint> EllipsePoints(const PixelPoint& centre, double radiusX, double radiusY,
                                                  int steps = 40);

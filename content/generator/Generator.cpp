@@ -28,6 +28,9 @@ namespace {
 
 constexpr int kDecorationMargin = 6;
 constexpr int kSilhouetteMargin = 2;
+// A silhouette stands this far inside its footprint and is rimmed this wide.
+constexpr double kSilhouetteInset = 2;
+constexpr double kSilhouetteRim = 2;
 // Room pictures are previews: no side above this.
 constexpr int kRoomPictureSide = 512;
 
@@ -146,9 +149,18 @@ NamedSprite Generator::Silhouette(const IsoPoint& size, bool wall) {
     Canvas canvas(frame);
     std::vector<IsoPoint> corners = wall ? std::vector<IsoPoint>{{0, 0, 0}, {0, box.y, 0}, {0, box.y, box.z}, {0, 0, box.z}}
                                          : std::vector<IsoPoint>{{0, 0, 0}, {box.x, 0, 0}, {box.x, box.y, 0}, {0, box.y, 0}};
-    std::vector<PixelPoint> outline;
-    for (const IsoPoint& p : corners) outline.push_back(IsoProjection::ToPixels(p));
-    canvas.FillPolygon(outline, Colour{1, 1, 1, 1});
+    std::vector<PixelPoint> footprint;
+    for (const IsoPoint& p : corners) footprint.push_back(IsoProjection::ToPixels(p));
+    // The game tints the sprite with the silhouette colour: the white fill takes that colour, the grey rim
+    // a darker shade of it, so two footprints side by side (or one on another) stay two shapes.
+    const Colour fill{1, 1, 1, 1}, rim{0.55, 0.55, 0.55, 1};
+    canvas.FillPolygon(Canvas::InsetPolygon(footprint, kSilhouetteInset), fill);
+    canvas.StrokePolyline(Canvas::InsetPolygon(footprint, kSilhouetteInset + kSilhouetteRim * 0.5), true, kSilhouetteRim, rim);
+    if (wall) {
+        // A framed panel: a thin inner line inside the rim.
+        const std::vector<PixelPoint> inner = Canvas::InsetPolygon(footprint, kSilhouetteInset + kSilhouetteRim + 2.5);
+        if (Canvas::Area(inner) > 0) canvas.StrokePolyline(inner, true, 1, rim.Mix(fill, 0.4));
+    }
     SpriteSettings settings;
     settings.pivot = {frame.pivotX(), frame.pivotY()};
     return {SilhouetteName(size, wall), canvas.Resolve(), settings};

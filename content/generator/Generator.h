@@ -38,7 +38,8 @@ public:
     // One decoration sprite facing front-left (or seen from behind), in a colour (0 is the plain one).
     // Its pivot is the screen point of the decoration's front-left-bottom corner.
     static NamedSprite Decoration(const DecorationRow& row, const ThemePalette& theme, bool back, int colour);
-    // The silhouette of a footprint: the exact floor (or wall) parallelogram in flat white.
+    // The silhouette of a footprint: the floor (or wall) parallelogram 2 px inside the footprint, white
+    // with a 2 px grey rim (the game tints both with the silhouette colour); a wall's is a framed panel.
     static NamedSprite Silhouette(const IsoPoint& size, bool wall);
     // "w_<y>_<z>" for a wall decoration, else "<larger of x and y>_<smaller>", sizes in their shortest form.
     static std::string SilhouetteName(const IsoPoint& size, bool wall);

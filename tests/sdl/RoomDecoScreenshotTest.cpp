@@ -136,7 +136,7 @@ TEST_F(RoomDecoScreenshotTest, SilhouettesSitOnTheFloorInTheShadowColour) {
     };
     const Spot spots[] = {
         {"the rug's silhouette, at its middle", {2, 3, 0}, true},
-        {"the stool's", {4.5f, 2, 0}, true},
+        {"the stool's (the area sets it on whole tiles, 4..5 by 2..3)", {4.5f, 2.5f, 0}, true},
         {"the mirrored bench's", {1, 1.2f, 0}, true},
         {"bare floor", {5.5f, 0.5f, 0}, false},
     };

@@ -65,27 +65,52 @@ TEST(Silhouette, NamesFollowTheFootprintOnly) {
     EXPECT_EQ(Generator::SilhouetteName({0.2, 2, 2.5}, true), "w_2_2.5");
 }
 
-TEST(Silhouette, FloorOutlineCoversExactlyItsFootprintWithTheLongerSideAlongX) {
-    const NamedSprite s = Generator::Silhouette({1, 3, 2}, false);
-    EXPECT_EQ(s.name, "3_1");
-    // Drawn for x >= y: the footprint is 3 tiles along x and 1 along y.
-    for (IsoPoint inside : {IsoPoint{1.5, 0.5, 0}, IsoPoint{0.2, 0.2, 0}, IsoPoint{2.8, 0.8, 0}}) {
-        const PngImage::Rgba p = PixelAt(s, inside);
-        EXPECT_EQ(p[3], 255) << inside.x << "," << inside.y;
-        EXPECT_EQ(p[0], 255);
-    }
-    for (IsoPoint outside : {IsoPoint{-0.3, 0.5, 0}, IsoPoint{1.5, 1.3, 0}, IsoPoint{3.3, 0.5, 0}, IsoPoint{0.5, 1.2, 0}})
-        EXPECT_EQ(PixelAt(s, outside)[3], 0) << outside.x << "," << outside.y;
+// What a silhouette shows at a point: nothing, its darker rim, or its fill (white: the game tints it).
+enum class Shows { Nothing, Rim, Fill };
+
+Shows ShownAt(const NamedSprite& sprite, const IsoPoint& p, double dx, double dy) {
+    const PixelPoint offset = IsoProjection::ToPixels(p);
+    const double pivotX = sprite.settings.pivot.x * sprite.image.width();
+    const double pivotY = sprite.settings.pivot.y * sprite.image.height();
+    const int x = int(std::floor(pivotX + offset.x + dx));
+    const int y = sprite.image.height() - 1 - int(std::floor(pivotY + offset.y + dy));
+    const PngImage::Rgba pixel = sprite.image.pixel(x, y);
+    if (pixel[3] == 0) return Shows::Nothing;
+    EXPECT_GT(pixel[3], 200) << "half-covered pixel at " << x << "," << y;
+    return pixel[0] == 255 ? Shows::Fill : pixel[0] < 200 ? Shows::Rim : Shows::Nothing;
 }
 
-TEST(Silhouette, WallOutlineStandsOnThePlaneOfTheDecorationsFront) {
+TEST(Silhouette, FloorSlabStandsInsideItsFootprintWithADarkerRim) {
+    const NamedSprite s = Generator::Silhouette({1, 3, 2}, false);
+    EXPECT_EQ(s.name, "3_1");
+    // Drawn for x >= y: the footprint is 3 tiles along x and 1 along y. Measured in pixels up from its
+    // nearest corner and down from its farthest, the slab starts 2 px in and its rim is 2 px wide.
+    struct Case {
+        IsoPoint at;
+        double dy;
+        Shows shows;
+    } cases[] = {
+        {{0, 0, 0}, 1.0, Shows::Nothing}, {{0, 0, 0}, 3.4, Shows::Rim},  {{0, 0, 0}, 8, Shows::Fill},
+        {{3, 1, 0}, -1.2, Shows::Nothing}, {{3, 1, 0}, -3.6, Shows::Rim}, {{1.5, 0.5, 0}, 0, Shows::Fill},
+        {{-0.3, 0.5, 0}, 0, Shows::Nothing}, {{1.5, 1.3, 0}, 0, Shows::Nothing}, {{3.3, 0.5, 0}, 0, Shows::Nothing},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShownAt(s, c.at, 0.5, c.dy), c.shows) << c.at.x << "," << c.at.y << " +" << c.dy;
+}
+
+TEST(Silhouette, WallSilhouetteIsAFramedPanelOnThePlaneOfTheDecorationsFront) {
     const NamedSprite s = Generator::Silhouette({0.2, 2, 3}, true);
     EXPECT_EQ(s.name, "w_2_3");
-    EXPECT_EQ(PixelAt(s, {0, 1, 1.5})[3], 255);
-    EXPECT_EQ(PixelAt(s, {0, 0.1, 2.9})[3], 255);
-    EXPECT_EQ(PixelAt(s, {0, 1, 3.3})[3], 0);
-    EXPECT_EQ(PixelAt(s, {0, -0.1, 1})[3], 0);
-    EXPECT_EQ(PixelAt(s, {0, 2.08, 1})[3], 0);
+    // The panel's near edge is the vertical line through its front corner; measured leftwards from it.
+    struct Case {
+        double dx;
+        Shows shows;
+    } cases[] = {{1.5, Shows::Nothing}, {-0.6, Shows::Nothing}, {-2.6, Shows::Rim}, {-5.3, Shows::Fill},
+                 {-6.5, Shows::Rim}, {-16, Shows::Fill}};
+    for (const Case& c : cases) EXPECT_EQ(ShownAt(s, {0, 0, 1.5}, c.dx, 0), c.shows) << c.dx;
+    EXPECT_EQ(ShownAt(s, {0, 1, 1.5}, 0, 0), Shows::Fill);
+    EXPECT_EQ(ShownAt(s, {0, 1, 3.3}, 0, 0), Shows::Nothing);
+    EXPECT_EQ(ShownAt(s, {0, 2.08, 1}, 0, 0), Shows::Nothing);
 }
 
 TEST(DecorationSprite, BoxSitsOnItsFootprintFromThePivot) {

@@ -1,6 +1,11 @@
 #include "game/Scripts/GamePlay/Deco/QLXDeco.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/Scripts/Common/LayerIdDefine.h"
 #include "game/Scripts/Common/QLXDefine.h"
@@ -8,10 +13,57 @@
 #include "game/Scripts/Utils/QLXDecoUtil.h"
 #include "host/core/Debug.h"
 #include "host/core/GameObject.h"
+#include "kit/Isometric/Deco/Scripts/Areas/AreaManager.h"
 #include "kit/Isometric/Deco/Scripts/Areas/AreaPiece.h"
 #include "kit/ResourceManager/AtlasSystem/VelmoAtlas.h"
 
 namespace velmo {
+
+namespace {
+
+// The two sizes of a silhouette name ("w_<y>_<z>" or "<larger>_<smaller>") and whether it is a wall's.
+struct Footprint {
+    bool wall = false;
+    double a = 0;
+    double b = 0;
+};
+
+std::optional<Footprint> ReadFootprint(std::string_view name) {
+    Footprint f;
+    if (name.starts_with("w_")) {
+        f.wall = true;
+        name.remove_prefix(2);
+    }
+    const std::size_t cut = name.find('_');
+    if (cut == std::string_view::npos) return std::nullopt;
+    const auto number = [](std::string_view text, double& out) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return error == std::errc() && end == text.data() + text.size();
+    };
+    if (!number(name.substr(0, cut), f.a) || !number(name.substr(cut + 1), f.b)) return std::nullopt;
+    return f;
+}
+
+// The atlas's silhouette of the same kind (wall or floor) whose sizes are closest to the wanted one's.
+host::Ref<host::Sprite> NearestSilhouette(const VelmoAtlas& atlas, const std::string& wanted) {
+    const std::optional<Footprint> target = ReadFootprint(wanted);
+    if (!target) return {};
+    host::Ref<host::Sprite> best;
+    double bestDistance = 0;
+    for (const host::Ref<host::Sprite>& sprite : atlas.LstSprites()) {
+        if (!sprite) continue;
+        const std::optional<Footprint> f = ReadFootprint(sprite->name());
+        if (!f || f->wall != target->wall) continue;
+        const double distance = std::fabs(f->a - target->a) + std::fabs(f->b - target->b);
+        if (!best || distance < bestDistance) {
+            best = sprite;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+}  // namespace
 
 bool QLXDeco::TurnOffShadow() const {
     return QLXDefine::GetRemoteConfigValue<bool>(RemoteConfigKey::turn_off_shadow);
@@ -28,11 +80,15 @@ void QLXDeco::ShowShadow(const VelmoAtlas* shadowAtlas, const host::Color& colou
     sprShadow_ = shadowAtlas ? shadowAtlas->GetSprite(name) : host::Ref<host::Sprite>();
     sprShadowColor_ = colour;
     if (!sprShadow_) {
-        host::Debug::LogError("sprite shadow is null !!!");
-        // The deco keeps drawing as itself, so the room looks filled where it is not: say which.
+        // A blank would look filled where it is not: the nearest footprint of the same kind stands in.
         const auto info = std::dynamic_pointer_cast<DecoInfo>(Info);
-        host::Debug::LogError("No silhouette " + name + " for deco " + std::to_string(info ? info->Id : 0));
-        return;
+        const std::string deco = std::to_string(info ? info->Id : 0);
+        sprShadow_ = shadowAtlas ? NearestSilhouette(*shadowAtlas, name) : host::Ref<host::Sprite>();
+        if (!sprShadow_) {
+            host::Debug::LogError("No silhouette " + name + " for deco " + deco);
+            return;
+        }
+        host::Debug::LogError("No silhouette " + name + " for deco " + deco + ": drawn as " + sprShadow_->name());
     }
     host::SpriteRenderer* spr = Spr();
     if (!spr) {
@@ -48,6 +104,7 @@ void QLXDeco::ShowShadow(const VelmoAtlas* shadowAtlas, const host::Color& colou
         if (owner && owner->IsShowingShadow()) spr->SetEnabled(false);
     }
     isShowingShadow_ = true;
+    if (IsHiddenByBackView()) spr->SetSprite({});
 }
 
 void QLXDeco::HideShadow() {
@@ -63,8 +120,20 @@ void QLXDeco::HideShadow() {
 
 void QLXDeco::Refresh() {
     Deco::Refresh();
-    if (!isShowingShadow_) return;
-    if (host::SpriteRenderer* spr = Spr()) spr->SetSprite(TurnOffShadow() ? host::Ref<host::Sprite>() : sprShadow_);
+    host::SpriteRenderer* spr = Spr();
+    if (!spr) return;
+    if (isShowingShadow_) spr->SetSprite(TurnOffShadow() ? host::Ref<host::Sprite>() : sprShadow_);
+    if (IsHiddenByBackView()) spr->SetSprite({});
+}
+
+bool QLXDeco::IsHiddenByBackView() const {
+    if (!PieceParent()) return false;
+    // A wall is a standing deco with a wall area for others to hang on.
+    const bool wall = IsWallHang || std::any_of(LstAreaPieces.begin(), LstAreaPieces.end(),
+                                                [](const auto& piece) { return piece && piece->IsWall; });
+    if (!wall) return false;
+    const AreaManager* area = GetAreaManager();
+    return area && area->WorldDirect() >= 2;
 }
 
 void QLXDeco::SetActive() {

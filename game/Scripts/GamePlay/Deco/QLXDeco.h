@@ -23,12 +23,17 @@ public:
     // ---- silhouette ----
     // Draws the silhouette named by the iso size from the atlas, tinted. A static deco is left alone. A
     // floor deco longer in y than in x draws it mirrored (silhouettes are named larger side first). A
-    // deco standing two pieces deep on a QLXDeco still drawn as its silhouette starts hidden.
+    // deco standing two pieces deep on a QLXDeco still drawn as its silhouette starts hidden. Without a
+    // silhouette of its size the nearest footprint of its kind stands in, with one log line.
     void ShowShadow(const VelmoAtlas* shadowAtlas, const host::Color& colour);
     // Back to its own sprite, unmirrored, shown and opaque white. A static deco is left alone.
     void HideShadow();
     // The base refresh, then the silhouette again while it is shown.
     void Refresh() override;
+    // In the two back views the walls stand between the camera and the floor: a placed wall (a deco with a wall
+    // area: the wallpaper) and everything hung on one, silhouettes too, draw nothing there, so the room stays playable and a
+    // wall silhouette only ever shows on a wall's inner face.
+    bool IsHiddenByBackView() const;
 
     bool IsShowingShadow() const { return isShowingShadow_; }
     void SetIsShowingShadow(bool value) { isShowingShadow_ = value; }

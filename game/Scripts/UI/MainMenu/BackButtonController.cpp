@@ -5,6 +5,8 @@
 #include "game/Scripts/Common/LingoLocalizationManager.h"
 #include "game/Scripts/GamePlay/SceneController/Theme/UIViewThemeReview.h"
 #include "game/Scripts/Hive/UI/UIHiveEditView.h"
+#include "game/Scripts/UI/Room/UIRoomViewManager.h"
+#include "game/Scripts/UI/Room/UIViewRoomCompleted.h"
 #include "game/Scripts/UI/Room/UIViewRoomPlay.h"
 #include "host/core/GameObject.h"
 #include "host/device/Application.h"
@@ -48,6 +50,11 @@ bool BackButtonController::HandleEscOnScene() {
     if (!VelmoSceneManager::IsInstanceValid()) return false;
     const std::string& scene = VelmoSceneManager::Instance()->CurrentScene();
     if (scene == "scene_room") {
+        if (UIRoomViewManager::IsInstanceValid() &&
+            UIRoomViewManager::Instance()->IsViewVisible(UIRoomViewManager::RoomViewType::RoomCompleted)) {
+            if (UIViewRoomCompleted* done = ViewRoomCompleted()) done->OnBackKey();
+            return true;
+        }
         UIViewRoomPlay* view = ViewRoomPlay();
         if (!view) return false;
         view->OnBackToMenuClick();
@@ -84,6 +91,8 @@ void BackButtonController::HandleEscToQuitGame() {
 UIHiveEditView* BackButtonController::HiveEditView() { return Lookup(hiveEditView_); }
 
 UIViewRoomPlay* BackButtonController::ViewRoomPlay() { return Lookup(viewRoomPlay_); }
+
+UIViewRoomCompleted* BackButtonController::ViewRoomCompleted() { return Lookup(viewRoomCompleted_); }
 
 UIViewThemeReview* BackButtonController::ViewThemeReview() { return Lookup(viewThemeReview_); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // BackButtonController: the device's back key (Escape) for every scene, one per process. Each frame the
 // key goes down, the first of three steps takes it: the topmost popup (even one that refuses to close),
-// then the scene's own back (leave the room, leave the theme scene, leave the hive edit mode), then the
+// then the scene's own back (leave the room, or Continue on its completion view, leave the theme scene, leave the hive edit mode), then the
 // quit prompt. The key is ignored while CanBack is false and while a scene change runs.
 //
 //   BackButtonController::Instance()->CanBack = false;   // entering a tutorial room
@@ -16,6 +16,7 @@
 namespace velmo {
 
 class UIHiveEditView;
+class UIViewRoomCompleted;
 class UIViewRoomPlay;
 class UIViewThemeReview;
 
@@ -36,10 +37,12 @@ private:
     // Found on first use in the loaded scenes and kept; found again once the kept one is destroyed.
     UIHiveEditView* HiveEditView();
     UIViewRoomPlay* ViewRoomPlay();
+    UIViewRoomCompleted* ViewRoomCompleted();
     UIViewThemeReview* ViewThemeReview();
 
     host::Ref<UIHiveEditView> hiveEditView_;
     host::Ref<UIViewRoomPlay> viewRoomPlay_;
+    host::Ref<UIViewRoomCompleted> viewRoomCompleted_;
     host::Ref<UIViewThemeReview> viewThemeReview_;
 };
 

@@ -158,14 +158,13 @@ void UIDecoScrollItem::SetHintEffect(bool show) {
 void UIDecoScrollItem::ResizeIcon() {
     host::Image* icon = icon_.Get();
     if (!icon) return;
-    host::Vector2 size{kIconSize, kIconSize};
-    if (const host::Sprite* sprite = icon->sprite()) {
-        const host::Rect r = sprite->rect();
-        const float larger = r.width > r.height ? r.width : r.height;
-        if (larger < kIconSize) size = {r.width, r.height};
-    }
-    icon->rectTransform()->SetSizeDelta(size);
-    const host::Vector2 background{kExtraBackgroundWidth + std::max(size.x, kMinBackgroundWidth), kIconSize};
+    // Every card has the same icon box; the icon keeps its aspect and is scaled up or down to fill the box
+    // less a small padding, so a vase reads as well as a bed and every card of the tray is one width.
+    // A sprite without size (or none) keeps the same layout.
+    const float fitted = kIconSize - 2 * kIconPadding;
+    icon->SetPreserveAspect(true);
+    icon->rectTransform()->SetSizeDelta({fitted, fitted});
+    const host::Vector2 background{kExtraBackgroundWidth + std::max(kIconSize, kMinBackgroundWidth), kIconSize};
     if (host::RectTransform* bg = background_.Get()) bg->SetSizeDelta(background);
     if (content_) Rect(this)->SetSizeDelta(background * contentScale_);
 }

@@ -48,6 +48,8 @@ public:
     static constexpr float kIconSize = 250.0f;
     static constexpr float kMinBackgroundWidth = 120.0f;
     static constexpr float kExtraBackgroundWidth = 20.0f;
+    // Space kept between the icon and the edges of its box.
+    static constexpr float kIconPadding = 16.0f;
 
     // The item template: its parts are drawn at half size, so about four items fit across the window.
     static constexpr const char* kTemplateName = "UIDecoScrollItem";

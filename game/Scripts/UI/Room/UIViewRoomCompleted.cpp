@@ -232,6 +232,15 @@ void UIViewRoomCompleted::OnContinueClick() {
     StartRoutine(ContinueRoutine(0));
 }
 
+void UIViewRoomCompleted::OnBackKey() {
+    const tarn::ui::UIAnimationComponent* buttons = buttons_.Get();
+    if (!buttons || !buttons->gameObject()->activeInHierarchy()) return;
+    if (buttons->VisibilityState != tarn::ui::VisibilityState::Shown &&
+        buttons->VisibilityState != tarn::ui::VisibilityState::Showing)
+        return;
+    OnContinueClick();
+}
+
 host::Routine UIViewRoomCompleted::ContinueRoutine(int reward) {
     co_await host::WaitSeconds{0.1f};
     // The coins were granted with the share; the fly-in only shows them arriving.
@@ -401,22 +410,27 @@ UIViewRoomCompleted* UIViewRoomCompleted::Build(host::Transform* views) {
     w.Money->SetPosition(UIMoney::MoneyType::Coin, 180, -10);
     w.CoinTarget = w.Money->RectTranCoin();
 
-    // Title, then the finish time with the new-best line under it.
-    host::Image* title = PanelAt("TitleBar", box, {0.5f, 1}, {0, -176}, {440, 112});
+    // One card under the money bar: the title and the room's name, then a row with the finish time and the
+    // new-best line. Every text sits on the card, so nothing is written over the room itself.
+    host::Image* title = PanelAt("TitleBar", box, {0.5f, 1}, {0, -212}, {440, 176});
     w.TitleBar = Reveals(title->gameObject());
     host::Text* congrats = L::Label("Title", title->transform(), 34, L::kTitle);
     L::Place(congrats->gameObject(), {0.5f, 1}, {0, -32}, {420, 48});
     congrats->SetText(LingoLocalizationManager::GetString("Congratulations", LocalizationCategory::NONE));
     w.MapName = L::Label("MapName", title->transform(), 26, L::kTextPrimary);
-    L::Place(w.MapName->gameObject(), {0.5f, 0}, {0, 28}, {420, 40});
+    L::Place(w.MapName->gameObject(), {0.5f, 1}, {0, -78}, {420, 40});
     w.MapName->SetResizeTextForBestFit(true);
 
-    host::Image* timer = PanelAt("TimerPanel", box, {0.5f, 1}, {0, -288}, {232, 64});
-    w.TimerPanel = Reveals(timer->gameObject());
-    w.FinishTime = L::Label("FinishTime", timer->transform(), 32, L::kTextPrimary);
-    L::Place(w.FinishTime->gameObject(), {0.5f, 0.5f}, {0, 0}, {200, 48});
-    w.HighScore = L::Label("HighScore", box, 24, {0.80f, 0.45f, 0.05f, 1});
-    L::Place(w.HighScore->gameObject(), {0.5f, 1}, {0, -344}, {320, 36});
+    host::GameObject* row = host::DefaultControls::CreateUIObject("TimerPanel", title->transform());
+    L::Place(row, {0.5f, 0}, {0, 36}, {420, 56});
+    w.TimerPanel = Reveals(row);
+    host::Image* clock = PanelAt("TimeBox", row->transform(), {0.5f, 0.5f}, {-104, 0}, {180, 52});
+    clock->SetColor(L::kPaper);
+    w.FinishTime = L::Label("FinishTime", clock->transform(), 32, L::kTextPrimary);
+    L::Place(w.FinishTime->gameObject(), {0.5f, 0.5f}, {0, 0}, {164, 44});
+    w.HighScore = L::Label("HighScore", row->transform(), 24, {0.80f, 0.45f, 0.05f, 1});
+    L::Place(w.HighScore->gameObject(), {0.5f, 0.5f}, {100, 0}, {212, 44});
+    w.HighScore->SetResizeTextForBestFit(true);
     w.HighScore->SetText(LingoLocalizationManager::GetString("txtNewBestTime", LocalizationCategory::NONE));
 
     // Along the bottom: the share reward over Share, and Continue beside it.

@@ -80,6 +80,9 @@ public:
     // Continue: on after 0.1 s, without a reward.
     void OnContinueClick();
     void OnShareClick();
+    // The device back key: Continue once the buttons are revealed; before that the key does nothing. The
+    // win is recorded already, so the key never asks to leave the room.
+    void OnBackKey();
     // The next step; once per show.
     void GoNextStep();
 

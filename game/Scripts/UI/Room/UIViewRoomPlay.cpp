@@ -643,6 +643,8 @@ void UIViewRoomPlay::OnSettingClick() { tarn::ui::UIManager::ShowPopup(tarn::ui:
 void UIViewRoomPlay::OnBackToMenuClick() {
     const UISceneRoom* room = scene_.sceneRoom.Get();
     if (!room) return;
+    // A won room is recorded already: there is no progress to warn about, and the win's own views lead on.
+    if (const FillShadowGame* game = scene_.fillShadowGame.Get(); game && game->IsWon()) return;
     const host::Ref<FillShadowGameTimer> timer = scene_.timer;
     if (room->RoomId() > 0) {
         // Only a clock this press stopped starts again: a paused, timed-out or won room stays as it was.

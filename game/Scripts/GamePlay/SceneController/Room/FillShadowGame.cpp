@@ -378,6 +378,7 @@ void FillShadowGame::PanBegin(host::Vector2 focus) {
     panDown_ = true;
     creating_ = false;
     lastFocus_ = focus;
+    panOrigin_ = focus;
     if (curDeco_) {
         MoveDragged(focus);
         curScrollItem_.Reset();
@@ -400,8 +401,12 @@ UIDecoScrollItem* FillShadowGame::TrayItemAt(host::Vector2 focus) const {
 void FillShadowGame::PanMove(host::Vector2 focus, host::Vector2 delta) {
     lastFocus_ = focus;
     if (UIDecoScrollItem* item = curScrollItem_.Get()) {
+        // Judged on the travel since the pan began, once it is long enough to say which way it goes.
+        const host::Vector2 travel = focus - panOrigin_ + (focus == panOrigin_ ? delta : host::Vector2{});
+        const float length = std::hypot(travel.x, travel.y);
+        if (length > 0 && length < kLiftJudgeDistance) return;
         curScrollItem_.Reset();
-        if (delta.y < kScrollSlope * std::fabs(delta.x)) return;  // a tray scroll, for the rest of the pan
+        if (travel.y < kScrollSlope * std::fabs(travel.x)) return;  // a tray scroll, for the rest of the pan
         if (!item->ItemInfo()) return;
         // One creation per pan, of the entry under the finger (its view may be reused meanwhile).
         creating_ = true;

@@ -48,6 +48,9 @@ class FillShadowGame : public host::Behaviour, public IFillShadowTimesUp {
 public:
     // A move with less upward than this share of its sideways movement scrolls the tray.
     static constexpr float kScrollSlope = 0.125f;
+    // A pan over a tray item is judged on its whole travel once it has come this far (screen units): one
+    // sideways jitter at the start of a slanted lift does not turn it into a scroll. No travel at all lifts.
+    static constexpr float kLiftJudgeDistance = 12.0f;
     // Continues before a time-up goes straight to the result.
     static constexpr int kMaxContinues = 10;
     static constexpr const char* kPlayCounterKey = "key_time_any_room_be_played";
@@ -133,6 +136,9 @@ public:
     bool IsPlaying() const;
     bool IsWinGame() const;
     bool IsLoseGame() const;
+    // The win of this play has been set up (the fireworks and the completion view follow): nothing is left
+    // to lose by leaving.
+    bool IsWon() const { return won_; }
     int BonusTime();
     int FillCount = 0;
     int ContinueCount = 0;
@@ -179,6 +185,7 @@ private:
     bool panDown_ = false;
     bool creating_ = false;
     host::Vector2 lastFocus_{};
+    host::Vector2 panOrigin_{};  // where the pan began, for judging a lift from the tray
     bool won_ = false;
     int playNumber_ = 0;
     std::optional<RoomWinRecorder::Snapshot> winRecord_;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/Scripts/Common/LayerIdDefine.h"
+#include "game/Scripts/Common/LingoLocalizationManager.h"
 #include "game/Scripts/Effect/BackgroundController.h"
 #include "game/Scripts/Effect/SpriteColorlessEffect.h"
 #include "game/Scripts/Effect/SpriteGlowEffect.h"
@@ -61,7 +62,8 @@ host::RectTransform* Stretch(host::GameObject* go) {
     return rect;
 }
 
-// A dim full-screen button with a play mark: the room waits behind it until the player taps.
+// A dim full-screen button with a play mark and a card that says what to do: the room waits behind it until
+// the player taps.
 host::GameObject* BuildPauseOverlay(host::Transform* parent) {
     host::Button* button = host::DefaultControls::CreateButton("Pause Overlay", parent);
     host::GameObject* overlay = button->gameObject();
@@ -83,6 +85,20 @@ host::GameObject* BuildPauseOverlay(host::Transform* parent) {
     mark->SetAlignment(host::TextAnchor::MiddleCenter);
     mark->SetColor({1, 1, 1, 1});
     mark->SetRaycastTarget(false);
+
+    host::Image* card = host::DefaultControls::CreateImage("Tap Card", overlay->transform());
+    card->rectTransform()->SetSizeDelta({320, 72});
+    card->rectTransform()->SetAnchoredPosition({0, -136});
+    card->SetColor({1.0f, 0.973f, 0.925f, 1.0f});  // the panel colour
+    card->SetRaycastTarget(false);
+    host::Text* tap = host::DefaultControls::CreateText("Tap Text", card->transform());
+    Stretch(tap->gameObject());
+    tap->SetText(LingoLocalizationManager::GetString("txtTapToStart", LocalizationCategory::SceneRoom));
+    tap->SetFontSize(28);
+    tap->SetResizeTextForBestFit(true);
+    tap->SetAlignment(host::TextAnchor::MiddleCenter);
+    tap->SetColor({0.290f, 0.204f, 0.149f, 1.0f});
+    tap->SetRaycastTarget(false);
     return overlay;
 }
 

@@ -116,14 +116,23 @@ TEST_F(QLXDecoTest, AStaticDecoIgnoresBothSwitches) {
     EXPECT_EQ(box->Spr()->color(), shade);
 }
 
-TEST_F(QLXDecoTest, AMissingSilhouetteIsLoggedWithItsNameAndTheDecoStaysAsItIs) {
+TEST_F(QLXDecoTest, AMissingSilhouetteIsDrawnAsTheNearestFootprintOfItsKindWithOneLogLine) {
     QLXDeco* rug = decos.Place("box", kTable, {1, 1, 0});
     rug->FLIsoSize = {3, 1, 0};
     log->Clear();
     rug->ShowShadow(decos.atlas.get(), shade);
+    EXPECT_EQ(log->Texts(), (std::vector<std::string>{"No silhouette 3_1 for deco 2000: drawn as 2_1"}));
+    EXPECT_TRUE(rug->IsShowingShadow());
+    EXPECT_EQ(rug->Spr()->sprite().Get(), &decos.shadow21);
+    EXPECT_EQ(rug->Spr()->color(), shade);
+}
+
+TEST_F(QLXDecoTest, WithoutASilhouetteAtlasTheMissingOneIsLoggedAndTheDecoStaysAsItIs) {
+    QLXDeco* rug = decos.Place("box", kTable, {1, 1, 0});
+    rug->FLIsoSize = {3, 1, 0};
+    log->Clear();
     rug->ShowShadow(nullptr, shade);
-    EXPECT_EQ(log->Texts(), (std::vector<std::string>{"sprite shadow is null !!!", "No silhouette 3_1 for deco 2000",
-                                                      "sprite shadow is null !!!", "No silhouette 3_1 for deco 2000"}));
+    EXPECT_EQ(log->Texts(), (std::vector<std::string>{"No silhouette 3_1 for deco 2000"}));
     EXPECT_FALSE(rug->IsShowingShadow());
     EXPECT_EQ(rug->SprShadowColor(), shade);  // stored before the look-up fails
     EXPECT_EQ(rug->Spr()->sprite().Get(), &decos.world.front);

@@ -62,13 +62,13 @@ protected:
     static constexpr host::Rect kScreenInsideMargins{24, 24, 492, 912};
 };
 
-TEST_F(RoomResultDrawTest, TheCompletionViewStacksTitleTimeAndBestLineOverTheShareAndContinueButtons) {
+TEST_F(RoomResultDrawTest, TheCompletionViewCardHoldsTitleNameTimeAndBestLineOverTheShareAndContinueButtons) {
     PlayRoom(kRoom, 40);
     Win();
     host::GameObject* view = completed->gameObject();
     const Drawn title = Of(Named(view, "TitleBar"));
     const Drawn name = Of(Named(view, "MapName"));
-    const Drawn timer = Of(Named(view, "TimerPanel"));
+    const Drawn timer = Of(Named(view, "TimeBox"));
     const Drawn time = Of(Named(view, "FinishTime"));
     const Drawn best = Of(completed->HighScore());
     const Drawn share = Of(Named(view, "BtnShare"));
@@ -78,13 +78,14 @@ TEST_F(RoomResultDrawTest, TheCompletionViewStacksTitleTimeAndBestLineOverTheSha
     EXPECT_EQ(name.text, "100000");
     EXPECT_EQ(time.text, "00:40");
     EXPECT_EQ(best.text, "txtNewBestTime");
-    EXPECT_TRUE(Inside(name.rect, title.rect));
+    // One card: the name, the time and the best line all on it, so none is written over the room.
+    for (const Drawn* d : {&name, &timer, &best}) EXPECT_TRUE(Inside(d->rect, title.rect)) << d->index;
     EXPECT_TRUE(Inside(time.rect, timer.rect));
     for (const Drawn* d : {&title, &timer, &best, &share, &next, &reward, &coins}) {
         EXPECT_TRUE(Inside(d->rect, kScreenInsideMargins)) << d->index;
     }
-    EXPECT_GT(title.rect.yMin(), timer.rect.yMax()) << "the title stands above the time";
-    EXPECT_GT(timer.rect.yMin(), best.rect.yMax()) << "the best line comes under the time";
+    EXPECT_GT(name.rect.yMin(), timer.rect.yMax()) << "the name stands above the time";
+    EXPECT_GT(best.rect.xMin(), timer.rect.xMax()) << "the best line beside the time";
     EXPECT_GT(coins.rect.yMin(), title.rect.yMax()) << "the coin counter tops the screen";
     EXPECT_LT(share.rect.yMax(), 300) << "the buttons sit in the bottom band";
     EXPECT_FALSE(Overlap(share.rect, next.rect));

@@ -1,6 +1,7 @@
 // The tray, a room card and a coin in flight as the renderer receives them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "game/Scripts/Effect/ImageColorEffect.h"
@@ -45,12 +46,18 @@ TEST_F(TrayFixture, TheTrayDrawsItsIconsAlongTheBottomSizedMirroredAndTinted) {
         EXPECT_EQ(mirrored, i != 0) << i;
         EXPECT_EQ(cmd->color, i == 1 ? item->ColorEffect()->_targetColor : host::Color::white()) << i;
     }
-    // Half size on screen: 200 x 120 draws 100 x 60; 400 x 300 is boxed into 250 x 250, drawn 125 x 125.
-    const host::Rect first = CommandOf(list, tray->GetUIItemByItemIndex(0)->Icon())->ScreenRect();
-    EXPECT_NEAR(first.width, 100, 0.5f);
-    EXPECT_NEAR(first.height, 60, 0.5f);
-    const host::Rect third = CommandOf(list, tray->GetUIItemByItemIndex(2)->Icon())->ScreenRect();
-    EXPECT_NEAR(third.width, 125, 0.5f);
+    // Every icon is fitted into the same box (250 less its padding, drawn at half size) keeping its aspect,
+    // small sprites scaled up as large ones are scaled down; every card is one width.
+    const float box = (UIDecoScrollItem::kIconSize - 2 * UIDecoScrollItem::kIconPadding) * 0.5f;
+    const host::Vector2 sizes[] = {{200, 120}, {120, 200}, {400, 300}};
+    for (int i = 0; i < 3; ++i) {
+        UIDecoScrollItem* item = tray->GetUIItemByItemIndex(i);
+        const host::Rect r = CommandOf(list, item->Icon())->ScreenRect();
+        EXPECT_NEAR(std::max(r.width, r.height), box, 0.5f) << i;
+        EXPECT_NEAR(r.width / r.height, sizes[i].x / sizes[i].y, 0.01f) << i;
+        EXPECT_EQ(static_cast<host::RectTransform*>(item->transform())->sizeDelta().x,
+                  static_cast<host::RectTransform*>(tray->GetUIItemByItemIndex(0)->transform())->sizeDelta().x);
+    }
 }
 
 TEST_F(TrayFixture, ACoinInFlightIsDrawnBetweenItsEnds) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -80,28 +81,32 @@ TEST_F(TrayEntries, ConversionKeepsTheOrderDrawsAnewAndAnswersNoneForNone) {
 
 // ---- the item view ----
 
-TEST_F(TrayFixture, TheIconKeepsASmallSpritesSizeAndTheBackgroundFollowsIt) {
-    struct Case {
-        host::Vector2 sprite;
-        bool withSprite;
-        host::Vector2 icon;
-        float backgroundWidth;
-    };
-    const Case cases[] = {
-        {{200, 100}, true, {200, 100}, 220}, {{100, 200}, true, {100, 200}, 140}, {{50, 40}, true, {50, 40}, 140},
-        {{249, 10}, true, {249, 10}, 269},   {{250, 10}, true, {250, 250}, 270},  {{10, 400}, true, {250, 250}, 270},
-        {{0, 0}, false, {250, 250}, 270},
-    };
+TEST_F(TrayFixture, EveryIconFillsItsBoxKeepingItsAspectAndEveryCardIsOneWidth) {
+    // Small and large, wide and tall sprites, one of no size and none at all.
+    const host::Vector2 sprites[] = {{200, 100}, {100, 200}, {12, 10}, {249, 10}, {250, 10}, {10, 400}, {900, 640}};
     tray->Setup(Entries(1));
     Frame();
     UIDecoScrollItem* item = tray->GetUIItemByItemIndex(0);
     ASSERT_NE(item, nullptr);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.sprite.x) + "x" + ::testing::PrintToString(c.sprite.y));
-        item->Icon()->SetSprite(c.withSprite ? Sprite("s", c.sprite) : nullptr);
+    const float box = UIDecoScrollItem::kIconSize;
+    const auto card = [&] { return item->Background()->sizeDelta(); };
+    for (const host::Vector2& size : sprites) {
+        SCOPED_TRACE(::testing::PrintToString(size.x) + "x" + ::testing::PrintToString(size.y));
+        item->Icon()->SetSprite(Sprite("s", size));
         item->ResizeIcon();
-        EXPECT_EQ(item->Icon()->rectTransform()->sizeDelta(), c.icon);
-        EXPECT_EQ(item->Background()->sizeDelta(), host::Vector2(c.backgroundWidth, 250));
+        // The icon is drawn fitted into its rectangle, keeping the sprite's aspect.
+        ASSERT_TRUE(item->Icon()->preserveAspect());
+        const host::Vector2 rect = item->Icon()->rectTransform()->sizeDelta();
+        const float scale = std::min(rect.x / size.x, rect.y / size.y);
+        EXPECT_GE(std::max(size.x, size.y) * scale, 0.6f * box);
+        EXPECT_LE(std::max(rect.x, rect.y), box);
+        EXPECT_EQ(card(), host::Vector2(270, 250));
+    }
+    for (const host::Ref<host::Sprite>& none : {Sprite("s", {0, 0}), host::Ref<host::Sprite>()}) {
+        item->Icon()->SetSprite(none);
+        item->ResizeIcon();
+        EXPECT_EQ(card(), host::Vector2(270, 250));
+        EXPECT_LE(item->Icon()->rectTransform()->sizeDelta().x, box);
     }
 }
 

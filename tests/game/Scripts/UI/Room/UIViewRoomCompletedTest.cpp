@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "game/Scripts/UI/MainMenu/BackButtonController.h"
 #include "game/Scripts/UI/Room/UIItem.h"
+#include "host/input/Input.h"
+#include "host/render/Screen.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "tests/game/Scripts/UI/Room/RoomWinFixture.h"
 #include "ui-framework/UI/Scripts/UIAnimation/UIAnimationComponent.h"
@@ -267,6 +272,85 @@ TEST_F(UIViewRoomCompletedTest, TheBackKeyLeavesTheResultPopupWhereItIsUntilTheC
     Wait(0.5f);
     EXPECT_TRUE(Shown());
     EXPECT_TRUE(dlg()->CanGetReward());
+}
+
+// The win is recorded at once: the back key from the fireworks on never asks to leave the room. On the
+// completion view it is Continue once the buttons show; on the result popup it closes nothing.
+TEST_F(UIViewRoomCompletedTest, TheBackKeyOnAWonRoomNeverWarnsAndIsContinueOnceTheButtonsShow) {
+    auto* backKey = host::GameObject::Create("Back Key")->AddComponent<BackButtonController>();
+    host::Object::DontDestroyOnLoad(backKey->gameObject());
+    const auto escape = [this] {
+        host::Input::InjectKey(host::KeyCode::Escape, true);
+        Frame();
+        host::Input::InjectKey(host::KeyCode::Escape, false);
+        Frame();
+    };
+    const auto prompt = [this] {
+        const tarn::ui::UIPopup* box = popupManager()->GetPopup("MessageBox");
+        return box && (box->VisibilityState() == tarn::ui::VisibilityState::Showing ||
+                       box->VisibilityState() == tarn::ui::VisibilityState::Shown);
+    };
+    PlayRoom(kRoom, 40);
+    game->SetupWinGame();
+    Frame();
+    escape();  // under the fireworks
+    EXPECT_FALSE(prompt());
+    Wait(1.6f);
+    ASSERT_TRUE(CompletionShown());
+    completed->Buttons()->Hide(true);  // as before the reveal
+    escape();
+    EXPECT_FALSE(prompt());
+    EXPECT_FALSE(ResultShown()) << "nothing to continue from before the buttons show";
+    completed->Buttons()->Show();
+    Wait(0.3f);
+    escape();
+    Wait(0.3f);
+    EXPECT_FALSE(prompt());
+    const auto result = ResultShown();
+    ASSERT_TRUE(result) << "the key was Continue";
+    EXPECT_EQ(result->Mode, UIRoomResultDlg::ShowMode::RoomResult);
+    escape();
+    Wait(0.3f);
+    EXPECT_TRUE(ResultShown()) << "the result popup stays until a claim";
+    EXPECT_FALSE(prompt());
+}
+
+// Every text the player reads on the completion view and the result popup: inside the 24 px margin and on
+// a panel (an opaque image of the screen around it), never straight over the room.
+TEST_F(UIViewRoomCompletedTest, EveryTextOfTheCompletionAndTheResultSitsOnAPanelInsideTheMargin) {
+    const auto check = [](host::GameObject* root, const char* where) {
+        int texts = 0;
+        for (host::Text* text : root->GetComponentsInChildren<host::Text>(false)) {
+            if (text->text().empty() || !text->gameObject()->activeInHierarchy()) continue;
+            ++texts;
+            const auto corners = static_cast<host::RectTransform*>(text->transform())->GetWorldCorners();
+            const host::Rect r(corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y);
+            SCOPED_TRACE(std::string(where) + " \"" + text->text() + "\"");
+            EXPECT_GE(r.xMin(), 24 - 0.5f);
+            EXPECT_LE(r.xMax(), 540 - 24 + 0.5f);
+            EXPECT_GE(r.yMin(), 24 - 0.5f);
+            EXPECT_LE(r.yMax(), 960 - 24 + 0.5f);
+            bool onPanel = false;
+            for (const host::Image* image : root->GetComponentsInChildren<host::Image>(false)) {
+                if (onPanel || !image->enabled() || image->color().a < 0.9f) continue;
+                const auto c = static_cast<host::RectTransform*>(image->transform())->GetWorldCorners();
+                onPanel = c[0].x <= r.xMin() + 0.5f && c[0].y <= r.yMin() + 0.5f && c[2].x >= r.xMax() - 0.5f &&
+                          c[2].y >= r.yMax() - 0.5f;
+            }
+            EXPECT_TRUE(onPanel) << "written over the room";
+        }
+        EXPECT_GT(texts, 3) << where;
+    };
+    host::Screen::SetResolution(540, 960);
+    PlayRoom(kRoom, 40);
+    Win();
+    ASSERT_TRUE(CompletionShown());
+    ASSERT_TRUE(completed->HighScore()->gameObject()->activeInHierarchy());
+    check(completed->gameObject(), "completion");
+    Continue();
+    ASSERT_TRUE(ResultShown());
+    Wait(0.5f);
+    check(dlg()->gameObject(), "result");
 }
 
 }  // namespace

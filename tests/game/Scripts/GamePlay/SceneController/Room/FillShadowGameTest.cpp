@@ -261,6 +261,34 @@ TEST_F(FillShadowGameTest, ASidewaysPanOverTheTrayScrollsAndMakesNoDeco) {
     EXPECT_FALSE(panZoom->IsLockedPan);
 }
 
+// A lift is judged on the pan's travel, not on its first step: a slanted lift that starts with a sideways
+// jitter takes the item; a pan that goes on mostly sideways scrolls.
+TEST_F(FillShadowGameTest, ASlantedLiftStartingWithASidewaysJitterTakesTheItem) {
+    struct Case {
+        std::vector<Vector2> steps;  // after the pan has begun
+        bool lifts;
+    } cases[] = {
+        {{{6, 0}, {10, 9}, {10, 9}, {10, 9}}, true},
+        {{{-5, 0}, {-9, 12}, {-9, 12}}, true},
+        {{{8, 1}, {12, 1}, {12, 1}, {12, 1}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.steps.size()) + " steps, lifts " + (c.lifts ? "yes" : "no"));
+        tray->JumpToIndex(0);
+        Frames(2);
+        Vector2 at = ItemPoint(1);
+        Down(at);
+        at += Vector2{0, 30};  // past the pan threshold: the pan begins
+        Move(at);
+        for (const Vector2& step : c.steps) Move(at += step);
+        EXPECT_EQ(game->CurrentDeco() != nullptr, c.lifts);
+        Move({100, 700});  // away from every silhouette: a lifted item goes back
+        Up({100, 700});
+        Frames(3);
+        EXPECT_EQ(tray->LstInfos.size(), 3u);
+    }
+}
+
 TEST_F(FillShadowGameTest, APanOutsideTheTrayLeavesTheCameraFreeAndMakesNoDeco) {
     Down({270, 600});
     Move({270, 640});

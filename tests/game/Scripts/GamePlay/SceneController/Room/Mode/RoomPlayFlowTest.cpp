@@ -8,11 +8,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/FillShadowGameMode.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "game/Scripts/Utils/DecoInfo.h"
 #include "game/Scripts/UI/Room/UIRoomViewManager.h"
 #include "host/core/GameObject.h"
 #include "host/input/GestureScript.h"
@@ -221,6 +223,50 @@ TEST_F(RoomPlayFlowTest, TheFirstMainRoomPlaysToTheWinOnItsHiddenClock) {
     EXPECT_GT(timer->PlayTime(), played) << "the hidden clock counts";
     EXPECT_GT(mirrored, 0) << "some items came mirrored and were turned on the drop";
     ExpectWonOnce();
+}
+
+// A card half under the tray's edge, lifted on a slant: the item comes up with the finger, wherever the
+// card stands; a drag mostly along the tray scrolls it.
+TEST_F(RoomPlayFlowTest, ASlantedLiftFromACardHalfUnderTheTraysEdgeTakesTheItem) {
+    ASSERT_TRUE(Open(100000));
+    const auto edgeCard = [&]() -> std::optional<std::pair<int, Vector2>> {
+        for (int i = 0; i < static_cast<int>(tray->LstInfos.size()); ++i) {
+            UIDecoScrollItem* view = tray->GetUIItemByItemIndex(i);
+            if (!view) continue;
+            const auto c = static_cast<host::RectTransform*>(view->transform())->GetWorldCorners();
+            const float y = (c[0].y + c[2].y) * 0.5f;
+            if (c[0].x < 540 && c[2].x > 540 && c[0].x < 520) return std::pair{i, Vector2{(c[0].x + 540) * 0.5f, y}};
+            if (c[0].x < 0 && c[2].x > 20) return std::pair{i, Vector2{c[2].x * 0.5f, y}};
+        }
+        return std::nullopt;
+    };
+    std::optional<std::pair<int, Vector2>> card = edgeCard();
+    for (int k = 0; k < 6 && !card; ++k) {
+        script.PanFromTo({330, 75}, {290, 77}, 4);
+        Frames(20);
+        card = edgeCard();
+    }
+    ASSERT_TRUE(card) << "no card stands half under the edge";
+    const int id = tray->LstInfos[static_cast<size_t>(card->first)]->Id;
+    const Vector2 from = card->second;
+    const float inwards = from.x > 270 ? -1.0f : 1.0f;
+    Touch(&host::GestureScript::Down, from);
+    for (int i = 1; i <= 8; ++i) Touch(&host::GestureScript::Move, from + Vector2{inwards * 14.0f * i, 11.0f * i});
+    ASSERT_TRUE(game->CurrentDeco()) << "the slanted lift scrolled the tray instead";
+    EXPECT_EQ(std::dynamic_pointer_cast<DecoInfo>(game->CurrentDeco()->Info)->Id, id);
+    Touch(&host::GestureScript::Up, from + Vector2{inwards * 112.0f, 88});
+    Frames(3);
+
+    // Mostly sideways, from the same place: a scroll, no lift.
+    const std::size_t count = tray->LstInfos.size();
+    card = edgeCard();
+    ASSERT_TRUE(card);
+    Touch(&host::GestureScript::Down, card->second);
+    for (int i = 1; i <= 8; ++i) Touch(&host::GestureScript::Move, card->second + Vector2{inwards * 14.0f * i, 1.0f * i});
+    EXPECT_FALSE(game->CurrentDeco());
+    Touch(&host::GestureScript::Up, card->second + Vector2{inwards * 112.0f, 8});
+    Frames(3);
+    EXPECT_EQ(tray->LstInfos.size(), count);
 }
 
 TEST_F(RoomPlayFlowTest, ATodaysChallengeSayingNormalPlaysToTheWinOnItsCountdown) {
