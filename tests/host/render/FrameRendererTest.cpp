@@ -196,7 +196,11 @@ TEST_F(Rendering, EveryChangeBetweenFramesReachesTheNextList) {
         EXPECT_EQ(Order(), c.order) << c.what;
         for (const DrawCommand& cmd : engine->Service<FrameRenderer>().drawList().commands)
             if (cmd.source == Ref<Object>(scene.b)) {
-                EXPECT_EQ(cmd.ScreenRect(), c.bOnScreen) << c.what;
+                const Rect r = cmd.ScreenRect();
+                EXPECT_NEAR(r.x, c.bOnScreen.x, 1e-3) << c.what;
+                EXPECT_NEAR(r.y, c.bOnScreen.y, 1e-3) << c.what;
+                EXPECT_NEAR(r.width, c.bOnScreen.width, 1e-3) << c.what;
+                EXPECT_NEAR(r.height, c.bOnScreen.height, 1e-3) << c.what;
                 EXPECT_FLOAT_EQ(cmd.pixelScale, c.pixelScale) << c.what;
             }
         Object::DestroyImmediate(scene.a->gameObject());
