@@ -1,39 +1,14 @@
 // Depth sorting: one Sort of a 200-member group, and the allocations it makes once warmed up.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "bench/Allocations.h"
 #include "host/backend/null/NullBackend.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/ManualClock.h"
 #include "kit/Isometric/IsoTools/IsoGroupSorting.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Counts every allocation of the process, so a benchmark can report those made inside its loop. GCC sees
-// this file's own new-expressions meet the malloc-backed delete below and warns; they do match.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -51,13 +26,13 @@ void BM_IsoGroupSort200(benchmark::State& state) {
         group.AddObject(iso);
     }
     group.Sort();  // the first sort of this size may grow the snapshot
-    const long before = allocations.load();
+    const long before = velmo::bench::AllocationsSoFar();
     for (auto _ : state) {
         group.Sort();
         benchmark::ClobberMemory();
     }
-    state.counters["allocs_per_sort"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_sort"] = static_cast<double>(velmo::bench::AllocationsSoFar() - before) /
+                                        static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_IsoGroupSort200)->Unit(benchmark::kMicrosecond);
 

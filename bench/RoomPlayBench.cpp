@@ -1,25 +1,36 @@
 // Room play's hot paths: a drag runs the fit test every frame, one dragged deco against every silhouette of
 // the room; a hint chooses its silhouette; an automatic fill's deco hops onto its silhouette.
 // The drag: 200 silhouettes, five of them of the dragged item in other directions and far away, so each pass
-// turns and re-applies the deco five times and fits none (target under 50 µs per pass).
+// turns and re-applies the deco five times and fits none (target under 50 µs per pass). The whole engine
+// step of that drag (finger, fit test, sort and draw list) is measured against the same sort and command
+// list built bare, in the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <random>
 #include <vector>
 
+#include "bench/Allocations.h"
 #include "game/Scripts/GamePlay/Deco/QLXDecoShadow.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameHint.h"
 #include "game/Scripts/UI/Room/UIDecoScroll.h"
-#include "host/tween/LoopType.h"
-#include "host/tween/Tweens.h"
-#include "host/core/GameObject.h"
-#include "host/core/Transform.h"
-#include "host/render/Camera.h"
-#include "kit/Fingers/FingerEventSystem.h"
 #include "host/backend/null/NullBackend.h"
 #include "host/core/Engine.h"
+#include "host/core/GameObject.h"
 #include "host/core/ManualClock.h"
+#include "host/core/Transform.h"
+#include "host/input/Input.h"
+#include "host/render/Camera.h"
+#include "host/render/DrawList.h"
+#include "host/render/FrameRenderer.h"
+#include "host/render/Screen.h"
+#include "host/storage/PlayerPrefs.h"
+#include "host/tween/LoopType.h"
+#include "host/tween/Tweens.h"
+#include "kit/Fingers/FingerEventSystem.h"
 #include "tests/game/Scripts/GamePlay/Deco/RoomPlayDecos.h"
 
 namespace {
@@ -98,6 +109,120 @@ void BM_DragFrameOn200DecorationRoom(benchmark::State& state) {
 }
 BENCHMARK(BM_DragFrameOn200DecorationRoom)->Unit(benchmark::kMicrosecond);
 
+// A finger dragging a deco over the 200-decoration room through the gesture hub's pan, the deco carried
+// above the finger and glowing over a fitting silhouette as the puzzle carries it.
+struct DragOver200 {
+    Room200 room;
+    QLXDeco* dragged = nullptr;
+    host::Vector2 finger{100, 300};
+
+    DragOver200() {
+        host::Screen::SetResolution(540, 960);
+        dragged = room.decos.Create("table", velmo::testing::kTable, {0, 0, 0}, 0);
+        auto* hub = host::GameObject::Create("FingerEventSystem")->AddComponent<velmo::FingerEventSystem>();
+        velmo::FillShadowGame* game = room.game;
+        QLXDeco* deco = dragged;
+        hub->onPan.Subscribe(hub, [game, deco](host::GestureRecognizer& pan) {
+            if (pan.State() != host::GestureRecognizerState::Executing) return;
+            deco->transform()->SetPosition(velmo::FingerEventSystem::GetWorldPos(pan.FocusPosition()) +
+                                           host::Vector3{0, 1, 0});
+            deco->SetGlowEffect(game->FindFitShadow(deco) != nullptr);
+        });
+        room.engine.Step(1.0 / 60);
+        host::Input::InjectTouch(0, finger, host::TouchPhase::Began);
+        room.engine.Step(1.0 / 60);
+        for (int i = 0; i < 10; ++i) Step();  // past the pan's threshold, and every cache warm
+        host::PlayerPrefs::Save();  // the play counter is written: no writer thread runs while measured
+    }
+    // One frame of the finger moving on.
+    void Step() {
+        finger.x = finger.x > 440 ? 100 : finger.x + 3;
+        host::Input::InjectTouch(0, finger, host::TouchPhase::Moved);
+        room.engine.Step(1.0 / 60);
+    }
+    const host::DrawList& list() { return room.engine.Service<host::FrameRenderer>().drawList(); }
+};
+
+// The whole engine step while the deco is dragged; a steady frame allocates nothing (target under 20 µs
+// and within 5x of the bare list below).
+void BM_EngineStepOf200DecorationRoomWhileDragging(benchmark::State& state) {
+    DragOver200 drag;
+    const host::Vector3 start = drag.dragged->transform()->position();
+    const long before = velmo::bench::AllocationsSoFar();
+    for (auto _ : state) drag.Step();
+    const long allocations = velmo::bench::AllocationsSoFar() - before;
+    state.counters["commands"] = static_cast<double>(drag.list().commands.size());
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    if (drag.dragged->transform()->position() == start)
+        state.SkipWithError("the deco did not follow the finger");
+}
+BENCHMARK(BM_EngineStepOf200DecorationRoomWhileDragging)->Unit(benchmark::kMicrosecond);
+
+// The draw list alone of that drag's frames: the dragged deco moves, the list is built again; it must
+// allocate nothing once warm.
+void BM_DrawListOf200DecorationRoomWhileDragging(benchmark::State& state) {
+    DragOver200 drag;
+    host::FrameRenderer& renderer = drag.room.engine.Service<host::FrameRenderer>();
+    host::Transform* moved = drag.dragged->transform();
+    const host::Vector3 at = moved->position();
+    float x = 0;
+    const long before = velmo::bench::AllocationsSoFar();
+    for (auto _ : state) {
+        x = x > 2 ? 0 : x + 0.01f;
+        moved->SetPosition(at + host::Vector3{x, 0, 0});
+        benchmark::DoNotOptimize(renderer.Build().commands.data());
+    }
+    const long allocations = velmo::bench::AllocationsSoFar() - before;
+    state.counters["commands"] = static_cast<double>(renderer.drawList().commands.size());
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    if (allocations != 0) state.SkipWithError("a steady draw list allocated");
+}
+BENCHMARK(BM_DrawListOf200DecorationRoomWhileDragging)->Unit(benchmark::kMicrosecond);
+
+// The least work the same frame's list needs: the drag frame's sprites with their integer sort keys in
+// hierarchy-like (shuffled) order, sorted and written into a kept command list.
+void BM_EngineStepOf200DecorationRoomWhileDraggingBareBaseline(benchmark::State& state) {
+    struct Bare {
+        std::uint64_t key;
+        host::DrawCommand command;
+    };
+    std::vector<Bare> source;
+    {
+        DragOver200 drag;
+        std::uint64_t rank = 0;
+        for (const host::DrawCommand& c : drag.list().commands) source.push_back({rank++, c});
+    }
+    std::shuffle(source.begin(), source.end(), std::mt19937(54));
+    std::vector<const Bare*> order(source.size());
+    std::vector<host::DrawCommand> commands;
+    commands.reserve(source.size());
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < source.size(); ++i) order[i] = &source[i];
+        std::sort(order.begin(), order.end(), [](const Bare* a, const Bare* b) { return a->key < b->key; });
+        commands.clear();
+        for (const Bare* b : order) {
+            host::DrawCommand& c = commands.emplace_back();
+            const host::DrawCommand& from = b->command;
+            c.camera = from.camera;
+            c.source = from.source;
+            c.sprite = from.sprite;
+            c.material = from.material;
+            c.color = from.color;
+            std::copy(std::begin(from.corners), std::end(from.corners), std::begin(c.corners));
+            c.worldRect = from.worldRect;
+            c.sortingOrder = from.sortingOrder;
+            c.flipX = from.flipX;
+            c.flipY = from.flipY;
+            c.drawMode = from.drawMode;
+            c.pixelScale = from.pixelScale;
+        }
+        benchmark::DoNotOptimize(commands.data());
+    }
+    state.counters["commands"] = static_cast<double>(commands.size());
+}
+BENCHMARK(BM_EngineStepOf200DecorationRoomWhileDraggingBareBaseline)->Unit(benchmark::kMicrosecond);
 
 // The hint's choice in a room of 200 silhouettes and a tray of 200 entries of which only the last has a
 // silhouette: every entry is tried against every silhouette (target under 0.5 ms).

@@ -17,6 +17,7 @@ Transform::Transform(const Transform& other)
 Transform::~Transform() = default;
 
 void Transform::MarkDirty() {
+    ++placementChanges_;
     if (dirty_) {
         // Children may still be clean if they were read after our last change.
         for (Transform* c : children_) c->MarkDirty();
@@ -170,6 +171,11 @@ void Transform::SetSiblingIndex(int index) {
         world.AddRoot(*this, std::max(index, 0));
     } else {
         auto& siblings = parent_->children_;
+        const auto from = std::find(siblings.begin(), siblings.end(), this);
+        const int last = static_cast<int>(siblings.size()) - 1;
+        // Staying in place changes nothing, and draw order and hit order need not be worked out again.
+        if (from != siblings.end() && std::clamp(index, 0, last) == static_cast<int>(from - siblings.begin()))
+            return;
         std::erase(siblings, this);
         const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
         siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);

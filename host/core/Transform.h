@@ -2,6 +2,7 @@
 // Transform: placement of a game object (local position, rotation and scale under its parent) and its
 // place in the hierarchy (parent, ordered children, sibling index).
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
     void Translate(const Vector3& delta);
 
     const Matrix4x4& localToWorldMatrix() const;
+    // Counts the changes that may have moved this transform in the world (its own, an ancestor's, a new
+    // parent), so a cache of something placed by it stays valid while the count stays the same.
+    std::uint64_t placementChanges() const { return placementChanges_; }
     Matrix4x4 worldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
@@ -90,6 +94,7 @@ private:
     std::vector<Transform*> children_;
     mutable Matrix4x4 localToWorld_ = Matrix4x4::identity();
     mutable bool dirty_ = true;
+    std::uint64_t placementChanges_ = 0;
 };
 
 }  // namespace host

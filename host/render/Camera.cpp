@@ -24,9 +24,17 @@ void Camera::OnEnable() { registry().cameras.push_back(this); }
 void Camera::OnDisable() { std::erase(registry().cameras, this); }
 
 std::vector<Camera*> Camera::allCameras() {
-    auto list = registry().cameras;
-    std::stable_sort(list.begin(), list.end(), [](const Camera* a, const Camera* b) { return a->depth_ < b->depth_; });
+    std::vector<Camera*> list;
+    GetAllCameras(list);
     return list;
+}
+
+void Camera::GetAllCameras(std::vector<Camera*>& cameras) {
+    cameras.assign(registry().cameras.begin(), registry().cameras.end());
+    // An insertion sort keeps equal depths in creation order and, unlike a stable sort, takes no buffer.
+    for (std::size_t i = 1; i < cameras.size(); ++i)
+        for (std::size_t j = i; j > 0 && cameras[j]->depth_ < cameras[j - 1]->depth_; --j)
+            std::swap(cameras[j], cameras[j - 1]);
 }
 
 Camera* Camera::main() {

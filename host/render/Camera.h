@@ -20,6 +20,8 @@ public:
     static Camera* main();
     // Enabled cameras, lowest depth first (creation order among equals).
     static std::vector<Camera*> allCameras();
+    // The same into a list the caller keeps, so a frame asking every time allocates nothing.
+    static void GetAllCameras(std::vector<Camera*>& cameras);
 
     float orthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float size) { orthographicSize_ = size; }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/assets/Sprite.h"
@@ -20,6 +21,10 @@ struct DrawCommand {
     enum class Kind { Sprite, Text, SolidRect };
     enum class FillMethod { None, Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
+    // Every member starts at its value below; a provided constructor also spares a new command the
+    // zeroing of all of it that value-initialisation would do first.
+    DrawCommand() {}
+
     Kind kind = Kind::Sprite;
     bool screenSpace = false;  // UI; false for world sprites
     int camera = -1;           // index into DrawList::cameras; -1 for screen-overlay UI
@@ -31,7 +36,8 @@ struct DrawCommand {
     Vector2 corners[4];
     // World sprites: the drawn box in world units.
     Rect worldRect;
-    std::string sortingLayer = "Default";
+    // World sprites: the renderer's sorting layer, a name kept for the whole process.
+    std::string_view sortingLayer = "Default";
     int sortingOrder = 0;
     bool flipX = false;
     bool flipY = false;

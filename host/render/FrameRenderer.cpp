@@ -1,7 +1,6 @@
 #include "host/render/FrameRenderer.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
@@ -12,37 +11,15 @@
 
 namespace host {
 
-namespace {
-
-// One level of a draw's sort: the sorting layer, order and hierarchy index of the draw itself or of a
-// sorting group around it.
-struct SortPart {
-    int layer, order, index;
-    auto Tie() const { return std::tie(layer, order, index); }
-    bool operator<(const SortPart& o) const { return Tie() < o.Tie(); }
-};
-
-// Outermost group first, the renderer last: compared level by level, members of one group stay together
-// and sort among themselves.
-using SortKey = std::vector<SortPart>;
-
-struct Candidate {
-    SortKey key;
-    SpriteRenderer* renderer;
-    const Transform* transform;
-};
-
-}  // namespace
-
 void FrameRenderer::OnFrameStage(FrameStage stage) {
     if (stage == FrameStage::Render) Build();
 }
 
 const DrawList& FrameRenderer::Build() {
     list_.Clear();
-    const auto cameras = Camera::allCameras();
-    for (std::size_t i = 0; i < cameras.size(); ++i) {
-        Camera& cam = *cameras[i];
+    Camera::GetAllCameras(cameras_);
+    for (std::size_t i = 0; i < cameras_.size(); ++i) {
+        Camera& cam = *cameras_[i];
         list_.cameras.push_back(CameraPass{cam.pixelRect(), cam.backgroundColor(), cam.depth(), cam.clearsBackground()});
         AddWorldSprites(cam, static_cast<int>(i));
         for (auto& pass : passes_) pass(list_, &cam, static_cast<int>(i));
@@ -101,22 +78,49 @@ void FrameRenderer::Place() {
     }
 }
 
+bool FrameRenderer::Before(const std::vector<SortPart>& keys, const Candidate& a, const Candidate& b) {
+    const SortPart* x = keys.data() + a.first;
+    const SortPart* y = keys.data() + b.first;
+    const std::uint32_t levels = std::min(a.levels, b.levels);
+    for (std::uint32_t i = 0; i < levels; ++i) {
+        if (x[i].layer != y[i].layer) return x[i].layer < y[i].layer;
+        if (x[i].order != y[i].order) return x[i].order < y[i].order;
+        if (x[i].index != y[i].index) return x[i].index < y[i].index;
+    }
+    if (a.levels != b.levels) return a.levels < b.levels;
+    return a.placed < b.placed;
+}
+
 void FrameRenderer::AddWorldSprites(Camera& camera, int cameraIndex) {
     Place();
-    std::vector<Candidate> found;
-    found.reserve(placed_.size());
-    for (const Placed& p : placed_) {
+    found_.clear();
+    keys_.clear();
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        const Placed& p = placed_[i];
         SpriteRenderer* r = p.renderer;
         if (!r->sprite() || !LayerMask::Contains(camera.cullingMask(), r->gameObject()->layer())) continue;
-        SortKey key{{r->sortingLayerValue(), r->sortingOrder(), p.index}};
+        const auto first = static_cast<std::uint32_t>(keys_.size());
         for (int g = p.group; g >= 0; g = groups_[static_cast<std::size_t>(g)].outer) {
             const PlacedGroup& pg = groups_[static_cast<std::size_t>(g)];
-            key.push_back({SortingLayer::GetLayerValueFromName(pg.group->sortingLayerName()),
-                           pg.group->sortingOrder(), pg.index});
+            keys_.push_back({pg.group->sortingLayerValue(), pg.group->sortingOrder(), pg.index});
         }
-        std::reverse(key.begin(), key.end());
-        found.push_back({std::move(key), r, p.transform});
+        std::reverse(keys_.begin() + first, keys_.end());
+        keys_.push_back({r->sortingLayerValue(), r->sortingOrder(), p.index});
+        found_.push_back(
+            {first, static_cast<std::uint32_t>(keys_.size()) - first, static_cast<std::uint32_t>(i)});
     }
+    if (lastSorts_.size() <= static_cast<std::size_t>(cameraIndex))
+        lastSorts_.resize(static_cast<std::size_t>(cameraIndex) + 1);
+    LastSort& last = lastSorts_[static_cast<std::size_t>(cameraIndex)];
+    if (found_ != last.found || keys_ != last.keys) {
+        std::swap(keys_, last.keys);
+        last.found.assign(found_.begin(), found_.end());
+        // Ties broken by the place in the walk make this order the stable one; std::sort needs no buffer.
+        std::sort(found_.begin(), found_.end(),
+                  [&](const Candidate& a, const Candidate& b) { return Before(last.keys, a, b); });
+        std::swap(found_, last.sorted);
+    }
+    const std::vector<Candidate>& sorted = last.sorted;
 
     // World to screen for this camera, worked out once.
     const Quaternion inverse = Quaternion::Inverse(camera.transform()->rotation());
@@ -132,39 +136,27 @@ void FrameRenderer::AddWorldSprites(Camera& camera, int cameraIndex) {
     };
     const float unitsPerScreenPixel = 2.0f * halfH / std::max(1.0f, pixels.height);
 
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.key < b.key; });
-
-    for (const auto& c : found) {
-        const SpriteRenderer& r = *c.renderer;
-        const Transform* t = c.transform;
-        const Rect local = r.localRect();
-        const Vector3 lc[4] = {{local.xMin(), local.yMin(), 0}, {local.xMin(), local.yMax(), 0},
-                               {local.xMax(), local.yMax(), 0}, {local.xMax(), local.yMin(), 0}};
-        DrawCommand cmd;
+    list_.commands.reserve(list_.commands.size() + sorted.size());
+    for (const Candidate& c : sorted) {
+        SpriteRenderer* renderer = placed_[c.placed].renderer;
+        const SpriteRenderer& r = *renderer;
+        const SpriteRenderer::WorldBox& box = r.worldBox();
+        DrawCommand& cmd = list_.commands.emplace_back();
         cmd.kind = DrawCommand::Kind::Sprite;
         cmd.camera = cameraIndex;
-        cmd.source = Ref<Object>(c.renderer);
+        cmd.source = Ref<Object>(renderer);
         cmd.sprite = r.sprite();
         cmd.material = r.material();
         cmd.color = r.color();
-        cmd.sortingLayer = r.sortingLayerName();
+        cmd.sortingLayer = r.keptSortingLayerName();
         cmd.sortingOrder = r.sortingOrder();
         cmd.flipX = r.flipX();
         cmd.flipY = r.flipY();
         cmd.drawMode = r.drawMode();
-        const Matrix4x4& m = t->localToWorldMatrix();
-        Vector3 world[4];
-        for (int i = 0; i < 4; ++i) {
-            world[i] = m.MultiplyPoint3x4(lc[i]);
-            cmd.corners[i] = toScreen(world[i]);
-        }
-        cmd.worldRect = Rect::Enclosing(world);
+        for (int i = 0; i < 4; ++i) cmd.corners[i] = toScreen(box.corners[i]);
+        cmd.worldRect = box.rect;
         // Screen pixels per sprite pixel, for borders of sliced sprites.
-        const Sprite* sprite = r.sprite().Get();
-        const float ppu = sprite->pixelsPerUnit() > 0 ? sprite->pixelsPerUnit() : 100.0f;
-        cmd.pixelScale = (1.0f / ppu) / unitsPerScreenPixel * t->lossyScale().y;
-        list_.commands.push_back(std::move(cmd));
+        cmd.pixelScale = box.unitsPerPixel / unitsPerScreenPixel * box.scaleY;
     }
 }
 

@@ -54,14 +54,42 @@ private:
         int index;
         int outer;
     };
+    // One level of a draw's sort: the sorting layer, order and hierarchy index of the draw itself or of a
+    // sorting group around it.
+    struct SortPart {
+        int layer, order, index;
+        bool operator==(const SortPart&) const = default;
+    };
+    // A sprite the camera draws, its sort key being `levels` parts from `first` in keys_: outermost group
+    // first, the renderer last. Compared level by level, members of one group stay together and sort
+    // among themselves; `placed` (its place in placed_) breaks ties as a stable sort would.
+    struct Candidate {
+        std::uint32_t first;
+        std::uint32_t levels;
+        std::uint32_t placed;
+        bool operator==(const Candidate&) const = default;
+    };
+    // A camera's sprites of the last frame, before and after sorting: when this frame's are the same, so
+    // is their order, and the sort is skipped (a frame in which nothing changed sorting order).
+    struct LastSort {
+        std::vector<SortPart> keys;
+        std::vector<Candidate> found;
+        std::vector<Candidate> sorted;
+    };
     void Place();
     void AddWorldSprites(Camera& camera, int cameraIndex);
+    static bool Before(const std::vector<SortPart>& keys, const Candidate& a, const Candidate& b);
 
     DrawList list_;
     std::vector<Pass> passes_;
     std::unordered_set<const SpriteRenderer*> renderers_;
     std::vector<Placed> placed_;
     std::vector<PlacedGroup> groups_;
+    // Kept from frame to frame so a steady frame allocates nothing.
+    std::vector<Candidate> found_;
+    std::vector<SortPart> keys_;
+    std::vector<LastSort> lastSorts_;  // by camera index
+    std::vector<Camera*> cameras_;
     std::uint64_t placedVersion_ = ~std::uint64_t(0);
     bool dirty_ = true;
 };

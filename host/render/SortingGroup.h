@@ -11,7 +11,12 @@ namespace host {
 class SortingGroup : public Behaviour {
 public:
     const std::string& sortingLayerName() const { return sortingLayerName_; }
-    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    void SetSortingLayerName(std::string name) {
+        sortingLayerName_ = std::move(name);
+        layerValue_ = -1;
+    }
+    // The layer's place in the sorting layer table.
+    int sortingLayerValue() const;
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
@@ -22,6 +27,7 @@ protected:
 private:
     std::string sortingLayerName_ = "Default";
     int sortingOrder_ = 0;
+    mutable int layerValue_ = -1;  // cached place; the table only grows, so it stays right once found
 };
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #include "host/render/SortingLayer.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace host {
 
@@ -22,6 +23,21 @@ int SortingLayer::GetLayerValueFromName(std::string_view name) {
 bool SortingLayer::Exists(std::string_view name) {
     const auto& t = table();
     return std::find(t.begin(), t.end(), name) != t.end();
+}
+
+int SortingLayer::CachedValue(std::string_view name, int& cached) {
+    if (cached < 0) {
+        if (!Exists(name)) return 0;
+        cached = GetLayerValueFromName(name);
+    }
+    return cached;
+}
+
+std::string_view SortingLayer::Intern(std::string_view name) {
+    static std::deque<std::string> kept;  // a deque never moves what it holds
+    for (const std::string& k : kept)
+        if (k == name) return k;
+    return kept.emplace_back(name);
 }
 
 int SortingLayer::Add(std::string name) {

@@ -16,6 +16,11 @@ public:
     // Appends a layer on top (no effect when it exists); returns its place.
     static int Add(std::string name);
     static const std::vector<std::string>& layers();
+    // The place of a layer worked out once into `cached` (-1 until then); an unknown name reads as Default
+    // and stays uncached, since the layer may be added later.
+    static int CachedValue(std::string_view name, int& cached);
+    // The name kept for the rest of the process (known layer or not), for draw commands to point at.
+    static std::string_view Intern(std::string_view name);
 };
 
 }  // namespace host

@@ -12,12 +12,14 @@ namespace host {
 void SpriteRenderer::OnEnable() { Engine::Current().Service<FrameRenderer>().Register(*this); }
 void SpriteRenderer::OnDisable() { Engine::Current().Service<FrameRenderer>().Unregister(*this); }
 
+void SpriteRenderer::SetSortingLayerName(std::string name) {
+    sortingLayerName_ = std::move(name);
+    keptLayerName_ = SortingLayer::Intern(sortingLayerName_);
+    layerValue_ = -1;
+}
+
 int SpriteRenderer::sortingLayerValue() const {
-    if (layerValue_ < 0) {
-        if (!SortingLayer::Exists(sortingLayerName_)) return 0;  // may be added later
-        layerValue_ = SortingLayer::GetLayerValueFromName(sortingLayerName_);
-    }
-    return layerValue_;
+    return SortingLayer::CachedValue(sortingLayerName_, layerValue_);
 }
 
 Rect SpriteRenderer::localRect() const {
@@ -40,6 +42,26 @@ Bounds SpriteRenderer::bounds() const {
     Bounds b(transform()->TransformPoint(corners[0]), Vector3(0, 0, 0));
     for (const auto& c : corners) b.Encapsulate(transform()->TransformPoint(c));
     return b;
+}
+
+const SpriteRenderer::WorldBox& SpriteRenderer::worldBox() const {
+    const Transform* t = transform();
+    if (box_.transform == t && box_.placementChanges == t->placementChanges()) return box_;
+    const Rect local = localRect();
+    const Vector3 corners[4] = {{local.xMin(), local.yMin(), 0},
+                                {local.xMin(), local.yMax(), 0},
+                                {local.xMax(), local.yMax(), 0},
+                                {local.xMax(), local.yMin(), 0}};
+    const Matrix4x4& m = t->localToWorldMatrix();
+    for (int i = 0; i < 4; ++i) box_.corners[i] = m.MultiplyPoint3x4(corners[i]);
+    box_.rect = Rect::Enclosing(box_.corners);
+    const Sprite* s = sprite_.Get();
+    const float ppu = s && s->pixelsPerUnit() > 0 ? s->pixelsPerUnit() : 100.0f;
+    box_.unitsPerPixel = 1.0f / ppu;
+    box_.scaleY = t->lossyScale().y;
+    box_.transform = t;
+    box_.placementChanges = t->placementChanges();
+    return box_;
 }
 
 }  // namespace host

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <chrono>
+#include <memory>
 #include <thread>
 
+#include <SDL.h>
+
 #include "host/audio/AudioClip.h"
+#include "host/audio/NullAudioDevice.h"
 #include "host/backend/sdl/SdlAudioDevice.h"
 #include "host/core/Debug.h"
+#include "host/core/ManualClock.h"
 
 namespace host {
 namespace {
@@ -82,6 +87,39 @@ TEST(SdlAudioDevice, SeekingPlaysOnFromTheNewSecond) {
     device.Seek(once, 0.5);  // a voice that has ended stays ended
     EXPECT_FALSE(device.IsAlive(once));
     std::filesystem::remove(path);
+}
+
+// A start that plays nothing opens no output, so it has no audio thread to wait for when it ends.
+TEST(SdlAudioDevice, OpensTheOutputAtTheFirstSoundOnly) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudioDevice device;
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    device.Stop(1);
+    device.SetVolume(1, 0.5f);
+    EXPECT_FALSE(device.IsAlive(1));
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    const auto path = WriteWav(0.5);
+    AudioClip clip("tick", path, AudioFormat::Wav, 0.5f);
+    if (device.Play(clip, 0.5f, false, 0) == 0) GTEST_SKIP() << "no audio driver";
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    std::filesystem::remove(path);
+}
+
+TEST(SdlAudioDevice, WithoutAnOutputTheFallbackPlaysInstead) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    ScopedLogCapture log;
+    ManualClock clock;
+    SdlAudioDevice device(std::make_unique<NullAudioDevice>(clock));
+    AudioClip clip("tick", "/nonexistent.wav", AudioFormat::Wav, 2.0f);
+    const auto voice = device.Play(clip, 1.0f, false, 0);
+    EXPECT_FALSE(device.IsOpen());
+    ASSERT_NE(voice, 0u);
+    EXPECT_TRUE(device.IsAlive(voice));
+    clock.Advance(1.0);
+    EXPECT_NEAR(device.PlayHead(voice), 1.0, 1e-6);
+    device.Stop(voice);
+    EXPECT_FALSE(device.IsAlive(voice));
+    EXPECT_EQ(log->Texts(LogType::Warning).size(), 1u);  // "No audio output", once
 }
 
 }  // namespace

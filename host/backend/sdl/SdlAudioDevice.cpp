@@ -25,21 +25,26 @@ void OnChannelFinished(int channel) {
 
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice() {
+SdlAudioDevice::SdlAudioDevice(std::unique_ptr<AudioDevice> fallback) : fallback_(std::move(fallback)) {}
+
+bool SdlAudioDevice::IsOpen() {
+    if (tried_) return open_;
+    tried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Debug::LogWarning(std::string("No audio output: ") + SDL_GetError());
-        return;
+        return false;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Debug::LogWarning(std::string("No audio output: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return false;
     }
     Mix_AllocateChannels(kChannels);
     for (auto& v : channelVoice) v = 0;
     Mix_ChannelFinished(OnChannelFinished);
     open_ = true;
+    return true;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
@@ -64,7 +69,7 @@ Mix_Chunk* SdlAudioDevice::Chunk(const AudioClip& clip) {
 }
 
 AudioDevice::Voice SdlAudioDevice::Play(const AudioClip& clip, float volume, bool loop, double startSeconds) {
-    if (!open_) return 0;
+    if (!IsOpen()) return fallback_ ? fallback_->Play(clip, volume, loop, startSeconds) : 0;
     Sweep();
     Mix_Chunk* chunk = Chunk(clip);
     if (!chunk) return 0;
@@ -143,9 +148,13 @@ const SdlAudioDevice::Playing* SdlAudioDevice::Find(Voice voice) const {
     return &it->second;
 }
 
-bool SdlAudioDevice::IsAlive(Voice voice) const { return Find(voice) != nullptr; }
+bool SdlAudioDevice::IsAlive(Voice voice) const {
+    if (AudioDevice* other = Fallback()) return other->IsAlive(voice);
+    return Find(voice) != nullptr;
+}
 
 void SdlAudioDevice::Stop(Voice voice) {
+    if (AudioDevice* other = Fallback()) return other->Stop(voice);
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
     if (Find(voice)) Mix_HaltChannel(it->second.channel);
@@ -154,6 +163,7 @@ void SdlAudioDevice::Stop(Voice voice) {
 }
 
 void SdlAudioDevice::SetPaused(Voice voice, bool paused) {
+    if (AudioDevice* other = Fallback()) return other->SetPaused(voice, paused);
     auto it = voices_.find(voice);
     if (it == voices_.end() || !Find(voice) || it->second.paused == paused) return;
     Playing& p = it->second;
@@ -167,15 +177,18 @@ void SdlAudioDevice::SetPaused(Voice voice, bool paused) {
 }
 
 void SdlAudioDevice::SetVolume(Voice voice, float volume) {
+    if (AudioDevice* other = Fallback()) return other->SetVolume(voice, volume);
     if (const Playing* p = Find(voice)) Mix_Volume(p->channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
 void SdlAudioDevice::SetLoop(Voice voice, bool loop) {
+    if (AudioDevice* other = Fallback()) return other->SetLoop(voice, loop);
     auto it = voices_.find(voice);
     if (it != voices_.end()) it->second.loop = loop;  // takes effect when the clip is played again
 }
 
 void SdlAudioDevice::Seek(Voice voice, double seconds) {
+    if (AudioDevice* other = Fallback()) return other->Seek(voice, seconds);
     auto it = voices_.find(voice);
     if (it == voices_.end() || !Find(voice)) return;
     Playing& p = it->second;
@@ -190,6 +203,7 @@ void SdlAudioDevice::Seek(Voice voice, double seconds) {
 }
 
 double SdlAudioDevice::PlayHead(Voice voice) const {
+    if (AudioDevice* other = Fallback()) return other->PlayHead(voice);
     const Playing* p = Find(voice);
     if (!p) return 0;
     double head = p->headAtMark;

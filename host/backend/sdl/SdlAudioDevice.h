@@ -1,5 +1,8 @@
 #pragma once
-// SdlAudioDevice: plays clips through SDL_mixer, one mixer channel a voice. Clips are decoded once and kept.
+// SdlAudioDevice: plays clips through SDL_mixer, one mixer channel a voice. The mixer opens at the first clip
+// played, so a start that plays nothing opens no output (and a one-frame run waits for no audio thread);
+// when it cannot open, the fallback device, if one was given, serves instead. A clip is decoded when it is
+// first played, and kept.
 // Play heads are counted on the real clock (the mixer does not report them). A voice that starts or seeks
 // past the clip's start plays the rest of the decoded sound from that second; a looping one plays the sound
 // turned round at that second, so its loops go on seamlessly.
@@ -7,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,13 +22,14 @@ namespace host {
 
 class SdlAudioDevice final : public AudioDevice {
 public:
-    SdlAudioDevice();
+    explicit SdlAudioDevice(std::unique_ptr<AudioDevice> fallback = nullptr);
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
-    // False when the mixer could not open an output; the device then plays nothing.
-    bool IsOpen() const { return open_; }
+    // Opens the mixer unless that was tried before; false when it could not open an output. The device
+    // then plays through the fallback, or plays nothing.
+    bool IsOpen();
 
     Voice Play(const AudioClip& clip, float volume, bool loop, double startSeconds) override;
     void Stop(Voice voice) override;
@@ -55,6 +60,11 @@ private:
     // Forgets voices whose channel has ended.
     void Sweep();
 
+    // The fallback while the mixer is not open (before the first play, and for good when it failed).
+    AudioDevice* Fallback() const { return open_ ? nullptr : fallback_.get(); }
+
+    std::unique_ptr<AudioDevice> fallback_;
+    bool tried_ = false;
     bool open_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<Voice, Playing> voices_;

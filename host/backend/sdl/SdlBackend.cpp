@@ -1,7 +1,6 @@
 #include "host/backend/sdl/SdlBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "host/render/Screen.h"
 #include "host/render/ScreenCapture.h"
 #include "host/audio/AudioSystem.h"
+#include "host/audio/NullAudioDevice.h"
 #include "host/backend/sdl/SdlAudioDevice.h"
 #include "host/backend/sdl/SdlFontMetrics.h"
 #include "host/backend/sdl/SdlFonts.h"
@@ -333,7 +333,6 @@ void SdlBackend::Startup(Engine& engine) {
         Debug::LogError(std::string("SDL could not start: ") + SDL_GetError());
         return;
     }
-    IMG_Init(IMG_INIT_PNG);
     impl_->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      options_.width, options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl_->window) {
@@ -359,9 +358,10 @@ void SdlBackend::Startup(Engine& engine) {
     Screen::SetResolution(w, h);
     float ddpi = 0;
     if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0) Screen::SetDpi(ddpi);
+    // The mixer opens at the first sound; without an output the null device's play heads serve as before.
     if (options_.audio) {
-        auto device = std::make_unique<SdlAudioDevice>();
-        if (device->IsOpen()) AudioSystem::Instance().SetDevice(std::move(device));
+        auto nullDevice = std::make_unique<NullAudioDevice>(engine.clock());
+        AudioSystem::Instance().SetDevice(std::make_unique<SdlAudioDevice>(std::move(nullDevice)));
     }
     // Links open in the desktop's browser through SDL, never through a shell.
     Application::SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
@@ -561,7 +561,6 @@ void SdlBackend::Shutdown(Engine& engine) {
     impl_->renderer = nullptr;
     impl_->window = nullptr;
     if (started_) {
-        IMG_Quit();
         SDL_Quit();
     }
     started_ = false;

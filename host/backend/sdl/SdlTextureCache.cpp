@@ -1,11 +1,11 @@
 #include "host/backend/sdl/SdlTextureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 
 #include "host/core/Debug.h"
+#include "host/render/PngCodec.h"
 
 namespace host {
 
@@ -88,16 +88,12 @@ SDL_Texture* SdlTextureCache::Get(const Texture2D& texture, Material::Effect eff
     if (const PixelImage* pixels = texture.pixels()) {
         made = Upload(*pixels, effect);
         if (!made) Debug::LogError("Cannot upload the texture " + texture.name() + ": " + SDL_GetError());
-    } else if (SDL_Surface* loaded = IMG_Load(texture.filePath().string().c_str())) {
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        if (rgba) {
-            if (effect != Material::Effect::Default) Process(rgba, effect);
-            made = SDL_CreateTextureFromSurface(renderer_, rgba);
-            SDL_FreeSurface(rgba);
-        }
+    } else if (const auto decoded = PngCodec::DecodeFile(texture.filePath())) {
+        made = Upload(*decoded, effect);
+        if (!made)
+            Debug::LogError("Cannot upload the sheet " + texture.filePath().string() + ": " + SDL_GetError());
     } else {
-        Debug::LogError("Cannot read the sheet " + texture.filePath().string() + ": " + IMG_GetError());
+        Debug::LogError("Cannot read the sheet " + texture.filePath().string() + ": not a readable PNG file");
     }
     textures_[key] = made;
     return made;

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/core/Behaviour.h"
+#include "host/core/Engine.h"
 #include "host/core/Event.h"
 #include "host/core/GameObject.h"
+#include "host/core/World.h"
 #include "tests/support/EngineTest.h"
 
 namespace host {
@@ -37,6 +42,62 @@ INSTANTIATE_TEST_SUITE_P(Cases, SiblingIndex,
                          ::testing::Values(SiblingCase{0, {"d", "a", "b", "c"}}, SiblingCase{2, {"a", "b", "d", "c"}},
                                            SiblingCase{3, {"a", "b", "c", "d"}}, SiblingCase{99, {"a", "b", "c", "d"}},
                                            SiblingCase{-5, {"d", "a", "b", "c"}}));
+
+TEST_F(Hierarchy, ASiblingIndexThatKeepsTheChildInPlaceLeavesTheHierarchyUnchanged) {
+    GameObject* root = GameObject::Create("root");
+    for (const char* n : {"a", "b", "c"}) GameObject::Create(n, root->transform());
+    World& world = Engine::Current().world();
+    const std::uint64_t version = world.hierarchyVersion();
+    root->transform()->GetChild(2)->SetAsLastSibling();
+    root->transform()->GetChild(2)->SetSiblingIndex(99);
+    root->transform()->GetChild(0)->SetSiblingIndex(-1);
+    EXPECT_EQ(world.hierarchyVersion(), version);
+    root->transform()->GetChild(0)->SetAsLastSibling();
+    EXPECT_NE(world.hierarchyVersion(), version);
+    EXPECT_EQ(ChildNames(root->transform()), (std::vector<std::string>{"b", "c", "a"}));
+}
+
+TEST_F(Hierarchy, PlacementChangesCountEveryChangeThatMayMoveATransform) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent->transform());
+    GameObject* other = GameObject::Create("other");
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"own position",
+         [&] {
+             child->transform()->SetLocalPosition({1, 0, 0});
+         }},
+        {"own rotation",
+         [&] {
+             child->transform()->SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"own scale",
+         [&] {
+             child->transform()->SetLocalScale({2, 2, 1});
+         }},
+        {"parent's position",
+         [&] {
+             parent->transform()->SetPosition({0, 3, 0});
+         }},
+        {"parent's scale",
+         [&] {
+             parent->transform()->SetLocalScale({1, 3, 1});
+         }},
+        {"new parent", [&] { child->transform()->SetParent(other->transform(), false); }},
+        {"new parent's move",
+         [&] {
+             other->transform()->Translate({1, 1, 0});
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        const std::uint64_t before = child->transform()->placementChanges();
+        change();
+        EXPECT_NE(child->transform()->placementChanges(), before) << what;
+    }
+    const std::uint64_t settled = child->transform()->placementChanges();
+    parent->transform()->SetPosition({5, 5, 0});  // no longer its parent
+    child->transform()->position();
+    EXPECT_EQ(child->transform()->placementChanges(), settled);
+}
 
 TEST_F(Hierarchy, SiblingIndexAmongRoots) {
     GameObject* a = GameObject::Create("a");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,6 +124,89 @@ TEST_F(Rendering, OrderFollowsChangesBetweenFrames) {
     EXPECT_EQ(Order(), (std::vector<std::string>{"c", "a", "b"}));
     Object::DestroyImmediate(b->gameObject());
     EXPECT_EQ(Order(), (std::vector<std::string>{"c", "a"}));
+}
+
+// The list of the frame after a change is what the change asks for, though the frame before had worked
+// out the same scene already.
+TEST_F(Rendering, EveryChangeBetweenFramesReachesTheNextList) {
+    Sprite wide("wide", Ref<Texture2D>(sheet.get()),
+                Sprite::Settings{Rect(0, 0, 40, 20), {0.5f, 0.5f}, 10.0f, {}});
+    struct Scene {
+        SpriteRenderer* a;
+        SpriteRenderer* b;
+        GameObject* holder;
+        SortingGroup* group;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> change;
+        std::vector<std::string> order;
+        Rect bOnScreen;
+        float pixelScale;
+    };
+    const Rect still(90, 40, 20, 20);
+    const Case cases[] = {
+        {"nothing", [](Scene&) {}, {"a", "b"}, still, 1},
+        {"a sprite's order", [](Scene& s) { s.a->SetSortingOrder(1); }, {"b", "a"}, still, 1},
+        {"a sprite's layer", [](Scene& s) { s.a->SetSortingLayerName("Indoor"); }, {"b", "a"}, still, 1},
+        {"a group's order", [](Scene& s) { s.group->SetSortingOrder(-1); }, {"b", "a"}, still, 1},
+        {"the parent's move",
+         [](Scene& s) {
+             s.holder->transform()->SetPosition({1, 1, 0});
+         },
+         {"a", "b"},
+         Rect(100, 50, 20, 20),
+         1},
+        {"the parent's scale",
+         [](Scene& s) {
+             s.holder->transform()->SetLocalScale({1, 2, 1});
+         },
+         {"a", "b"},
+         Rect(90, 30, 20, 40),
+         2},
+        {"a sliced size",
+         [](Scene& s) {
+             s.b->SetDrawMode(SpriteDrawMode::Sliced);
+             s.b->SetSize({4, 2});
+         },
+         {"a", "b"},
+         Rect(80, 40, 40, 20),
+         1},
+        {"a new sprite",
+         [&](Scene& s) { s.b->SetSprite(Ref<Sprite>(&wide)); },
+         {"a", "b"},
+         Rect(80, 40, 40, 20),
+         1},
+        {"the camera's move",
+         [this](Scene&) {
+             camera->transform()->SetPosition({1, 0, 0});
+         },
+         {"a", "b"},
+         Rect(80, 40, 20, 20),
+         1},
+    };
+    for (const Case& c : cases) {
+        Scene scene;
+        scene.a = Add("a", "Default", 0);
+        scene.holder = GameObject::Create("holder");
+        scene.group = scene.holder->AddComponent<SortingGroup>();
+        scene.b = Add("b", "Default", 0, scene.holder->transform());
+        EXPECT_EQ(Order(), (std::vector<std::string>{"a", "b"})) << c.what;
+        c.change(scene);
+        EXPECT_EQ(Order(), c.order) << c.what;
+        for (const DrawCommand& cmd : engine->Service<FrameRenderer>().drawList().commands)
+            if (cmd.source == Ref<Object>(scene.b)) {
+                const Rect r = cmd.ScreenRect();
+                EXPECT_NEAR(r.x, c.bOnScreen.x, 1e-3) << c.what;
+                EXPECT_NEAR(r.y, c.bOnScreen.y, 1e-3) << c.what;
+                EXPECT_NEAR(r.width, c.bOnScreen.width, 1e-3) << c.what;
+                EXPECT_NEAR(r.height, c.bOnScreen.height, 1e-3) << c.what;
+                EXPECT_FLOAT_EQ(cmd.pixelScale, c.pixelScale) << c.what;
+            }
+        Object::DestroyImmediate(scene.a->gameObject());
+        Object::DestroyImmediate(scene.holder);
+        camera->transform()->SetPosition({0, 0, 0});
+    }
 }
 
 TEST_F(Rendering, SkipsInactiveDisabledCulledAndSpriteless) {

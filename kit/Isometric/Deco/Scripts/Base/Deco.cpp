@@ -114,9 +114,6 @@ void Deco::SortAreaPiece() {
         else
             backWalls.push_back(piece.get());
     }
-    for (AreaPiece* wall : backWalls) wall->Container()->SetAsFirstSibling();
-    for (AreaPiece* wall : frontWalls) wall->Container()->SetAsLastSibling();
-    if (floors.empty()) return;
     const auto isHigher = [](AreaPiece* a, AreaPiece* b) {
         const int za = IsoUtils::TruncateToInt(a->WorldIsoPos().z);
         const int zb = IsoUtils::TruncateToInt(b->WorldIsoPos().z);
@@ -124,8 +121,36 @@ void Deco::SortAreaPiece() {
         const host::Vector2 sa = a->WorldIsoSize(), sb = b->WorldIsoSize();
         return IsoUtils::IsFront(b->WorldIsoPos(), {sb.x, sb.y, 0}, a->WorldIsoPos(), {sa.x, sa.y, 0});
     };
-    IsoUtils::BubbleSort(&floors, isHigher);
+    if (!floors.empty()) IsoUtils::BubbleSort(&floors, isHigher);
+    // A deco turned and turned back (as the fit test does) usually finds its pieces in order already;
+    // moving them anyway would change the hierarchy, and the draw order would be worked out again.
+    if (InSiblingOrder(backWalls, frontWalls, floors)) return;
+    for (AreaPiece* wall : backWalls) wall->Container()->SetAsFirstSibling();
+    for (AreaPiece* wall : frontWalls) wall->Container()->SetAsLastSibling();
     for (AreaPiece* floor : floors) floor->Container()->SetAsLastSibling();
+}
+
+// Whether the containers already stand as the moves of SortAreaPiece would leave them under their common
+// parent: the back walls first (the last moved first), the front walls and then the floors last, in order.
+bool Deco::InSiblingOrder(const std::vector<AreaPiece*>& backWalls, const std::vector<AreaPiece*>& frontWalls,
+                          const std::vector<AreaPiece*>& floors) {
+    const AreaPiece* any = !backWalls.empty()    ? backWalls.front()
+                           : !frontWalls.empty() ? frontWalls.front()
+                           : !floors.empty()     ? floors.front()
+                                                 : nullptr;
+    if (!any) return true;
+    const host::Transform* parent = any->Container()->parent();
+    if (!parent) return false;  // roots: moved as asked
+    const std::vector<host::Transform*>& children = parent->children();
+    const std::size_t tail = frontWalls.size() + floors.size();
+    if (backWalls.size() + tail > children.size()) return false;
+    for (std::size_t i = 0; i < backWalls.size(); ++i)
+        if (children[i] != backWalls[backWalls.size() - 1 - i]->Container()) return false;
+    std::size_t at = children.size() - tail;
+    for (const auto* list : {&frontWalls, &floors})
+        for (const AreaPiece* piece : *list)
+            if (children[at++] != piece->Container()) return false;
+    return true;
 }
 
 // ---- placing ----

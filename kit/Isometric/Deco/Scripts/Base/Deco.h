@@ -160,6 +160,9 @@ protected:
 private:
     void LeavePlaces();
     void LeaveOverlaps();
+    static bool InSiblingOrder(const std::vector<AreaPiece*>& backWalls,
+                               const std::vector<AreaPiece*>& frontWalls,
+                               const std::vector<AreaPiece*>& floors);
 
     host::Ref<AreaManager> areaManager_;
     host::Ref<host::SpriteRenderer> spr_;

@@ -1,9 +1,12 @@
 // Set-up, direction, drawing and sorting of decorations and rooms.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "host/core/Engine.h"
+#include "host/core/World.h"
 #include "host/render/SortingGroup.h"
 #include "kit/Isometric/Deco/Scripts/Areas/AreaPiece.h"
 #include "kit/Isometric/Deco/Scripts/Base/Deco.h"
@@ -187,6 +190,15 @@ TEST_F(DecoSetupTest, SortAreaPiecePutsBackWallsFirstFrontWallsThenFloorsLast) {
             deco->LstAreaPieces.back()->SetWorldDirect(p.direct);
             deco->LstAreaPieces.back()->SetWorldIsoPos(p.pos);
         }
+        deco->SortAreaPiece();
+        EXPECT_EQ(ChildNames(deco), c.order);
+        // Pieces already in order stay where they are: the hierarchy does not change.
+        const std::uint64_t version = host::Engine::Current().world().hierarchyVersion();
+        deco->SortAreaPiece();
+        EXPECT_EQ(ChildNames(deco), c.order);
+        EXPECT_EQ(host::Engine::Current().world().hierarchyVersion(), version);
+        // One out of place is sorted back.
+        deco->transform()->GetChild(deco->transform()->childCount() - 1)->SetAsFirstSibling();
         deco->SortAreaPiece();
         EXPECT_EQ(ChildNames(deco), c.order);
     }
