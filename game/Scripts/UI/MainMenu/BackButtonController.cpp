@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/Scripts/Common/LingoLocalizationManager.h"
+#include "game/Scripts/GamePlay/SceneController/Login/UISceneLogin.h"
 #include "game/Scripts/GamePlay/SceneController/Theme/UIViewThemeReview.h"
 #include "game/Scripts/Hive/UI/UIHiveEditView.h"
 #include "game/Scripts/UI/Room/UIViewRoomPlay.h"
@@ -51,6 +52,13 @@ bool BackButtonController::HandleEscOnScene() {
         UIViewRoomPlay* view = ViewRoomPlay();
         if (!view) return false;
         view->OnBackToMenuClick();
+        return true;
+    }
+    if (scene == "scene_login") {
+        // The age policy stands over the scene as a popup does, so it takes the key first.
+        auto* login = host::GameObject::FindObjectOfType<UISceneLogin>();
+        if (!login || !login->IsAgePolicyShown()) return false;
+        login->OnAgePolicyCloseClick();
         return true;
     }
     if (scene == "scene_theme") {

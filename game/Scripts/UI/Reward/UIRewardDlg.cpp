@@ -157,21 +157,12 @@ void UIRewardDlg::Configure(const Param& param) {
                 icon->Setup(std::to_string(static_cast<int>(ItemType::Voucher)), ItemType::Voucher, false);
             SetActive(w.badgeCompletedWonder, param.IsCompletedWonder);
             SetActive(w.badgeTurn, !param.IsCompletedWonder);
-            if (UIMoney* money = w.money.Get()) {
-                money->Setup(false, true, false, false);
-                money->SetPosition(UIMoney::MoneyType::Coin, 187, -12);
-            }
+            // The coins alone, in their own slot of the bar.
+            if (UIMoney* money = w.money.Get()) money->ShowOnly(false, true, false, false);
             return;
     }
     // The other views show the whole bar in its row, so every fly-in lands on a visible counter.
-    if (UIMoney* money = w.money.Get()) {
-        money->Setup(true, true, true, true);
-        for (UIMoney::MoneyType type : {UIMoney::MoneyType::Coin, UIMoney::MoneyType::Gem,
-                                        UIMoney::MoneyType::Energy, UIMoney::MoneyType::Voucher}) {
-            const host::Vector2 at = UIMoney::RowPosition(type);
-            money->SetPosition(type, at.x, at.y);
-        }
-    }
+    if (UIMoney* money = w.money.Get()) money->ShowWholeBar();
 }
 
 void UIRewardDlg::OnButtonOkClick() {
@@ -510,12 +501,8 @@ host::GameObject* UIRewardDlg::BuildTemplate() {
     xRow->SetActive(false);
     w.rowX = xRow;
 
-    // The money bar across the top of the screen; its counters are the fly-in targets.
-    host::GameObject* top = host::DefaultControls::CreateUIObject("MoneyBar", root->transform());
-    L::Place(top, {0.5f, 1.0f}, {0, -48}, {520, 64});
-    host::GameObject* barObject = host::Object::Instantiate(UIMoney::kTemplateName, top->transform());
-    if (barObject) {
-        auto* money = barObject->GetComponent<UIMoney>();
+    // The top bar over the backdrop, where it covers the screen's own; its counters are the fly-in targets.
+    if (UIMoney* money = UIMoney::CreateTopBand(root->transform())) {
         w.money = money;
         w.targetCoin = money->RectTranCoin();
         w.targetGem = money->RectTranGem();

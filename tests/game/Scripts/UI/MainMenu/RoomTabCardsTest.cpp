@@ -199,9 +199,10 @@ struct RoomCardCase {
     bool tapStarts;  // else the tap shows the locked alert
 };
 
-const host::Color kRed{1, 0, 0, 1};
-const host::Color kYellow{1, 0.92156863f, 0.015686275f, 1};
-const host::Color kGrey{0.5f, 0.5f, 0.5f, 1};
+// The card template's name colours on its dark title band.
+const host::Color kDone{0xFF / 255.0f, 0xD5 / 255.0f, 0x4F / 255.0f, 1};
+const host::Color kOpen{1, 1, 1, 1};
+const host::Color kLocked{0xC8 / 255.0f, 0xBC / 255.0f, 0xB2 / 255.0f, 1};
 
 class RoomCardRule : public RoomTabCards, public ::testing::WithParamInterface<RoomCardCase> {};
 
@@ -231,16 +232,16 @@ TEST_P(RoomCardRule, LooksAndTapFollowTheRoomBeforeItAndTheTheme) {
 
 INSTANTIATE_TEST_SUITE_P(
     RoomTabCards, RoomCardRule,
-    ::testing::Values(RoomCardCase{"FirstRoomAlwaysOpen", {}, 100000, false, false, kYellow, true},
-                      RoomCardCase{"PreviousNotDone", {}, 100001, false, true, kGrey, false},
-                      RoomCardCase{"PreviousDone", {100000}, 100001, false, false, kYellow, true},
-                      RoomCardCase{"Completed", {100000}, 100000, true, false, kRed, true},
-                      RoomCardCase{"FirstOfALockedTheme", {100000}, 100002, false, true, kGrey, false},
+    ::testing::Values(RoomCardCase{"FirstRoomAlwaysOpen", {}, 100000, false, false, kOpen, true},
+                      RoomCardCase{"PreviousNotDone", {}, 100001, false, true, kLocked, false},
+                      RoomCardCase{"PreviousDone", {100000}, 100001, false, false, kOpen, true},
+                      RoomCardCase{"Completed", {100000}, 100000, true, false, kDone, true},
+                      RoomCardCase{"FirstOfALockedTheme", {100000}, 100002, false, true, kLocked, false},
                       RoomCardCase{"FirstOfAnOpenThemeWaitsForTheLastOfThePrevious", {100000, 100001}, 100002,
-                                   false, false, kYellow, true},
-                      RoomCardCase{"CompletedButPreviousNot", {100000, 100001, 100003}, 100003, true, false, kRed,
+                                   false, false, kOpen, true},
+                      RoomCardCase{"CompletedButPreviousNot", {100000, 100001, 100003}, 100003, true, false, kDone,
                                    false},
-                      RoomCardCase{"CompletedInALockedTheme", {100002}, 100002, true, false, kRed, false}),
+                      RoomCardCase{"CompletedInALockedTheme", {100002}, 100002, true, false, kDone, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoomTabCards, ARoomCardOfAnUnknownRoomIsInertWithOneLine) {
