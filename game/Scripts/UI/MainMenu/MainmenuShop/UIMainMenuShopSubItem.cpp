@@ -302,7 +302,8 @@ UIMainMenuShopSubItem* UIMainMenuShopSubItem::BuildTemplate(host::Transform* par
     discount->SetColor(host::Color::white());
     discount->SetAlignment(host::TextAnchor::MiddleCenter);
 
-    auto* logger = root->AddComponent<UIButtonLogSelectContent>();
+    // The select-content log hangs on the button that takes the offer.
+    auto* logger = gemButton->gameObject()->AddComponent<UIButtonLogSelectContent>();
     auto* offer = root->AddComponent<UIMainMenuShopSubItem>();
     Widgets w;
     w.txtAmount = amount;
