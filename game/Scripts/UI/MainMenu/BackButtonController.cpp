@@ -46,19 +46,18 @@ bool BackButtonController::HandleEscToHidePopup() {
 }
 
 bool BackButtonController::HandleEscOnScene() {
+    // The login scene's age policy stands over it as a popup does, so it takes the key first (the game
+    // opens on the login scene without a change, so the scene name may still be empty there).
+    if (auto* login = host::GameObject::FindObjectOfType<UISceneLogin>(); login && login->IsAgePolicyShown()) {
+        login->OnAgePolicyCloseClick();
+        return true;
+    }
     if (!VelmoSceneManager::IsInstanceValid()) return false;
     const std::string& scene = VelmoSceneManager::Instance()->CurrentScene();
     if (scene == "scene_room") {
         UIViewRoomPlay* view = ViewRoomPlay();
         if (!view) return false;
         view->OnBackToMenuClick();
-        return true;
-    }
-    if (scene == "scene_login") {
-        // The age policy stands over the scene as a popup does, so it takes the key first.
-        auto* login = host::GameObject::FindObjectOfType<UISceneLogin>();
-        if (!login || !login->IsAgePolicyShown()) return false;
-        login->OnAgePolicyCloseClick();
         return true;
     }
     if (scene == "scene_theme") {

@@ -56,7 +56,7 @@ LoginSceneBuilder::Objects LoginSceneBuilder::Build() {
 
     // The age policy opens as every popup does: a centred panel over a backdrop that takes every tap
     // behind it; its button and the back key close it.
-    host::Image* backdrop = host::DefaultControls::CreateImage("Age Policy", root);
+    host::Image* backdrop = host::DefaultControls::CreateImage("Age Policy Popup", root);
     L::Stretch(backdrop->gameObject());
     backdrop->SetColor(L::kBackdrop);
     host::Image* panel = L::Panel("Age Policy Panel", backdrop->transform());
