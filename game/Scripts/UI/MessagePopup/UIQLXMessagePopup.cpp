@@ -254,7 +254,7 @@ host::GameObject* UIQLXMessagePopup::BuildTemplate() {
     if (adsOrBuy) {
         host::Button* x = host::DefaultControls::CreateButton("Close", adsOrBuy->transform());
         L::Place(x->gameObject(), {0.5f, 0.5f}, {212, 308}, {52, 52});
-        if (auto* image = x->GetComponent<host::Image>()) image->SetColor({0.898f, 0.376f, 0.310f, 1});
+        L::Skin(*x, L::kWarning);
         if (auto* label = x->GetComponentInChildren<host::Text>(true)) {
             label->SetText("X");
             label->SetFontSize(26);

@@ -330,7 +330,7 @@ host::Button* MakeButton(host::Transform* parent, std::string_view name, const s
                          host::Color color, host::Vector2 at, host::Vector2 size) {
     host::Button* button = host::DefaultControls::CreateButton(name, parent);
     L::Place(button->gameObject(), {0.5f, 0.5f}, at, size);
-    if (auto* image = button->GetComponent<host::Image>()) image->SetColor(color);
+    L::Skin(*button, color);
     if (auto* text = button->GetComponentInChildren<host::Text>(true)) {
         text->SetText(label);
         text->SetFontSize(26);
@@ -387,15 +387,8 @@ host::GameObject* UIRewardDlg::BuildTemplate() {
     host::Transform* box = container->transform();
 
     // The panel: a border around the paper, over the light.
-    host::Image* frame = host::DefaultControls::CreateImage("Panel", box);
+    host::Image* frame = L::Panel("Panel", box);
     L::Place(frame->gameObject(), {0.5f, 0.5f}, {0, -40}, {460, 420});
-    frame->SetColor(L::kBorder);
-    host::Image* paper = host::DefaultControls::CreateImage("Fill", frame->transform());
-    host::RectTransform* paperRect = L::Stretch(paper->gameObject());
-    paperRect->SetOffsetMin({3, 3});
-    paperRect->SetOffsetMax({-3, -3});
-    paper->SetColor(L::kPanel);
-    paper->SetRaycastTarget(false);
 
     // A warm glow on the paper behind the items.
     host::Image* light = host::DefaultControls::CreateImage("BackgroundLight", box);

@@ -84,10 +84,11 @@ host::Button* RowButton(std::string_view name, host::Transform* row, float x, st
     return button;
 }
 
-// The count in a small disc at the button's upper right corner.
+// The count in a small disc at the button's upper right corner, inside its right edge (so a button at the
+// window's 24 px margin keeps its badge inside it too).
 host::Text* Badge(host::Transform* button) {
     host::Image* disc = host::DefaultControls::CreateImage("Count", button);
-    L::Place(disc->gameObject(), {1, 1}, {-6, -6}, {34, 34});
+    L::Place(disc->gameObject(), {1, 1}, {-17, -6}, {34, 34});  // inside the button's right edge
     disc->SetColor(kWarning);
     disc->SetRaycastTarget(false);
     host::Text* text = L::Label("Count Text", disc->transform(), 18, kWhite);
@@ -160,10 +161,10 @@ void UIViewRoomPlay::BuildWidgets() {
     // ---- top bar: back on the left, the counter in the middle, settings on the right ----
     tarn::ui::UIAnimationComponent* top = Controls("Top Controls", topBar_->transform());
     w.animations.emplace_back(top);
-    host::Button* back = RowButton("Back Button", top->transform(), 52, "icon_back", L::kSecondary);
+    host::Button* back = RowButton("Back Button", top->transform(), 60, "icon_back", L::kSecondary);
     bind(back, &UIViewRoomPlay::OnBackToMenuClick);
     w.btnBack = back;
-    host::Button* setting = RowButton("Setting Button", top->transform(), -52, "icon_settings", L::kSecondary);
+    host::Button* setting = RowButton("Setting Button", top->transform(), -60, "icon_settings", L::kSecondary);
     bind(setting, &UIViewRoomPlay::OnSettingClick);
     w.btnSetting = setting;
     host::Image* counter = host::DefaultControls::CreateImage("Counter", top->transform());
@@ -179,19 +180,19 @@ void UIViewRoomPlay::BuildWidgets() {
     tarn::ui::UIAnimationComponent* row = Controls("Bottom Controls", bottomButtons_->transform());
     w.animations.emplace_back(row);
     host::Transform* r = row->transform();
-    host::Button* left = RowButton("Rotate Left Button", r, 48, "icon_rotate", L::kSecondary, true);
+    host::Button* left = RowButton("Rotate Left Button", r, 60, "icon_rotate", L::kSecondary, true);
     bind(left, &UIViewRoomPlay::OnButtonRotateLeftClick);
     w.btnRotateLeft = left;
-    host::Button* right = RowButton("Rotate Right Button", r, 48 + kRowStep, "icon_rotate", L::kSecondary);
+    host::Button* right = RowButton("Rotate Right Button", r, 60 + kRowStep, "icon_rotate", L::kSecondary);
     bind(right, &UIViewRoomPlay::OnButtonRotateRightClick);
     w.btnRotateRight = right;
-    host::Button* preview = RowButton("Preview Button", r, 48 + 2 * kRowStep, "icon_preview", L::kBorder);
+    host::Button* preview = RowButton("Preview Button", r, 60 + 2 * kRowStep, "icon_preview", L::kBorder);
     w.btnPreview = preview;
 
-    host::Button* help = RowButton("Help Button", r, -48 - kRowStep, "icon_help", L::kPrimary);
+    host::Button* help = RowButton("Help Button", r, -60 - kRowStep, "icon_help", L::kPrimary);
     w.txtHelpCount = Badge(help->transform());
     w.btnHelp = help;
-    host::Button* helpFindout = RowButton("Help Findout Button", r, -48 - kRowStep, "icon_help", L::kPrimary);
+    host::Button* helpFindout = RowButton("Help Findout Button", r, -60 - kRowStep, "icon_help", L::kPrimary);
     host::Text* findoutCount = Badge(helpFindout->transform());
     w.txtHelpFindoutCount = findoutCount;
     w.objHelpFindoutCount = findoutCount->transform()->parent()->gameObject();
@@ -203,7 +204,7 @@ void UIViewRoomPlay::BuildWidgets() {
         });
 
     // The hint: its points face shows the count, its ad face an ad mark; the cover greys it out.
-    host::Button* hint = RowButton("Hint Button", r, -48, "icon_hint", L::kPrimary);
+    host::Button* hint = RowButton("Hint Button", r, -60, "icon_hint", L::kPrimary);
     bind(hint, &UIViewRoomPlay::OnHintClick);
     w.btnHint = hint;
     host::GameObject* faces = host::DefaultControls::CreateUIObject("Faces", hint->transform());

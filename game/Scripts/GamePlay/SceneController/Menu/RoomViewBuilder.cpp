@@ -444,8 +444,11 @@ UIMainMenuRoomView* RoomViewBuilder::Build(host::Transform* parent, UISceneMenu*
     w.BtnChallenge = challenge->GetComponent<host::Image>();
     auto* manager = go->AddComponent<UIRoomTabManager>();
     manager->SetWidgets(w);
-    // One plain look for the three buttons; the lit one stands out by its white label.
-    manager->_colorInactive = {0.72f, 0.82f, 0.93f, 1};
+    // The lit button wears the secondary face with a white label, the others the paper panel with a
+    // brown one.
+    manager->_sprActive = tarn::ui::UISkin::Current().Sprite(tarn::ui::UISkin::RoleSprite(L::Role::Secondary));
+    manager->_sprInActive = tarn::ui::UISkin::Current().Sprite("panel");
+    manager->_colorInactive = L::kTextSecondary;
     const host::Ref<UIRoomTabManager> self(manager);
     room->onClick().Subscribe([self] {
         if (self) self->OnRoomTabClick();
