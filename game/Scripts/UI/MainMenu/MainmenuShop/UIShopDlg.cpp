@@ -208,6 +208,9 @@ host::GameObject* UIShopDlg::BuildTemplate() {
 
     host::Text* needMore = MakeText("TxtNeedMore", box, 36, ink);
     PlaceTop(needMore->gameObject(), 32, {320, 48});  // clear of the close button at either end
+    needMore->SetResizeTextForBestFit(true);  // a long currency name shrinks rather than wraps
+    needMore->SetResizeTextMinSize(22);
+    needMore->SetResizeTextMaxSize(36);
     host::Text* missing = MakeText("TxtYouAreMissing", box, 22, warning);
     PlaceTop(missing->gameObject(), 88, {400, 32});
     host::Image* iconImage = host::DefaultControls::CreateImage("Icon", box);
