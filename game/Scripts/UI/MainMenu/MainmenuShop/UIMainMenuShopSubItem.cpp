@@ -276,8 +276,12 @@ UIMainMenuShopSubItem* UIMainMenuShopSubItem::BuildTemplate(host::Transform* par
     host::Text* amount = host::DefaultControls::CreateText("TxtAmount", root->transform());
     amount->SetFontSize(26);
     amount->SetColor(ink);
-    amount->SetAlignment(host::TextAnchor::MiddleCenter);
-    place(amount->gameObject(), {12, -98}, {88, 36});
+    // Beside its currency icon, never under it: large amounts shrink to fit.
+    amount->SetAlignment(host::TextAnchor::MiddleLeft);
+    amount->SetResizeTextForBestFit(true);
+    amount->SetResizeTextMinSize(16);
+    amount->SetResizeTextMaxSize(26);
+    place(amount->gameObject(), {20, -98}, {76, 36});
     auto* outline = amount->gameObject()->AddComponent<host::Outline>();
 
     auto priceButton = [&](std::string_view name, host::Color color, host::Text*& label) {
