@@ -271,6 +271,11 @@ Generator::Summary Generator::Run(const Catalogue& catalogue, const std::vector<
     for (auto* more : {&UiArt::JumpTokens, &UiArt::Widgets})
         for (NamedSprite& sprite : more()) ui.push_back(std::move(sprite));
     atlas("ui_common", ui, Colour::Hex("FFFFFF"));
+    // The templates' skin is a built-in resource: screens are built in one go and read it at once.
+    const std::vector<NamedSprite> skin = UiArt::Skin();
+    WriteAtlas(out / "resources" / "UISkin", skin);
+    ContactSheet::Compose("UISkin", skin, Colour::Hex("8C6F5A"), 2, 160).Save(sheets / "UISkin.png");
+    summary.sprites += int(skin.size());
 
     std::vector<NamedSprite> rooms = RoomArt::Backgrounds();
     for (NamedSprite& light : RoomArt::Lights()) rooms.push_back(std::move(light));

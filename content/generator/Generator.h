@@ -21,6 +21,7 @@ namespace content::generator {
 //   <out>/bundles/room_backgrounds/ "bg_<n>" and "light_<n>"
 //   <out>/bundles/loading_backgrounds/ "loading_<n>"
 //   <out>/resources/AudioDataManager/ the sounds and their list
+//   <out>/resources/UISkin/         the templates' panels, buttons, icons and reward box
 //   <out>/contact-sheets/           one labelled sheet per set
 //
 // The same catalogue always gives the same bytes: nothing reads the clock or an unseeded random source.

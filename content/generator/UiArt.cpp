@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "content/generator/Canvas.h"
 #include "content/generator/ImageBlend.h"
@@ -183,6 +184,214 @@ PngImage GiftBox(double size, int tier) {
     return c.Resolve();
 }
 
+// The skin's glyphs are white over a grey outline, so the colour of the image that shows one tints it.
+const Colour kGlyph = Colour::Hex("FFFFFF");
+const Colour kGlyphLine = Colour::Hex("6E6E6E");
+const Colour kGlyphShade = Colour::Hex("B4B4B4");
+constexpr double kGlyphOutline = 6;
+
+void Glyph(Canvas& c, const std::vector<PixelPoint>& points) {
+    c.FillPolygon(points, kGlyph);
+    c.StrokePolyline(points, true, kGlyphOutline, kGlyphLine);
+}
+
+// A band along the polyline: the outline colour, then the white inside it.
+void GlyphStroke(Canvas& c, const std::vector<PixelPoint>& points, double width) {
+    c.StrokePolyline(points, false, width + kGlyphOutline, kGlyphLine);
+    c.StrokePolyline(points, false, width, kGlyph);
+}
+
+std::vector<PixelPoint> Arc(double cx, double cy, double rx, double ry, double from, double to, int steps = 24) {
+    std::vector<PixelPoint> out;
+    for (int i = 0; i <= steps; ++i) {
+        const double a = from + (to - from) * i / steps;
+        out.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
+    }
+    return out;
+}
+
+std::vector<PixelPoint> Hexagon(double cx, double cy, double r) {
+    std::vector<PixelPoint> out;
+    for (int i = 0; i < 6; ++i) {
+        const double a = std::numbers::pi / 3 * i + std::numbers::pi / 6;
+        out.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    return out;
+}
+
+PngImage TabRoom() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    Glyph(c, {{28, 14}, {28, 64}, {12, 64}, {64, 112}, {116, 64}, {100, 64}, {100, 14}});
+    c.FillPolygon(RoundRect(54, 14, 76, 48, 3), kGlyphShade);
+    c.FillPolygon(RoundRect(38, 52, 54, 66, 2), kGlyphShade);
+    return c.Resolve();
+}
+
+PngImage TabTheme() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    Glyph(c, RoundRect(12, 20, 116, 108, 8));
+    c.FillPolygon(RoundRect(26, 34, 102, 94, 2), Colour::Hex("E2E2E2"));
+    c.FillPolygon({{26, 34}, {50, 68}, {64, 52}, {82, 80}, {102, 50}, {102, 34}}, kGlyphShade);
+    c.FillEllipse({46, 78}, 8, 8, kGlyph);
+    return c.Resolve();
+}
+
+PngImage TabWonder() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    // A monument: a tall column on a stepped base under a star.
+    Glyph(c, {{22, 12}, {106, 12}, {106, 26}, {92, 26}, {92, 34}, {80, 34}, {76, 74}, {52, 74}, {48, 34},
+              {36, 34}, {36, 26}, {22, 26}});
+    Glyph(c, Star(64, 94, 26, 11));
+    return c.Resolve();
+}
+
+PngImage TabShop() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    GlyphStroke(c, Arc(64, 80, 22, 26, 0, std::numbers::pi), 8);
+    Glyph(c, {{20, 14}, {108, 14}, {100, 84}, {28, 84}});
+    c.FillEllipse({46, 70}, 5, 5, kGlyphLine);
+    c.FillEllipse({82, 70}, 5, 5, kGlyphLine);
+    return c.Resolve();
+}
+
+PngImage TabHive() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    Glyph(c, Hexagon(64, 64, 56));
+    for (const auto& at : {PixelPoint{64, 84}, PixelPoint{46, 53}, PixelPoint{82, 53}})
+        c.StrokePolyline(Hexagon(at.x, at.y, 17), true, 5, kGlyphShade);
+    return c.Resolve();
+}
+
+PngImage TabChallenge() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    GlyphStroke(c, Arc(34, 84, 16, 16, std::numbers::pi * 0.5, std::numbers::pi * 1.5), 7);
+    GlyphStroke(c, Arc(94, 84, 16, 16, std::numbers::pi * 0.5, -std::numbers::pi * 0.5), 7);
+    Glyph(c, {{32, 110}, {96, 110}, {92, 74}, {76, 56}, {72, 38}, {88, 24}, {88, 14}, {40, 14}, {40, 24},
+              {56, 38}, {52, 56}, {36, 74}});
+    Glyph(c, Star(64, 86, 12, 5));
+    return c.Resolve();
+}
+
+PngImage IconBack() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    Glyph(c, {{12, 64}, {58, 110}, {58, 84}, {114, 84}, {114, 44}, {58, 44}, {58, 18}});
+    return c.Resolve();
+}
+
+PngImage IconSettings() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    std::vector<PixelPoint> gear;
+    constexpr int kTeeth = 8;
+    for (int i = 0; i < kTeeth; ++i) {
+        const double a = 2 * std::numbers::pi * i / kTeeth;
+        const double w = std::numbers::pi / kTeeth;
+        for (const auto& [da, r] : {std::pair{-w * 0.95, 40.0}, {-w * 0.45, 56.0}, {w * 0.45, 56.0}, {w * 0.95, 40.0}})
+            gear.push_back({64 + r * std::cos(a + da), 64 + r * std::sin(a + da)});
+    }
+    Glyph(c, gear);
+    c.FillEllipse({64, 64}, 17, 17, kGlyphLine);
+    return c.Resolve();
+}
+
+PngImage IconRotate() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    GlyphStroke(c, Arc(64, 60, 40, 40, std::numbers::pi * 0.15, std::numbers::pi * 1.55, 32), 14);
+    // The head at the arc's upper end, pointing on round the circle.
+    Glyph(c, {{82, 82}, {120, 82}, {101, 54}});
+    return c.Resolve();
+}
+
+PngImage IconPreview() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    std::vector<PixelPoint> eye = Arc(64, 30, 62, 60, std::numbers::pi * 0.2, std::numbers::pi * 0.8, 16);
+    for (const PixelPoint& p : Arc(64, 98, 62, 60, std::numbers::pi * 1.2, std::numbers::pi * 1.8, 16)) eye.push_back(p);
+    Glyph(c, eye);
+    c.FillEllipse({64, 64}, 22, 22, kGlyphShade);
+    c.FillEllipse({64, 64}, 11, 11, kGlyphLine);
+    c.FillEllipse({58, 70}, 5, 5, kGlyph);
+    return c.Resolve();
+}
+
+PngImage IconHint() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    Glyph(c, Canvas::EllipsePoints({64, 76}, 38, 38, 48));
+    Glyph(c, RoundRect(46, 14, 82, 40, 6));
+    c.StrokePolyline({{52, 46}, {58, 72}, {70, 72}, {76, 46}}, false, 5, kGlyphShade);
+    return c.Resolve();
+}
+
+PngImage IconHelp() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    std::vector<PixelPoint> hook = Arc(64, 80, 22, 22, std::numbers::pi, -std::numbers::pi * 0.4, 16);
+    hook.push_back({64, 56});
+    hook.push_back({64, 44});
+    GlyphStroke(c, hook, 16);
+    c.FillEllipse({64, 20}, 13, 13, kGlyphLine);
+    c.FillEllipse({64, 20}, 9, 9, kGlyph);
+    return c.Resolve();
+}
+
+PngImage IconClose() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    c.StrokePolyline({{26, 26}, {102, 102}}, false, 28, kGlyphLine);
+    c.StrokePolyline({{26, 102}, {102, 26}}, false, 28, kGlyphLine);
+    c.StrokePolyline({{26, 26}, {102, 102}}, false, 18, kGlyph);
+    c.StrokePolyline({{26, 102}, {102, 26}}, false, 18, kGlyph);
+    return c.Resolve();
+}
+
+// A chevron pointing down; the template turns it over for "open".
+PngImage IconArrow() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    Glyph(c, {{12, 84}, {64, 32}, {116, 84}, {96, 104}, {64, 72}, {32, 104}});
+    return c.Resolve();
+}
+
+// The theme reward: a chest, closed, closed in a glow with sparkles, or open and empty.
+PngImage RewardBox(bool ready, bool opened) {
+    Canvas c(kIcon, kIcon, 0, 0);
+    const Colour wood = Colour::Hex("D9A441"), lid = Colour::Hex("E8B955"), band = Colour::Hex("8A5A1E");
+    if (ready) {
+        c.FillPolygon(Star(64, 64, 64, 30, 8), Colour::Hex("FFE082", 0.85));
+        c.FillEllipse({64, 60}, 46, 40, Colour::Hex("FFF3B0", 0.9));
+    }
+    if (opened) {
+        Shape(c, {{18, 74}, {110, 74}, {100, 112}, {28, 112}}, lid.Darker(0.1), 4);
+        c.FillPolygon(RoundRect(22, 62, 106, 78, 4), Colour::Hex("5A3A1E"));
+    }
+    Shape(c, RoundRect(18, 16, 110, 72, 8), wood, 4);
+    c.FillPolygon(RoundRect(18, 40, 110, 48, 1), band.Lighter(0.25));
+    if (!opened) {
+        Shape(c, RoundRect(14, 66, 114, 98, 10), lid, 4);
+        c.FillPolygon(RoundRect(14, 76, 114, 84, 1), band.Lighter(0.25));
+        Shape(c, RoundRect(54, 52, 74, 80, 4), Colour::Hex("F5D27A"), 3);
+        c.FillEllipse({64, 64}, 3.5, 3.5, band);
+    }
+    if (ready)
+        for (const auto& at : {PixelPoint{20, 108}, PixelPoint{108, 110}, PixelPoint{112, 26}})
+            c.FillPolygon(Star(at.x, at.y, 11, 3, 4), Colour::Hex("FFFFFF"));
+    return c.Resolve();
+}
+
+// A button face of one role: the main colour over a 2 px edge of its pressed colour at the bottom.
+PngImage ButtonFace(const Colour& face, const Colour& edge) {
+    Canvas c(48, 48, 0, 0);
+    c.FillPolygon(RoundRect(0.5, 0.5, 47.5, 47.5, 12), edge);
+    c.FillPolygon(RoundRect(0.5, 2.5, 47.5, 47.5, 12), face);
+    c.FillPolygon(RoundRect(6, 30, 42, 43, 6), face.Lighter(0.1));
+    return c.Resolve();
+}
+
+// The toast's box: a small panel over a soft shadow that falls below it.
+PngImage AlertBox() {
+    Canvas c(80, 80, 0, 0);
+    for (int k = 0; k < 6; ++k)
+        c.FillPolygon(RoundRect(1 + k, 0.5 + k, 79 - k, 70 - k, 18 - k), Colour{0, 0, 0, 0.05});
+    c.FillPolygon(RoundRect(4, 8, 76, 76, 16), Colour::Hex("C9A27A"));
+    c.FillPolygon(RoundRect(6, 10, 74, 74, 14), Colour::Hex("FFF8EC"));
+    return c.Resolve();
+}
+
 void StampAt(PngImage& target, const PngImage& picture, int left, int top) {
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) ImageBlend::Over(target, left + x, top + y, picture.pixel(x, y));
@@ -290,6 +499,33 @@ std::vector<NamedSprite> UiArt::Widgets() {
         c.FillPolygon(RoundRect(6, 18, 26, 27, 4), Colour::Hex("5DBB63").Lighter(0.25));
         out.push_back({"progress_fill", c.Resolve(), Sliced(14)});
     }
+    return out;
+}
+
+std::vector<NamedSprite> UiArt::Skin() {
+    std::vector<NamedSprite> out;
+    out.push_back({"panel", Panel(64, Colour::Hex("FFF8EC"), Colour::Hex("C9A27A"), 18, 3), Sliced(24)});
+    out.push_back({"alert", AlertBox(), Sliced(28)});
+    // White shapes the palettes tint: a whole rounded card, and a band with only its top corners rounded.
+    out.push_back({"panel_white", Panel(64, Colour::Hex("FFFFFF"), Colour::Hex("FFFFFF"), 18, 0), Sliced(24)});
+    {
+        Canvas c(64, 64, 0, 0);
+        c.FillPolygon(RoundRect(0.5, -30, 63.5, 63.5, 18), Colour::Hex("FFFFFF"));
+        out.push_back({"panel_top", c.Resolve(), Sliced(24)});
+    }
+    out.push_back({"button_primary", ButtonFace(Colour::Hex("5DBB63"), Colour::Hex("4A9E50")), Sliced(16)});
+    out.push_back({"button_secondary", ButtonFace(Colour::Hex("5B9BD5"), Colour::Hex("4A82B5")), Sliced(16)});
+    out.push_back({"button_warning", ButtonFace(Colour::Hex("E5604F"), Colour::Hex("C44B3B")), Sliced(16)});
+    const std::pair<const char*, PngImage (*)()> glyphs[] = {
+        {"tab_room", TabRoom},         {"tab_theme", TabTheme},         {"tab_wonder", TabWonder},
+        {"tab_shop", TabShop},         {"tab_hive", TabHive},           {"tab_challenge", TabChallenge},
+        {"icon_back", IconBack},       {"icon_settings", IconSettings}, {"icon_rotate", IconRotate},
+        {"icon_preview", IconPreview}, {"icon_hint", IconHint},         {"icon_help", IconHelp},
+        {"icon_close", IconClose},     {"icon_arrow", IconArrow}};
+    for (const auto& [name, draw] : glyphs) out.push_back({name, draw(), Centred()});
+    out.push_back({"reward_closed", RewardBox(false, false), Centred()});
+    out.push_back({"reward_ready", RewardBox(true, false), Centred()});
+    out.push_back({"reward_opened", RewardBox(false, true), Centred()});
     return out;
 }
 

@@ -24,6 +24,15 @@ public:
     static std::vector<NamedSprite> CurrencyIcons();
     static std::vector<NamedSprite> JumpTokens();
     static std::vector<NamedSprite> Widgets();
+    // The skin every screen template draws with, read by name at build time: the nine-sliced "panel",
+    // "alert" (a smaller panel on a soft shadow), the white "panel_white" and "panel_top" (only its top
+    // corners rounded) that a card's palette tints, and one button per role ("button_primary",
+    // "button_secondary", "button_warning"); the tab icons ("tab_room", "tab_theme", "tab_wonder",
+    // "tab_shop", "tab_hive", "tab_challenge") and the control icons ("icon_back", "icon_settings",
+    // "icon_rotate", "icon_preview", "icon_hint", "icon_help", "icon_close", "icon_arrow"), drawn white over
+    // a grey outline so the template's colour tints them; and the reward box ("reward_closed",
+    // "reward_ready", "reward_opened") in its own colours.
+    static std::vector<NamedSprite> Skin();
     // The "commonicons" atlas of the icon widget's other item kinds, named by the kind's number: coin "1",
     // gem "2", energy "3", hint "4", wood "5", ticket "6", help "7" and voucher "13".
     static std::vector<NamedSprite> CommonIcons();

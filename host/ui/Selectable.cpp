@@ -56,7 +56,8 @@ void Selectable::SetSpriteState(const SpriteState& state) {
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
-    if (pointerDown_) return SelectionState::Pressed;
+    // A finger that slid off while held shows the control at rest: lifting it there clicks nothing.
+    if (pointerDown_ && pointerInside_) return SelectionState::Pressed;
     if (pointerInside_) return SelectionState::Highlighted;
     return SelectionState::Normal;
 }

@@ -8,6 +8,7 @@
 #include "game/Scripts/UI/Room/UIDecoScroll.h"
 #include "game/Scripts/UI/Room/UIRoomViewManager.h"
 #include "game/Scripts/UI/Room/UIViewRoomPlay.h"
+#include "host/ui/RectTransform.h"
 #include "tests/sdl/ShippedRoomScene.h"
 
 namespace velmo {
@@ -40,7 +41,7 @@ TEST(RoomPlayViewScreenshot, AShippedRoomInPlayShowsTheViewsBarsAroundTheRoom) {
     EXPECT_EQ(room.objects.tray->LstInfos.size(), shadows.size());
 
     // The hint button's green (#5DBB63) above the tray on the right, the back button's blue (#5B9BD5) at
-    // the top left (y downwards in the shot).
+    // the top left (y downwards in the shot, the canvas 540 x 960 as the shot).
     const auto rgb = [&](int x, int y) { return shot.PixelRGBA(x, y) >> 8; };
     const auto near = [](std::uint32_t c, std::uint32_t want) {
         for (int shift : {0, 8, 16})
@@ -48,8 +49,15 @@ TEST(RoomPlayViewScreenshot, AShippedRoomInPlayShowsTheViewsBarsAroundTheRoom) {
                 return false;
         return true;
     };
-    EXPECT_TRUE(near(rgb(540 - 48, 960 - 190), 0x5DBB63)) << std::hex << rgb(540 - 48, 960 - 190);
-    EXPECT_TRUE(near(rgb(20, 20), 0x5B9BD5)) << std::hex << rgb(20, 20);
+    // Probed on the face beside the icon, half-way up: 10 px in from the button's left edge.
+    const auto face = [&](const host::Component* button) {
+        const auto corners = static_cast<const host::RectTransform*>(button->transform())->GetWorldCorners();
+        const int x = static_cast<int>(corners[0].x) + 10;
+        const int y = 960 - static_cast<int>((corners[0].y + corners[2].y) / 2);
+        return rgb(x, y);
+    };
+    EXPECT_TRUE(near(face(w.btnHint.Get()), 0x5DBB63)) << std::hex << face(w.btnHint.Get());
+    EXPECT_TRUE(near(face(w.btnBack.Get()), 0x5B9BD5)) << std::hex << face(w.btnBack.Get());
 }
 
 }  // namespace

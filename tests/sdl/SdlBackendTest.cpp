@@ -100,6 +100,24 @@ TEST_F(SdlRendering, GreyScaleMaterialDrawsGrey) {
     EXPECT_GT(r, 0);
 }
 
+TEST_F(SdlRendering, BlackAndWhiteMaterialDrawsALightenedGreyThatKeepsEveryShade) {
+    // Red on the left, blue on the right: two different greys, neither black nor white.
+    Sprite both("both", Ref<Texture2D>(sheet.get()), Sprite::Settings{Rect(0, 0, 16, 16), {0.25f, 0.0f}, 8, {}});
+    Place(&both, {0, 0, 0}, "Default")->SetMaterial(Material(Material::Effect::BlackAndWhite));
+    PixelImage img = CaptureFrame();
+    const auto grey = [&](int x) {
+        const std::uint32_t p = img.PixelRGBA(x, 40);
+        const int r = p >> 24, g = (p >> 16) & 0xFF, b = (p >> 8) & 0xFF;
+        EXPECT_EQ(r, g);
+        EXPECT_EQ(g, b);
+        return r;
+    };
+    const int red = grey(100), blue = grey(110);
+    EXPECT_EQ(red, 76 + (255 - 76) / 4) << "the luminance of red, lightened by a quarter";
+    EXPECT_EQ(blue, 28 + (255 - 28) / 4);
+    EXPECT_NE(red, blue);
+}
+
 TEST_F(SdlRendering, AFlippedSpriteIsMirroredAboutItsPivot) {
     // The whole sheet, red on the left, blue on the right: 20 x 20 px with the pivot a quarter in, at the bottom.
     Sprite both("both", Ref<Texture2D>(sheet.get()), Sprite::Settings{Rect(0, 0, 16, 16), {0.25f, 0.0f}, 8, {}});

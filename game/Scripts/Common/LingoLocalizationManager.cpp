@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "game/Scripts/Common/LoadingTips.h"
 #include "game/Scripts/Common/OxUILocalizeGlyphLabel.h"
 #include "host/assets/Resources.h"
 #include "host/assets/TextAsset.h"
@@ -63,6 +64,14 @@ std::string LingoLocalizationManager::GetString(std::string_view key, Localizati
 }
 
 std::string LingoLocalizationManager::GetRandomString(LocalizationCategory category) {
+    if (category == LocalizationCategory::Tip) {
+        // Only the tips of what the player can reach already.
+        std::vector<std::string> shown;
+        for (const std::string& term : GetAllTerm(category))
+            if (LoadingTips::IsShown(term)) shown.push_back(Table().GetTranslation(term).value_or(""));
+        if (shown.empty()) return std::string();
+        return shown[static_cast<std::size_t>(host::Random::Range(0, static_cast<int>(shown.size())))];
+    }
     const std::vector<std::string> all = GetAllString(category);
     if (all.empty()) return std::string();
     return all[static_cast<std::size_t>(host::Random::Range(0, static_cast<int>(all.size())))];

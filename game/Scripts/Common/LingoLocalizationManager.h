@@ -50,7 +50,8 @@ public:
         const std::array<host::FormatArg, sizeof...(Args)> list{host::FormatArg(args)...};
         return GetString(key, category, std::span<const host::FormatArg>(list));
     }
-    // A uniformly drawn translation of the category; empty when it has no term.
+    // A uniformly drawn translation of the category; empty when it has no term. Of the tips, only those
+    // LoadingTips shows the player are drawn.
     static std::string GetRandomString(LocalizationCategory category);
     // The raw translation of every term of the category (every term for NONE), in table order.
     static std::vector<std::string> GetAllString(LocalizationCategory category);

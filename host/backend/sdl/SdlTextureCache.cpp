@@ -23,7 +23,11 @@ void Process(SDL_Surface* s, Material::Effect effect) {
                 case Material::Effect::GreyScale: p[0] = p[1] = p[2] = static_cast<Uint8>(grey); break;
                 case Material::Effect::Locked: p[0] = p[1] = p[2] = static_cast<Uint8>(grey / 2); break;
                 case Material::Effect::Colourless: p[0] = p[1] = p[2] = 255; break;
-                case Material::Effect::BlackAndWhite: p[0] = p[1] = p[2] = grey >= 128 ? 255 : 0; break;
+                // A picture not yet in colour: its grey, a quarter of the way to white, so it still shows
+                // every shape of the room.
+                case Material::Effect::BlackAndWhite:
+                    p[0] = p[1] = p[2] = static_cast<Uint8>(grey + (255 - grey) / 4);
+                    break;
                 default: break;
             }
         }

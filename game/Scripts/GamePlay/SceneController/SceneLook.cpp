@@ -79,16 +79,48 @@ host::GameObject* SceneLook::ViewRoot(std::string_view name, host::Transform* pa
     return go;
 }
 
+host::Button* SceneLook::Button(std::string_view name, std::string_view text, host::Transform* parent, Role role,
+                               int fontSize) {
+    host::Button* button = host::DefaultControls::CreateButton(name, parent);
+    for (host::Text* label : button->gameObject()->GetComponentsInChildren<host::Text>(true)) {
+        label->SetText(std::string(text));
+        label->SetFontSize(fontSize);
+    }
+    tarn::ui::UISkin::Button(*button, role);
+    return button;
+}
+
 host::Button* SceneLook::Button(std::string_view name, std::string_view text, host::Transform* parent,
                                host::Color color, int fontSize) {
     host::Button* button = host::DefaultControls::CreateButton(name, parent);
-    if (auto* image = button->gameObject()->GetComponent<host::Image>()) image->SetColor(color);
     for (host::Text* label : button->gameObject()->GetComponentsInChildren<host::Text>(true)) {
         label->SetText(std::string(text));
         label->SetFontSize(fontSize);
         label->SetColor({1, 1, 1, 1});
     }
+    Skin(*button, color);
     return button;
+}
+
+void SceneLook::Skin(host::Button& button, host::Color color) {
+    for (Role role : {Role::Primary, Role::Secondary, Role::Warning})
+        if (tarn::ui::UISkin::RoleColor(role) == color) return tarn::ui::UISkin::Button(button, role);
+    if (auto* image = button.GetComponent<host::Image>()) image->SetColor(color);
+    tarn::ui::UISkin::PressFeedback(button);
+}
+
+host::Image* SceneLook::Panel(std::string_view name, host::Transform* parent) {
+    host::Image* panel = host::DefaultControls::CreateImage(name, parent);
+    tarn::ui::UISkin::Panel(*panel);
+    return panel;
+}
+
+host::Image* SceneLook::Icon(std::string_view name, host::Transform* parent, std::string_view sprite,
+                             host::Color tint) {
+    host::Image* icon = host::DefaultControls::CreateImage(name, parent);
+    tarn::ui::UISkin::Icon(*icon, sprite, tint);
+    icon->SetRaycastTarget(false);
+    return icon;
 }
 
 }  // namespace velmo

@@ -1,6 +1,6 @@
 #pragma once
 // SceneLook: the colours and the small layout steps the game's scene builders share, for the 540 x 960
-// portrait window.
+// portrait window; panels, buttons and icons wear the skin (tarn::ui::UISkin).
 //
 //   SceneLook::ScaleFor540x960(canvas);
 //   SceneLook::Place(title->gameObject(), {0.5f, 0.5f}, {0, 200}, {500, 90});
@@ -9,11 +9,13 @@
 
 #include "host/math/Color.h"
 #include "host/math/Vector2.h"
+#include "ui-framework/UI/Scripts/UISample/UISkin.h"
 
 namespace host {
 class Button;
 class Canvas;
 class GameObject;
+class Image;
 class RectTransform;
 class Text;
 class Transform;
@@ -27,13 +29,19 @@ namespace velmo {
 
 class SceneLook {
 public:
-    static constexpr host::Color kPaper{0.953f, 0.890f, 0.780f, 1.0f};       // #F3E3C7, the backgrounds
-    static constexpr host::Color kPanel{1.0f, 0.973f, 0.925f, 1.0f};         // #FFF8EC
-    static constexpr host::Color kTextPrimary{0.290f, 0.204f, 0.149f, 1.0f}; // #4A3426
-    static constexpr host::Color kBorder{0.788f, 0.635f, 0.478f, 1.0f};      // #C9A27A
-    static constexpr host::Color kPrimary{0.365f, 0.733f, 0.388f, 1.0f};     // #5DBB63
-    static constexpr host::Color kSecondary{0.357f, 0.608f, 0.835f, 1.0f};   // #5B9BD5
-    static constexpr host::Color kTitle{0.18f, 0.35f, 0.55f, 1.0f};          // the title's blue
+    using Role = tarn::ui::UISkin::Role;
+    static constexpr host::Color kPaper = tarn::ui::UISkin::kPaper;              // #F3E3C7, the backgrounds
+    static constexpr host::Color kPanel = tarn::ui::UISkin::kPanel;              // #FFF8EC
+    static constexpr host::Color kTextPrimary = tarn::ui::UISkin::kTextPrimary;  // #4A3426
+    static constexpr host::Color kTextSecondary = tarn::ui::UISkin::kTextSecondary;  // #8C6F5A
+    static constexpr host::Color kBorder = tarn::ui::UISkin::kBorder;            // #C9A27A
+    static constexpr host::Color kPrimary = tarn::ui::UISkin::kPrimary;          // #5DBB63
+    static constexpr host::Color kSecondary = tarn::ui::UISkin::kSecondary;      // #5B9BD5
+    static constexpr host::Color kWarning = tarn::ui::UISkin::kWarning;          // #E5604F
+    static constexpr host::Color kWarningText = tarn::ui::UISkin::kWarningText;  // #B23A2C
+    static constexpr host::Color kTitle{0.18f, 0.35f, 0.55f, 1.0f};              // the title's blue
+    // The dimmed backdrop behind every popup.
+    static constexpr host::Color kBackdrop{0, 0, 0, 0.55f};
 
     // The canvas scales with the screen from the 540 x 960 reference.
     static void ScaleFor540x960(host::Canvas* canvas);
@@ -47,9 +55,20 @@ public:
                             float smallScale, float showSeconds, float hideSeconds);
     // Centred text that takes no clicks.
     static host::Text* Label(std::string_view name, host::Transform* parent, int size, host::Color color);
-    // A coloured button with a white label.
+    // A button of its role with a white label, shrinking while pressed.
+    static host::Button* Button(std::string_view name, std::string_view text, host::Transform* parent, Role role,
+                                int fontSize);
+    // The same in that colour: a role's colour gives that role's face, any other colour a plain one.
     static host::Button* Button(std::string_view name, std::string_view text, host::Transform* parent,
                                 host::Color color, int fontSize);
+    // The skin of a button some template made: the role whose colour `color` is, or that plain colour (for
+    // buttons outside the three roles); with the press feedback either way.
+    static void Skin(host::Button& button, host::Color color);
+    // The skin's nine-sliced panel.
+    static host::Image* Panel(std::string_view name, host::Transform* parent);
+    // An image of the skin's sprite `sprite`, tinted, taking no clicks.
+    static host::Image* Icon(std::string_view name, host::Transform* parent, std::string_view sprite,
+                             host::Color tint = {1, 1, 1, 1});
     // A full-screen view's root of that view name: stretched, with its canvas, raycaster and a controller
     // that fades it in and out in 0.2 s. The caller adds the view component.
     static host::GameObject* ViewRoot(std::string_view name, host::Transform* parent);

@@ -46,7 +46,7 @@ host::GameObject* UIRecordingPopup::BuildFrame(std::string_view title) {
 
     host::Button* close = host::DefaultControls::CreateButton(kCloseName, panel->transform());
     L::Place(close->gameObject(), {0.5f, 0}, {0, 70}, {200, 64});
-    if (auto* image = close->GetComponent<host::Image>()) image->SetColor(L::kPrimary);
+    L::Skin(*close, L::kPrimary);
     if (auto* label = close->GetComponentInChildren<host::Text>()) {
         label->SetText("Close");
         label->SetFontSize(28);

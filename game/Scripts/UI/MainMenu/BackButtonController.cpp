@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/Scripts/Common/LingoLocalizationManager.h"
+#include "game/Scripts/GamePlay/SceneController/Login/UISceneLogin.h"
 #include "game/Scripts/GamePlay/SceneController/Theme/UIViewThemeReview.h"
 #include "game/Scripts/Hive/UI/UIHiveEditView.h"
 #include "game/Scripts/UI/Room/UIRoomViewManager.h"
@@ -47,6 +48,12 @@ bool BackButtonController::HandleEscToHidePopup() {
 }
 
 bool BackButtonController::HandleEscOnScene() {
+    // The login scene's age policy stands over it as a popup does, so it takes the key first (the game
+    // opens on the login scene without a change, so the scene name may still be empty there).
+    if (auto* login = host::GameObject::FindObjectOfType<UISceneLogin>(); login && login->IsAgePolicyShown()) {
+        login->OnAgePolicyCloseClick();
+        return true;
+    }
     if (!VelmoSceneManager::IsInstanceValid()) return false;
     const std::string& scene = VelmoSceneManager::Instance()->CurrentScene();
     if (scene == "scene_room") {

@@ -1,8 +1,9 @@
 #pragma once
 // BackButtonController: the device's back key (Escape) for every scene, one per process. Each frame the
 // key goes down, the first of three steps takes it: the topmost popup (even one that refuses to close),
-// then the scene's own back (leave the room, or Continue on its completion view, leave the theme scene, leave the hive edit mode), then the
-// quit prompt. The key is ignored while CanBack is false and while a scene change runs.
+// then the scene's own back (close the login scene's age policy, leave the room, or Continue on its completion
+// view, leave the theme scene, leave the hive edit mode), then the quit prompt. The key is ignored while
+// CanBack is false and while a scene change runs.
 //
 //   BackButtonController::Instance()->CanBack = false;   // entering a tutorial room
 //

@@ -254,7 +254,7 @@ host::GameObject* UIQLXMessagePopup::BuildTemplate() {
     if (adsOrBuy) {
         host::Button* x = host::DefaultControls::CreateButton("Close", adsOrBuy->transform());
         L::Place(x->gameObject(), {0.5f, 0.5f}, {212, 308}, {52, 52});
-        if (auto* image = x->GetComponent<host::Image>()) image->SetColor({0.898f, 0.376f, 0.310f, 1});
+        L::Skin(*x, L::kWarning);
         if (auto* label = x->GetComponentInChildren<host::Text>(true)) {
             label->SetText("X");
             label->SetFontSize(26);
@@ -265,21 +265,18 @@ host::GameObject* UIQLXMessagePopup::BuildTemplate() {
         });
     }
 
-    // The gems across the top of the screen, shown once the offer has opened.
-    host::GameObject* top = host::DefaultControls::CreateUIObject("MoneyBar", root->transform());
-    L::Place(top, {0.5f, 1.0f}, {0, -48}, {520, 64});
-    host::GameObject* bar = host::Object::Instantiate(UIMoney::kTemplateName, top->transform());
-    if (bar) {
-        auto* money = bar->GetComponent<UIMoney>();
-        auto* controller = bar->AddComponent<UIMoneyController>();
+    // The top bar over the backdrop, shown once the offer has opened; the gems fly to their counter.
+    if (UIMoney* money = UIMoney::CreateTopBand(root->transform())) {
+        host::GameObject* band = money->transform()->parent()->gameObject();
+        auto* controller = band->AddComponent<UIMoneyController>();
         controller->UiMoney = money;
-        controller->_isShowCoin = false;
-        controller->_isShowEnergy = false;
-        controller->_isShowVoucher = false;
-        controller->_gemPosition = {0, 0};
+        controller->_energyPosition = UIMoney::RowPosition(UIMoney::MoneyType::Energy);
+        controller->_coinPosition = UIMoney::RowPosition(UIMoney::MoneyType::Coin);
+        controller->_gemPosition = UIMoney::RowPosition(UIMoney::MoneyType::Gem);
+        controller->_voucherPosition = UIMoney::RowPosition(UIMoney::MoneyType::Voucher);
         box->_uiMoneyController = controller;
         box->_recTranMoneyGem = money->RectTranGem();
-        bar->SetActive(false);
+        band->SetActive(false);
     }
     return root;
 }

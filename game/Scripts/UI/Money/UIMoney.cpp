@@ -333,17 +333,55 @@ UIMoney* UIMoney::Create(host::Transform* parent) {
 }
 
 host::Vector2 UIMoney::RowPosition(MoneyType type) {
+    // Pills of kCounterWidth, 124 apart, the whole row shifted right by the icon hanging off the first.
     switch (type) {
-        case MoneyType::Coin:
-            return {-198, 0};
-        case MoneyType::Gem:
-            return {-66, 0};
         case MoneyType::Energy:
-            return {66, 0};
+            return {-180, 0};
+        case MoneyType::Coin:
+            return {-56, 0};
+        case MoneyType::Gem:
+            return {68, 0};
         case MoneyType::Voucher:
-            return {198, 0};
+            return {192, 0};
     }
     return {0, 0};
+}
+
+UIMoney* UIMoney::CreateTopBand(host::Transform* parent) {
+    host::Image* band = host::DefaultControls::CreateImage("MoneyBand", parent);
+    host::RectTransform* rect = band->rectTransform();
+    rect->SetAnchorMin({0, 1});
+    rect->SetAnchorMax({1, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta({0, kBandHeight});
+    rect->SetAnchoredPosition({0, 0});
+    band->SetColor(L::kPanel);
+    band->SetRaycastTarget(true);  // taps on the band go nowhere behind it
+    host::Image* border = host::DefaultControls::CreateImage("Border", band->transform());
+    L::Place(border->gameObject(), {0.5f, 0}, {0, 1.5f}, {0, 3});
+    border->rectTransform()->SetAnchorMin({0, 0});
+    border->rectTransform()->SetAnchorMax({1, 0});
+    border->SetColor(L::kBorder);
+    border->SetRaycastTarget(false);
+    UIMoney* money = Create(band->transform());
+    if (money) PlaceInBand(*money);
+    return money;
+}
+
+void UIMoney::PlaceInBand(UIMoney& money) {
+    L::Place(money.gameObject(), {0.5f, 0.5f}, {0, -2}, {520, 64});
+}
+
+void UIMoney::ShowWholeBar() {
+    ShowOnly(true, true, true, true);
+}
+
+void UIMoney::ShowOnly(bool showGem, bool showCoin, bool showEnergy, bool showVoucher) {
+    Setup(showGem, showCoin, showEnergy, showVoucher);
+    for (MoneyType type : {MoneyType::Energy, MoneyType::Coin, MoneyType::Gem, MoneyType::Voucher}) {
+        const host::Vector2 at = RowPosition(type);
+        SetPosition(type, at.x, at.y);
+    }
 }
 
 namespace {
@@ -355,13 +393,15 @@ struct Counter {
     host::Button* plus = nullptr;
 };
 
-// A 116 x 44 pill: the currency's icon over its left end (it punches on a change), the amount in the
-// middle and a plus button inside its right end. Counters stand 132 apart, so an icon clears its neighbour.
+constexpr float kCounterWidth = 104;
+
+// A 104 x 44 pill: the currency's icon over its left end (it punches on a change), the amount in the
+// middle and a plus button inside its right end. Counters stand 124 apart, so an icon clears its neighbour.
 Counter MakeCounter(host::Transform* parent, std::string_view name, host::Vector2 position) {
     Counter c;
     host::Image* frame = host::DefaultControls::CreateImage(name, parent);
     frame->SetColor(L::kBorder);
-    c.rect = L::Place(frame->gameObject(), {0.5f, 0.5f}, position, {116, 44});
+    c.rect = L::Place(frame->gameObject(), {0.5f, 0.5f}, position, {kCounterWidth, 44});
     host::Image* fill = host::DefaultControls::CreateImage("Fill", frame->transform());
     host::RectTransform* fillRect = L::Stretch(fill->gameObject());
     fillRect->SetOffsetMin({2, 2});
@@ -370,7 +410,7 @@ Counter MakeCounter(host::Transform* parent, std::string_view name, host::Vector
     fill->SetRaycastTarget(false);
 
     c.label = L::Label("Amount", frame->transform(), 20, L::kTextPrimary);
-    L::Place(c.label->gameObject(), {0.5f, 0.5f}, {-2, 0}, {60, 40});
+    L::Place(c.label->gameObject(), {0.5f, 0.5f}, {-2, 0}, {50, 40});
     c.label->SetResizeTextForBestFit(true);  // large amounts shrink rather than spill
     c.label->SetResizeTextMinSize(11);
     c.label->SetResizeTextMaxSize(20);
@@ -392,15 +432,8 @@ Counter MakeCounter(host::Transform* parent, std::string_view name, host::Vector
     punch.NumberOfLoops = 2;  // out and back once
     punch.Duration = 0.15f;
 
-    c.plus = host::DefaultControls::CreateButton("Plus", frame->transform());
-    L::Place(c.plus->gameObject(), {1.0f, 0.5f}, {-18, 0}, {28, 28});
-    if (auto* image = c.plus->GetComponent<host::Image>()) image->SetColor(L::kPrimary);
-    if (auto* text = c.plus->GetComponentInChildren<host::Text>(true)) {
-        text->SetText("+");
-        text->SetFontSize(24);
-        text->SetColor({1, 1, 1, 1});
-        text->SetAlignment(host::TextAnchor::MiddleCenter);
-    }
+    c.plus = L::Button("Plus", "+", frame->transform(), L::Role::Primary, 24);
+    L::Place(c.plus->gameObject(), {1.0f, 0.5f}, {-17, 0}, {28, 28});
     return c;
 }
 
@@ -419,9 +452,9 @@ host::GameObject* UIMoney::BuildTemplate() {
     static_cast<host::RectTransform*>(root->transform())->SetSizeDelta({520, 64});
 
     Widgets w;
+    const Counter energy = MakeCounter(root->transform(), "Energy", RowPosition(MoneyType::Energy));
     const Counter coin = MakeCounter(root->transform(), "Coin", RowPosition(MoneyType::Coin));
     const Counter gem = MakeCounter(root->transform(), "Gem", RowPosition(MoneyType::Gem));
-    const Counter energy = MakeCounter(root->transform(), "Energy", RowPosition(MoneyType::Energy));
     const Counter voucher = MakeCounter(root->transform(), "Voucher", RowPosition(MoneyType::Voucher));
     w.rectTranCoin = coin.rect;
     w.lblCoin = coin.label;
@@ -437,9 +470,9 @@ host::GameObject* UIMoney::BuildTemplate() {
     w.animCompPunchEnergy = energy.punch;
 
     // The energy amount sits over a thin bar against the cap; the whole counter is a button.
-    L::Place(energy.label->gameObject(), {0.5f, 0.5f}, {-2, 4}, {60, 28});
+    L::Place(energy.label->gameObject(), {0.5f, 0.5f}, {-2, 4}, {50, 28});
     host::Image* track = host::DefaultControls::CreateImage("Bar", energy.rect);
-    L::Place(track->gameObject(), {0.5f, 0.5f}, {-2, -13}, {56, 8});
+    L::Place(track->gameObject(), {0.5f, 0.5f}, {-2, -13}, {48, 8});
     track->SetColor(L::kBorder);
     track->SetRaycastTarget(false);
     auto* slider = track->gameObject()->AddComponent<host::Slider>();

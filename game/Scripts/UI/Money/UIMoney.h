@@ -63,15 +63,27 @@ public:
         host::Ref<host::Text> glyEnergyPacing;
     };
 
-    // The bar's template: four counters in one 520 x 64 row for the portrait window, each with its plus
-    // button, the energy one with its slider and a refill panel below it.
+    // The bar's template: four counters in one 520 x 64 row for the portrait window (energy, coins, gems,
+    // vouchers), each with its plus button, the energy one with its slider and a refill panel below it.
     static constexpr const char* kTemplateName = "UIMoney";
     static host::GameObject* BuildTemplate();
     static void RegisterTemplate(host::Templates& templates);
     // An instance of the template under parent (registering it first when needed).
     static UIMoney* Create(host::Transform* parent);
-    // Where the template puts each counter in its row (coin, gem, energy, voucher from the left).
+    // Where the template puts each counter in its row: energy, coins, gems and vouchers from the left,
+    // the energy icon 24 px from the window's left edge and the voucher pill 24 px from its right.
     static host::Vector2 RowPosition(MoneyType type);
+    // The top bar as every screen shows it: an 88 px band across the top of `parent` in the panel colour
+    // over a border line, the bar in its middle. A popup that shows the currencies puts it above its
+    // backdrop, where it lies exactly over the screen's own bar, so only one bar is ever seen.
+    static constexpr float kBandHeight = 88;
+    static UIMoney* CreateTopBand(host::Transform* parent);
+    // The bar in the middle of a top band, its pills 24 px below the window's top edge.
+    static void PlaceInBand(UIMoney& money);
+    // Every counter shown, each in its row position.
+    void ShowWholeBar();
+    // Only these counters shown, each in its row position (the others' slots stay empty).
+    void ShowOnly(bool showGem, bool showCoin, bool showEnergy, bool showVoucher);
 
     void Bind(const Widgets& widgets);
 

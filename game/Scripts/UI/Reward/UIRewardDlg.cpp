@@ -157,21 +157,12 @@ void UIRewardDlg::Configure(const Param& param) {
                 icon->Setup(std::to_string(static_cast<int>(ItemType::Voucher)), ItemType::Voucher, false);
             SetActive(w.badgeCompletedWonder, param.IsCompletedWonder);
             SetActive(w.badgeTurn, !param.IsCompletedWonder);
-            if (UIMoney* money = w.money.Get()) {
-                money->Setup(false, true, false, false);
-                money->SetPosition(UIMoney::MoneyType::Coin, 187, -12);
-            }
+            // The coins alone, in their own slot of the bar.
+            if (UIMoney* money = w.money.Get()) money->ShowOnly(false, true, false, false);
             return;
     }
     // The other views show the whole bar in its row, so every fly-in lands on a visible counter.
-    if (UIMoney* money = w.money.Get()) {
-        money->Setup(true, true, true, true);
-        for (UIMoney::MoneyType type : {UIMoney::MoneyType::Coin, UIMoney::MoneyType::Gem,
-                                        UIMoney::MoneyType::Energy, UIMoney::MoneyType::Voucher}) {
-            const host::Vector2 at = UIMoney::RowPosition(type);
-            money->SetPosition(type, at.x, at.y);
-        }
-    }
+    if (UIMoney* money = w.money.Get()) money->ShowWholeBar();
 }
 
 void UIRewardDlg::OnButtonOkClick() {
@@ -339,7 +330,7 @@ host::Button* MakeButton(host::Transform* parent, std::string_view name, const s
                          host::Color color, host::Vector2 at, host::Vector2 size) {
     host::Button* button = host::DefaultControls::CreateButton(name, parent);
     L::Place(button->gameObject(), {0.5f, 0.5f}, at, size);
-    if (auto* image = button->GetComponent<host::Image>()) image->SetColor(color);
+    L::Skin(*button, color);
     if (auto* text = button->GetComponentInChildren<host::Text>(true)) {
         text->SetText(label);
         text->SetFontSize(26);
@@ -396,15 +387,8 @@ host::GameObject* UIRewardDlg::BuildTemplate() {
     host::Transform* box = container->transform();
 
     // The panel: a border around the paper, over the light.
-    host::Image* frame = host::DefaultControls::CreateImage("Panel", box);
+    host::Image* frame = L::Panel("Panel", box);
     L::Place(frame->gameObject(), {0.5f, 0.5f}, {0, -40}, {460, 420});
-    frame->SetColor(L::kBorder);
-    host::Image* paper = host::DefaultControls::CreateImage("Fill", frame->transform());
-    host::RectTransform* paperRect = L::Stretch(paper->gameObject());
-    paperRect->SetOffsetMin({3, 3});
-    paperRect->SetOffsetMax({-3, -3});
-    paper->SetColor(L::kPanel);
-    paper->SetRaycastTarget(false);
 
     // A warm glow on the paper behind the items.
     host::Image* light = host::DefaultControls::CreateImage("BackgroundLight", box);
@@ -510,12 +494,8 @@ host::GameObject* UIRewardDlg::BuildTemplate() {
     xRow->SetActive(false);
     w.rowX = xRow;
 
-    // The money bar across the top of the screen; its counters are the fly-in targets.
-    host::GameObject* top = host::DefaultControls::CreateUIObject("MoneyBar", root->transform());
-    L::Place(top, {0.5f, 1.0f}, {0, -48}, {520, 64});
-    host::GameObject* barObject = host::Object::Instantiate(UIMoney::kTemplateName, top->transform());
-    if (barObject) {
-        auto* money = barObject->GetComponent<UIMoney>();
+    // The top bar over the backdrop, where it covers the screen's own; its counters are the fly-in targets.
+    if (UIMoney* money = UIMoney::CreateTopBand(root->transform())) {
         w.money = money;
         w.targetCoin = money->RectTranCoin();
         w.targetGem = money->RectTranGem();

@@ -7,6 +7,7 @@
 #include "host/render/Screen.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
 #include "host/ui/UITweens.h"
 
 namespace velmo {
@@ -49,8 +50,18 @@ bool UIDoJump::ScreenToCanvas(host::Vector2 screen, host::Vector2& anchored) con
 }
 
 void UIDoJump::Play(const UIDoJumpManager::PathSetting& path, const UIDoJumpManager::JumpSetting* jump) {
-    if (UIItem* item = item_.Get()) item->Setup(path.Info);
-    if (host::GameObject* text = itemText_.Get()) text->SetActive(path.Info.Type == ItemType::Energy);
+    // A payment (a negative count) flies as "−5" beside the bare icon, never as a gain.
+    const bool payment = path.Info.Count < 0;
+    if (UIItem* item = item_.Get()) {
+        QLXItem shown = path.Info;
+        if (payment) shown.Count = 0;
+        item->Setup(shown);
+    }
+    if (host::GameObject* text = itemText_.Get()) {
+        text->SetActive(payment || path.Info.Type == ItemType::Energy);
+        if (auto* label = text->GetComponent<host::Text>())
+            label->SetText(payment ? "\u2212" + std::to_string(-static_cast<long long>(path.Info.Count)) : "+");
+    }
     if (jump) {
         power = jump->Power;
         number = jump->Number;

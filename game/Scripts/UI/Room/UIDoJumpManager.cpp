@@ -25,7 +25,8 @@ void Stretched(host::GameObject* go) {
     tarn::RectTransformExtensions::FullScreen(*static_cast<host::RectTransform*>(go->transform()), false);
 }
 
-// One flying item: the item widget, with "+" beside it for energy, positioned by its lower left anchor.
+// One flying item: the item widget, with "+" beside it for energy (or the amount of a payment), positioned
+// by its lower left anchor.
 UIDoJump* BuildJump(host::Transform* parent, int index) {
     host::GameObject* go = host::DefaultControls::CreateUIObject("Jump " + std::to_string(index), parent);
     auto* rect = static_cast<host::RectTransform*>(go->transform());
@@ -38,8 +39,9 @@ UIDoJump* BuildJump(host::Transform* parent, int index) {
     plus->SetFontSize(40);
     plus->SetColor({0.357f, 0.608f, 0.835f, 1.0f});
     plus->SetRaycastTarget(false);
-    plus->rectTransform()->SetAnchoredPosition({-56, 12});
-    plus->rectTransform()->SetSizeDelta({40, 48});
+    plus->SetAlignment(host::TextAnchor::MiddleRight);
+    plus->rectTransform()->SetAnchoredPosition({-80, 12});
+    plus->rectTransform()->SetSizeDelta({88, 48});  // room for a payment's "−50"
     auto* jump = go->AddComponent<UIDoJump>();
     jump->SetWidgets(nullptr, item ? item->GetComponent<UIItem>() : nullptr, plus->gameObject(), nullptr);
     go->SetActive(false);

@@ -157,6 +157,7 @@ void UIRoomResultDlg::SetupMode() {
         StopRoutine(normalReward_);
         normalReward_ = {};
     }
+    // The popup's top bar lies over the screen's own: the counters of the mode show in their own slots.
     UIMoney* money = money_.Get();
 
     switch (param_->Mode) {
@@ -166,19 +167,13 @@ void UIRoomResultDlg::SetupMode() {
             adsBonusRewardRatio_ = QLXDefine::GetRemoteConfigValue<int>(RemoteConfigKey::end_game_ads_factor);
             if (hint_) hint_->SetText(LingoLocalizationManager::GetString("txtGetRewardHint", LocalizationCategory::RoomResultPopup));
             canGetReward_ = true;
-            if (money) {
-                money->Setup(false, true, false, false);
-                money->SetPosition(UIMoney::MoneyType::Coin, 180, -10);
-            }
+            if (money) money->ShowOnly(false, true, false, false);
             break;
         case ShowMode::ReadyToPlay: {
             if (closeObject_) closeObject_->SetActive(true);
             Activate(close_, true);
             if (isNeverComplete_) {
-                if (money) {
-                    money->Setup(false, false, true, false);
-                    money->SetPosition(UIMoney::MoneyType::Energy, -50, -10);
-                }
+                if (money) money->ShowOnly(false, false, true, false);
                 if (energyCost_) {
                     energyCost_->SetText(std::to_string(EnergyCostOf(param_->RoomId)));
                     if (auto* icon = energyCost_->transform()->parent()->GetComponentInChildren<UIIcon>())
@@ -193,7 +188,7 @@ void UIRoomResultDlg::SetupMode() {
                 }
             } else {
                 Activate(playFree_, true);
-                if (money) money->Setup(false, false, false, false);
+                if (money) money->ShowOnly(false, false, false, false);
                 if (param_->IsLoseGamne) break;
                 if (isNeverGetCompletedBonus_) {
                     if (hint_) hint_->SetText(LingoLocalizationManager::GetString("txtGetCoinAdsHint", LocalizationCategory::RoomResultPopup));
@@ -201,10 +196,7 @@ void UIRoomResultDlg::SetupMode() {
                     PlayerDatabase* hub = Hub();
                     const bool ready = hub && hub->Advertising().HasAdsRewardedVideo(AdsType::End_Game_Replay, false);
                     Activate(adsUnavailable_, !ready);
-                    if (money) {
-                        money->Setup(false, true, false, false);
-                        money->SetPosition(UIMoney::MoneyType::Coin, 180, -10);
-                    }
+                    if (money) money->ShowOnly(false, true, false, false);
                     adsBonusRewardRatio_ = 1;
                     canGetReward_ = true;
                 } else {
@@ -712,10 +704,8 @@ host::GameObject* UIRoomResultDlg::BuildTemplate() {
     w.Close = MakeButton("BtnClose", closeObject->transform(), kWarning, {0.5f, 0.5f}, {0, 0}, {56, 56}, &closeLabel);
     closeLabel->SetText("X");
 
-    // The money bar above the panel: coins at (180, -10), or energy at (-50, -10), by the mode.
-    host::GameObject* bar = host::DefaultControls::CreateUIObject("MoneyBar", root->transform());
-    L::Place(bar, {0.5f, 1}, {0, -56}, {520, 64});
-    w.Money = UIMoney::Create(bar->transform());
+    // The top bar over the backdrop, where it covers the screen's own.
+    w.Money = UIMoney::CreateTopBand(root->transform());
     w.HiddenInScreenshot = {w.ScreenShot->gameObject(), closeObject, w.PlayFree->gameObject()};
 
     // Pops in from 0.85 and shrinks back out, on real time; the back key is answered by the popup.

@@ -71,25 +71,24 @@ host::RectTransform* Band(std::string_view name, host::Transform* parent, float 
     return rect;
 }
 
-// A round-cornered square button with a short label, at `x` from the left or right (negative) edge of its
-// row, centred in the row's height.
-host::Button* RowButton(std::string_view name, host::Transform* row, float x, std::string_view label,
-                        host::Color color) {
-    host::Button* button = host::DefaultControls::CreateButton(name, row);
+// A button of the skin with the skin's icon `icon`, at `x` from the left or right (negative) edge of its
+// row, centred in the row's height; `mirrored` turns the icon over left to right.
+host::Button* RowButton(std::string_view name, host::Transform* row, float x, std::string_view icon,
+                        host::Color color, bool mirrored = false) {
+    host::Button* button = L::Button(name, "", row, color, 22);
     L::Place(button->gameObject(), {x < 0 ? 1.0f : 0.0f, 0.5f}, {x, 0}, {kButton, kButton});
-    if (auto* image = button->GetComponent<host::Image>()) image->SetColor(color);
-    if (auto* text = button->GetComponentInChildren<host::Text>()) {
-        text->SetText(std::string(label));
-        text->SetFontSize(22);
-        text->SetColor(kWhite);
-    }
+    host::Image* glyph = L::Icon("Icon", button->transform(), icon);
+    L::Place(glyph->gameObject(), {0.5f, 0.5f}, {0, 2}, {kButton * 0.6f, kButton * 0.6f});
+    if (mirrored) glyph->transform()->SetLocalScale({-1, 1, 1});
+    glyph->transform()->SetSiblingIndex(0);  // under the label and the badges
     return button;
 }
 
-// The count in a small disc at the button's upper right corner.
+// The count in a small disc at the button's upper right corner, inside its right edge (so a button at the
+// window's 24 px margin keeps its badge inside it too).
 host::Text* Badge(host::Transform* button) {
     host::Image* disc = host::DefaultControls::CreateImage("Count", button);
-    L::Place(disc->gameObject(), {1, 1}, {-6, -6}, {34, 34});
+    L::Place(disc->gameObject(), {1, 1}, {-17, -6}, {34, 34});  // inside the button's right edge
     disc->SetColor(kWarning);
     disc->SetRaycastTarget(false);
     host::Text* text = L::Label("Count Text", disc->transform(), 18, kWhite);
@@ -162,10 +161,10 @@ void UIViewRoomPlay::BuildWidgets() {
     // ---- top bar: back on the left, the counter in the middle, settings on the right ----
     tarn::ui::UIAnimationComponent* top = Controls("Top Controls", topBar_->transform());
     w.animations.emplace_back(top);
-    host::Button* back = RowButton("Back Button", top->transform(), 52, "Back", L::kSecondary);
+    host::Button* back = RowButton("Back Button", top->transform(), 60, "icon_back", L::kSecondary);
     bind(back, &UIViewRoomPlay::OnBackToMenuClick);
     w.btnBack = back;
-    host::Button* setting = RowButton("Setting Button", top->transform(), -52, "Set", L::kSecondary);
+    host::Button* setting = RowButton("Setting Button", top->transform(), -60, "icon_settings", L::kSecondary);
     bind(setting, &UIViewRoomPlay::OnSettingClick);
     w.btnSetting = setting;
     host::Image* counter = host::DefaultControls::CreateImage("Counter", top->transform());
@@ -181,19 +180,19 @@ void UIViewRoomPlay::BuildWidgets() {
     tarn::ui::UIAnimationComponent* row = Controls("Bottom Controls", bottomButtons_->transform());
     w.animations.emplace_back(row);
     host::Transform* r = row->transform();
-    host::Button* left = RowButton("Rotate Left Button", r, 48, "<", L::kSecondary);
+    host::Button* left = RowButton("Rotate Left Button", r, 60, "icon_rotate", L::kSecondary, true);
     bind(left, &UIViewRoomPlay::OnButtonRotateLeftClick);
     w.btnRotateLeft = left;
-    host::Button* right = RowButton("Rotate Right Button", r, 48 + kRowStep, ">", L::kSecondary);
+    host::Button* right = RowButton("Rotate Right Button", r, 60 + kRowStep, "icon_rotate", L::kSecondary);
     bind(right, &UIViewRoomPlay::OnButtonRotateRightClick);
     w.btnRotateRight = right;
-    host::Button* preview = RowButton("Preview Button", r, 48 + 2 * kRowStep, "View", L::kBorder);
+    host::Button* preview = RowButton("Preview Button", r, 60 + 2 * kRowStep, "icon_preview", L::kBorder);
     w.btnPreview = preview;
 
-    host::Button* help = RowButton("Help Button", r, -48 - kRowStep, "Help", L::kPrimary);
+    host::Button* help = RowButton("Help Button", r, -60 - kRowStep, "icon_help", L::kPrimary);
     w.txtHelpCount = Badge(help->transform());
     w.btnHelp = help;
-    host::Button* helpFindout = RowButton("Help Findout Button", r, -48 - kRowStep, "Find", L::kPrimary);
+    host::Button* helpFindout = RowButton("Help Findout Button", r, -60 - kRowStep, "icon_help", L::kPrimary);
     host::Text* findoutCount = Badge(helpFindout->transform());
     w.txtHelpFindoutCount = findoutCount;
     w.objHelpFindoutCount = findoutCount->transform()->parent()->gameObject();
@@ -205,7 +204,7 @@ void UIViewRoomPlay::BuildWidgets() {
         });
 
     // The hint: its points face shows the count, its ad face an ad mark; the cover greys it out.
-    host::Button* hint = RowButton("Hint Button", r, -48, "", L::kPrimary);
+    host::Button* hint = RowButton("Hint Button", r, -60, "icon_hint", L::kPrimary);
     bind(hint, &UIViewRoomPlay::OnHintClick);
     w.btnHint = hint;
     host::GameObject* faces = host::DefaultControls::CreateUIObject("Faces", hint->transform());
@@ -213,7 +212,7 @@ void UIViewRoomPlay::BuildWidgets() {
     auto* group = faces->AddComponent<tarn::ui::UIOxToggleGroup>();
     host::Text* pointsLabel = L::Label("Points Face", faces->transform(), 22, kWhite);
     L::Stretch(pointsLabel->gameObject());
-    pointsLabel->SetText("Hint");
+    pointsLabel->SetText("");  // the icon says it; the badge holds the count
     auto* pointsFace = pointsLabel->gameObject()->AddComponent<tarn::ui::UIOxToggle>();
     pointsFace->group = group;
     w.txtHintCount = Badge(pointsLabel->transform());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Scripts/Common/LoadingTips.h"
 #include "game/Scripts/Common/OxUILocalizeGlyphLabel.h"
 #include "host/core/GameObject.h"
 #include "host/ui/Text.h"
@@ -83,6 +84,32 @@ TEST_F(LocalisationTest, ListsAndRandomTipsComeFromTheCategoryWithoutFallback) {
         EXPECT_TRUE(tip == "Drag the lamp" || tip == "Tap to start") << tip;
     }
     EXPECT_EQ(LingoLocalizationManager::GetRandomString(LocalizationCategory::Friend), "");
+}
+
+TEST(LoadingTips, TipsOfTheWonderAndTheHomeWaitUntilThePlayerCanReachThem) {
+    struct Case {
+        const char* tip;
+        LoadingTips::Feature feature;
+    };
+    for (const Case& c : {Case{"Tip/1", LoadingTips::Feature::None}, Case{"Tip/4", LoadingTips::Feature::None},
+                          Case{"Tip/5", LoadingTips::Feature::Home}, Case{"6", LoadingTips::Feature::Wonder},
+                          Case{"Tip/7", LoadingTips::Feature::Home}}) {
+        SCOPED_TRACE(c.tip);
+        EXPECT_EQ(LoadingTips::FeatureOf(c.tip), c.feature);
+        EXPECT_EQ(LoadingTips::IsShown(c.tip), c.feature == LoadingTips::Feature::None) << "no player data yet";
+    }
+}
+
+TEST_F(LocalisationTest, ARandomTipIsNeverOneAboutAFeatureThePlayerCannotReach) {
+    auto tips = std::make_shared<host::LocalizationTable>();
+    ASSERT_TRUE(tips->Load("Term\ten\tzh-CN\tDescription\n"
+                           "Tip/1\tDrag\t\t\n"
+                           "Tip/5\tFurnish your home\t\t\n"
+                           "Tip/6\tA wonder a day\t\t\n"
+                           "Tip/7\tWood builds rooms\t\t\n"));
+    LingoLocalizationManager::UseTable(tips);
+    EXPECT_EQ(LingoLocalizationManager::GetAllTerm(LocalizationCategory::Tip).size(), 4u) << "the table as authored";
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(LingoLocalizationManager::GetRandomString(LocalizationCategory::Tip), "Drag");
 }
 
 TEST_F(LocalisationTest, OneTermPassesReadRecordsAndPointLabels) {

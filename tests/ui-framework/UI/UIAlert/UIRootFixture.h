@@ -1,13 +1,14 @@
 #pragma once
 // The sample UI root on a 540 x 960 screen: the UI manager, its popup manager with the sample message
 // box, its alert manager with the sample toast, the loading blocker, and the sample panel under it all,
-// built in one step as a scene is. Frames are 1/16 s of game time, which
+// built in one step as a scene is, wearing the packed skin. Frames are 1/16 s of game time, which
 // sums to whole seconds exactly.
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "host/assets/Resources.h"
 #include "host/core/GameObject.h"
 #include "host/core/Time.h"
 #include "host/render/Screen.h"
@@ -30,6 +31,7 @@ class UIRootFixture : public host::testing::UiTest {
 public:
     UIRootFixture() {
         host::Screen::SetResolution(540, 960);
+        host::Resources::Current().SetRoot(VELMO_STREAMING_ASSETS_DIR);  // the packed skin
         UISampleScene::RegisterTemplates(engine->templates());
     }
 

@@ -97,9 +97,10 @@ TEST_F(UISampleDrawTest, AToastIsHalfWayUpAfterOneSecondInTheErrorColour) {
     UIManager::ShowAlertMessage("Fire in the hole!", AlertType::Error);
     Seconds(1);
     const Drawn line = Find("AlertMessage(Clone)", "Fire in the hole!");
-    EXPECT_NEAR(line.CentreY(), 480 + 20 + 75, 1);
+    // The line sits in the box above its 6 px of shadow.
+    EXPECT_NEAR(line.CentreY(), 480 + 20 + 75 + 3, 1);
     EXPECT_NEAR((line.left + line.right) / 2, 270, 1);
-    EXPECT_NEAR(line.color.r, 0xE5 / 255.0f, 1e-3f);
+    EXPECT_NEAR(line.color.r, 0xB2 / 255.0f, 1e-3f);
     EXPECT_NEAR(line.color.a, 1, 1e-3f);
 }
 

@@ -76,6 +76,8 @@ void UIAlertItem::Show(float alertTimeShow, float startPositionY, AlertType type
     }
     HideFrom(textLines_, textsUsed);
     HideFrom(icons_, iconsUsed);
+    // The toast's own box, when it has one, fades with what it holds.
+    if (auto* box = GetComponent<host::Graphic>()) StartFade(box, alertTimeShow);
 
     host::Transform* self = transform();
     host::Tweens::Kill(self);

@@ -1,7 +1,8 @@
 #pragma once
 // UIAlertItem: one toast: a row of text lines and icons that rises by MOVE_HEIGHT over its life and fades
-// out during its last second, then goes back to its manager's pool. Lines and icons are copies of the two
-// hidden templates inside it, kept and reused by position, so a reused toast creates nothing new.
+// out during its last second (with the toast's own box, when it has a graphic), then goes back to its
+// manager's pool. Lines and icons are copies of the two hidden templates inside it, kept and reused by
+// position, so a reused toast creates nothing new.
 
 #include <string>
 #include <vector>

@@ -15,7 +15,6 @@
 #include "host/ui/HorizontalLayoutGroup.h"
 #include "host/ui/Image.h"
 #include "host/ui/LayoutElement.h"
-#include "host/ui/Outline.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "ui-framework/Audio/Scripts/AudioName.h"
@@ -28,6 +27,7 @@
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupManager.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupName.h"
 #include "ui-framework/UI/Scripts/UISample/UISamplePanel.h"
+#include "ui-framework/UI/Scripts/UISample/UISkin.h"
 #include "ui-framework/UI/Scripts/UIToggle/UIOxToggle.h"
 #include "ui-framework/UI/Scripts/UIToggle/UIOxToggleGroup.h"
 #include "ui-framework/UI/Scripts/Utils/RectTransformExtensions.h"
@@ -36,12 +36,8 @@ namespace tarn::ui {
 
 namespace {
 
-const host::Color kPaper{0xFF / 255.0f, 0xF8 / 255.0f, 0xEC / 255.0f, 1};
-const host::Color kTextPrimary{0x4A / 255.0f, 0x34 / 255.0f, 0x26 / 255.0f, 1};
-const host::Color kWarning{0xE5 / 255.0f, 0x60 / 255.0f, 0x4F / 255.0f, 1};
-const host::Color kBorder{0xC9 / 255.0f, 0xA2 / 255.0f, 0x7A / 255.0f, 1};
-const host::Color kPrimary{0x5D / 255.0f, 0xBB / 255.0f, 0x63 / 255.0f, 1};
-const host::Color kSecondary{0x5B / 255.0f, 0x9B / 255.0f, 0xD5 / 255.0f, 1};
+using Role = UISkin::Role;
+constexpr host::Color kTextPrimary = UISkin::kTextPrimary;
 
 host::RectTransform* Rect(host::GameObject* go) {
     return RectTransformExtensions::AsRectTransform(go->transform());
@@ -64,17 +60,10 @@ host::RectTransform* Centered(host::GameObject* go, float x, float y, float w, f
     return rt;
 }
 
-// A paper panel with a 3 px border: the border colour behind an inset paper fill. Children added later
-// are drawn over the fill.
+// The skin's panel. Children added later are drawn over it.
 host::Image* Panel(std::string_view name, host::Transform* parent) {
     host::Image* panel = host::DefaultControls::CreateImage(name, parent);
-    panel->SetColor(kBorder);
-    host::Image* fill = host::DefaultControls::CreateImage("Fill", panel->transform());
-    host::RectTransform* rt = Stretched(fill->gameObject());
-    rt->SetOffsetMin({3, 3});
-    rt->SetOffsetMax({-3, -3});
-    fill->SetColor(kPaper);
-    fill->SetRaycastTarget(false);
+    UISkin::Panel(*panel);
     return panel;
 }
 
@@ -87,28 +76,20 @@ host::Text* Label(std::string_view name, host::Transform* parent, int size, host
     return text;
 }
 
-// An animated button with a white label; it plays the tap sound and bounces on every click.
-UIButton* MakeButton(host::Transform* parent, std::string_view name, const std::string& label,
-                     host::Color color, float x, float y, float w, float h,
-                     std::function<void()> onClick = {}) {
+// A button of its role with a white label; it plays the tap sound on every click and shrinks while held.
+UIButton* MakeButton(host::Transform* parent, std::string_view name, const std::string& label, Role role,
+                     float x, float y, float w, float h, std::function<void()> onClick = {}) {
     host::Button* toolkit = host::DefaultControls::CreateButton(name, parent);
     Centered(toolkit->gameObject(), x, y, w, h);
-    if (auto* image = toolkit->gameObject()->GetComponent<host::Image>()) image->SetColor(color);
     if (auto* text = toolkit->gameObject()->GetComponentInChildren<host::Text>(true)) {
         text->SetText(label);
         text->SetFontSize(24);
-        text->SetColor({1, 1, 1, 1});
         text->SetAlignment(host::TextAnchor::MiddleCenter);
     }
-    auto* button = toolkit->gameObject()->AddComponent<UIButton>();
-    button->Reset();
+    UISkin::Button(*toolkit, role);
+    UIButton* button = toolkit->GetComponent<UIButton>();
     button->OnClick.Enabled = true;
     button->OnClick.OnTrigger.AudioName = audio::ToString(audio::AudioName::TapButton);
-    animation::UIAnimation punch(animation::AnimationType::Punch);
-    punch.Scale.Enabled = true;
-    punch.Scale.By = {-0.08f, -0.08f, 1};
-    punch.Scale.Duration = 0.2f;
-    button->OnClick.PunchAnimation = punch;
     if (onClick)
         button->OnClick.OnTrigger.SetAction([onClick = std::move(onClick)](host::GameObject*) { onClick(); });
     return button;
@@ -116,7 +97,7 @@ UIButton* MakeButton(host::Transform* parent, std::string_view name, const std::
 
 struct RowButton {
     std::string label;
-    host::Color color;
+    Role role;
     void (UIMessageBox::*handler)();
 };
 
@@ -129,13 +110,20 @@ void UISampleScene::RegisterTemplates(host::Templates& templates) {
 
 host::GameObject* UISampleScene::BuildAlertItem() {
     host::GameObject* root = host::DefaultControls::CreateUIObject("AlertItem");
-    Rect(root)->SetSizeDelta({440, 64});
+    Rect(root)->SetSizeDelta({440, 72});
+    // The box on its shadow is the toast's own graphic, so it fades with the text.
+    host::Image* box = root->AddComponent<host::Image>();
+    UISkin::AlertBox(*box);
+    box->SetRaycastTarget(false);
     auto* item = root->AddComponent<UIAlertItem>();
     item->AlertNormalColor = kTextPrimary;
-    item->AlertErrorColor = kWarning;
+    item->AlertErrorColor = UISkin::kWarningText;
 
+    // Inside the box, clear of its border and of the shadow below it.
     host::GameObject* row = host::DefaultControls::CreateUIObject("Container", root->transform());
-    Stretched(row);
+    host::RectTransform* rowRect = Stretched(row);
+    rowRect->SetOffsetMin({20, 12});
+    rowRect->SetOffsetMax({-20, -6});
     auto* layout = row->AddComponent<host::HorizontalLayoutGroup>();
     layout->SetChildAlignment(host::TextAnchor::MiddleCenter);
     layout->SetSpacing(8);
@@ -147,13 +135,12 @@ host::GameObject* UISampleScene::BuildAlertItem() {
 
     // The templates of one line and one icon; hidden, copied for each element shown.
     host::Text* line = host::DefaultControls::CreateText("AlertMessage", row->transform());
-    line->SetFontSize(26);
+    line->SetFontSize(22);
     line->SetAlignment(host::TextAnchor::MiddleCenter);
     line->SetColor(kTextPrimary);
-    // A paper-coloured rim keeps the text readable over any screen.
-    auto* rim = line->gameObject()->AddComponent<host::Outline>();
-    rim->SetEffectColor(kPaper);
-    rim->SetEffectDistance({2, -2});
+    line->SetResizeTextForBestFit(true);  // a long message shrinks inside the box
+    line->SetResizeTextMinSize(16);
+    line->SetResizeTextMaxSize(22);
     line->SetRaycastTarget(false);
     line->gameObject()->SetActive(false);
     item->AlertMessage = line;
@@ -202,12 +189,12 @@ host::GameObject* UISampleScene::BuildMessageBox(const MessageBoxMaker& makeBox)
     auto* group = rows->AddComponent<UIOxToggleGroup>();
     const host::Ref<UIMessageBox> self(box);
     const std::array<std::vector<RowButton>, UIMessageBox::kRowCount> layout{{
-        {{"OK", kPrimary, &UIMessageBox::OnOKClick}},
-        {{"OK", kPrimary, &UIMessageBox::OnOKClick}, {"Cancel", kWarning, &UIMessageBox::OnCancelClick}},
-        {{"Yes", kPrimary, &UIMessageBox::OnYesClick}, {"No", kWarning, &UIMessageBox::OnNoClick}},
-        {{"Watch ad", kPrimary, nullptr}, {"No thanks", kSecondary, nullptr}},
-        {{"Watch ad", kPrimary, nullptr}, {"Buy", kSecondary, nullptr}},
-        {{"OK", kPrimary, &UIMessageBox::OnOKClick}, {"Cancel", kWarning, &UIMessageBox::OnCancelClick}},
+        {{"OK", Role::Primary, &UIMessageBox::OnOKClick}},
+        {{"OK", Role::Primary, &UIMessageBox::OnOKClick}, {"Cancel", Role::Warning, &UIMessageBox::OnCancelClick}},
+        {{"Yes", Role::Primary, &UIMessageBox::OnYesClick}, {"No", Role::Warning, &UIMessageBox::OnNoClick}},
+        {{"Watch ad", Role::Primary, nullptr}, {"No thanks", Role::Secondary, nullptr}},
+        {{"Watch ad", Role::Primary, nullptr}, {"Buy", Role::Secondary, nullptr}},
+        {{"OK", Role::Primary, &UIMessageBox::OnOKClick}, {"Cancel", Role::Warning, &UIMessageBox::OnCancelClick}},
     }};
     static constexpr std::array<const char*, UIMessageBox::kRowCount> kRowNames{
         "OK", "OK_Cancel", "Yes_No", "AutoAds", "AdsOrBuy", "OK_Cancel_Findout"};
@@ -224,7 +211,7 @@ host::GameObject* UISampleScene::BuildMessageBox(const MessageBoxMaker& makeBox)
                 onClick = [self, handler = b.handler] {
                     if (UIMessageBox* m = self.Get()) (m->*handler)();
                 };
-            MakeButton(row->transform(), b.label, b.label, b.color, x, 0, width, 64, std::move(onClick));
+            MakeButton(row->transform(), b.label, b.label, b.role, x, 0, width, 64, std::move(onClick));
             x += step;
         }
         auto* toggle = row->AddComponent<UIOxToggle>();
@@ -256,11 +243,11 @@ host::GameObject* UISampleScene::BuildPanel(host::Transform& parent) {
     Centered(panel->gameObject(), 0, -270, 400, 272);
     auto* sample = panel->gameObject()->AddComponent<UISamplePanel>();
     sample->OpenPopupButton =
-        MakeButton(panel->transform(), "Open Popup", "Open message box", kPrimary, 0, 80, 320, 64);
+        MakeButton(panel->transform(), "Open Popup", "Open message box", Role::Primary, 0, 80, 320, 64);
     sample->ShowLoadingButton =
-        MakeButton(panel->transform(), "Show Loading", "Show loading", kSecondary, 0, 0, 320, 64);
+        MakeButton(panel->transform(), "Show Loading", "Show loading", Role::Secondary, 0, 0, 320, 64);
     sample->ShowAlertButton =
-        MakeButton(panel->transform(), "Show Alert", "Show alert", kWarning, 0, -80, 320, 64);
+        MakeButton(panel->transform(), "Show Alert", "Show alert", Role::Warning, 0, -80, 320, 64);
     return panel->gameObject();
 }
 

@@ -2,7 +2,8 @@
 // UISampleScene: the framework's sample UI on a scene's UI root, in the boot scene's style for the
 // 540 x 960 portrait window: the UI manager with a popup manager that links "MessageBox", an alert
 // manager (toasts rise from just above the middle of the screen) and a full-screen loading blocker that
-// takes every click; and the sample panel with its three buttons.
+// takes every click; and the sample panel with its three buttons. Every panel and button wears the skin
+// (UISkin).
 //
 //   host::BuildScope build(world);                      // the managers wake with the whole tree
 //   UISampleScene::RegisterTemplates(engine.templates());
@@ -38,7 +39,8 @@ public:
     // The sample panel, 400 x 272, centred 270 px below the middle, under the title of `parent`.
     static host::GameObject* BuildPanel(host::Transform& parent);
 
-    // One toast: a row of text lines and icons in the middle of a 440 x 64 strip.
+    // One toast: a row of text lines and icons inside the skin's 440 x 72 alert box (a small panel on a
+    // shadow), readable over any screen.
     static host::GameObject* BuildAlertItem();
     // The message box: a 480 x 400 panel over a dimming overlay, sliding up from below the screen; a
     // title, a body and the six rows of one toggle group, all hidden until a parameter picks one.

@@ -54,15 +54,22 @@ LoginSceneBuilder::Objects LoginSceneBuilder::Build() {
     o.agePolicy = L::Button("Age Policy", "Age policy", root, L::kSecondary, 20);
     L::Place(o.agePolicy->gameObject(), {0.5f, 0}, {0, 80}, {200, 52});
 
-    host::Image* panel = host::DefaultControls::CreateImage("Age Policy Panel", root);
-    L::Place(panel->gameObject(), {0.5f, 0.5f}, {0, 0}, {460, 420});
-    panel->SetColor(L::kPanel);
+    // The age policy opens as every popup does: a centred panel over a backdrop that takes every tap
+    // behind it; its button and the back key close it.
+    host::Image* backdrop = host::DefaultControls::CreateImage("Age Policy Popup", root);
+    L::Stretch(backdrop->gameObject());
+    backdrop->SetColor(L::kBackdrop);
+    host::Image* panel = L::Panel("Age Policy Panel", backdrop->transform());
+    L::Place(panel->gameObject(), {0.5f, 0.5f}, {0, 0}, {460, 360});
+    host::Text* heading = L::Label("Heading", panel->transform(), 28, L::kTextPrimary);
+    L::Place(heading->gameObject(), {0.5f, 1}, {0, -48}, {400, 48});
+    heading->SetText("Age policy");
     host::Text* policy = L::Label("Policy", panel->transform(), 22, L::kTextPrimary);
-    L::Place(policy->gameObject(), {0.5f, 0.5f}, {0, 40}, {400, 280});
+    L::Place(policy->gameObject(), {0.5f, 0.5f}, {0, 10}, {400, 160});
     policy->SetText("Velmo Rooms is made for players of every age. It collects no personal data.");
-    o.agePolicyClose = L::Button("Close", "Close", panel->transform(), L::kPrimary, 22);
-    L::Place(o.agePolicyClose->gameObject(), {0.5f, 0}, {0, 56}, {180, 60});
-    o.agePolicyPanel = panel->gameObject();
+    o.agePolicyClose = L::Button("Close", "Close", panel->transform(), L::Role::Primary, 24);
+    L::Place(o.agePolicyClose->gameObject(), {0.5f, 0}, {0, 56}, {200, 64});
+    o.agePolicyPanel = backdrop->gameObject();
     o.agePolicyPanel->SetActive(false);
 
     // The sign-in buttons block input over the login popup, which sits on the kept canvas (order 800).

@@ -142,6 +142,11 @@ void UISceneLogin::OnAgePolicyClick() {
     if (host::GameObject* panel = objAgePolicy_.Get()) panel->SetActive(true);
 }
 
+bool UISceneLogin::IsAgePolicyShown() const {
+    const host::GameObject* panel = objAgePolicy_.Get();
+    return panel && panel->activeInHierarchy();
+}
+
 void UISceneLogin::OnAgePolicyCloseClick() {
     if (host::GameObject* panel = objAgePolicy_.Get()) panel->SetActive(false);
 }

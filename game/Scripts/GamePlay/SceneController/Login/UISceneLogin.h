@@ -26,6 +26,8 @@ public:
     void OnUserAccountClick();
     void OnAgePolicyClick();
     void OnAgePolicyCloseClick();
+    // The age policy is open (the back key closes it before anything else on this scene).
+    bool IsAgePolicyShown() const;
 
     // The tables have loaded: Play may start the game.
     bool IsReady() const { return ready_; }

@@ -1,5 +1,7 @@
 #include "game/Scripts/GamePlay/SceneController/Menu/MenuChromeBuilder.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
@@ -29,8 +31,8 @@ using L = SceneLook;
 using tarn::ui::animation::Direction;
 
 constexpr float kSlideSeconds = 0.2f;
-constexpr host::Color kTextSecondary{0.549f, 0.435f, 0.353f, 1.0f};  // #8C6F5A
-constexpr host::Color kWarning{0.898f, 0.376f, 0.310f, 1.0f};        // #E5604F
+constexpr host::Color kTextSecondary = L::kTextSecondary;
+constexpr host::Color kWarning = L::kWarning;
 
 // A band along one edge of the parent, the full width, with its own canvas so it slides on its own.
 host::GameObject* MakeBand(const char* name, host::Transform* parent, bool top, float height) {
@@ -81,10 +83,12 @@ tarn::ui::UITabButton* MakeTab(const std::string& name, host::Transform* parent,
     const float width = 540.0f / static_cast<float>(count);
     L::Place(hit->gameObject(), {0, 0.5f}, {width * (static_cast<float>(index) + 0.5f), -2}, {width, 104});
 
-    host::Image* icon = host::DefaultControls::CreateImage("Icon", hit->transform());
+    // The skin's white glyph of the tab, which the effect tints; it only paints a tab once it is
+    // selected or left, so the glyph starts in the resting colour.
+    std::string sprite = "tab_" + name;
+    std::transform(sprite.begin(), sprite.end(), sprite.begin(), [](unsigned char c) { return std::tolower(c); });
+    host::Image* icon = L::Icon("Icon", hit->transform(), sprite, L::kBorder);
     L::Place(icon->gameObject(), {0.5f, 0.5f}, {0, 16}, {52, 52});
-    icon->SetRaycastTarget(false);
-    icon->SetColor(L::kBorder);  // the effect only paints a tab once it is selected or left
     // Six tabs leave 90 units each: the longest name fits at 16.
     host::Text* label = L::Label("Label", hit->transform(), 16, kTextSecondary);
     L::Place(label->gameObject(), {0.5f, 0.5f}, {0, -32}, {width - 4, 24});
@@ -109,13 +113,13 @@ tarn::ui::UITabButton* MakeTab(const std::string& name, host::Transform* parent,
 UIMainMenuTopBar* MenuChromeBuilder::BuildTopBar(host::Transform* parent) {
     host::GameObject* band = MakeBand("TopBar", parent, true, kTopBarHeight);
     if (UIMoney* money = UIMoney::Create(band->transform())) {
-        L::Place(money->gameObject(), {0.5f, 0.5f}, {0, 0}, {520, 64});
-        // Energy first, then coins and gems, vouchers last, all four shown.
+        UIMoney::PlaceInBand(*money);
+        // All four shown in the bar's own order: energy, coins, gems, vouchers.
         auto* controller = money->gameObject()->AddComponent<UIMoneyController>();
         controller->UiMoney = money;
-        controller->_energyPosition = UIMoney::RowPosition(UIMoney::MoneyType::Coin);
-        controller->_coinPosition = UIMoney::RowPosition(UIMoney::MoneyType::Gem);
-        controller->_gemPosition = UIMoney::RowPosition(UIMoney::MoneyType::Energy);
+        controller->_energyPosition = UIMoney::RowPosition(UIMoney::MoneyType::Energy);
+        controller->_coinPosition = UIMoney::RowPosition(UIMoney::MoneyType::Coin);
+        controller->_gemPosition = UIMoney::RowPosition(UIMoney::MoneyType::Gem);
         controller->_voucherPosition = UIMoney::RowPosition(UIMoney::MoneyType::Voucher);
     }
     return band->AddComponent<UIMainMenuTopBar>();

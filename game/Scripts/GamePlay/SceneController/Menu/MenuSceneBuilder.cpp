@@ -35,11 +35,10 @@ void BuildPlaceholderView(const std::string& name, host::Transform* parent) {
     host::GameObject* go = L::ViewRoot(name, parent);
     go->AddComponent<tarn::ui::UISampleView>();
 
-    host::Image* panel = host::DefaultControls::CreateImage("Panel", go->transform());
+    host::Image* panel = L::Panel("Panel", go->transform());
     auto* rect = L::Stretch(panel->gameObject());
     rect->SetOffsetMin({24, 120});
     rect->SetOffsetMax({-24, -112});
-    panel->SetColor(L::kPanel);
     panel->SetRaycastTarget(false);
     host::Text* title = L::Label("Title", panel->transform(), 40, L::kTextPrimary);
     L::Stretch(title->gameObject());

@@ -32,6 +32,7 @@
 #include "host/ui/Text.h"
 #include "host/ui/scroll/LoopListView.h"
 #include "host/ui/scroll/ScrollRect.h"
+#include "ui-framework/UI/Scripts/UISample/UISkin.h"
 #include "ui-framework/UI/Scripts/UIToggle/UIOxToggle.h"
 #include "ui-framework/UI/Scripts/UIToggle/UIOxToggleGroup.h"
 #include "ui-framework/UI/Scripts/UIView/UIViewController.h"
@@ -117,21 +118,25 @@ UIProcessMeter* Meter(host::Transform* parent, host::Vector2 at, host::Vector2 s
     return meter;
 }
 
-// The chest: closed gold, opened pale; a glow behind it while it is ready.
+// The chest: the skin's closed and open boxes; the ready one glows behind it while it can be opened.
 UIRewardBox* RewardBox(host::Transform* parent, host::Vector2 at) {
     host::GameObject* holder = host::DefaultControls::CreateUIObject("RewardBox", parent);
     TopLeft(holder, at, {76, 76});
-    host::Image* ready = Box("ReadyToOpenEffect", holder->transform(), {1, 0.93f, 0.45f, 0.8f});
-    L::Place(ready->gameObject(), {0.5f, 0.5f}, {0, 0}, {92, 92});
-    host::Image* open = Box("OpenEffect", holder->transform(), {1, 1, 0.8f, 0.7f});
-    L::Place(open->gameObject(), {0.5f, 0.5f}, {0, 0}, {100, 100});
-    host::Button* button = L::Button("Box", "", holder->transform(), Hex(0xD9A441), 18);
+    host::Image* ready = L::Icon("ReadyToOpenEffect", holder->transform(), "reward_ready");
+    L::Place(ready->gameObject(), {0.5f, 0.5f}, {0, 0}, {100, 100});
+    host::Image* open = L::Icon("OpenEffect", holder->transform(), "reward_ready", {1, 1, 1, 0.7f});
+    L::Place(open->gameObject(), {0.5f, 0.5f}, {0, 0}, {108, 108});
+    host::Button* button = host::DefaultControls::CreateButton("Box", holder->transform());
     Fill(button->gameObject());
-    host::Image* lid = Box("Lid", button->transform(), Hex(0xB5832A));
-    L::Place(lid->gameObject(), {0.5f, 1}, {0, -14}, {76, 12});
+    if (auto* label = button->GetComponentInChildren<host::Text>(true)) label->gameObject()->SetActive(false);
+    auto* image = button->GetComponent<host::Image>();
+    tarn::ui::UISkin::Icon(*image, "reward_closed", kWhite);
+    tarn::ui::UISkin::PressFeedback(*button);
     auto* punch = button->gameObject()->AddComponent<UIPunchScaleEffect>();
     auto* box = holder->AddComponent<UIRewardBox>();
-    box->SetWidgets({button->GetComponent<host::Image>(), button, punch, ready->gameObject(), open->gameObject()});
+    box->_sprIconBox = tarn::ui::UISkin::Current().Sprite("reward_closed");
+    box->_sprIconBoxOpened = tarn::ui::UISkin::Current().Sprite("reward_opened");
+    box->SetWidgets({image, button, punch, ready->gameObject(), open->gameObject()});
     const host::Ref<UIRewardBox> self(box);
     button->onClick().Subscribe([self] {
         if (self) self->OnRewardBoxClick();
@@ -145,16 +150,23 @@ struct Frame {
     host::Text* name = nullptr;
 };
 
+// A card's rounded parts are the skin's white shapes, tinted by the theme's palette.
+host::Image* Shaped(std::string_view name, host::Transform* parent, host::Color color, std::string_view shape) {
+    host::Image* image = Box(name, parent, color);
+    tarn::ui::UISkin::Shape(*image, shape);
+    return image;
+}
+
 Frame CardFrame(host::Transform* card, float height) {
     Frame f;
-    f.images.BgOutline = Box("Outline", card, Hex(0xC9A27A));
+    f.images.BgOutline = Shaped("Outline", card, Hex(0xC9A27A), "panel_white");
     TopLeft(f.images.BgOutline->gameObject(), {-3, -3}, {kCardWidth + 6, height + 6});
-    f.images.Bg = Box("Background", card, L::kPanel);
+    f.images.Bg = Shaped("Background", card, L::kPanel, "panel_white");
     TopLeft(f.images.Bg->gameObject(), {0, 0}, {kCardWidth, height});
-    f.images.BgTitle = Box("TitleBackground", card, kWhite);
+    f.images.BgTitle = Shaped("TitleBackground", card, kWhite, "panel_top");
     TopLeft(f.images.BgTitle->gameObject(), {0, 0}, {kCardWidth, 52});
     // Without title sprites the first pattern colours the title band; the second is its edge.
-    f.images.FgPattern0 = Box("Pattern0", card, {0, 0, 0, 1});
+    f.images.FgPattern0 = Shaped("Pattern0", card, {0, 0, 0, 1}, "panel_top");
     TopLeft(f.images.FgPattern0->gameObject(), {0, 0}, {kCardWidth, 52});
     f.images.FgPattern1 = Box("Pattern1", card, kWhite);
     TopLeft(f.images.FgPattern1->gameObject(), {0, 52}, {kCardWidth, 5});
@@ -177,19 +189,21 @@ UIThemePreviewImage* ThemePicture(host::Transform* card, host::Vector2 at, host:
 host::GameObject* BuildRoomCard() {
     host::GameObject* root = host::DefaultControls::CreateUIObject(RoomViewBuilder::kRoomCardTemplate);
     root->GetComponent<host::RectTransform>()->SetSizeDelta({230, 196});
-    host::Image* outline = Box("Outline", root->transform(), kWhite, true);
+    host::Image* outline = Shaped("Outline", root->transform(), kWhite, "panel_white");
+    outline->SetRaycastTarget(true);
     Fill(outline->gameObject());
     auto* button = root->AddComponent<host::Button>();
     button->SetTargetGraphic(outline);
-    host::Image* inner = Box("Inner", outline->transform(), L::kPanel);
+    tarn::ui::UISkin::PressFeedback(*button);
+    host::Image* inner = Shaped("Inner", outline->transform(), L::kPanel, "panel_white");
     Fill(inner->gameObject(), {4, 4}, {4, 4});
     host::Image* picture = Box("RoomPreview", inner->transform(), kWhite);
     L::Place(picture->gameObject(), {0.5f, 1}, {0, -66}, {200, 124});
     picture->SetPreserveAspect(true);
     auto* preview = picture->gameObject()->AddComponent<UIRoomPreviewImage>();
     preview->SetImage(picture, picture->rectTransform());
-    host::Image* title = Box("TitleBackground", inner->transform(), L::kTextPrimary);
-    L::Place(title->gameObject(), {0.5f, 0}, {0, 22}, {222, 44});
+    host::Image* title = Shaped("TitleBackground", inner->transform(), L::kTextPrimary, "panel_white");
+    L::Place(title->gameObject(), {0.5f, 0}, {0, 24}, {214, 40});
     host::Text* name = L::Label("RoomName", title->transform(), 20, kWhite);
     Fill(name->gameObject());
     host::Image* lock = Box("Locked", inner->transform(), kShade);
@@ -200,6 +214,11 @@ host::GameObject* BuildRoomCard() {
     auto* logger = root->AddComponent<UIButtonLogSelectContent>();
 
     auto* card = root->AddComponent<UIMainMenuRoomItem>();
+    // Name colours readable on the dark title band (each above 4.5:1): a warm grey while locked, white
+    // when open, the stars' gold once done.
+    card->_titleLockedColor = Hex(0xC8BCB2);
+    card->_titleUnlockedColor = kWhite;
+    card->_titleCompletedColor = Hex(0xFFD54F);
     card->SetWidgets({preview, name, title, outline, lock->gameObject(), logger});
     const host::Ref<UIMainMenuRoomItem> self(card);
     button->onClick().Subscribe([self] {
@@ -226,12 +245,13 @@ host::GameObject* BuildThemeCard() {
     // not drawn mirrored, so the mark is a plain notch).
     host::Button* expand = L::Button("Expand", "", t, L::kBorder, 20);
     TopLeft(expand->gameObject(), {kCardWidth / 2 - 70, 198}, {140, 32});
+    if (auto* face = expand->GetComponent<host::Image>()) tarn::ui::UISkin::Shape(*face, "panel_white");
     host::Text* expandLabel = L::Label("Label", expand->transform(), 18, kWhite);
     Fill(expandLabel->gameObject(), {0, 0}, {28, 0});
     expandLabel->SetText(LingoLocalizationManager::GetString("txtTabRoom", LocalizationCategory::SceneMenu));
-    host::Image* notch = Box("Arrow", expand->transform(), kWhite);
-    auto* arrow = L::Place(notch->gameObject(), {1, 0.5f}, {-22, 0}, {16, 10});
-    arrow->SetPivot({0.5f, 0.0f});
+    // The chevron points down while the rooms are hidden; the card turns it over about its middle.
+    host::Image* chevron = L::Icon("Arrow", expand->transform(), "icon_arrow", kWhite);
+    auto* arrow = L::Place(chevron->gameObject(), {1, 0.5f}, {-22, 0}, {20, 20});
 
     host::GameObject* area = host::DefaultControls::CreateUIObject("RoomExpandArea", t);
     TopLeft(area, {0, static_cast<float>(B::kCardHeight)}, {kCardWidth, 10});
@@ -251,10 +271,18 @@ host::GameObject* BuildThemeCard() {
     host::Image* roomsLocked = Box("ExpandLocked", area->transform(), kShade, true);
     Fill(roomsLocked->gameObject());
 
-    host::Image* cover = Box("BlockNotice", t, kShade, true);
+    // The lock: the card dimmed, and the reason on a panel over the picture, where no other text lies.
+    host::Image* cover = Shaped("BlockNotice", t, kShade, "panel_white");
+    cover->SetRaycastTarget(true);
     TopLeft(cover->gameObject(), {0, 0}, {kCardWidth, static_cast<float>(B::kCardHeight)});
-    host::Text* coverText = L::Label("LockedText", cover->transform(), 26, kWhite);
-    Fill(coverText->gameObject());
+    host::Image* reason = L::Panel("LockedReason", cover->transform());
+    reason->SetRaycastTarget(false);
+    TopLeft(reason->gameObject(), {16, 68}, {180, 120});
+    host::Text* coverText = L::Label("LockedText", reason->transform(), 22, L::kTextPrimary);
+    Fill(coverText->gameObject(), {10, 8}, {10, 8});
+    coverText->SetResizeTextForBestFit(true);
+    coverText->SetResizeTextMinSize(16);
+    coverText->SetResizeTextMaxSize(22);
     coverText->SetText(LingoLocalizationManager::GetString("txtCompletedPreviousTheme", LocalizationCategory::MessagePopup));
     auto* logger = root->AddComponent<UIButtonLogSelectContent>();
     root->AddComponent<host::Button>();  // what the select-content logger hangs on
@@ -350,13 +378,14 @@ std::vector<UIMainMenuColor> RoomViewBuilder::Palettes() {
         c.SprTitleBg = host::Ref<host::Sprite>();
         return c;
     };
-    return {palette(MainColorType::Grey, 0xEDEAE6, 0x9A958F, 0x7E7A75),
+    // Each title colour carries the white theme name at better than 4.5:1.
+    return {palette(MainColorType::Grey, 0xEDEAE6, 0x6F6A65, 0x57534F),
             palette(MainColorType::DarkGreen, 0xE4F1E4, 0x3E7D4A, 0x2E5E37),
-            palette(MainColorType::Yellow, 0xFFF6D9, 0xE0A82E, 0xB98522),
-            palette(MainColorType::LimeGreen, 0xF0F8DF, 0x8DBB3A, 0x6C9428),
-            palette(MainColorType::Violet, 0xF1E9FA, 0x8E6BD1, 0x6D4FAA),
-            palette(MainColorType::Cyan, 0xE3F6F8, 0x3FB1C9, 0x2A8799),
-            palette(MainColorType::Pink, 0xFCE8EF, 0xE27A9E, 0xB85A7B)};
+            palette(MainColorType::Yellow, 0xFFF6D9, 0x9A6A0C, 0x7A5309),
+            palette(MainColorType::LimeGreen, 0xF0F8DF, 0x557F18, 0x426312),
+            palette(MainColorType::Violet, 0xF1E9FA, 0x7452B8, 0x5A3F91),
+            palette(MainColorType::Cyan, 0xE3F6F8, 0x1F7F91, 0x176371),
+            palette(MainColorType::Pink, 0xFCE8EF, 0xB8507A, 0x923F60)};
 }
 
 void RoomViewBuilder::RegisterTemplates(host::Templates& templates) {
@@ -393,7 +422,8 @@ UIMainMenuRoomView* RoomViewBuilder::Build(host::Transform* parent, UISceneMenu*
 
     host::GameObject* challengeObject = host::DefaultControls::CreateUIObject("ChallengeTab", t);
     L::Stretch(challengeObject);
-    host::Image* soon = Box("Panel", challengeObject->transform(), L::kPanel);
+    host::Image* soon = L::Panel("Panel", challengeObject->transform());
+    soon->SetRaycastTarget(false);
     L::Stretch(soon->gameObject())->SetOffsetMin({24, listBottom});
     soon->rectTransform()->SetOffsetMax({-24, -listTop});
     host::Text* soonText = L::Label("ComingSoon", soon->transform(), 32, L::kTextPrimary);
@@ -414,8 +444,11 @@ UIMainMenuRoomView* RoomViewBuilder::Build(host::Transform* parent, UISceneMenu*
     w.BtnChallenge = challenge->GetComponent<host::Image>();
     auto* manager = go->AddComponent<UIRoomTabManager>();
     manager->SetWidgets(w);
-    // One plain look for the three buttons; the lit one stands out by its white label.
-    manager->_colorInactive = {0.72f, 0.82f, 0.93f, 1};
+    // The lit button wears the secondary face with a white label, the others the paper panel with a
+    // brown one.
+    manager->_sprActive = tarn::ui::UISkin::Current().Sprite(tarn::ui::UISkin::RoleSprite(L::Role::Secondary));
+    manager->_sprInActive = tarn::ui::UISkin::Current().Sprite("panel");
+    manager->_colorInactive = L::kTextSecondary;
     const host::Ref<UIRoomTabManager> self(manager);
     room->onClick().Subscribe([self] {
         if (self) self->OnRoomTabClick();

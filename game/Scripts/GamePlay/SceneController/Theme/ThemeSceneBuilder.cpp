@@ -34,15 +34,16 @@ ThemeSceneBuilder::Objects ThemeSceneBuilder::Build() {
     host::GameObject* viewObject = L::ViewRoot("ThemeReview", canvas->transform());
     host::Transform* root = viewObject->transform();
 
-    host::Image* panel = host::DefaultControls::CreateImage("Panel", root);
+    host::Image* panel = L::Panel("Panel", root);
     L::Place(panel->gameObject(), {0.5f, 0.5f}, {0, 0}, {480, 300});
-    panel->SetColor(L::kPanel);
     panel->SetRaycastTarget(false);
     host::Text* title = L::Label("Theme Name", panel->transform(), 40, L::kTitle);
     L::Stretch(title->gameObject());
 
-    o.back = L::Button("Back Arrow", "<", root, L::kSecondary, 40);
-    L::Place(o.back->gameObject(), {0, 1}, {56, -56}, {80, 80});
+    o.back = L::Button("Back Arrow", "", root, L::Role::Secondary, 40);
+    L::Place(o.back->gameObject(), {0, 1}, {64, -64}, {80, 80});
+    host::Image* arrow = L::Icon("Icon", o.back->transform(), "icon_back");
+    L::Place(arrow->gameObject(), {0.5f, 0.5f}, {0, 2}, {48, 48});
 
     auto* view = viewObject->AddComponent<UIViewThemeReview>();
     o.scene = host::GameObject::Create("Scene Theme")->AddComponent<UISceneTheme>();

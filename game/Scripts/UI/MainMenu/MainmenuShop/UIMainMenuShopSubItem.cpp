@@ -6,6 +6,7 @@
 #include "game/Scripts/Common/LingoLocalizationManager.h"
 #include "game/Scripts/Common/QLXDefine.h"
 #include "game/Scripts/Common/QLXItemUtils.h"
+#include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/Network/Controllers/ItemGrantCheck.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/UI/Reward/UIRewardDlg.h"
@@ -258,29 +259,34 @@ UIMainMenuShopSubItem* UIMainMenuShopSubItem::BuildTemplate(host::Transform* par
         rt->SetAnchoredPosition(pos);
         rt->SetSizeDelta(size);
     };
-    host::Image* bg = host::DefaultControls::CreateImage("BG", root->transform());
-    bg->SetColor({0xFF / 255.0f, 0xF8 / 255.0f, 0xEC / 255.0f});
+    host::Image* bg = SceneLook::Panel("BG", root->transform());
     place(bg->gameObject(), {0, -3}, {130, 190});
 
     host::Image* picture = host::DefaultControls::CreateImage("Picture", root->transform());
     picture->SetColor({0xF3 / 255.0f, 0xE3 / 255.0f, 0xC7 / 255.0f});
-    place(picture->gameObject(), {0, -12}, {88, 72});
+    place(picture->gameObject(), {0, -10}, {88, 72});
+    // The offer's picture comes at its own 128 px; drawn at 0.6 it stays above the amount row.
+    picture->transform()->SetLocalScale({0.6f, 0.6f, 1});
     auto* pictureIcon = picture->gameObject()->AddComponent<UIIcon>();
 
     host::Image* currency = host::DefaultControls::CreateImage("CurrencyIcon", root->transform());
-    place(currency->gameObject(), {-36, -92}, {32, 35});
+    place(currency->gameObject(), {-36, -98}, {32, 35});
     auto* currencyIcon = currency->gameObject()->AddComponent<UIIcon>();
 
     host::Text* amount = host::DefaultControls::CreateText("TxtAmount", root->transform());
     amount->SetFontSize(26);
     amount->SetColor(ink);
-    amount->SetAlignment(host::TextAnchor::MiddleCenter);
-    place(amount->gameObject(), {12, -92}, {88, 36});
+    // Beside its currency icon, never under it: large amounts shrink to fit.
+    amount->SetAlignment(host::TextAnchor::MiddleLeft);
+    amount->SetResizeTextForBestFit(true);
+    amount->SetResizeTextMinSize(16);
+    amount->SetResizeTextMaxSize(26);
+    place(amount->gameObject(), {20, -98}, {76, 36});
     auto* outline = amount->gameObject()->AddComponent<host::Outline>();
 
     auto priceButton = [&](std::string_view name, host::Color color, host::Text*& label) {
         host::Button* button = host::DefaultControls::CreateButton(name, root->transform());
-        if (auto* image = button->GetComponent<host::Image>()) image->SetColor(color);
+        SceneLook::Skin(*button, color);
         place(button->gameObject(), {0, -140}, {116, 44});
         label = button->GetComponentInChildren<host::Text>();
         if (label) {
@@ -302,7 +308,8 @@ UIMainMenuShopSubItem* UIMainMenuShopSubItem::BuildTemplate(host::Transform* par
     discount->SetColor(host::Color::white());
     discount->SetAlignment(host::TextAnchor::MiddleCenter);
 
-    auto* logger = root->AddComponent<UIButtonLogSelectContent>();
+    // The select-content log hangs on the button that takes the offer.
+    auto* logger = gemButton->gameObject()->AddComponent<UIButtonLogSelectContent>();
     auto* offer = root->AddComponent<UIMainMenuShopSubItem>();
     Widgets w;
     w.txtAmount = amount;

@@ -141,6 +141,11 @@ void UIShopDlg::Setup(ItemType type) {
         else
             host::Debug::LogError("UIShopDlg: offer slot " + std::to_string(i) + " has no offer");
     }
+    // The panel ends 24 below its last row of offers: three to a row under a 200 high header.
+    const int shown = std::min(static_cast<int>(rows->size()), slots);
+    const int lines = (shown + 2) / 3;
+    if (auto* panel = dynamic_cast<host::RectTransform*>(_container->parent()); panel && lines > 0)
+        panel->SetSizeDelta({panel->sizeDelta().x, 200.0f + lines * 196.0f + (lines - 1) * 16.0f + 24.0f});
     LoadSpriteFromTypeItem(type);
 }
 
@@ -197,13 +202,15 @@ host::GameObject* UIShopDlg::BuildTemplate() {
     Rect(overlay->gameObject())->SetSizeDelta({0, 0});
 
     // The panel: 480 wide, centred, header band, then two rows of three offers.
-    host::Image* panel = host::DefaultControls::CreateImage("Container", root->transform());
-    panel->SetColor({0xFF / 255.0f, 0xF8 / 255.0f, 0xEC / 255.0f});
+    host::Image* panel = SceneLook::Panel("Container", root->transform());
     Rect(panel->gameObject())->SetSizeDelta({480, 640});
     host::Transform* box = panel->transform();
 
     host::Text* needMore = MakeText("TxtNeedMore", box, 36, ink);
-    PlaceTop(needMore->gameObject(), 32, {352, 48});  // clear of the close button
+    PlaceTop(needMore->gameObject(), 32, {320, 48});  // clear of the close button at either end
+    needMore->SetResizeTextForBestFit(true);  // a long currency name shrinks rather than wraps
+    needMore->SetResizeTextMinSize(22);
+    needMore->SetResizeTextMaxSize(36);
     host::Text* missing = MakeText("TxtYouAreMissing", box, 22, warning);
     PlaceTop(missing->gameObject(), 88, {400, 32});
     host::Image* iconImage = host::DefaultControls::CreateImage("Icon", box);
@@ -219,7 +226,7 @@ host::GameObject* UIShopDlg::BuildTemplate() {
     for (int i = 0; i < kSlotCount; ++i) UIMainMenuShopSubItem::BuildTemplate(slots->transform());
 
     host::Button* close = host::DefaultControls::CreateButton("BtnClose", box);
-    if (auto* image = close->GetComponent<host::Image>()) image->SetColor(warning);
+    SceneLook::Skin(*close, warning);
     host::RectTransform* closeRect = Rect(close->gameObject());
     closeRect->SetAnchorMin({1, 1});
     closeRect->SetAnchorMax({1, 1});

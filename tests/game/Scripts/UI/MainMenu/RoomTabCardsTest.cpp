@@ -19,7 +19,9 @@
 #include "game/Scripts/UI/Room/UIThemePreviewImage.h"
 #include "host/storage/PlayerPrefs.h"
 #include "host/ui/scroll/LoopListView.h"
+#include "host/ui/Text.h"
 #include "tests/game/Scripts/UI/MainMenu/MenuCardsFixture.h"
+#include "tests/support/Contrast.h"
 
 namespace velmo::testing {
 namespace {
@@ -199,9 +201,10 @@ struct RoomCardCase {
     bool tapStarts;  // else the tap shows the locked alert
 };
 
-const host::Color kRed{1, 0, 0, 1};
-const host::Color kYellow{1, 0.92156863f, 0.015686275f, 1};
-const host::Color kGrey{0.5f, 0.5f, 0.5f, 1};
+// The card template's name colours on its dark title band.
+const host::Color kDone{0xFF / 255.0f, 0xD5 / 255.0f, 0x4F / 255.0f, 1};
+const host::Color kOpen{1, 1, 1, 1};
+const host::Color kLocked{0xC8 / 255.0f, 0xBC / 255.0f, 0xB2 / 255.0f, 1};
 
 class RoomCardRule : public RoomTabCards, public ::testing::WithParamInterface<RoomCardCase> {};
 
@@ -216,6 +219,10 @@ TEST_P(RoomCardRule, LooksAndTapFollowTheRoomBeforeItAndTheTheme) {
     EXPECT_EQ(card->IsCompleted(), c.completedLook);
     EXPECT_EQ(card->LockSign()->activeSelf(), c.lockSign);
     EXPECT_EQ(card->RoomNameLabel()->color(), c.title);
+    const auto* band = card->transform()->Find("Outline/Inner/TitleBackground");
+    ASSERT_TRUE(band);
+    EXPECT_GE(host::testing::ContrastRatio(c.title, band->GetComponent<host::Image>()->color()), 4.5)
+        << "the name reads on its band";
     card->OnClick();
     Run();
     const bool alerted = !Alerts().empty();
@@ -231,16 +238,16 @@ TEST_P(RoomCardRule, LooksAndTapFollowTheRoomBeforeItAndTheTheme) {
 
 INSTANTIATE_TEST_SUITE_P(
     RoomTabCards, RoomCardRule,
-    ::testing::Values(RoomCardCase{"FirstRoomAlwaysOpen", {}, 100000, false, false, kYellow, true},
-                      RoomCardCase{"PreviousNotDone", {}, 100001, false, true, kGrey, false},
-                      RoomCardCase{"PreviousDone", {100000}, 100001, false, false, kYellow, true},
-                      RoomCardCase{"Completed", {100000}, 100000, true, false, kRed, true},
-                      RoomCardCase{"FirstOfALockedTheme", {100000}, 100002, false, true, kGrey, false},
+    ::testing::Values(RoomCardCase{"FirstRoomAlwaysOpen", {}, 100000, false, false, kOpen, true},
+                      RoomCardCase{"PreviousNotDone", {}, 100001, false, true, kLocked, false},
+                      RoomCardCase{"PreviousDone", {100000}, 100001, false, false, kOpen, true},
+                      RoomCardCase{"Completed", {100000}, 100000, true, false, kDone, true},
+                      RoomCardCase{"FirstOfALockedTheme", {100000}, 100002, false, true, kLocked, false},
                       RoomCardCase{"FirstOfAnOpenThemeWaitsForTheLastOfThePrevious", {100000, 100001}, 100002,
-                                   false, false, kYellow, true},
-                      RoomCardCase{"CompletedButPreviousNot", {100000, 100001, 100003}, 100003, true, false, kRed,
+                                   false, false, kOpen, true},
+                      RoomCardCase{"CompletedButPreviousNot", {100000, 100001, 100003}, 100003, true, false, kDone,
                                    false},
-                      RoomCardCase{"CompletedInALockedTheme", {100002}, 100002, true, false, kRed, false}),
+                      RoomCardCase{"CompletedInALockedTheme", {100002}, 100002, true, false, kDone, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoomTabCards, ARoomCardOfAnUnknownRoomIsInertWithOneLine) {
@@ -376,6 +383,55 @@ TEST_F(RoomTabCards, AVisitLoadsTheThemeAndGoesOnceOrStaysWithALine) {
     EXPECT_EQ(changes.size(), 1u);
     EXPECT_TRUE(Logged("Cannot load atlas for theme 520011"));
     EXPECT_FALSE(second->IsVisiting());
+}
+
+
+// Every shown text of every card (theme card or room card, the nearest above it) with its box on screen.
+struct CardText {
+    const host::Transform* card = nullptr;
+    const host::Text* text = nullptr;
+    host::Rect rect;
+};
+
+std::vector<CardText> CardTexts(host::Transform* root) {
+    std::vector<CardText> out;
+    for (const host::Text* text : root->gameObject()->GetComponentsInChildren<host::Text>()) {
+        if (text->text().empty()) continue;
+        const host::Transform* card = nullptr;
+        for (const host::Transform* t = text->transform(); t && !card; t = t->parent())
+            if (t->gameObject()->GetComponent<UIMainMenuRoomItem>() || t->gameObject()->GetComponent<UIMainMenuRoomTypeItem>())
+                card = t;
+        if (!card) continue;
+        const auto corners = static_cast<const host::RectTransform*>(text->transform())->GetWorldCorners();
+        out.push_back({card, text, host::Rect(corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y)});
+    }
+    return out;
+}
+
+TEST_F(RoomTabCards, NoTwoTextsOfACardOverlapInAnyStateAndThemeNamesReadOnTheirBands) {
+    for (int id : {100000, 100001, 100002, 100003}) WriteRoom(id);
+    // Nothing done (the second theme locked), one room done, the whole first theme done.
+    for (const std::vector<int>& done : {std::vector<int>{}, {100000}, {100000, 100001}}) {
+        SCOPED_TRACE(done.size());
+        CompleteRooms(done);
+        ShowRoomTab();
+        for (int room : {100000, 100002}) OpenRoomCard(room);
+        Run();
+        const std::vector<CardText> texts = CardTexts(tab()->transform());
+        EXPECT_GT(texts.size(), 6u);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                if (texts[i].card != texts[j].card) continue;
+                const host::Rect& a = texts[i].rect;
+                const host::Rect& b = texts[j].rect;
+                const bool apart = a.xMax() <= b.xMin() + 0.5f || b.xMax() <= a.xMin() + 0.5f ||
+                                   a.yMax() <= b.yMin() + 0.5f || b.yMax() <= a.yMin() + 0.5f;
+                EXPECT_TRUE(apart) << texts[i].text->text() << " over " << texts[j].text->text();
+            }
+    }
+    for (const UIMainMenuColor& palette : RoomViewBuilder::Palettes())
+        EXPECT_GE(host::testing::ContrastRatio({1, 1, 1, 1}, palette.PatternFgColor_0), 4.5)
+            << "the white theme name on the title band of palette " << static_cast<int>(palette.ColorType);
 }
 
 }  // namespace

@@ -247,7 +247,8 @@ TEST_F(UIRewardDlgMultiplierTest, TheRowShowsSixVouchersTheBadgeOfItsKindAndTheC
     EXPECT_FALSE(w.money->RectTranGem()->gameObject()->activeSelf());
     EXPECT_FALSE(w.money->RectTranEnergy()->gameObject()->activeSelf());
     EXPECT_FALSE(w.money->RectTranVoucher()->gameObject()->activeSelf());
-    EXPECT_EQ(w.money->RectTranCoin()->anchoredPosition(), (host::Vector2{187, -12}));
+    EXPECT_EQ(w.money->RectTranCoin()->anchoredPosition(), UIMoney::RowPosition(UIMoney::MoneyType::Coin))
+        << "in its own slot of the one top bar";
     dlg->OnButtonClaimClick();
 
     Show(Multiplier(120, true));

@@ -12,6 +12,7 @@
 #include "host/render/Camera.h"
 #include "host/render/Screen.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
 #include "kit/Utils/ObjectPool/VelmoObjectPool.h"
 #include "tests/host/ui/UiTest.h"
 
@@ -125,6 +126,24 @@ TEST_F(FlyIn, AJumpShowsTheItemFliesFromStartToEndAndReturnsItsGroupToThePool) {
     EXPECT_EQ(ActiveGroup(UIDoJumpManager::Type::Single), group);
     EXPECT_TRUE(group->gameObject()->activeSelf());
     EXPECT_FALSE(jump->ItemText()->activeSelf());
+}
+
+TEST_F(FlyIn, APaymentFliesAsMinusItsAmountBesideTheBareIconAndAGainKeepsItsPlus) {
+    struct Case {
+        const char* name;
+        int count;
+        const char* sign;
+        const char* quantity;
+    };
+    for (const Case& c : {Case{"a payment of five energy", -5, "\u22125", ""}, Case{"a gain of five", 5, "+", "x5"}}) {
+        SCOPED_TRACE(c.name);
+        jumps->Play(UIDoJumpManager::Type::Single, {QLXItem(ItemType::Energy, "3", c.count), from, to, camera}, nullptr);
+        UIDoJump* jump = ActiveGroup(UIDoJumpManager::Type::Single)->Jumps()[0].Get();
+        ASSERT_TRUE(jump->ItemText()->activeSelf());
+        EXPECT_EQ(jump->ItemText()->GetComponent<host::Text>()->text(), c.sign);
+        EXPECT_EQ(jump->Item()->QuantityText()->text(), c.quantity) << "never \"x-5\"";
+        Seconds(0.85);
+    }
 }
 
 TEST_F(FlyIn, ScreenPointsBecomeCanvasPositionsByTheCanvasToScreenRatio) {

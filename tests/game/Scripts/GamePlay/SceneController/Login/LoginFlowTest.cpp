@@ -25,6 +25,7 @@
 #include "host/assets/SceneManager.h"
 #include "host/core/Debug.h"
 #include "host/core/GameObject.h"
+#include "host/input/Input.h"
 #include "host/render/Screen.h"
 #include "host/storage/SaveStore.h"
 #include "host/storage/StorageService.h"
@@ -36,6 +37,7 @@
 #include "publisher-sdk/GameSetting/GameSetting.h"
 #include "tests/game/Scripts/GamePlay/SceneController/Login/StartupFixture.h"
 #include "tests/game/Scripts/Network/SyncData/RecordFiles.h"
+#include "ui-framework/UI/Scripts/Base/UIManager.h"
 #include "ui-framework/UI/Scripts/UIView/UIView.h"
 
 namespace velmo {
@@ -99,6 +101,31 @@ INSTANTIATE_TEST_SUITE_P(
         FirstSceneCase{"TutorialComplete", R"({"AllBigSteps":{"FirstRoom":true,"SecondRoom":true,"Complete":true}})",
                        "scene_menu", TutorialBigStepType::None, TutorialBigStepType::None, true, nullptr}),
     [](const ::testing::TestParamInfo<FirstSceneCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LoginFlow, TheAgePolicyOpensOverABackdropAndClosesByItsButtonOrTheBackKey) {
+    OpenLogin();
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "the back key" : "its button");
+        Tap(button("Age Policy"));
+        ASSERT_TRUE(login()->IsAgePolicyShown());
+        host::GameObject* backdrop = host::GameObject::Find("Age Policy Popup");
+        ASSERT_TRUE(backdrop);
+        const auto corners = static_cast<host::RectTransform*>(backdrop->transform())->GetWorldCorners();
+        EXPECT_NEAR(corners[2].x - corners[0].x, 540, 0.5f) << "the backdrop covers the whole window";
+        Tap(button("Play"));  // behind the backdrop: nothing happens
+        EXPECT_TRUE(finished.empty());
+        if (byKey) {
+            host::Input::InjectKey(host::KeyCode::Escape, true);
+            Run(1);
+            host::Input::InjectKey(host::KeyCode::Escape, false);
+            Run(1);
+        } else {
+            Tap(button("Close"));
+        }
+        EXPECT_FALSE(login()->IsAgePolicyShown());
+        EXPECT_FALSE(tarn::ui::UIManager::GetTopVisiblePopup()) << "no quit prompt as well";
+    }
+}
 
 TEST_F(LoginFlow, PlayPressedAgainStartsTheLoadOnce) {
     OpenLogin();

@@ -65,6 +65,7 @@ TEST_F(UIShopDlgDrawTest, ThePanelHoldsTheHeaderTheMissingLineSixOffersAndTheClo
     EXPECT_FLOAT_EQ(panel.left + panel.right, 540) << "centred";
     EXPECT_GE(panel.bottom, 24);
     EXPECT_LE(panel.top, 960 - 24);
+    EXPECT_NEAR(panel.top - panel.bottom, 200 + 2 * 196 + 16 + 24, 0.5f) << "sized to its two rows";
 
     const Drawn header = Find("TxtNeedMore");
     EXPECT_EQ(header.text, "Need more Gems");
@@ -75,6 +76,17 @@ TEST_F(UIShopDlgDrawTest, ThePanelHoldsTheHeaderTheMissingLineSixOffersAndTheClo
     for (const Drawn& d : {header, missing, close}) {
         EXPECT_TRUE(Inside(d, panel));
         EXPECT_GT(d.index, panel.index);
+    }
+    EXPECT_LT(header.right, close.left) << "the title clear of the close button";
+    const std::vector<Drawn> amounts = FindAll("TxtAmount");
+    const std::vector<Drawn> currencies = FindAll("CurrencyIcon");
+    const std::vector<Drawn> pictures = FindAll("Picture");
+    ASSERT_EQ(amounts.size(), 6u);
+    ASSERT_EQ(currencies.size(), 6u);
+    ASSERT_EQ(pictures.size(), 6u);
+    for (std::size_t i = 0; i < amounts.size(); ++i) {
+        EXPECT_GE(amounts[i].left, currencies[i].right - 0.5f) << "the amount beside its icon, not over it";
+        EXPECT_LE(amounts[i].top, pictures[i].bottom + 0.5f) << "and under the offer's picture";
     }
 
     const std::vector<Drawn> offers = FindAll("Offer");
