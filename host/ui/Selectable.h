@@ -2,8 +2,7 @@
 // Selectable: the base of the controls (Button, Toggle, Slider, Scrollbar). It follows the pointer to a
 // state (normal, highlighted while the pointer is over it, pressed while it is held with the pointer over
 // it, disabled when not interactable) and shows the state on its target graphic: a colour tint or a sprite
-// swap. It is
-// interactable when its own flag is on and no canvas group above says otherwise.
+// swap. It is interactable when its own flag is on and no canvas group above says otherwise.
 
 #include "host/core/Behaviour.h"
 #include "host/core/Ref.h"
