@@ -13,7 +13,10 @@
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameHint.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameScreenBound.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameTimer.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Mode/DecoTurnModeController.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/FillShadowGameMode.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Mode/ShadowTurnLimitDecoModeController.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Mode/ShadowTurnModeController.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/RoomModeController.h"
 #include "game/Scripts/GamePlay/SceneController/Room/PreloadDecoAtlas.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
@@ -315,6 +318,14 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     companions.rectTransformBottom = o.roomPlay->BottomBar();
     o.gameMode = puzzle->AddComponent<FillShadowGameMode>();
     o.gameMode->SetFillShadowGame(o.game);
+    host::GameObject* turns = host::GameObject::Create("Turn Modes", puzzle->transform());
+    auto* decoTurn = turns->AddComponent<DecoTurnModeController>();
+    decoTurn->SetScene(o.gameMode, o.tray);
+    auto* shadowTurn = turns->AddComponent<ShadowTurnModeController>();
+    shadowTurn->SetScene(o.gameMode, o.tray);
+    auto* limitedTurn = turns->AddComponent<ShadowTurnLimitDecoModeController>();
+    limitedTurn->SetScene(o.gameMode, o.tray);
+    o.gameMode->SetControllers({decoTurn, shadowTurn, limitedTurn, {}});
     companions.ModeController = o.gameMode;
     o.game->SetScene(std::move(companions));
     o.timer->SetFillShadowGame(o.game);
