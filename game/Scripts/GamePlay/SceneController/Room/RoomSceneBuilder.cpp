@@ -9,6 +9,7 @@
 #include "game/Scripts/Effect/UIGlyphBlinkEffect.h"
 #include "game/Scripts/GamePlay/Deco/QLXDeco.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Effects/FillShadowGameEffect.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Effects/RoomEffectsBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameHint.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameScreenBound.h"
@@ -192,6 +193,7 @@ BackgroundController* BuildBackground(host::Camera* camera) {
 void RoomSceneBuilder::Register(host::Engine& engine) {
     engine.templates().Register(kRoomTemplate, BuildRoomTemplate);
     engine.templates().Register(kDecoTemplate, BuildDecoTemplate);
+    RoomEffectsBuilder::RegisterTemplates(engine.templates());
     engine.Service<host::SceneManager>().RegisterScene(kSceneName, [] { Build(); });
 }
 
@@ -329,6 +331,15 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     companions.ModeController = o.gameMode;
     o.game->SetScene(std::move(companions));
     o.timer->SetFillShadowGame(o.game);
+    RoomEffectsBuilder::Parts effectParts;
+    effectParts.mainCamera = o.mainCamera;
+    effectParts.areaManager = o.areaManager;
+    effectParts.game = o.game;
+    effectParts.screenBound = o.screenBound;
+    effectParts.screenBounding = o.screenBounding;
+    effectParts.panZoom = o.panZoom;
+    effectParts.roomPlay = o.roomPlay;
+    o.fireworks = RoomEffectsBuilder::Build(o.effects, effectParts);
     o.completed = UIViewRoomCompleted::Build(o.views->transform());
     o.completed->SetScene(o.scene, o.game, o.effects);
     UIViewRoomPlay::Scene playScene;
