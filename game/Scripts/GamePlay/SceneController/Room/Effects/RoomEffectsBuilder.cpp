@@ -36,7 +36,7 @@ host::GameObject* BuildPuff() {
     host::SpriteRenderer* puff = EffectSprite("puff", nullptr, 0);
     auto* burst = puff->gameObject()->AddComponent<SpriteBurstEffect>();
     burst->seconds = 1.2f;
-    burst->size = 1.0f;
+    burst->size = 1.5f;
     return puff->gameObject();
 }
 
@@ -71,11 +71,11 @@ host::GameObject* BuildFireworks(host::Transform* parent) {
         host::Color tint;
     };
     const Burst bursts[] = {
-        {{-0.9f, 1.1f, 0}, 1.0f, 0.0f, {0.961f, 0.722f, 0.180f, 1}},   // coins
-        {{0.8f, 1.4f, 0}, 0.8f, 0.3f, {0.247f, 0.757f, 0.788f, 1}},    // gems
-        {{0.1f, 0.6f, 0}, 1.2f, 0.55f, {0.898f, 0.376f, 0.310f, 1}},   // warning red
-        {{-0.5f, 2.0f, 0}, 0.7f, 0.8f, {0.365f, 0.733f, 0.388f, 1}},   // primary green
-        {{1.1f, 0.4f, 0}, 0.9f, 1.0f, {1.0f, 0.835f, 0.310f, 1}},      // stars
+        {{-1.0f, 1.2f, 0}, 2.0f, 0.0f, {0.961f, 0.722f, 0.180f, 1}},   // coins
+        {{1.0f, 1.6f, 0}, 1.7f, 0.15f, {0.247f, 0.757f, 0.788f, 1}},   // gems
+        {{0.1f, 0.5f, 0}, 2.4f, 0.3f, {0.898f, 0.376f, 0.310f, 1}},    // warning red
+        {{-0.4f, 2.3f, 0}, 1.5f, 0.45f, {0.365f, 0.733f, 0.388f, 1}},  // primary green
+        {{1.3f, 0.2f, 0}, 1.8f, 0.6f, {1.0f, 0.835f, 0.310f, 1}},      // stars
     };
     int order = 10;
     for (const Burst& b : bursts) {
@@ -85,6 +85,7 @@ host::GameObject* BuildFireworks(host::Transform* parent) {
         auto* burst = sprite->gameObject()->AddComponent<SpriteBurstEffect>();
         burst->delay = b.delay;
         burst->size = b.size;
+        burst->seconds = 1.0f;
     }
     return fireworks;
 }
