@@ -36,28 +36,8 @@ namespace {
 
 using velmo::RoomManager;
 
-struct TurnModeBench {
-    host::Engine engine{
-        host::Engine::Options{std::make_unique<host::NullBackend>(), std::make_shared<host::ManualClock>()}};
-    velmo::RoomSceneBuilder::Objects scene;
-    bool ready = false;
-
+struct TurnModeBench : velmo::bench::RoomSceneBench {
     TurnModeBench() {
-        host::Debug::SetFilter(host::LogType::Error);
-        host::AssetBundles::Current().SetStreamingAssetsPath(VELMO_STREAMING_ASSETS_DIR);
-        host::Resources::Current().SetRoot(VELMO_STREAMING_ASSETS_DIR);
-        velmo::bench::StepUntilDone(engine, velmo::ConfigManager::Init());
-        velmo::RoomSceneBuilder::Register(engine);
-        {
-            host::BuildScope build(engine.world());
-            host::GameObject* process = host::GameObject::Create("Process");
-            host::Object::DontDestroyOnLoad(process);
-            process->AddComponent<velmo::VelmoSceneManager>();
-            scene = velmo::RoomSceneBuilder::Build();
-            scene.scene->SetRoomController(nullptr);  // the benchmark starts the set-up itself
-        }
-        engine.Step(1.0 / 60);
-        ready = Atlas(RoomManager::kShadowAtlas) != nullptr;
         if (!ready) return;
         const std::string map = Map();
         velmo::bench::PreloadMapThemes(map, [this](const std::string& name) { return Atlas(name); });
@@ -65,7 +45,6 @@ struct TurnModeBench {
         velmo::bench::StepUntilDone(engine, setup);
         ready = setup.IsCompleted() && setup.Result() && scene.game->ListDecoShadows().size() == 200;
     }
-    const velmo::VelmoAtlas* Atlas(const std::string& name) { return velmo::bench::LoadStreamingAtlas(engine, name); }
 
     // 200 floor decorations of one tile, cycling through every such kind whose theme atlas exists.
     std::string Map() {

@@ -8,25 +8,19 @@
 
 namespace velmo {
 
-void DecoTurnModeController::SetScene(FillShadowGameMode* mode, UIDecoScroll* tray) {
-    mode_ = mode;
-    tray_ = tray;
-}
-
 void DecoTurnModeController::Init(const ConfigRoomRecord& record, const std::vector<QLXDecoShadow>& shadows) {
     record_ = record;
     lstDecoNeedFill_ = TurnShadows::ItemsOf(TurnShadows::FarToNear(shadows));
     DealBatch();
-    FillShadowGameMode* mode = mode_.Get();
-    if (FillShadowGame* game = mode ? mode->fillShadowGame() : nullptr) game->Init(shadows, false);
+    if (FillShadowGame* game = Puzzle()) game->Init(shadows, false);
 }
 
 void DecoTurnModeController::DealBatch() {
-    TurnShadows::SetupTray(tray_.Get(), QLXUtil::ExtractItems(lstDecoNeedFill_, record_.DecoEachTurn));
+    TurnShadows::SetupTray(Tray(), QLXUtil::ExtractItems(lstDecoNeedFill_, record_.DecoEachTurn));
 }
 
 void DecoTurnModeController::OnFillShadowSuccess(const QLXDecoShadow& shadow) {
-    const UIDecoScroll* tray = tray_.Get();
+    const UIDecoScroll* tray = Tray();
     if (tray && tray->LstInfos.empty() && !lstDecoNeedFill_.empty()) DealBatch();
     TurnShadows::RevealSubtree(shadow.Deco(), true);
 }

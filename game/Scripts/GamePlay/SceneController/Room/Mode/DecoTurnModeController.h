@@ -11,18 +11,12 @@
 #include "game/Scripts/Configs/Room/ConfigRoomRecord.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/ITurnModeController.h"
 #include "game/Scripts/UI/Room/UIDecoScrollItem.h"
-#include "host/core/Ref.h"
 
 namespace velmo {
 
-class FillShadowGameMode;
-class UIDecoScroll;
 
 class DecoTurnModeController : public ITurnModeController {
 public:
-    // Scene data: the mode object (and through it the puzzle) and the tray it deals into.
-    void SetScene(FillShadowGameMode* mode, UIDecoScroll* tray);
-
     void Init(const ConfigRoomRecord& record, const std::vector<QLXDecoShadow>& shadows) override;
     void OnFillShadowSuccess(const QLXDecoShadow& shadow) override;
     // No undealt entry is left.
@@ -34,8 +28,6 @@ public:
 private:
     void DealBatch();
 
-    host::Ref<FillShadowGameMode> mode_;
-    host::Ref<UIDecoScroll> tray_;
     std::vector<UIDecoScrollItem::InfoPtr> lstDecoNeedFill_;
     ConfigRoomRecord record_;
 };

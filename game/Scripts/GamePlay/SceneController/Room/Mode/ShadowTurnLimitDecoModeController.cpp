@@ -16,11 +16,6 @@
 
 namespace velmo {
 
-void ShadowTurnLimitDecoModeController::SetScene(FillShadowGameMode* mode, UIDecoScroll* tray) {
-    mode_ = mode;
-    tray_ = tray;
-}
-
 void ShadowTurnLimitDecoModeController::Init(const ConfigRoomRecord& record,
                                              const std::vector<QLXDecoShadow>& shadows) {
     record_ = record;
@@ -28,8 +23,7 @@ void ShadowTurnLimitDecoModeController::Init(const ConfigRoomRecord& record,
     lstAllNeedFill_ = TurnShadows::FarToNear(shadows);
     currentTurn_.clear();
     lstPriority_.clear();
-    FillShadowGameMode* mode = mode_.Get();
-    if (FillShadowGame* game = mode ? mode->fillShadowGame() : nullptr) game->Init(shadows, false);
+    if (FillShadowGame* game = Puzzle()) game->Init(shadows, false);
     HideShadows(lstAllShadows_);
     SetupShadowTurn();
 }
@@ -95,7 +89,7 @@ std::vector<QLXDecoShadow> ShadowTurnLimitDecoModeController::TrayShadows() cons
 
 void ShadowTurnLimitDecoModeController::SetupDecoScroll() {
     if (currentTurn_.empty()) return;
-    TurnShadows::SetupTray(tray_.Get(), TurnShadows::ItemsOf(TrayShadows()));
+    TurnShadows::SetupTray(Tray(), TurnShadows::ItemsOf(TrayShadows()));
 }
 
 const QLXDecoShadow* ShadowTurnLimitDecoModeController::FindShadowFromNeedFill(const Deco* deco) const {
@@ -128,7 +122,7 @@ void ShadowTurnLimitDecoModeController::OnFillShadowSuccess(const QLXDecoShadow&
         SetupShadowTurn();
         return;
     }
-    const UIDecoScroll* tray = tray_.Get();
+    const UIDecoScroll* tray = Tray();
     if (tray && !tray->LstInfos.empty()) return;
     // The tray ran dry before the turn did: what is left of the turn opens the next one.
     lstPriority_.insert(lstPriority_.end(), currentTurn_.begin(), currentTurn_.end());

@@ -13,19 +13,13 @@
 
 #include "game/Scripts/Configs/Room/ConfigRoomRecord.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/ITurnModeController.h"
-#include "host/core/Ref.h"
 
 namespace velmo {
 
 class Deco;
-class FillShadowGameMode;
-class UIDecoScroll;
 
 class ShadowTurnLimitDecoModeController : public ITurnModeController {
 public:
-    // Scene data: the mode object (and through it the puzzle) and the tray it deals into.
-    void SetScene(FillShadowGameMode* mode, UIDecoScroll* tray);
-
     void Init(const ConfigRoomRecord& record, const std::vector<QLXDecoShadow>& shadows) override;
     void OnFillShadowSuccess(const QLXDecoShadow& shadow) override;
     // The undealt list is empty (the priority list and the turn are not counted).
@@ -51,8 +45,6 @@ private:
     // The silhouettes whose items go into the tray for the current turn, decoys included.
     std::vector<QLXDecoShadow> TrayShadows() const;
 
-    host::Ref<FillShadowGameMode> mode_;
-    host::Ref<UIDecoScroll> tray_;
     std::vector<QLXDecoShadow> lstAllNeedFill_;
     std::vector<QLXDecoShadow> currentTurn_;
     std::vector<QLXDecoShadow> lstPriority_;

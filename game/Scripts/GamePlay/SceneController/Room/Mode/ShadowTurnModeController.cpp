@@ -9,18 +9,13 @@
 
 namespace velmo {
 
-void ShadowTurnModeController::SetScene(FillShadowGameMode* mode, UIDecoScroll* tray) {
-    mode_ = mode;
-    tray_ = tray;
-}
-
 void ShadowTurnModeController::Init(const ConfigRoomRecord& record, const std::vector<QLXDecoShadow>& shadows) {
     record_ = record;
     lstSortedShadowTurn_ = TurnShadows::FarToNear(shadows);
     currentTurn_.clear();
     std::vector<QLXDecoShadow> shuffled = shadows;
     tarn::utils::OxUtils::ShuffleList(shuffled);
-    TurnShadows::SetupTray(tray_.Get(), TurnShadows::ItemsOf(shuffled));
+    TurnShadows::SetupTray(Tray(), TurnShadows::ItemsOf(shuffled));
     SetupShadowTurn(true);
 }
 
@@ -30,8 +25,7 @@ void ShadowTurnModeController::HideAllShadows(const std::vector<QLXDecoShadow>& 
 
 void ShadowTurnModeController::SetupShadowTurn(bool isFirstTurn) {
     if (isFirstTurn) {
-        FillShadowGameMode* mode = mode_.Get();
-        if (FillShadowGame* game = mode ? mode->fillShadowGame() : nullptr) game->Init(lstSortedShadowTurn_, false);
+        if (FillShadowGame* game = Puzzle()) game->Init(lstSortedShadowTurn_, false);
         HideAllShadows(lstSortedShadowTurn_);
         const std::vector<QLXDecoShadow> all = lstSortedShadowTurn_;
         for (const QLXDecoShadow& shadow : all) {

@@ -12,18 +12,12 @@
 
 #include "game/Scripts/Configs/Room/ConfigRoomRecord.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/ITurnModeController.h"
-#include "host/core/Ref.h"
 
 namespace velmo {
 
-class FillShadowGameMode;
-class UIDecoScroll;
 
 class ShadowTurnModeController : public ITurnModeController {
 public:
-    // Scene data: the mode object (and through it the puzzle) and the tray it deals into.
-    void SetScene(FillShadowGameMode* mode, UIDecoScroll* tray);
-
     void Init(const ConfigRoomRecord& record, const std::vector<QLXDecoShadow>& shadows) override;
     void OnFillShadowSuccess(const QLXDecoShadow& shadow) override;
     // The turn list is empty.
@@ -38,8 +32,6 @@ public:
     const std::vector<QLXDecoShadow>& CurrentTurn() const { return currentTurn_; }
 
 private:
-    host::Ref<FillShadowGameMode> mode_;
-    host::Ref<UIDecoScroll> tray_;
     std::vector<QLXDecoShadow> lstSortedShadowTurn_;
     std::vector<QLXDecoShadow> currentTurn_;
     ConfigRoomRecord record_;
