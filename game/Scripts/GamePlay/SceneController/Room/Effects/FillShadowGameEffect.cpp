@@ -53,8 +53,9 @@ void FillShadowGameEffect::Dress(host::GameObject* object) const {
                 renderer->SetSprite(sprite);
 }
 
-host::Ref<host::Transform> FillShadowGameEffect::Take(std::optional<Pool>& pool) {
-    if (!pool) return {};
+host::Ref<host::Transform> FillShadowGameEffect::Take(std::optional<Pool>& pool, const std::string& templateName) {
+    // A scene without the effect's template shows nothing (and does not ask for a nameless template).
+    if (!pool || templateName.empty()) return {};
     host::Ref<host::Transform> item = pool->Get();
     if (item) Dress(item->gameObject());
     return item;
@@ -92,7 +93,7 @@ void FillShadowGameEffect::ShowEffectFitShadow(const QLXDecoShadow& shadow) {
     }
     const QLXDeco* deco = shadow.Deco();
     if (!deco) return;
-    const host::Ref<host::Transform> puff = Take(poolSmoke_);
+    const host::Ref<host::Transform> puff = Take(poolSmoke_, scene_.smokeTemplate);
     if (!puff) return;
     const float scale = PuffScale(deco->Size(), row->IsWallHang);
     puff->SetLocalScale({scale, scale, scale});
@@ -102,7 +103,7 @@ void FillShadowGameEffect::ShowEffectFitShadow(const QLXDecoShadow& shadow) {
 }
 
 void FillShadowGameEffect::ShowWrongTapMarkPenalty(host::Vector3 point) {
-    const host::Ref<host::Transform> cross = Take(poolWrongTap_);
+    const host::Ref<host::Transform> cross = Take(poolWrongTap_, scene_.wrongTapTemplate);
     if (!cross) return;
     cross->SetPosition(point);
     cross->SetLocalScale({kTapEffectScale, kTapEffectScale, kTapEffectScale});
@@ -110,7 +111,7 @@ void FillShadowGameEffect::ShowWrongTapMarkPenalty(host::Vector3 point) {
 }
 
 void FillShadowGameEffect::ShowTimePopup(host::Vector3 point, int cost) {
-    const host::Ref<host::Transform> item = Take(poolTimePopup_);
+    const host::Ref<host::Transform> item = Take(poolTimePopup_, scene_.timePopupTemplate);
     if (!item) return;
     auto* popup = item->gameObject()->GetComponent<UIPopupTimer>();
     if (popup) popup->SetCost(cost);

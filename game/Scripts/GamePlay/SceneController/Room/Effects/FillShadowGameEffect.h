@@ -92,7 +92,7 @@ private:
     Pool MakePool(const std::string& templateName, int preload);
     // Puts the atlas sprite of each renderer's object name on the renderers without a sprite.
     void Dress(host::GameObject* object) const;
-    host::Ref<host::Transform> Take(std::optional<Pool>& pool);
+    host::Ref<host::Transform> Take(std::optional<Pool>& pool, const std::string& templateName);
     host::Routine GiveBack(std::optional<Pool>* pool, host::Ref<host::Transform> item, float seconds);
     host::Routine HideAfter(host::Ref<host::GameObject> object, float seconds);
 
