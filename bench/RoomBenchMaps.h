@@ -1,17 +1,28 @@
 #pragma once
 // The room maps the room benchmarks load, on the packed game content: a map of 200 decorations (two
-// 30 x 30 rooms, 100 small floor decorations each), the theme preloading of any map, and the engine steps
-// that load an atlas. `atlas` loads an atlas by name and answers it (none when it has no bundle).
+// 30 x 30 rooms, 100 small floor decorations each), the theme preloading of any map, the engine steps
+// that load an atlas, and a built room scene whose set-up the benchmark starts itself. `atlas` loads an
+// atlas by name and answers it (none when it has no bundle).
 
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
+#include "game/Scripts/GamePlay/SceneController/Room/RoomSceneBuilder.h"
+#include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
+#include "host/assets/AssetBundles.h"
+#include "host/assets/Resources.h"
+#include "host/backend/null/NullBackend.h"
 #include "host/core/Engine.h"
+#include "host/core/GameObject.h"
+#include "host/core/ManualClock.h"
 #include "host/core/Task.h"
+#include "host/core/World.h"
 #include "kit/ResourceManager/AtlasSystem/VelmoResourceManager.h"
+#include "kit/SceneManager/VelmoSceneManager.h"
 
 namespace velmo::bench {
 
@@ -57,5 +68,33 @@ std::string SyntheticRoomMap200(LoadAtlas&& atlas) {
     }
     return map.dump();
 }
+
+// The room scene built on the null backend with the tables read, without a set-up of its own; ready once
+// the silhouette atlas has loaded.
+struct RoomSceneBench {
+    host::Engine engine{
+        host::Engine::Options{std::make_unique<host::NullBackend>(), std::make_shared<host::ManualClock>()}};
+    RoomSceneBuilder::Objects scene;
+    bool ready = false;
+
+    RoomSceneBench() {
+        host::Debug::SetFilter(host::LogType::Error);
+        host::AssetBundles::Current().SetStreamingAssetsPath(VELMO_STREAMING_ASSETS_DIR);
+        host::Resources::Current().SetRoot(VELMO_STREAMING_ASSETS_DIR);
+        StepUntilDone(engine, ConfigManager::Init());
+        RoomSceneBuilder::Register(engine);
+        {
+            host::BuildScope build(engine.world());
+            host::GameObject* process = host::GameObject::Create("Process");
+            host::Object::DontDestroyOnLoad(process);
+            process->AddComponent<VelmoSceneManager>();
+            scene = RoomSceneBuilder::Build();
+            scene.scene->SetRoomController(nullptr);  // the benchmark starts the set-up itself
+        }
+        engine.Step(1.0 / 60);
+        ready = Atlas(RoomManager::kShadowAtlas) != nullptr;
+    }
+    const VelmoAtlas* Atlas(const std::string& name) { return LoadStreamingAtlas(engine, name); }
+};
 
 }  // namespace velmo::bench

@@ -26,33 +26,9 @@ namespace {
 
 using velmo::RoomManager;
 
-struct RoomModeBench {
-    host::Engine engine{
-        host::Engine::Options{std::make_unique<host::NullBackend>(), std::make_shared<host::ManualClock>()}};
-    velmo::RoomSceneBuilder::Objects scene;
-    bool ready = false;
-
-    RoomModeBench() {
-        host::Debug::SetFilter(host::LogType::Error);
-        host::AssetBundles::Current().SetStreamingAssetsPath(VELMO_STREAMING_ASSETS_DIR);
-        host::Resources::Current().SetRoot(VELMO_STREAMING_ASSETS_DIR);
-        Wait(velmo::ConfigManager::Init());
-        velmo::RoomSceneBuilder::Register(engine);
-        {
-            host::BuildScope build(engine.world());
-            host::GameObject* process = host::GameObject::Create("Process");
-            host::Object::DontDestroyOnLoad(process);
-            process->AddComponent<velmo::VelmoSceneManager>();
-            scene = velmo::RoomSceneBuilder::Build();
-            scene.scene->SetRoomController(nullptr);  // the benchmark starts the set-up itself
-        }
-        engine.Step(1.0 / 60);
-        ready = Atlas(RoomManager::kShadowAtlas) != nullptr;
-    }
-
+struct RoomModeBench : velmo::bench::RoomSceneBench {
     template <class T>
     void Wait(const host::Task<T>& task) { velmo::bench::StepUntilDone(engine, task); }
-    const velmo::VelmoAtlas* Atlas(const std::string& name) { return velmo::bench::LoadStreamingAtlas(engine, name); }
     // Every atlas the room and its map's decorations use.
     void PreloadThemes(int roomId, const std::string& map) {
         if (const auto record = velmo::RoomModeController::FindRoomRecord(roomId))

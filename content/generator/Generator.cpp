@@ -12,6 +12,7 @@
 #include "content/generator/ContactSheet.h"
 #include "content/generator/DecoDrawer.h"
 #include "content/generator/DecoKind.h"
+#include "content/generator/EffectArt.h"
 #include "content/generator/ImageBlend.h"
 #include "content/generator/IsoPainter.h"
 #include "content/generator/RoomArt.h"
@@ -281,6 +282,7 @@ Generator::Summary Generator::Run(const Catalogue& catalogue, const std::vector<
     for (NamedSprite& light : RoomArt::Lights()) rooms.push_back(std::move(light));
     atlas("room_backgrounds", rooms, Colour::Hex("7A6A5A"));
     atlas("loading_backgrounds", RoomArt::LoadingBackgrounds(), Colour::Hex("7A6A5A"));
+    atlas("room_effects", EffectArt::All(), Colour::Hex("7A6A5A"));
 
     // The sounds, with the list the audio manager reads (docs/audio-data.md): one database of every entry.
     const fs::path audio = out / "resources" / "AudioDataManager";

@@ -20,6 +20,7 @@ namespace content::generator {
 //   <out>/bundles/ui_common/        currency icons, jump tokens and the common widgets
 //   <out>/bundles/room_backgrounds/ "bg_<n>" and "light_<n>"
 //   <out>/bundles/loading_backgrounds/ "loading_<n>"
+//   <out>/bundles/room_effects/     "puff", "cross", "flash", "firework" and "sky"
 //   <out>/resources/AudioDataManager/ the sounds and their list
 //   <out>/resources/UISkin/         the templates' panels, buttons, icons and reward box
 //   <out>/contact-sheets/           one labelled sheet per set

@@ -12,20 +12,7 @@
 namespace velmo {
 namespace {
 
-// Fills one open silhouette the way a drop does (its item leaves the tray); false when none is open.
-bool FillOne(FillShadowGame& game, UIDecoScroll& tray) {
-    for (size_t i = 0; i < tray.LstInfos.size(); ++i) {
-        const UIDecoScrollItem::Info& info = *tray.LstInfos[i];
-        for (const QLXDecoShadow& s : game.ListDecoShadows()) {
-            if (s.Id != info.Id || s.Color != info.Color || !s.Deco() || !s.Deco()->Spr()->enabled()) continue;
-            const QLXDecoShadow target = s;
-            tray.RemoveItemAt(static_cast<int>(i));
-            game.FillDecoShadow(&target);
-            return true;
-        }
-    }
-    return false;
-}
+using testing::FillOne;
 
 // The first main room as its own set-up opens it on the real renderer: at the start (silhouettes, the full
 // tray in the bottom bar), halfway, and furnished at the win with the tray

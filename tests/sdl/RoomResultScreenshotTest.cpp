@@ -43,7 +43,7 @@ TEST(RoomResultScreenshot, TheWonRoomShowsItsCompletionViewAndThenTheResultPopup
     room.objects.scene->OnClickResumeGame();  // the player tapped the room to begin
     room.objects.timer->ReduceTimeLeft(47);
     room.objects.game->SetupWinGame();
-    room.Step(90);  // the fireworks' frame, the view's fade, the two reveal steps
+    room.Step(150);  // the fireworks' second, the view's fade, the two reveal steps
     ASSERT_TRUE(room.objects.completed->IsVisible());
     const host::PixelImage completed = room.Shot("room_completed.png");
     ASSERT_EQ(completed.width, 540);

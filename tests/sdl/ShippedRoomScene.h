@@ -23,6 +23,8 @@
 #include "game/Scripts/GamePlay/SceneController/Room/IRoomModeSetup.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomSceneBuilder.h"
+#include "game/Scripts/UI/Room/UIDecoScroll.h"
+#include "host/render/SpriteRenderer.h"
 #include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
 #include "game/Scripts/UI/Room/UIRoomViewManager.h"
 #include "game/Scripts/UI/Room/UIViewRoomPlay.h"
@@ -139,5 +141,20 @@ private:
 
     std::filesystem::path streaming_;
 };
+
+// Fills one open silhouette the way a drop does (its item leaves the tray); false when none is open.
+inline bool FillOne(FillShadowGame& game, UIDecoScroll& tray) {
+    for (size_t i = 0; i < tray.LstInfos.size(); ++i) {
+        const UIDecoScrollItem::Info& info = *tray.LstInfos[i];
+        for (const QLXDecoShadow& s : game.ListDecoShadows()) {
+            if (s.Id != info.Id || s.Color != info.Color || !s.Deco() || !s.Deco()->Spr()->enabled()) continue;
+            const QLXDecoShadow target = s;
+            tray.RemoveItemAt(static_cast<int>(i));
+            game.FillDecoShadow(&target);
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace velmo::testing

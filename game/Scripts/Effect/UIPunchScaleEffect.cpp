@@ -1,25 +1,21 @@
 #include "game/Scripts/Effect/UIPunchScaleEffect.h"
 
-#include <cmath>
-#include <numbers>
-
-#include "host/core/Time.h"
 #include "host/core/Transform.h"
+#include "host/tween/Tweens.h"
 
 namespace velmo {
 
 void UIPunchScaleEffect::OnEnable() {
-    restScale_ = transform()->localScale();
-    elapsed_ = 0.0f;
+    tween.Kill();
+    transform()->SetLocalScale(originScale);
+    tween = host::Tweens::PunchScale(transform(), punch, time, 1, 1)
+                .SetLoops(-1, host::LoopType::Yoyo)
+                .SetEase(host::Ease::Linear);
 }
 
-void UIPunchScaleEffect::OnDisable() { transform()->SetLocalScale(restScale_); }
-
-void UIPunchScaleEffect::Update() {
-    elapsed_ += host::Time::unscaledDeltaTime();
-    const float phase = period > 0.0f ? std::fmod(elapsed_, period) / period : 0.0f;
-    const float k = 1.0f + amount * std::abs(std::sin(phase * std::numbers::pi_v<float>));
-    transform()->SetLocalScale({restScale_.x * k, restScale_.y * k, restScale_.z});
+void UIPunchScaleEffect::OnDisable() {
+    transform()->SetLocalScale(originScale);
+    tween.Kill();
 }
 
 }  // namespace velmo

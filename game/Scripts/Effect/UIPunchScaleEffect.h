@@ -1,25 +1,24 @@
 #pragma once
-// UIPunchScaleEffect: a small looping bounce of its object's scale while the component is enabled; the
-// scale goes back to where it was when it is disabled. Draws the eye to a reward ready to open.
+// UIPunchScaleEffect: a punch of its object's scale, looping back and forth for as long as the component
+// is enabled; the scale goes back to the origin scale when it is disabled. Draws the eye to a reward ready
+// to open.
 
 #include "host/core/Behaviour.h"
 #include "host/math/Vector3.h"
+#include "host/tween/Tween.h"
 
 namespace velmo {
 
 class UIPunchScaleEffect : public host::Behaviour {
 public:
-    float amount = 0.08f;  // of the scale at the peak
-    float period = 0.9f;   // seconds per bounce, on real time
+    host::Tween tween;
+    host::Vector3 originScale{1, 1, 1};
+    host::Vector3 punch{0.1f, 0.1f, 1};
+    float time = 0.5f;  // seconds of one punch
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
-
-private:
-    host::Vector3 restScale_{1, 1, 1};
-    float elapsed_ = 0.0f;
 };
 
 }  // namespace velmo

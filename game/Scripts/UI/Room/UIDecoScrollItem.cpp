@@ -74,6 +74,7 @@ host::GameObject* UIDecoScrollItem::BuildTemplate() {
     icon->SetPreserveAspect(true);
     auto* effect = icon->gameObject()->AddComponent<ImageColorEffect>();
     effect->SetTarget(icon);
+    effect->_targetColor = {1.0f, 0.82f, 0.35f, 1.0f};  // a hinted item pulses to a warm highlight
 
     // A green disc with a check mark, at the card's upper right.
     host::Image* tick = host::DefaultControls::CreateImage("Tick", content->transform());

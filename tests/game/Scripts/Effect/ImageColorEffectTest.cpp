@@ -19,6 +19,7 @@ TEST_F(ImageColorEffectTest, SwitchesBetweenTheTargetAndTheImagesOwnColourAndIgn
 
     effect->SetEffect(true);
     EXPECT_TRUE(effect->IsShowing());
+    Frames(60);  // the pulse reaches the target in a second
     EXPECT_EQ(image->color(), effect->_targetColor);
     // The state held: nothing is written, even when the image changed meanwhile.
     image->SetColor({0, 0, 0, 1});

@@ -10,11 +10,15 @@
 #include "game/Scripts/Effect/UIGlyphBlinkEffect.h"
 #include "game/Scripts/GamePlay/Deco/QLXDeco.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Effects/FillShadowGameEffect.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Effects/RoomEffectsBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameHint.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameScreenBound.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameTimer.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Mode/DecoTurnModeController.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/FillShadowGameMode.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Mode/ShadowTurnLimitDecoModeController.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Mode/ShadowTurnModeController.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/RoomModeController.h"
 #include "game/Scripts/GamePlay/SceneController/Room/PreloadDecoAtlas.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
@@ -205,6 +209,7 @@ BackgroundController* BuildBackground(host::Camera* camera) {
 void RoomSceneBuilder::Register(host::Engine& engine) {
     engine.templates().Register(kRoomTemplate, BuildRoomTemplate);
     engine.templates().Register(kDecoTemplate, BuildDecoTemplate);
+    RoomEffectsBuilder::RegisterTemplates(engine.templates());
     engine.Service<host::SceneManager>().RegisterScene(kSceneName, [] { Build(); });
 }
 
@@ -331,9 +336,26 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     companions.rectTransformBottom = o.roomPlay->BottomBar();
     o.gameMode = puzzle->AddComponent<FillShadowGameMode>();
     o.gameMode->SetFillShadowGame(o.game);
+    host::GameObject* turns = host::GameObject::Create("Turn Modes", puzzle->transform());
+    auto* decoTurn = turns->AddComponent<DecoTurnModeController>();
+    decoTurn->SetScene(o.gameMode, o.tray);
+    auto* shadowTurn = turns->AddComponent<ShadowTurnModeController>();
+    shadowTurn->SetScene(o.gameMode, o.tray);
+    auto* limitedTurn = turns->AddComponent<ShadowTurnLimitDecoModeController>();
+    limitedTurn->SetScene(o.gameMode, o.tray);
+    o.gameMode->SetControllers({decoTurn, shadowTurn, limitedTurn, {}});
     companions.ModeController = o.gameMode;
     o.game->SetScene(std::move(companions));
     o.timer->SetFillShadowGame(o.game);
+    RoomEffectsBuilder::Parts effectParts;
+    effectParts.mainCamera = o.mainCamera;
+    effectParts.areaManager = o.areaManager;
+    effectParts.game = o.game;
+    effectParts.screenBound = o.screenBound;
+    effectParts.screenBounding = o.screenBounding;
+    effectParts.panZoom = o.panZoom;
+    effectParts.roomPlay = o.roomPlay;
+    o.fireworks = RoomEffectsBuilder::Build(o.effects, effectParts);
     o.completed = UIViewRoomCompleted::Build(o.views->transform());
     o.completed->SetScene(o.scene, o.game, o.effects);
     UIViewRoomPlay::Scene playScene;

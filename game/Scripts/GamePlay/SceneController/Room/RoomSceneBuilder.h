@@ -36,6 +36,7 @@ class RoomManager;
 class ScreenBounding;
 class FillShadowGame;
 class FillShadowGameEffect;
+class CompleteGameFireworks;
 class FillShadowGameHint;
 class UIDecoScroll;
 class UIDoJumpManager;
@@ -76,6 +77,7 @@ public:
         UIViewRoomPlay* roomPlay = nullptr;            // the in-room view ("RoomPlay") with the two bars
         UIDecoScroll* tray = nullptr;                  // the item tray, in the view's bottom bar
         FillShadowGameEffect* effects = nullptr;
+        CompleteGameFireworks* fireworks = nullptr;    // the end-of-room sequence, with the sky
         FillShadowGame* game = nullptr;                // the puzzle; the clock hands its time-up to it
         FillShadowGameHint* hint = nullptr;            // the puzzle's hints; the tray tints by it
         FillShadowGameMode* gameMode = nullptr;        // the puzzle's mode object

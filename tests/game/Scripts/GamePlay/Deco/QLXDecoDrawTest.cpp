@@ -75,7 +75,8 @@ TEST_F(QLXDecoDrawTest, ADraggedDecoGlowsWhileItFitsASilhouette) {
     auto drawn = Drawn(dragged);
     ASSERT_TRUE(drawn);
     EXPECT_EQ(drawn->material.effect(), host::Material::Effect::Glow);
-    EXPECT_GT(drawn->material.brightness(), 1.0f);
+    Frames(90);  // the pulse starts after its delay
+    EXPECT_GT(Drawn(dragged)->material.brightness(), 1.0f);
     EXPECT_FALSE(drawn->flipX);  // turned to the silhouette's direction
 
     dragged->SetGlowEffect(false);

@@ -117,10 +117,10 @@ protected:
             timer->ReduceTimeLeft(seconds);
     }
     void PlayRoom(int roomId, int seconds) { Play(UISceneRoom::Param(roomId, "{}"), seconds); }
-    // The last fill: the win, the fireworks, the view and its reveal.
+    // The last fill: the win, the fireworks' second, the view and its reveal.
     void Win() {
         game->SetupWinGame();
-        Wait(1.6f);
+        Wait(2.6f);
     }
     bool CompletionShown() const {
         return UIRoomViewManager::Instance()->IsViewVisible(UIRoomViewManager::RoomViewType::RoomCompleted);

@@ -22,7 +22,9 @@ host::Tween UIPopupTimer::ShowRising(host::GameObject* object, host::Text* text,
     return host::Tweens::LocalMove(t, {start.x, kRiseTo, start.z}, kRiseSeconds);
 }
 
-void UIPopupTimer::OnEnable() {
+void UIPopupTimer::OnEnable() { Rise(); }
+
+void UIPopupTimer::Rise() {
     if (host::GameObject* object = objTimePenalty_.Get())
         ShowRising(object, glyTimePenalty_.Get(), cost_, transform()->position());
 }

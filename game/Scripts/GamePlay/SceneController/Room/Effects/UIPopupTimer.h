@@ -24,6 +24,10 @@ public:
     // height 1, ending any earlier rise of it.
     static host::Tween ShowRising(host::GameObject* object, host::Text* text, int cost, host::Vector3 from);
 
+    // Starts the rise again from the popup's place now, with its cost (a pooled popup moved after it came
+    // on).
+    void Rise();
+
     // The penalty seconds shown.
     int Cost() const { return cost_; }
     void SetCost(int value) { cost_ = value; }

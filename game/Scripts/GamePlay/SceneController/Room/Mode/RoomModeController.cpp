@@ -135,8 +135,17 @@ bool RoomModeController::SetupGameMode(ConfigRoomRecord& record, std::vector<QLX
     // A limited tray with a zero count has nothing to deal: a normal room. The record is this play's copy,
     // so the table keeps its row.
     if (record.PlayMode == FillShadowPlayMode::ShadowTurnLimitDeco &&
-        (record.ShadowEachTurn == 0 || record.DecoEachTurn == 0))
+        (record.ShadowEachTurn <= 0 || record.DecoEachTurn <= 0))
         record.PlayMode = FillShadowPlayMode::Normal;
+    // Batches of no items never fill the tray, turns of no silhouettes never show one: the room could
+    // not be won, so it is played as a normal room.
+    const bool emptyBatches = record.PlayMode == FillShadowPlayMode::DecoTurn && record.DecoEachTurn <= 0;
+    const bool emptyTurns = record.PlayMode == FillShadowPlayMode::ShadowTurn && record.ShadowEachTurn <= 0;
+    if (emptyBatches || emptyTurns) {
+        host::Debug::LogError("Room " + std::to_string(record.Id) + " deals nothing per turn in mode " +
+                              CellConverter::KeyText(record.PlayMode) + ", played as Normal");
+        record.PlayMode = FillShadowPlayMode::Normal;
+    }
 
     if (record.PlayMode != FillShadowPlayMode::Normal) {
         if (mode) mode->Init(record, shadows);

@@ -56,7 +56,7 @@ TEST_F(TutorialFlow, ANewPlayerPlaysTheFirstTutorialRoomThroughTheRoomSetUp) {
     // The completion view's Continue, then the result popup's reward, as the player presses them.
     finished.clear();
     for (int i = 0; i < 600 && !(button("BtnContinue") && button("BtnContinue")->activeInHierarchy()); ++i) Run(1);
-    Run(60);
+    Run(120);  // the fireworks' second, then the buttons' reveal
     ASSERT_TRUE(button("BtnContinue"));
     Tap(button("BtnContinue"));
     for (int i = 0; i < 600 && !(button("BtnNorReward") && button("BtnNorReward")->activeInHierarchy()); ++i) Run(1);

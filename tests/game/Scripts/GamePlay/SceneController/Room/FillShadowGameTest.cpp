@@ -358,7 +358,7 @@ TEST_F(FillShadowGameTest, AFillRevealsTheDecoStandingOnItAndTheLastFillWinsOnce
     EXPECT_FALSE(timer->IsPlaying());
     ASSERT_TRUE(game->WinRecord()) << "recorded at the win, before the fireworks";
     EXPECT_EQ(game->WinRecord()->RoomId, 101);
-    Frames(2);
+    Frames(70);  // the fireworks' second
     EXPECT_TRUE(CompletionShown());
     UIRoomViewManager::Instance()->HideView(UIRoomViewManager::RoomViewType::RoomCompleted, true);
     game->SetupWinGame();  // the wonder's event or a late time-up
@@ -392,7 +392,7 @@ TEST_F(FillShadowGameTest, TimeUpMidDragDropsTheItemAndAFittingLastDropWins) {
     EXPECT_EQ(filled.back(), last);
     EXPECT_FALSE(inputBlocker->IsBlocking()) << "won, not lost";
     Up(DropPointFor(Shadow(last)));
-    Frames(3);
+    Frames(70);  // the fireworks' second
     EXPECT_TRUE(CompletionShown());
 }
 

@@ -52,7 +52,10 @@ protected:
              "104\tDeco turns\t1\t2\t#FF0000\t7001\tEasy\t5\t180\t40\t120\t0.5\tDecoTurn\t2\t0\t1",
              "105\tFind-out row\t1\t2\t#FF0000\t7001\tEasy\t5\t180\t40\t120\t0.5\tFindout\t0\t0\t1",
              "106\tNo themes\t1\t2\t#FF0000\t\tEasy\t5\t180\t40\t120\t0.5\tNormal\t0\t0\t1",
-             "107\tMissing theme\t1\t2\t#FF0000\t7999\tEasy\t5\t180\t40\t120\t0.5\tNormal\t0\t0\t1"}));
+             "107\tMissing theme\t1\t2\t#FF0000\t7999\tEasy\t5\t180\t40\t120\t0.5\tNormal\t0\t0\t1",
+             "108\tEmpty batches\t1\t2\t#FF0000\t7001\tEasy\t5\t180\t40\t120\t0.5\tDecoTurn\t0\t2\t1",
+             "109\tEmpty turns\t1\t2\t#FF0000\t7001\tEasy\t5\t180\t40\t120\t0.5\tShadowTurn\t2\t0\t1",
+             "110\tLimited, negative\t1\t2\t#FF0000\t7001\tEasy\t5\t180\t40\t120\t0.5\tShadowTurnLimitDeco\t-1\t2\t1"}));
         ConfigManager::ConfigRoomChallenge().LoadFromString(testing::TableText(
             "Id\tName\tShadowHexColor\tAllThemes\tDifficultyLevel\tEnergy\tTimeoutInSec\tMinCoinReward\t"
             "MaxCoinReward\tLostCoinPerSecond\tBackgroundID",
@@ -63,6 +66,7 @@ protected:
             controller = o.roomController;
             mode = o.gameMode;
             background = o.background;
+            if (withoutTurnControllers) o.gameMode->SetControllers({});
             if (withTurnControllers) {
                 for (auto* c : {&deco, &limit}) {
                     *c = host::GameObject::Create("Turns")->AddComponent<testing::RecordingTurnController>();
@@ -104,6 +108,7 @@ protected:
 
     testing::CallLog calls = std::make_shared<Strings>();
     bool withTurnControllers = false;
+    bool withoutTurnControllers = false;
     host::Ref<RoomModeController> controller;
     host::Ref<FillShadowGameMode> mode;
     host::Ref<BackgroundController> background;
@@ -165,11 +170,40 @@ TEST_F(RoomModeControllerTest, TheModeFollowsTheRecordAndATurnModeDealsItsOwnTra
 }
 
 TEST_F(RoomModeControllerTest, ATurnRoomWithoutItsControllerPlaysAsNormal) {
+    withoutTurnControllers = true;
     ASSERT_TRUE(Play(104));
     EXPECT_EQ(log->Count("No controller for mode DecoTurn, played as Normal"), 1);
     EXPECT_EQ(mode->PlayMode(), Mode::Normal);
     EXPECT_EQ(TrayIds(), (Strings{"7101", "7103", "7102"}));
     EXPECT_EQ(game->ListDecoShadows().size(), 3u);
+}
+
+TEST_F(RoomModeControllerTest, ATurnRowDealingNothingPerTurnPlaysAsNormalWithOneLine) {
+    withTurnControllers = true;
+    const struct {
+        int id;
+        const char* line;
+    } cases[] = {
+        {108, "Room 108 deals nothing per turn in mode DecoTurn, played as Normal"},
+        {109, "Room 109 deals nothing per turn in mode ShadowTurn, played as Normal"},
+        {110, nullptr},  // the limited tray's own rule, without a line
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Play(c.id)) << c.id;
+        EXPECT_EQ(mode->PlayMode(), Mode::Normal) << c.id;
+        EXPECT_TRUE(calls->empty()) << "no controller started for " << c.id;
+        EXPECT_EQ(TrayIds(), (Strings{"7101", "7103", "7102"})) << c.id;
+        if (c.line) {
+            EXPECT_EQ(log->Count(c.line), 1u) << c.id;
+        }
+    }
+}
+
+TEST_F(RoomModeControllerTest, TheScenesOwnTurnControllersDealTheTray) {
+    ASSERT_TRUE(Play(104));
+    EXPECT_EQ(mode->PlayMode(), Mode::DecoTurn);
+    EXPECT_EQ(TrayIds(), (Strings{"7103", "7101"})) << "the first batch of two, far to near";
+    EXPECT_FALSE(log->Contains("No controller for mode"));
 }
 
 TEST_F(RoomModeControllerTest, AChallengeTakesItsDayDataAndShowsItsCountdown) {

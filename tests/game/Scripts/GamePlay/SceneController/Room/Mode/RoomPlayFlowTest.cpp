@@ -1,6 +1,7 @@
 // Shipped rooms played headless from their record and map to the win, through the scene manager and the
-// real room scene with its own set-up: a main room on its hidden clock and a challenge of today whose day
-// says "Normal" on its countdown, each filled by scripted drags from the tray.
+// real room scene with its own set-up: a main room on its hidden clock, a challenge of today whose day
+// says "Normal" on its countdown, the turn rooms in their own modes and a challenge dealt in limited
+// turns, each filled by scripted drags from the tray.
 #include <gtest/gtest.h>
 
 #include "game/Scripts/UI/Room/UIViewRoomCompleted.h"
@@ -12,7 +13,12 @@
 #include <vector>
 
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameHint.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Mode/DecoTurnModeController.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/FillShadowGameMode.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Mode/ShadowTurnLimitDecoModeController.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Mode/ShadowTurnModeController.h"
+#include "host/core/Random.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Utils/DecoInfo.h"
 #include "game/Scripts/UI/Room/UIRoomViewManager.h"
@@ -196,6 +202,25 @@ protected:
         EXPECT_FALSE(timer->IsPlaying());
     }
 
+    FillShadowGameMode& Mode() const { return *dynamic_cast<FillShadowGameMode*>(game->scene().ModeController.Get()); }
+    template <class C>
+    C* Controller(host::Ref<ITurnModeController> FillShadowGameMode::Controllers::*slot) const {
+        return dynamic_cast<C*>((Mode().controllers().*slot).Get());
+    }
+    int ShownSilhouettes() const { return static_cast<int>(game->ListDecoShadows().size()) - HiddenSilhouettes(); }
+    // The first tray entry that fits no silhouette shown now.
+    int DecoyIndex() const {
+        for (int i = 0; i < static_cast<int>(tray->LstInfos.size()); ++i)
+            if (!OpenSilhouetteOf(*tray->LstInfos[static_cast<size_t>(i)])) return i;
+        return -1;
+    }
+    template <class T>
+    T Await(host::Task<T> task, int limit = 240) {
+        for (int i = 0; i < limit && !task.IsCompleted(); ++i) Frame();
+        EXPECT_TRUE(task.IsCompleted());
+        return task.IsCompleted() ? task.Result() : T{};
+    }
+
     host::GestureScript script;
     PlayerDatabase* hub = nullptr;
     std::vector<int> filled;
@@ -284,6 +309,102 @@ TEST_F(RoomPlayFlowTest, ATodaysChallengeSayingNormalPlaysToTheWinOnItsCountdown
     hub->ActionUpdateSecondTimer.Invoke();
     EXPECT_EQ(timer->TimeLeft(), total - 2) << "and it runs";
 
+    PlayToTheWin();
+    ExpectWonOnce();
+}
+
+TEST_F(RoomPlayFlowTest, TheDecoTurnRoomDealsItsBatchesOfFourToTheWin) {
+    host::Random::InitState(2);
+    ASSERT_TRUE(Open(100002));
+    EXPECT_EQ(Mode().PlayMode(), FillShadowPlayMode::DecoTurn);
+    const auto* deco = Controller<DecoTurnModeController>(&FillShadowGameMode::Controllers::DecoTurn);
+    ASSERT_TRUE(deco);
+    const size_t total = game->ListDecoShadows().size();
+    EXPECT_EQ(tray->LstInfos.size(), 4u) << "the first batch";
+    EXPECT_EQ(deco->LstDecoNeedFill().size(), total - 4);
+    MissOnce();
+    for (int n = 0; n < 3; ++n) ASSERT_TRUE(FillOne());
+    ASSERT_EQ(tray->LstInfos.size(), 1u);
+    // A missed drop of the batch's last item puts it back and deals nothing.
+    const std::optional<Vector2> last = ItemPoint(0);
+    ASSERT_TRUE(last);
+    Drag(*last, {270, 760});
+    EXPECT_EQ(tray->LstInfos.size(), 1u);
+    EXPECT_EQ(deco->LstDecoNeedFill().size(), total - 4);
+    ASSERT_TRUE(FillOne());
+    EXPECT_EQ(tray->LstInfos.size(), std::min<size_t>(4, total - 4)) << "the next batch once the tray ran empty";
+    PlayToTheWin();
+    ExpectWonOnce();
+}
+
+TEST_F(RoomPlayFlowTest, TheShadowTurnRoomShowsThreeSilhouettesAtATimeToTheWin) {
+    host::Random::InitState(4);
+    ASSERT_TRUE(Open(100004));
+    EXPECT_EQ(Mode().PlayMode(), FillShadowPlayMode::ShadowTurn);
+    const auto* turns = Controller<ShadowTurnModeController>(&FillShadowGameMode::Controllers::ShadowTurn);
+    ASSERT_TRUE(turns);
+    EXPECT_EQ(tray->LstInfos.size(), game->ListDecoShadows().size()) << "every item at once";
+    EXPECT_EQ(turns->CurrentTurn().size(), 3u);
+    EXPECT_GE(ShownSilhouettes(), 3);
+    PlayToTheWin();
+    EXPECT_TRUE(turns->IsCompleteAllTurns());
+    ExpectWonOnce();
+}
+
+TEST_F(RoomPlayFlowTest, TheLimitedTurnRoomDealsDecoysThatReturnAndHintsAndHelpsPlaceTheTurn) {
+    host::Random::InitState(6);
+    ASSERT_TRUE(Open(100006));
+    EXPECT_EQ(Mode().PlayMode(), FillShadowPlayMode::ShadowTurnLimitDeco);
+    const auto* limited =
+        Controller<ShadowTurnLimitDecoModeController>(&FillShadowGameMode::Controllers::ShadowTurnLimitDeco);
+    ASSERT_TRUE(limited);
+    EXPECT_EQ(limited->LstDecoNeedFill().size(), 3u);
+    EXPECT_EQ(ShownSilhouettes(), 3) << "the turn only";
+    EXPECT_EQ(tray->LstInfos.size(), 4u) << "three items and a decoy";
+
+    // A decoy dropped on a silhouette of the turn fits nowhere and goes back to its place.
+    const int decoy = DecoyIndex();
+    ASSERT_GE(decoy, 0);
+    std::vector<int> before;
+    for (const auto& info : tray->LstInfos) before.push_back(info->Id);
+    tray->JumpToIndex(decoy);
+    Frames(2);
+    const std::optional<Vector2> from = ItemPoint(decoy);
+    ASSERT_TRUE(from);
+    Drag(*from, DropPointFor(limited->LstDecoNeedFill().front()));
+    std::vector<int> after;
+    for (const auto& info : tray->LstInfos) after.push_back(info->Id);
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(filled.empty());
+
+    // A paid hint and the help booster each place an item of the turn.
+    auto* hint = dynamic_cast<FillShadowGameHint*>(game->scene().HintController.Get());
+    ASSERT_TRUE(hint);
+    const std::vector<QLXDecoShadow> hinted = hint->GetListCanHintShadow(1);
+    ASSERT_EQ(hinted.size(), 1u);
+    const std::vector<QLXDecoShadow> turn = limited->LstDecoNeedFill();
+    EXPECT_TRUE(std::any_of(turn.begin(), turn.end(), [&](const QLXDecoShadow& s) { return s.Deco() == hinted[0].Deco(); }));
+    EXPECT_TRUE(Await(hint->FillHint(hinted)));
+    const QLXDecoShadow helped = limited->LstDecoNeedFill().front();
+    EXPECT_TRUE(Await(game->AutoFill()));
+    ASSERT_EQ(filled.size(), 2u);
+    EXPECT_EQ(filled[1], helped.Id) << "the turn's first silhouette";
+
+    PlayToTheWin();
+    ExpectWonOnce();
+}
+
+TEST_F(RoomPlayFlowTest, ATodaysChallengeInLimitedTurnsPlaysToTheWin) {
+    host::Random::InitState(8);
+    auto& challenges = dynamic_cast<testing::FakeChallenge&>(hub->Challenge());
+    challenges.today[102001] = testing::FakeChallenge::Day(102001, "Limit", 3, 2);
+    ASSERT_TRUE(Open(102001));
+    EXPECT_EQ(Mode().PlayMode(), FillShadowPlayMode::ShadowTurnLimitDeco);
+    const auto* limited =
+        Controller<ShadowTurnLimitDecoModeController>(&FillShadowGameMode::Controllers::ShadowTurnLimitDeco);
+    ASSERT_TRUE(limited);
+    EXPECT_EQ(limited->LstDecoNeedFill().size(), 2u) << "AmountShadow";
+    EXPECT_EQ(tray->LstInfos.size(), 3u) << "AmountDeco: the turn's two and a decoy";
     PlayToTheWin();
     ExpectWonOnce();
 }
