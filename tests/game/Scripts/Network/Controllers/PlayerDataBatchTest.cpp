@@ -12,7 +12,6 @@
 #include "host/storage/RecordFolder.h"
 #include "tests/game/Scripts/Network/Controllers/PlayerDatabaseFixture.h"
 #include "tests/game/Scripts/Network/Controllers/ProgressTables.h"
-#include "tests/game/Scripts/Network/GachaTableFixture.h"
 
 namespace velmo {
 namespace {
@@ -22,15 +21,8 @@ using json = nlohmann::ordered_json;
 class PlayerDataBatchTest : public testing::PlayerDatabaseFixture {
 protected:
     void StartGame() {
-        testing::FillGachaTable({{1, "AllInOne"}, {2, "AdorableBox"}});
         testing::FillRooms({{.id = 1, .typeId = 1, .themeId = 1, .minCoin = 300, .maxCoin = 300}});
-        MakeHub({});
-        StartInit();
-        for (int i = 0; i < 100 && doneCount == 0; ++i) {
-            Flush();
-            Run(10);
-        }
-        ASSERT_EQ(doneCount, 1) << ::testing::PrintToString(failed) << ::testing::PrintToString(log->Texts());
+        StartRealHub();
     }
     void Flush() { store().WaitUntilIdle(); }
     // What is on disk for the key now.

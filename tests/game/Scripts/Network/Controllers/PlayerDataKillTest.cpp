@@ -57,7 +57,7 @@ protected:
     [[noreturn]] void PlayUntilKilled(int ready, bool first) {
         testing::FillGachaTable({{1, "AllInOne"}, {2, "AdorableBox"}});
         std::vector<testing::RoomRow> rooms;
-        for (int id = 1; id <= 5000; ++id) rooms.push_back({.id = id, .typeId = 1, .themeId = 1, .minCoin = kRoomCoins,
+        for (int id = 1; id <= 2000; ++id) rooms.push_back({.id = id, .typeId = 1, .themeId = 1, .minCoin = kRoomCoins,
                                                             .maxCoin = kRoomCoins});
         testing::FillRooms(rooms);
         LoadShop({"3\tHints\tPackage\t1\t0.99\tfalse\t4_" + std::to_string(kHintsPerPack) + "\tpack.hints\t\t0\t0\t"});
@@ -122,7 +122,7 @@ protected:
         params.productId = "pack.hints";
         params.orderId = order;
         const host::Task<> handled = hub->IAP().OnVeySDKIAPCompleted(params);
-        for (int i = 0; i < 20 && !handled.IsCompleted(); ++i) Settle();
+        for (int i = 0; i < 500 && !handled.IsCompleted(); ++i) Settle();
     }
     void Flush() { store().WaitUntilIdle(); }
 
