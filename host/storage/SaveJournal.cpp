@@ -1,8 +1,7 @@
 #include "host/storage/SaveJournal.h"
 
-#include <openssl/sha.h>
-
 #include <charconv>
+#include <cstdint>
 #include <set>
 
 #include "host/storage/KeyFileName.h"
@@ -13,18 +12,19 @@ namespace {
 
 constexpr std::string_view kHeader = "velmo save journal 1\n";
 constexpr std::string_view kEnd = "end ";
-constexpr std::size_t kDigestHex = 2 * SHA256_DIGEST_LENGTH;
+constexpr std::size_t kDigestHex = 16;
 
+// FNV-1a over 64 bits: a torn or altered journal must not pass for a whole one by accident; the file
+// lives in the player's own data folder, so nothing here has to hold against a forger.
 std::string Digest(std::string_view text) {
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
-    constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(kDigestHex);
-    for (const unsigned char byte : digest) {
-        hex += kHex[byte >> 4];
-        hex += kHex[byte & 0x0F];
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ULL;
     }
+    constexpr char kHex[] = "0123456789abcdef";
+    std::string hex(kDigestHex, '0');
+    for (std::size_t i = kDigestHex; i-- > 0; hash >>= 4) hex[i] = kHex[hash & 0x0F];
     return hex;
 }
 

@@ -10,7 +10,8 @@
 //
 // The text is a header line, the number of records, then for each its key (escaped as in KeyFileName)
 // and the byte length of its file contents on lines of their own, the contents and a newline; it ends
-// with "end" and the SHA-256 of everything before it, so that a torn or altered file never decodes.
+// with "end" and a 64-bit FNV-1a hash of everything before it, so that a torn or altered file does not
+// decode.
 
 #include <optional>
 #include <string>
