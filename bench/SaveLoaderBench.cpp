@@ -24,6 +24,7 @@
 #include "game/Scripts/Network/Models/TutorialModel.h"
 #include "game/Scripts/Network/Models/WonderRoomModel.h"
 #include "game/Scripts/Network/SyncData/CofferSaveLoader.h"
+#include "game/Scripts/Network/SyncData/SaveScope.h"
 #include "game/Scripts/Utils/CofferSetting.h"
 #include "host/backend/null/NullBackend.h"
 #include "host/core/Debug.h"
@@ -113,6 +114,36 @@ void BM_SaveLocalOfAnIAPModelOf1000Purchases(benchmark::State& state) {
     SaveLocalCost(state, [] { return Purchases(1000); });
 }
 BENCHMARK(BM_SaveLocalOfAnIAPModelOf1000Purchases)->Unit(benchmark::kMicrosecond);
+
+// The main thread's part of one change of five records through the door: each record's JSON and the one
+// hand-over of the batch when the scope closes.
+void BM_SaveScopeOfFiveRecords(benchmark::State& state) {
+    SaveWorld world;
+    PropertiesModel properties;
+    properties.Identifier = std::string(SaveIdentifier::Properties);
+    EnergyModel energy;
+    energy.Identifier = std::string(SaveIdentifier::Energy);
+    InventoryModel inventory;
+    inventory.Identifier = std::string(SaveIdentifier::Inventory);
+    for (int i = 0; i < 40; ++i) inventory.AllItems["deco_" + std::to_string(i)] = i;
+    TutorialModel tutorial;
+    tutorial.Identifier = std::string(SaveIdentifier::Tutorial);
+    IAPModel iap = Purchases(20);
+    for (auto _ : state) {
+        {
+            SaveScope one;
+            properties.SaveLocal();
+            energy.SaveLocal();
+            inventory.SaveLocal();
+            tutorial.SaveLocal();
+            iap.SaveLocal();
+        }
+        state.PauseTiming();
+        world.Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SaveScopeOfFiveRecords)->Unit(benchmark::kMicrosecond);
 
 // A start: every entry of a full save (every kind, 20 wonders, 10 home rooms, 1,000 rooms) is asked for
 // at once, and frames run until the last result is in.

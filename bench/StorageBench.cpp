@@ -112,6 +112,70 @@ void BM_SaveUntilDurable(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveUntilDurable)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Five records of one change (a grant and its price, a completion and its reward): about 1 KB each.
+host::SaveStore::Records FiveRecords() {
+    host::SaveStore::Records records;
+    for (const char* key : {"PropertiesModel", "EnergyModel", "InventoryModel", "TutorialModel", "IAPModel"}) {
+        json record = {{"Identifier", key}, {"Version", 7}, {"RunVersion", 7}};
+        for (int i = 0; i < 40; ++i) record["Field" + std::to_string(i)] = 1000 + i;
+        records.emplace_back(key, std::move(record));
+    }
+    return records;
+}
+
+// The main thread's part of a batch of five records: the call, with the records moved in.
+void BM_SaveBatchOfFiveMainThreadCost(benchmark::State& state) {
+    BenchFolder folder;
+    MainQueue main;
+    host::SaveStore store(std::make_shared<host::PosixFileSystem>(), folder.path(), main.Poster());
+    const host::SaveStore::Records five = FiveRecords();
+    for (auto _ : state) {
+        state.PauseTiming();
+        host::SaveStore::Records copy = five;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(store.SaveBatch(std::move(copy)));
+        state.PauseTiming();
+        store.WaitUntilIdle();
+        main.Run();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SaveBatchOfFiveMainThreadCost)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+// From the call until the five records are on disk to stay, as one batch (journal, records, journal gone).
+void BM_SaveBatchOfFiveUntilDurable(benchmark::State& state) {
+    BenchFolder folder;
+    MainQueue main;
+    host::SaveStore store(std::make_shared<host::PosixFileSystem>(), folder.path(), main.Poster());
+    const host::SaveStore::Records five = FiveRecords();
+    for (auto _ : state) {
+        store.SaveBatch(five);
+        store.WaitUntilIdle();
+        state.PauseTiming();
+        main.Run();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SaveBatchOfFiveUntilDurable)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same five records as five single saves, each waited for (no atomicity across them).
+void BM_FiveSingleSavesUntilDurable(benchmark::State& state) {
+    BenchFolder folder;
+    MainQueue main;
+    host::SaveStore store(std::make_shared<host::PosixFileSystem>(), folder.path(), main.Poster());
+    const host::SaveStore::Records five = FiveRecords();
+    for (auto _ : state) {
+        for (const auto& [key, record] : five) {
+            store.Save(key, record);
+            store.WaitUntilIdle();
+        }
+        state.PauseTiming();
+        main.Run();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FiveSingleSavesUntilDurable)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The end-of-frame write of a preference store of 50 entries after one change (main thread).
 void BM_PreferencesFlushAfterAChange(benchmark::State& state) {
     BenchFolder folder;

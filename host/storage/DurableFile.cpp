@@ -127,7 +127,7 @@ std::filesystem::path DurableFile::damagedPath() const {
     return dir_ / (stem_ + std::string(kDamaged));
 }
 
-std::error_code DurableFile::Write(std::string_view contents) {
+std::error_code DurableFile::Write(std::string_view contents, bool syncFolder) {
     std::filesystem::path temp;
     std::error_code error = AtomicFile::WriteTemporary(fs_, dir_, stem_ + std::string(kTemporary), contents, temp);
     if (!error) {
@@ -139,7 +139,7 @@ std::error_code DurableFile::Write(std::string_view contents) {
         if (!temp.empty()) fs_.Remove(temp);
         return error;
     }
-    return fs_.SyncDirectory(dir_);
+    return syncFolder ? fs_.SyncDirectory(dir_) : std::error_code();
 }
 
 DurableFile::Version DurableFile::Examine(const std::filesystem::path& path, const Check& check) {

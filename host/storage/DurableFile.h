@@ -42,7 +42,8 @@ public:
 
     DurableFile(FileSystem& fs, std::filesystem::path dir, std::string stem);
 
-    std::error_code Write(std::string_view contents);
+    // Without syncFolder the renames are not yet durable: the caller syncs the folder once for many files.
+    std::error_code Write(std::string_view contents, bool syncFolder = true);
     Loaded Load(const Check& check = {});
     // The document, or none for every other outcome.
     std::optional<nlohmann::ordered_json> Read(const Check& check = {}) { return Load(check).document; }

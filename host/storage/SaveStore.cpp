@@ -1,6 +1,6 @@
 #include "host/storage/SaveStore.h"
 
-#include <iterator>
+#include <map>
 #include <type_traits>
 
 #include "host/core/Debug.h"
@@ -98,14 +98,21 @@ Task<std::optional<nlohmann::ordered_json>> SaveStore::Load(const std::string& k
 
 Task<> SaveStore::Save(const std::string& key, nlohmann::ordered_json record,
                        const std::optional<SaveSettings>& settings) {
-    TaskCompletionSource<> source;
-    Task<> task = source.GetTask();
+    Records records;
+    records.emplace_back(key, std::move(record));
+    return SaveBatch(std::move(records), settings);
+}
+
+Task<> SaveStore::SaveBatch(Records records, const std::optional<SaveSettings>& settings) {
     Job job;
     job.folder = FolderName(settings);
-    job.key = key;
     job.isSave = true;
-    job.record = std::move(record);
-    job.waiting.push_back(std::move(source));
+    job.records = std::move(records);
+    Task<> task = job.waiting.GetTask();
+    if (job.records.empty()) {
+        job.waiting.TrySetResult();
+        return task;
+    }
     Enqueue(std::move(job));
     return task;
 }
@@ -151,19 +158,6 @@ void SaveStore::Enqueue(Job job) {
     wake_.notify_one();
 }
 
-bool SaveStore::HandOnToLaterSave(Job& job) {
-    for (Job& later : queue_) {
-        if (later.folder != job.folder) continue;
-        if (!later.key) return false;  // lists or clears the folder
-        if (*later.key != *job.key) continue;
-        if (!later.isSave) return false;  // reads or deletes this record first
-        later.waiting.insert(later.waiting.begin(), std::make_move_iterator(job.waiting.begin()),
-                             std::make_move_iterator(job.waiting.end()));
-        return true;
-    }
-    return false;
-}
-
 void SaveStore::MarkUnreadable(const RecordFolder& folder, const std::string& key, bool unreadable) {
     if (unreadable)
         unreadable_.emplace(folder.dir(), key);
@@ -171,25 +165,62 @@ void SaveStore::MarkUnreadable(const RecordFolder& folder, const std::string& ke
         unreadable_.erase({folder.dir(), key});
 }
 
-void SaveStore::RunSave(Job& job, RecordFolder& folder) {
-    bool failed = true;
-    if (unreadable_.count({folder.dir(), *job.key})) {
-        Debug::LogError("Could not save \"" + *job.key + "\": its stored version could not be read");
-    } else {
-        failed = !Attempt([&] {
-            const std::error_code error = folder.Write(*job.key, job.record);
-            if (error) Debug::LogError("Could not save \"" + *job.key + "\": " + Problem(error));
-            return !error;
-        });
+void SaveStore::RunSaves(std::vector<Job>& saves, RecordFolder& folder) {
+    std::vector<SaveJournal::Entry> batch;
+    std::map<std::string, std::size_t> place;  // key -> its entry in the batch
+    std::vector<TaskCompletionSource<>> written;
+    for (Job& job : saves) {
+        std::vector<SaveJournal::Entry> entries;
+        bool refused = false;
+        for (const auto& [key, record] : job.records) {
+            SaveJournal::Entry entry{key, {}};
+            std::error_code error;
+            if (unreadable_.count({folder.dir(), key})) {
+                Debug::LogError("Could not save \"" + key + "\": its stored version could not be read");
+                refused = true;
+            } else if (!Attempt([&] { return !(error = RecordFolder::Contents(key, record, entry.contents)); })) {
+                if (error) Debug::LogError("Could not save \"" + key + "\": " + Problem(error));
+                refused = true;
+            }
+            if (refused) break;
+            entries.push_back(std::move(entry));
+        }
+        if (refused) {
+            post_([source = std::move(job.waiting)]() mutable { source.TrySetFaulted(); });
+            continue;
+        }
+        for (SaveJournal::Entry& entry : entries) {
+            const auto [at, added] = place.try_emplace(entry.key, batch.size());
+            if (added)
+                batch.push_back(std::move(entry));
+            else
+                batch[at->second] = std::move(entry);
+        }
+        written.push_back(std::move(job.waiting));
+        job.records.clear();  // a record can be large: not kept while the disk works
     }
-    post_([waiting = std::move(job.waiting), failed]() mutable {
-        for (auto& source : waiting) failed ? source.TrySetFaulted() : source.TrySetResult();
+    if (written.empty()) return;
+    const bool failed = !Attempt([&] {
+        const std::error_code error = folder.WriteBatch(batch);
+        if (error) {
+            std::string keys;
+            for (const SaveJournal::Entry& entry : batch) keys += (keys.empty() ? "\"" : ", \"") + entry.key + "\"";
+            Debug::LogError("Could not save " + keys + ": " + Problem(error));
+        }
+        return !error;
+    });
+    post_([written = std::move(written), failed]() mutable {
+        for (auto& source : written) failed ? source.TrySetFaulted() : source.TrySetResult();
     });
 }
 
 RecordFolder& SaveStore::Folder(const std::string& name) {
     auto [it, added] = folders_.try_emplace(name, *fs_, root_ / name);
-    if (added) it->second.RemoveTemporaryFiles();  // left by a crash; this thread is the only writer
+    if (added) {
+        // What a crash left; this thread is the only writer. An interrupted batch lands before any read.
+        it->second.RemoveTemporaryFiles();
+        it->second.RecoverBatch();
+    }
     return it->second;
 }
 
@@ -198,29 +229,28 @@ void SaveStore::Serve() {
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (queue_.empty()) return;
-        auto job = std::make_unique<Job>(std::move(queue_.front()));
-        queue_.pop_front();
-        if (job->isSave && HandOnToLaterSave(*job)) {
-            lock.unlock();
-            job.reset();  // a record can be large: not while the callers wait for the lock
-            lock.lock();
-            continue;
-        }
+        // A run of saves of one folder goes out together.
+        std::vector<Job> jobs;
+        do {
+            jobs.push_back(std::move(queue_.front()));
+            queue_.pop_front();
+        } while (jobs.front().isSave && !queue_.empty() && queue_.front().isSave &&
+                 queue_.front().folder == jobs.front().folder);
         busy_ = true;
         lock.unlock();
         try {
-            RecordFolder& folder = Folder(job->folder);
-            if (job->isSave)
-                RunSave(*job, folder);
+            RecordFolder& folder = Folder(jobs.front().folder);
+            if (jobs.front().isSave)
+                RunSaves(jobs, folder);
             else
-                job->run(folder);
+                jobs.front().run(folder);
         } catch (const std::exception& e) {
             // Nothing may end this thread; the job's callers are answered by its own handling or not at all.
             Debug::LogError(std::string("Save store: ") + e.what());
         } catch (...) {
             Debug::LogError("Save store: unknown exception");
         }
-        job.reset();
+        jobs.clear();  // a record can be large: not while the callers wait for the lock
         lock.lock();
         busy_ = false;
         if (queue_.empty()) idle_.notify_all();

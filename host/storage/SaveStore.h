@@ -11,7 +11,13 @@
 // error) completes as faulted, and saves of that key are refused until a load reads it or it is deleted,
 // so an unread newer version is never rotated away. Results arrive on the main thread through the poster
 // (Engine::Post), in a later frame. A save or delete that fails logs an error line and completes as
-// faulted. Saves of one key queued behind each other are written once, as the last of them.
+// faulted.
+//
+//   store.SaveBatch({{"PropertiesModel", properties}, {"RoomModel", rooms}});  // all of them or none
+//
+// A batch lands whole: after a crash at any point, the next start sees all of its records or none (the
+// folder's journal, see RecordFolder). Saves queued behind each other are written as one batch, each key
+// once as the last of them, so that what is on disk is always the state after some call, never a mix.
 
 #include <condition_variable>
 #include <deque>
@@ -60,6 +66,10 @@ public:
     // Takes the record as it is at the call; completes once it is on disk to stay.
     Task<> Save(const std::string& key, nlohmann::ordered_json record,
                 const std::optional<SaveSettings>& settings = std::nullopt);
+    // One record per key (a repeated key: the last one stands); completes once all are on disk to stay.
+    // Refused whole when any of its keys is refused.
+    using Records = std::vector<std::pair<std::string, nlohmann::ordered_json>>;
+    Task<> SaveBatch(Records records, const std::optional<SaveSettings>& settings = std::nullopt);
     Task<> Delete(const std::string& key, const std::optional<SaveSettings>& settings = std::nullopt);
     // Every key of the preset, sorted.
     Task<std::vector<std::string>> ListKeys(const std::optional<SaveSettings>& settings = std::nullopt);
@@ -74,16 +84,15 @@ private:
         std::string folder;              // the preset's folder name
         std::optional<std::string> key;  // none: the job touches the whole folder
         bool isSave = false;
-        nlohmann::ordered_json record;                        // saves
-        std::vector<TaskCompletionSource<>> waiting;  // saves: every caller this write answers
-        std::function<void(RecordFolder&)> run;       // every other job
+        Records records;                        // saves
+        TaskCompletionSource<> waiting;         // saves
+        std::function<void(RecordFolder&)> run;  // every other job
     };
 
     void Enqueue(Job job);
     void Serve();
-    // A later save of the same key, with nothing touching that key in between, makes this one needless.
-    bool HandOnToLaterSave(Job& job);
-    void RunSave(Job& job, RecordFolder& folder);
+    // Writes a run of queued saves of one folder as one batch; a save with a refused record fails alone.
+    void RunSaves(std::vector<Job>& saves, RecordFolder& folder);
     void MarkUnreadable(const RecordFolder& folder, const std::string& key, bool unreadable);
     RecordFolder& Folder(const std::string& name);
     std::string FolderName(const std::optional<SaveSettings>& settings) const;

@@ -229,5 +229,52 @@ TEST_F(SaveStoreFaults, ARecordThatCannotBeReadFailsToLoadAndIsNotSavedOver) {
     EXPECT_FALSE(saved.IsFaulted()) << "a good read lifts the refusal";
 }
 
+TEST_F(SaveStoreFaults, ABatchLandsWholeAfterACrashAtAnyCallOfItsWrite) {
+    store().SaveBatch({{"PropertiesModel", json{{"Coin", 1}}}, {"RoomModel", json{{"Rooms", 1}}}});
+    Settle();
+    const std::size_t before = disk->callCount();
+    store().SaveBatch({{"PropertiesModel", json{{"Coin", 2}}}, {"RoomModel", json{{"Rooms", 2}}}});
+    Settle();
+    const std::size_t calls = disk->callCount() - before;
+    for (std::size_t call = 0; call < calls; ++call) {
+        SCOPED_TRACE(::testing::Message() << "crash at call " << call);
+        // A store of its own per case: a crashed one never touches the disk again.
+        auto crashed = std::make_shared<FaultInjectingFileSystem>();
+        {
+            Engine first(Engine::Options{std::make_unique<NullBackend>(), clock});
+            first.Service<StorageService>().Configure(DataFolders::Under("/game"), crashed);
+            SaveStore& s = first.Service<StorageService>().saveStore();
+            s.SaveBatch({{"PropertiesModel", json{{"Coin", 1}}}, {"RoomModel", json{{"Rooms", 1}}}});
+            s.WaitUntilIdle();
+            crashed->InjectFault(call, FaultInjectingFileSystem::Fault::Crash);
+            s.SaveBatch({{"PropertiesModel", json{{"Coin", 2}}}, {"RoomModel", json{{"Rooms", 2}}}});
+            s.WaitUntilIdle();
+        }
+        crashed->PowerLoss();
+        Engine next(Engine::Options{std::make_unique<NullBackend>(), clock});
+        next.Service<StorageService>().Configure(DataFolders::Under("/game"), crashed);
+        SaveStore& s = next.Service<StorageService>().saveStore();
+        Task<std::optional<json>> coin = s.Load("PropertiesModel");
+        Task<std::optional<json>> rooms = s.Load("RoomModel");
+        s.WaitUntilIdle();
+        next.Step(1.0 / 60.0);
+        ASSERT_TRUE(coin.Result() && rooms.Result());
+        EXPECT_EQ(coin.Result()->at("Coin"), rooms.Result()->at("Rooms")) << "all of a batch or none";
+    }
+}
+
+TEST_F(SaveStoreFaults, ABatchWithARefusedRecordIsRefusedWholeAndOtherSavesStillLand) {
+    Task<> refused = store().SaveBatch({{"PropertiesModel", json{{"Coin", 5}}}, {"SocialModel", json{{"Name", "\xc3"}}}});
+    Task<> alone = store().Save("EnergyModel", json{{"Energy", 3}});
+    Settle();
+    EXPECT_TRUE(refused.IsFaulted());
+    EXPECT_FALSE(alone.IsFaulted());
+    Task<std::optional<json>> coin = store().Load("PropertiesModel");
+    Task<std::optional<json>> energy = store().Load("EnergyModel");
+    Settle();
+    EXPECT_EQ(coin.Result(), std::nullopt);
+    EXPECT_EQ(energy.Result(), (json{{"Energy", 3}}));
+}
+
 }  // namespace
 }  // namespace host

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <map>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -15,7 +17,9 @@
 #include "game/Scripts/Common/QLXItemUtils.h"
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
+#include "game/Scripts/Network/Controllers/ItemGrantCheck.h"
 #include "game/Scripts/Network/Models/BaseModel.h"
+#include "game/Scripts/Network/SyncData/SaveScope.h"
 #include "game/Scripts/Utils/QLXUtil.h"
 #include "host/core/Debug.h"
 #include "host/core/GameObject.h"
@@ -273,9 +277,11 @@ bool PlayerDatabase::AddAResource(const QLXItem* item, const std::string& source
             return Properties().AddHelp(count, instantSave);
         case ItemType::Deco:
             return Inventory().AddItem(DecoKey(*item), count, instantSave, false);
-        case ItemType::Voucher:
+        case ItemType::Voucher: {
+            SaveScope one;
             if (!Properties().AddVoucher(count, source, instantSave)) return false;
             return Properties().AddVoucherEarned(count, source, instantSave);
+        }
         case ItemType::Room: {
             const std::optional<int> roomId = host::NumberParse::Int(item->Id);
             if (!roomId) return false;
@@ -295,6 +301,7 @@ bool PlayerDatabase::AddAResource(const QLXItem* item, const std::string& source
             const ConfigRoom::Rows* rows =
                 item->Type == ItemType::RoomType ? rooms.GetListByTypeId(*id) : rooms.GetListByThemeId(*id);
             if (!rows || rows->empty()) return false;
+            SaveScope one;
             for (const ConfigRoomRecord* row : *rows) Room().CompleteRoom(row->Id, 0, false, instantSave);
             return true;
         }
@@ -339,13 +346,10 @@ bool PlayerDatabase::AddListResources(const QLXItemList& lstItems, const std::st
 }
 
 bool PlayerDatabase::AddListResources(const QLXItemList* lstItems, const std::string& source) {
-    if (!lstItems || lstItems->empty()) return false;
+    if (!lstItems || !CanAddWhole(*lstItems)) return false;
+    SaveScope one;
     for (const QLXItem& item : *lstItems)
-        if (!AddAResource(&item, source, false)) return false;
-    Properties().Save();
-    Energy().Save();
-    Inventory().Save();
-    Room().SaveRoom();
+        if (!AddAResource(&item, source, false)) return false;  // past the check only a part's own refusal
     return true;
 }
 
@@ -355,12 +359,97 @@ bool PlayerDatabase::SubtractListResources(const QLXItemList& lstItems, int item
 }
 
 bool PlayerDatabase::SubtractListResources(const QLXItemList* lstItems, int, const std::string& sink) {
-    if (!lstItems || lstItems->empty()) return false;
+    if (!lstItems || !CanSubtractWhole(*lstItems)) return false;
+    SaveScope one;
     for (const QLXItem& item : *lstItems)
         if (!SubtractAResource(&item, sink, false)) return false;
-    Properties().Save();
-    Energy().Save();
-    Inventory().Save();
+    return true;
+}
+
+std::optional<long long> PlayerDatabase::Balance(const QLXItem& item) const {
+    switch (item.Type) {
+        case ItemType::Coin:
+            return Properties().Coin();
+        case ItemType::Gem:
+            return Properties().Gem();
+        case ItemType::Energy:
+            return Energy().Energy();
+        case ItemType::HintPoint:
+            return Properties().HintPoint();
+        case ItemType::Wood:
+            return Properties().Wood();
+        case ItemType::Ticket:
+            return Properties().Ticket();
+        case ItemType::Help:
+            return Properties().Help();
+        case ItemType::Deco:
+            return Inventory().GetItemCount(DecoKey(item));
+        case ItemType::Voucher:
+            // Both counts grow with a grant: the larger one reaches the limit first.
+            return std::max(Properties().Voucher(), Properties().VoucherEarned());
+        default:
+            return std::nullopt;
+    }
+}
+
+PlayerPart* PlayerDatabase::OwnerOf(ItemType type) const {
+    switch (type) {
+        case ItemType::Energy:
+            return &Energy();
+        case ItemType::Deco:
+            return &Inventory();
+        case ItemType::Room:
+        case ItemType::RoomType:
+        case ItemType::RoomTheme:
+            return &Room();
+        default:
+            return &Properties();
+    }
+}
+
+namespace {
+// The items of a list summed by what they change: a kind, and a decoration's id.
+std::map<std::pair<ItemType, std::string>, std::pair<const QLXItem*, long long>> Summed(const QLXItemList& items) {
+    std::map<std::pair<ItemType, std::string>, std::pair<const QLXItem*, long long>> sums;
+    for (const QLXItem& item : items) {
+        auto& [first, sum] = sums[{item.Type, item.Type == ItemType::Deco ? DecoKey(item) : std::string()}];
+        if (!first) first = &item;
+        sum += item.Count;
+    }
+    return sums;
+}
+}  // namespace
+
+bool PlayerDatabase::CanAddWhole(const QLXItemList& items) const {
+    if (!ItemGrantCheck::CanGrantWhole(items)) return false;
+    for (const QLXItem& item : items) {
+        if (OwnerOf(item.Type)->IsLoadFailed()) return false;
+        if (item.Type != ItemType::Room && item.Type != ItemType::RoomType && item.Type != ItemType::RoomTheme)
+            continue;
+        const std::optional<int> id = host::NumberParse::Int(item.Id);
+        if (!id) return false;
+        const ConfigRoom& rooms = ConfigManager::ConfigRoom();
+        if (item.Type == ItemType::Room && !rooms.GetById(*id)) return false;
+        const ConfigRoom::Rows* rows = item.Type == ItemType::RoomType  ? rooms.GetListByTypeId(*id)
+                                       : item.Type == ItemType::RoomTheme ? rooms.GetListByThemeId(*id)
+                                                                          : nullptr;
+        if (item.Type != ItemType::Room && (!rows || rows->empty())) return false;
+    }
+    for (const auto& [what, sum] : Summed(items)) {
+        const std::optional<long long> balance = Balance(*sum.first);
+        if (balance && *balance + sum.second > INT_MAX) return false;
+    }
+    return true;
+}
+
+bool PlayerDatabase::CanSubtractWhole(const QLXItemList& items) const {
+    if (items.empty()) return false;
+    for (const QLXItem& item : items)
+        if (item.Count <= 0 || OwnerOf(item.Type)->IsLoadFailed()) return false;
+    for (const auto& [what, sum] : Summed(items)) {
+        const std::optional<long long> balance = Balance(*sum.first);
+        if (!balance || *balance < sum.second) return false;
+    }
     return true;
 }
 

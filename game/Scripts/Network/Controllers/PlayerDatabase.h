@@ -8,12 +8,16 @@
 //            [](const std::vector<std::string>& parts) { TellSaveUnreadable(parts); });
 //   if (db->AddListResources(rewards, "CompleteRoom")) ...
 //
+// Every change that touches several records, or pairs a charge with a grant, runs inside a SaveScope
+// (SyncData/SaveScope.h), so that it reaches the disk whole; the list grants and takes below open one.
+//
 // A part whose save entry could not be read fails the start-up: one error line per part, `fail` with their
 // names, and neither the tick nor `done`; such a part refuses every change, so its entry is never
 // overwritten. Tests hand the constructor parts of their own (Parts); a part left empty is the real one.
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,12 +116,16 @@ public:
     bool AddAResource(const QLXItem& item, const std::string& source, bool instantSave = true);
     bool SubtractAResource(const QLXItem* item, const std::string& sink, bool instantSave = true);
     bool SubtractAResource(const QLXItem& item, const std::string& sink, bool instantSave = true);
-    // In list order, stopping with false at the first item that fails (earlier ones stay done); null or
-    // empty is false. After a full success the parts' saves are started.
+    // The whole list or nothing: checked whole first (the kinds, counts, rooms and loaded parts, and the
+    // items of one kind summed against the balance and the largest count), then done in list order as one
+    // save batch. Null or empty is false.
     bool AddListResources(const QLXItemList* lstItems, const std::string& source);
     bool AddListResources(const QLXItemList& lstItems, const std::string& source);
     bool SubtractListResources(const QLXItemList* lstItems, int itemName, const std::string& sink);
     bool SubtractListResources(const QLXItemList& lstItems, int itemName, const std::string& sink);
+    // The checks of the two above, alone.
+    bool CanAddWhole(const QLXItemList& items) const;
+    bool CanSubtractWhole(const QLXItemList& items) const;
 
     void OnFinishTutorialBigStep(const std::string& bigStep);
 
@@ -126,6 +134,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // What the player holds of the item's kind (a decoration: of its id); none for kinds without a count.
+    std::optional<long long> Balance(const QLXItem& item) const;
+    PlayerPart* OwnerOf(ItemType type) const;
     // What the start-up sends as the player's analytics user properties, in sending order.
     QLX::AnalyticsManager::UserProperties UserProperties() const;
 

@@ -11,6 +11,7 @@
 #include "game/Scripts/Hive/HiveDecoInfo.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Network/Models/SaveIdentifier.h"
+#include "game/Scripts/Network/SyncData/SaveScope.h"
 #include "host/core/Debug.h"
 #include "host/core/Ref.h"
 #include "host/text/Format.h"
@@ -126,20 +127,26 @@ host::Task<> PlayerHive::ConvertOldHive(std::weak_ptr<void> alive) {
     hiveModel_->HiveVersion = kCurrentHiveVersion;
     hiveModel_->RoomCount = 0;
     if (oldCount >= 1) {
-        // On disk before anything is paid: a crash from here on never pays a second time.
-        host::Task<> converted = hiveModel_->SaveLocal();
+        // The converted home and what it pays back reach the disk together: a kill never keeps one
+        // without the other, so nothing is paid twice or lost.
+        host::Task<> converted;
+        {
+            SaveScope one;
+            converted = hiveModel_->SaveLocal();
+            PlayerProperty& properties = hub->Properties();
+            const int woodBack =
+                static_cast<int>(std::clamp<std::int64_t>(wood, 0, std::numeric_limits<int>::max()));
+            if (woodBack > 0) properties.AddWood(woodBack, kRefundSource);
+            properties.AddGem(kRefundGem, kRefundSource);
+            properties.AddCoin(kRefundCoin, kRefundSource);
+            hub->Inventory().AddMultiItems(tally);
+        }
         co_await converted;
         if (alive.expired() || !hub) co_return;
         if (converted.IsFaulted()) {
-            host::Debug::LogError("Hive: the converted home could not be saved; nothing is paid back yet");
+            host::Debug::LogError("Hive: the converted home could not be saved");
             co_return;
         }
-        PlayerProperty& properties = hub->Properties();
-        const int woodBack = static_cast<int>(std::clamp<std::int64_t>(wood, 0, std::numeric_limits<int>::max()));
-        if (woodBack > 0) properties.AddWood(woodBack, kRefundSource);
-        properties.AddGem(kRefundGem, kRefundSource);
-        properties.AddCoin(kRefundCoin, kRefundSource);
-        hub->Inventory().AddMultiItems(tally);
     }
     co_await UnlockARoom(kFirstRoomPosX, kFirstRoomPosY);
     if (alive.expired() || !hub) co_return;

@@ -8,6 +8,7 @@
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/IAP/IAPManager.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "game/Scripts/Network/SyncData/SaveScope.h"
 #include "game/Scripts/Network/Models/SaveIdentifier.h"
 #include "game/Scripts/UI/Reward/UIRewardDlg.h"
 #include "game/Scripts/Utils/QLXUtil.h"
@@ -142,14 +143,22 @@ host::Task<> PlayerIAP::HandlePayResult(VEYPayParams param, host::Task<> previou
     const std::string orderId = param.orderId.value_or(std::string());
     if (orderId.empty()) {
         host::Debug::LogError("IAP: the pay result of " + productId + " names no order; granted unchecked");
-    } else if (FindOrder(orderId, productId)) {
+    }
+    const IAPModel::IAPHistory* found = orderId.empty() ? nullptr : FindOrder(orderId, productId);
+    const ConfigShopRecord* row = RowOf(productId);
+    // An entry still pending was recorded, but its grant never reached the disk (the two land together).
+    if (found && (found->Success || found->FailReason != kGrantPending)) {
         host::Debug::LogError("IAP: order " + orderId + " of " + productId + " was handled already; not granted again");
         co_await Follow(Save(), done);  // confirmed once the ledger holding it is on disk
         co_return;
     }
+    if (found) {
+        host::Debug::LogError("IAP: order " + orderId + " of " + productId + " was recorded but not granted; granted now");
+        co_await Follow(GrantOrder(row, productId, static_cast<std::size_t>(found - model_.History.data())), done);
+        co_return;
+    }
 
     // The count and the entry go to disk before anything is granted.
-    const ConfigShopRecord* row = RowOf(productId);
     const std::string rewardsText = row ? row->Rewards : std::string();
     int& count = model_.AllPurchases[productId];
     count = AddClamped(count, 1);
@@ -175,12 +184,19 @@ host::Task<> PlayerIAP::HandlePayResult(VEYPayParams param, host::Task<> previou
         done.TrySetFaulted();
         co_return;
     }
+    co_await Follow(GrantOrder(row, productId, at), done);
+}
+
+host::Task<> PlayerIAP::GrantOrder(const ConfigShopRecord* row, const std::string& productId, std::size_t at) {
+    const std::weak_ptr<void> alive = Alive();
     auto mark = [this, at](bool success, const std::string& reason) {
         if (at >= model_.History.size()) return;  // the ledger was reloaded meanwhile
         model_.History[at].Success = success;
         model_.History[at].FailReason = reason;
     };
 
+    // The grant and the entry that says it is done reach the disk in one batch.
+    SaveScope one;
     if (!row) {
         host::Debug::LogError("IAP: no shop row for product " + productId + "; nothing granted");
         mark(false, QLXUtil::EnumName(PurchaseFailureReason::ProductUnavailable));
@@ -210,7 +226,7 @@ host::Task<> PlayerIAP::HandlePayResult(VEYPayParams param, host::Task<> previou
         tarn::ui::UIManager::ShowAlertMessage(QLXUtil::EnumName(row->Type), tarn::ui::AlertType::Normal);
         if (row->Type == PowerType::Package) OnPurchasedPack.Invoke(row->ProductId);
     }
-    co_await Follow(Save(), done);
+    return Save();
 }
 
 void PlayerIAP::OnRewardClosed(PackageType packType) {

@@ -6,12 +6,14 @@
 //   iap->OnIAPProcessSuccess += [&ledger](const VEYPayParams& p) { return ledger.OnVeySDKIAPCompleted(p); };
 //   if (!ledger.GetPurchasedHintPack1()) ShowHintOffer();
 //
-// Each order is granted at most once. Its count and history entry (with the order id) are on disk before
-// anything is granted; a result whose order is already in the history is logged and not granted again. A
-// crash between that save and the grant leaves the entry marked as not granted ("GrantPending"): the
-// ledger prefers never paying twice to never losing a grant. The task a grant hands back completes once
-// the ledger's last save of the result is on disk, so the channel is told of the delivery only then.
+// Each order is granted exactly once. Its count and history entry (with the order id) are on disk before
+// anything is granted, marked as not granted yet ("GrantPending"); the grant and the mark that it is done
+// then reach the disk together, in one save batch. So an entry still pending after a crash is an order
+// whose grant never landed: when the channel sends it again it is granted then; a result whose order is
+// already done is logged and not granted again. The task a grant hands back completes once the ledger's
+// last save of the result is on disk, so the channel is told of the delivery only then.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -84,6 +86,8 @@ private:
     // Starts the ledger's save; the task completes once it is on disk.
     host::Task<> Save();
     host::Task<> HandlePayResult(VEYPayParams param, host::Task<> previous, host::TaskCompletionSource<> done);
+    // Grants the order recorded at History[at] and marks its entry, in one save batch; the batch's save.
+    host::Task<> GrantOrder(const ConfigShopRecord* row, const std::string& productId, std::size_t at);
     void RecordFailure(const std::optional<std::string>& productId, const std::string& reason,
                        const std::string& alertFormat);
     bool IsPurchased(PackageType packType) const;

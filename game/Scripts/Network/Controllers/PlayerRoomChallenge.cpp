@@ -10,6 +10,7 @@
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Network/Controllers/PlayerRoom.h"
 #include "game/Scripts/Network/Models/SaveIdentifier.h"
+#include "game/Scripts/Network/SyncData/SaveScope.h"
 #include "game/Scripts/Notice/NoticeManager.h"
 #include "game/Scripts/Utils/QLXTimeUtil.h"
 #include "host/core/Debug.h"
@@ -60,6 +61,7 @@ std::vector<PlayerRoomChallenge::RoomChallengeData> PlayerRoomChallenge::GetCurr
 }
 
 void PlayerRoomChallenge::HandleNextDay(int today) {
+    SaveScope one;  // the new day and whatever its notices change
     model_.CurrentDay = today;
     if (AllTodayCompleted() && model_.Level < INT_MAX) ++model_.Level;
     model_.ListIndexRoomReceived.clear();

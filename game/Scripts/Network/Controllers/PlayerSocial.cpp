@@ -3,6 +3,7 @@
 #include "game/Scripts/Analytics/ResourceSource.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Network/Models/SaveIdentifier.h"
+#include "game/Scripts/Network/SyncData/SaveScope.h"
 #include "game/Scripts/Utils/QLXUtil.h"
 #include "host/core/Debug.h"
 #include "host/text/Format.h"
@@ -64,6 +65,7 @@ std::optional<QLXItem> PlayerSocial::CollectMoreGame(const std::string&) {
         return std::nullopt;
     }
     QLXItem gems(kGemItemId, kMoreGameGems);
+    SaveScope one;  // the gems and the mark that they were paid
     if (!PlayerDatabase::Instance()->AddAResource(gems, QLXUtil::EnumName(ResourceSource::Social), true))
         return std::nullopt;
     Save();

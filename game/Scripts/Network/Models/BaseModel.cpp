@@ -19,6 +19,14 @@ host::Task<> BaseModel::SaveLocal() {
 }
 
 host::Task<> BaseModel::MarkDirty(bool instantSave) {
+    if (!CanGrow(Version)) {
+        // Loads refuse such a record, so only a record made in memory gets here; it is never written.
+        host::Debug::LogError("\"" + Identifier + "\" was not saved: its Version " + std::to_string(Version) +
+                              " cannot grow");
+        host::TaskCompletionSource<> unsaved;
+        unsaved.TrySetFaulted();
+        return unsaved.GetTask();
+    }
     RunVersion = Version + 1;
     if (!instantSave) return host::CompletedTask();
     CofferSaveLoader* loader = SaveLoader();

@@ -9,6 +9,7 @@
 //
 // A record derives through Model<Self> (Model.h), which writes and reads it through its JSON field list.
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -38,6 +39,10 @@ public:
     host::Task<> MarkDirty(bool instantSave);
     void ClearDirty() { Version = RunVersion; }
     bool IsDirty() const { return Version != RunVersion; }
+    // Whether a record with this Version can be saved again: 0 up to one below the largest int. A stored
+    // entry outside that range is damage (a next save would overflow, and a negative version would lose
+    // every cloud merge).
+    static bool CanGrow(long long version) { return version >= 0 && version < INT_MAX; }
     // Deletes the entry under Identifier, with the store's default settings.
     host::Task<> Delete() const;
 

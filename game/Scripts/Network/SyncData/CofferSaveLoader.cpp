@@ -1,5 +1,7 @@
 #include "game/Scripts/Network/SyncData/CofferSaveLoader.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "host/core/Debug.h"
@@ -81,7 +83,40 @@ host::Task<> CofferSaveLoader::Save(const BaseModel* model) {
                               "\": its entry could not be read, so it is kept as it is");
         return host::CompletedTask();
     }
+    if (batchDepth_ > 0) {
+        auto same = std::find_if(batch_.begin(), batch_.end(),
+                                 [&](const auto& entry) { return entry.first == model->Identifier; });
+        if (same != batch_.end())
+            same->second = model->ToEntry();
+        else
+            batch_.emplace_back(model->Identifier, model->ToEntry());
+        return batchSaved_.GetTask();
+    }
     return Store().Save(model->Identifier, model->ToEntry(), saveSettingPreset);
+}
+
+namespace {
+host::Task<> Forward(host::Task<> saved, host::TaskCompletionSource<> done) {
+    co_await saved;
+    if (saved.IsFaulted())
+        done.TrySetFaulted();
+    else
+        done.TrySetResult();
+}
+}  // namespace
+
+void CofferSaveLoader::CloseBatch() {
+    if (batchDepth_ <= 0) {
+        host::Debug::LogError("CofferSaveLoader: a batch was closed that was never opened");
+        return;
+    }
+    if (--batchDepth_ > 0) return;
+    host::TaskCompletionSource<> done = std::exchange(batchSaved_, {});
+    if (batch_.empty()) {
+        done.TrySetResult();
+        return;
+    }
+    Forward(Store().SaveBatch(std::exchange(batch_, {}), saveSettingPreset), std::move(done));
 }
 
 host::Task<bool> CofferSaveLoader::ClearAllCofferLocalKey() {

@@ -7,10 +7,15 @@
 //   energy->SaveLocal();       // later: Version + 1, the JSON handed to the store at the call
 //
 // A missing entry gives a new record with its constructor's defaults. An entry that exists but cannot be
-// read (the store answers none or fails, the JSON is bad, a member has the wrong kind) is a failed load:
+// read (the store answers none or fails, the JSON is bad, a member has the wrong kind, the Version is
+// outside 0 .. 2^31 - 2 so that it cannot grow) is a failed load:
 // one error line with the key, none as the result, and every later save of that key is refused with one
 // error line, so nothing writes over an entry that was never read. A later load that reads the key (or
 // finds it gone) lifts that. Saves complete once the store has the entry on disk; nobody has to wait.
+//
+// While a batch is open (SaveScope, the one door for changes of several records) saves are gathered, each
+// key once with its latest JSON, and go to the store as one batch when the last open batch closes; their
+// tasks complete with it.
 
 #include <optional>
 #include <set>
@@ -60,6 +65,11 @@ public:
 
     const host::SaveSettings& LocalSaveSetting() const { return saveSettingPreset; }
 
+    // Opens and closes a batch (see above); opens nest, and only the outermost close sends it.
+    void OpenBatch() { ++batchDepth_; }
+    void CloseBatch();
+    bool IsBatchOpen() const { return batchDepth_ > 0; }
+
 protected:
     // Warns when the store's defaults, which deletion and clearing use, name another storage.
     void Start() override;
@@ -75,6 +85,9 @@ private:
     static void WarnDisabled();
 
     std::set<std::string> unreadable_;  // keys whose entry could not be read
+    int batchDepth_ = 0;
+    host::SaveStore::Records batch_;  // the open batch, in the order of first saves
+    host::TaskCompletionSource<> batchSaved_;
 };
 
 template <class T>
@@ -93,6 +106,10 @@ host::Task<std::optional<T>> CofferSaveLoader::Load(std::string identifier) {
             from_json(entry.json, read);
         } catch (const std::exception& e) {
             if (self) self->FailLoad(identifier, e.what());
+            co_return std::nullopt;
+        }
+        if (!BaseModel::CanGrow(read.Version)) {
+            if (self) self->FailLoad(identifier, "its Version " + std::to_string(read.Version) + " cannot grow");
             co_return std::nullopt;
         }
         model = std::move(read);

@@ -8,6 +8,7 @@
 #include "game/Scripts/Common/QLXDefine.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/Network/Controllers/ItemGrantCheck.h"
+#include "game/Scripts/Network/SyncData/SaveScope.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/UI/Money/UIMoney.h"
 #include "game/Scripts/UI/Room/UIDoJumpManager.h"
@@ -206,7 +207,8 @@ void UIRewardDlg::OnButtonBuyClick() {
         return;
     }
     const std::string sink = Suffixed(p.AnalyticSink, p.ItemName);
-    // Taken without its own save: the grant's save writes the balances once.
+    // The price and the grant reach the disk together (or, given back, not at all).
+    SaveScope one;
     if (!hub->SubtractAResource(*p.ItemPrice, sink, false)) return;  // cannot pay: the X row closes it
     acted_ = true;
     static constexpr std::pair<ItemType, const char*> kEvents[] = {{ItemType::Coin, "buy_coin"},
@@ -246,7 +248,8 @@ void UIRewardDlg::OnClaimAdsClick() {
         Close(false);
         return;
     }
-    // Taken without its own save: the grant's save writes the balances once.
+    // The vouchers, the grant and the wonder's mark reach the disk together.
+    SaveScope one;
     if (!hub->Properties().SubtractVoucher(price, "TripleReward", false)) {
         acted_ = false;
         return;

@@ -1,7 +1,11 @@
 #include "game/Scripts/UI/Room/RoomWinRecorder.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "game/Scripts/Network/SyncData/SaveScope.h"
 
 namespace velmo {
 
@@ -44,16 +48,28 @@ RoomWinRecorder::Snapshot RoomWinRecorder::Record(int roomId, int wonderId, bool
     const Snapshot s = Peek(roomId, wonderId, findoutMode, playTime, totalTime);
     PlayerDatabase* hub = PlayerDatabase::IsInstanceValid() ? PlayerDatabase::Instance() : nullptr;
     if (!hub) return s;
+    SaveScope one;
+    Snapshot recorded = s;
+    const auto payFirstCompletion = [&] {
+        const int coins = CoinReward(roomId, playTime);
+        if (coins > 0 && hub->AddAResource(QLXItem(ItemType::Coin, "1", coins), "CompleteRoom"))
+            recorded.CoinsGranted = coins;
+    };
     switch (s.Kind) {
         case RoomKind::Main:
-            if (!s.WasCompleted)
+            if (!s.WasCompleted) {
                 hub->Room().CompleteRoom(roomId, playTime, false, true);
-            else if (s.IsBetterTime)
+                payFirstCompletion();
+            } else if (s.IsBetterTime) {
                 hub->Room().UpdateCompletedRoomTime(roomId, playTime);
+            }
             break;
         case RoomKind::Challenge:
             hub->Challenge().HandleCompletedTime(roomId, playTime);
-            if (!s.WasCompleted) hub->Challenge().HandleCompletedRoom(roomId);
+            if (!s.WasCompleted) {
+                hub->Challenge().HandleCompletedRoom(roomId);
+                payFirstCompletion();
+            }
             break;
         case RoomKind::Wonder:
             hub->Wonder().CompleteWonder(wonderId, totalTime);
@@ -62,7 +78,18 @@ RoomWinRecorder::Snapshot RoomWinRecorder::Record(int roomId, int wonderId, bool
         case RoomKind::None:
             break;
     }
-    return s;
+    return recorded;
+}
+
+int RoomWinRecorder::CoinReward(int roomId, int finishTimeSec) {
+    if (const ConfigRoomChallengeRecord* row = ConfigManager::ConfigRoomChallenge().GetById(roomId)) {
+        // In 64 bits: a long play times a table's rate must not wrap.
+        const long long lost = static_cast<long long>(std::max(finishTimeSec, 0)) * row->LostCoinPerSecond;
+        const long long left = static_cast<long long>(row->MaxCoinReward) - lost;
+        return static_cast<int>(std::clamp<long long>(std::max<long long>(row->MinCoinReward, left), INT_MIN, INT_MAX));
+    }
+    PlayerDatabase* hub = PlayerDatabase::IsInstanceValid() ? PlayerDatabase::Instance() : nullptr;
+    return hub ? hub->Room().GetCompletedRoomCoinReward(finishTimeSec, roomId) : 0;
 }
 
 }  // namespace velmo

@@ -25,14 +25,20 @@ public:
         int BestTimeBefore = -1;        // the stored best time; -1 or 0 for none
         bool BonusTakenBefore = false;  // the completion bonus was already paid
         bool IsBetterTime = false;      // this play beat the stored best time (main rooms)
+        int CoinsGranted = 0;           // the first completion's coins, granted with the completion
     };
 
     // Wonder: no room id and a wonder id; find-out: a find-out row while the puzzle finds; main: a room
     // row; any other positive id is a challenge room.
     static RoomKind KindOf(int roomId, int wonderId, bool findoutMode);
     // Takes the snapshot, then writes: a main room's first completion or better time, a challenge room's
-    // time and first completion, a wonder's completion. Without the data hub only the snapshot is made.
+    // time and first completion, a wonder's completion. A first completion is paid here too, its coins in
+    // the same save batch as the completion, so that no kill between the win and the result popup's claim
+    // can keep one without the other; the claim only shows them (and adds a multiplier's difference).
+    // Without the data hub only the snapshot is made.
     static Snapshot Record(int roomId, int wonderId, bool findoutMode, int playTime, int totalTime);
+    // The coins a room's completion pays for a play of finishTimeSec seconds (a challenge room by its row).
+    static int CoinReward(int roomId, int finishTimeSec);
     // The snapshot alone, from the data as it is now; nothing is written.
     static Snapshot Peek(int roomId, int wonderId, bool findoutMode, int playTime, int totalTime);
 };

@@ -14,6 +14,7 @@
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "game/Scripts/Network/SyncData/SaveScope.h"
 #include "game/Scripts/Notice/NoticeManager.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
 #include "game/Scripts/UI/Money/UIMoney.h"
@@ -99,14 +100,7 @@ void UIRoomResultDlg::SetWidgets(const Widgets& w) {
 }
 
 int UIRoomResultDlg::CoinReward(int roomId, int finishTimeSec) {
-    if (const ConfigRoomChallengeRecord* row = ConfigManager::ConfigRoomChallenge().GetById(roomId)) {
-        // In 64 bits: a long play times a table's rate must not wrap.
-        const long long lost = static_cast<long long>(std::max(finishTimeSec, 0)) * row->LostCoinPerSecond;
-        const long long left = static_cast<long long>(row->MaxCoinReward) - lost;
-        return static_cast<int>(std::clamp<long long>(std::max<long long>(row->MinCoinReward, left), INT_MIN, INT_MAX));
-    }
-    PlayerDatabase* hub = Hub();
-    return hub ? hub->Room().GetCompletedRoomCoinReward(finishTimeSec, roomId) : 0;
+    return RoomWinRecorder::CoinReward(roomId, finishTimeSec);
 }
 
 bool UIRoomResultDlg::IsChallengeRoom() const {
@@ -303,9 +297,13 @@ void UIRoomResultDlg::OnGetAdsRewardClick() {
     if (!canGetReward_ || !param_) return;
     PlayerDatabase* hub = Hub();
     const int price = QLXDefine::DefaultVoucherToWatchAds;
-    if (hub && hub->Properties().IsEnoughVoucher(price) && hub->Properties().SubtractVoucher(price, "TripleReward", true)) {
-        Claim(true, TutorialBigStepType::None);
-        return;
+    if (hub && hub->Properties().IsEnoughVoucher(price)) {
+        // The vouchers and what they buy reach the disk together.
+        SaveScope one;
+        if (hub->Properties().SubtractVoucher(price, "TripleReward", true)) {
+            Claim(true, TutorialBigStepType::None);
+            return;
+        }
     }
     switch (param_->Mode) {
         case ShowMode::RoomResult: {
@@ -337,9 +335,15 @@ void UIRoomResultDlg::Claim(bool multiplied, TutorialBigStepType bigStep) {
                           (multiplied ? adsBonusRewardRatio_ : 1);
     const int coins = static_cast<int>(std::clamp<long long>(raw, 0, INT_MAX));
     const QLXItem item(ItemType::Coin, "1", coins);
-    // Paid and recorded at the press, so leaving the room during the fly-in loses nothing.
-    if (PlayerDatabase* hub = Hub(); hub && coins > 0) hub->AddAResource(item, "CompleteRoom");
-    RecordClaim(multiplied);
+    {
+        // The win paid the first completion already; the press pays what a multiplier adds, with its record,
+        // so leaving the room during the fly-in loses nothing.
+        SaveScope one;
+        const int owed = coins - (param_->Won ? param_->Won->CoinsGranted : 0);
+        if (PlayerDatabase* hub = Hub(); hub && owed > 0)
+            hub->AddAResource(QLXItem(ItemType::Coin, "1", owed), "CompleteRoom");
+        RecordClaim(multiplied);
+    }
     if (IsMainRoom() && bigStep == TutorialBigStepType::None)
         QLX::AnalyticsManager::LogEvent(
             "reward_room", QLX::AnalyticsManager::Params{{"id", std::to_string(param_->RoomId)},

@@ -8,6 +8,7 @@
 #include "game/Scripts/Common/QLXItemUtils.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/Network/Controllers/ItemGrantCheck.h"
+#include "game/Scripts/Network/SyncData/SaveScope.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/UI/Reward/UIRewardDlg.h"
 #include "game/Scripts/UI/Room/UIIcon.h"
@@ -223,7 +224,8 @@ void UIMainMenuShopSubItem::PayAndGrant(AdsType kind, int price) {
     PlayerDatabase& db = *PlayerDatabase::Instance();
     PlayerProperty& properties = db.Properties();
     const bool gems = PaidInGems(kind);
-    // Taken without its own save: the grant's save writes the balances once.
+    // The price and the grant reach the disk together (or, given back, not at all).
+    SaveScope one;
     const bool paid = gems ? properties.SubtractGem(price, kShop, false) : properties.SubtractVoucher(price, kShop, false);
     if (!paid) {
         host::Debug::LogError("UIMainMenuShopSubItem: the price of " + reward + " could not be taken");

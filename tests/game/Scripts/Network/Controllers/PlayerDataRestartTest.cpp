@@ -11,16 +11,7 @@ namespace {
 
 class PlayerDataRestartTest : public testing::PlayerDatabaseFixture {
 protected:
-    void StartGame() {
-        testing::FillGachaTable({{1, "AllInOne"}, {2, "AdorableBox"}});
-        MakeHub({});
-        StartInit();
-        for (int i = 0; i < 100 && doneCount == 0; ++i) {
-            Flush();
-            Run(10);
-        }
-        ASSERT_EQ(doneCount, 1) << ::testing::PrintToString(failed) << ::testing::PrintToString(log->Texts());
-    }
+    void StartGame() { StartRealHub(); }
     void Flush() { engine->Service<host::StorageService>().saveStore().WaitUntilIdle(); }
 };
 

@@ -15,6 +15,7 @@
 #include "host/storage/SaveStore.h"
 #include "host/storage/StorageService.h"
 #include "tests/game/Scripts/Network/Controllers/FakePlayerParts.h"
+#include "tests/game/Scripts/Network/GachaTableFixture.h"
 #include "tests/game/Scripts/VEYSDK/PublisherGlueTest.h"
 
 namespace velmo::testing {
@@ -46,6 +47,19 @@ protected:
 
     PlayerDatabase& MakeFakeHub(const std::map<std::string, InitPlan>& plans = {}) {
         return MakeHub(FakeParts(journal, plans));
+    }
+
+    // A hub of the real parts over the data folder, started as the game starts it; the test fails when the
+    // start-up does not finish.
+    void StartRealHub() {
+        FillGachaTable({{1, "AllInOne"}, {2, "AdorableBox"}});
+        MakeHub({});
+        StartInit();
+        for (int i = 0; i < 100 && doneCount == 0; ++i) {
+            store().WaitUntilIdle();
+            Run(10);
+        }
+        ASSERT_EQ(doneCount, 1) << ::testing::PrintToString(failed) << ::testing::PrintToString(log->Texts());
     }
 
     // Starts Init, recording every progress report, done and fail.

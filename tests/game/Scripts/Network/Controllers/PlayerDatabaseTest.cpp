@@ -211,6 +211,7 @@ protected:
         ConfigManager::ConfigRoom().LoadFromString(testing::FixtureTables().at("ConfigRoom"));
         journal->clear();
     }
+    std::vector<std::string> Changes() const { return *journal; }
 };
 
 TEST_F(PlayerDatabaseDispatch, EachKindGoesToItsPartWithTheSourceWhereTheTableSaysSo) {
@@ -300,21 +301,23 @@ TEST_F(PlayerDatabaseDispatch, IsEnoughAsksThePartAndOnlyItLogsAKindWithoutARow)
         (std::vector<std::string>{"Need check new resource: Deco - 1", "Need check new resource: Room - 1"}));
 }
 
-TEST_F(PlayerDatabaseDispatch, AListStopsAtTheFirstRefusalKeepingEarlierGrantsAndSavesOnlyAfterAFullSuccess) {
+TEST_F(PlayerDatabaseDispatch, AListIsCheckedWholeThenDoneWholeOrNotAtAll) {
     EXPECT_FALSE(
         hub->AddListResources({QLXItem("1", 100), QLXItem(ItemType::None, "0", 1), QLXItem("2", 5)}, "Mail"));
-    EXPECT_EQ(*journal, (std::vector<std::string>{"AddCoin(100,Mail)"}));
+    EXPECT_EQ(Changes(), std::vector<std::string>{}) << "nothing granted before the refused item";
     journal->clear();
     EXPECT_TRUE(hub->AddListResources({QLXItem("1", 100), QLXItem("2", 5)}, "Mail"));
-    EXPECT_EQ(*journal, (std::vector<std::string>{"AddCoin(100,Mail)", "AddGem(5,Mail)", "Save Properties",
-                                                  "Save Energy", "Save Inventory", "Save Room"}));
+    EXPECT_EQ(Changes(), (std::vector<std::string>{"AddCoin(100,Mail)", "AddGem(5,Mail)"}));
     journal->clear();
     EXPECT_FALSE(hub->SubtractListResources({QLXItem("1", 10), QLXItem("2", 0), QLXItem("3", 1)}, 0, "Shop"));
-    EXPECT_EQ(*journal, (std::vector<std::string>{"SubtractCoin(10,Shop)", "SubtractGem(0,Shop)"}));
+    EXPECT_EQ(Changes(), std::vector<std::string>{}) << "a count of nothing";
+    properties().coin = 50;
+    EXPECT_FALSE(hub->SubtractListResources({QLXItem("1", 10), QLXItem("2", 999)}, 0, "Shop"));
+    EXPECT_EQ(Changes(), std::vector<std::string>{}) << "nothing taken before the item that cannot be paid";
     journal->clear();
+    properties().coin = 50;
     EXPECT_TRUE(hub->SubtractListResources({QLXItem("1", 10)}, 0, "Shop"));
-    EXPECT_EQ(*journal, (std::vector<std::string>{"SubtractCoin(10,Shop)", "Save Properties", "Save Energy",
-                                                  "Save Inventory"}));
+    EXPECT_EQ(Changes(), (std::vector<std::string>{"SubtractCoin(10,Shop)"}));
 }
 
 class PlayerDatabaseReload : public PlayerDatabaseTest {

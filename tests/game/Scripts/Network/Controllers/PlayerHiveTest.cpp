@@ -354,11 +354,11 @@ TEST_F(PlayerHiveTest, TheConversionWaitsForTheCurrencyAndDecorationParts) {
     EXPECT_EQ(doneCount, 1);
 }
 
-// Whatever the disk does during the conversion, the old home is paid back at most once: the converted
-// summary is on disk before the first grant, so a crash after it loses the refund rather than repeating it.
-TEST_F(PlayerHiveTest, ACrashAnywhereInTheConversionPaysTheOldHomeBackAtMostOnce) {
+// Whatever the disk does during the conversion, the old home is paid back exactly once: the converted
+// summary and the refund reach the disk in one batch, so after a crash either both are there or the next
+// start converts and pays.
+TEST_F(PlayerHiveTest, ACrashAnywhereInTheConversionPaysTheOldHomeBackExactlyOnce) {
     using Fault = host::FaultInjectingFileSystem::Fault;
-    bool sawConvertedUnpaid = false;
     auto start = [this] {
         AwaitDone(hub->Properties().Init());
         AwaitDone(hub->Inventory().Init());
@@ -384,21 +384,14 @@ TEST_F(PlayerHiveTest, ACrashAnywhereInTheConversionPaysTheOldHomeBackAtMostOnce
         MakeRealHomeHub();
         start();
         ASSERT_FALSE(hive().IsLoadFailed()) << "crash at call " << at;
-        const int coins = hub->Properties().Coin();
-        EXPECT_TRUE(coins == 0 || coins == 10000) << coins << ", crash at call " << at;
-        EXPECT_LE(hub->Properties().Gem(), 50) << "crash at call " << at;
-        EXPECT_LE(hub->Properties().Wood(), 30) << "crash at call " << at;
-        EXPECT_LE(hub->Inventory().GetItemCount("77"), 2) << "crash at call " << at;
+        EXPECT_EQ(hub->Properties().Coin(), 10000) << "crash at call " << at;
+        EXPECT_EQ(hub->Properties().Gem(), 50) << "crash at call " << at;
+        EXPECT_EQ(hub->Properties().Wood(), 30) << "crash at call " << at;
+        EXPECT_EQ(hub->Inventory().GetItemCount("77"), 2) << "crash at call " << at;
         EXPECT_EQ(hive().RoomCount(), 1) << "crash at call " << at;
         EXPECT_EQ(Stored("HiveModel")->at("HiveVersion"), 170) << "crash at call " << at;
-        if (coins == 0 && hub->Properties().Gem() == 0) sawConvertedUnpaid = true;
-        if (!reached) {
-            EXPECT_EQ(coins, 10000);
-            EXPECT_EQ(hub->Inventory().GetItemCount("77"), 2);
-            break;
-        }
+        if (!reached) break;
     }
-    EXPECT_TRUE(sawConvertedUnpaid) << "some crash fell between the converted summary and the refund";
 }
 
 }  // namespace

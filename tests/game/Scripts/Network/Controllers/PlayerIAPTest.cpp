@@ -339,8 +339,9 @@ TEST_F(PlayerIAPTest, ReloadLoadsAgainAndSavesAndWithDeletionForgetsThePurchases
     EXPECT_TRUE(Pay("pack.gems", "order-1")) << "the deleted ledger holds no order any more";
 }
 
-// Whatever the disk does while an order is granted, the order never pays twice: a result granted before
-// a crash finds its entry after it, and one whose entry did not reach the disk was not granted.
+// Whatever the disk does while an order is granted, the order pays exactly once: a result granted before
+// a crash finds its entry after it, one whose entry did not reach the disk was not granted, and one whose
+// entry is still pending had its grant lost with the crash and is granted when it comes again.
 class PlayerIAPCrashTest : public PlayerIAPTest {};
 
 TEST_F(PlayerIAPCrashTest, ACrashAnywhereInAGrantNeverPaysTheOrderTwice) {
@@ -365,6 +366,7 @@ TEST_F(PlayerIAPCrashTest, ACrashAnywhereInAGrantNeverPaysTheOrderTwice) {
         Restart(afterCut);
         ASSERT_FALSE(ledger().IsLoadFailed()) << "crash at call " << at;
         const bool recorded = !Ledger().History.empty();
+        const bool pending = recorded && !Ledger().History[0].Success;
         EXPECT_TRUE(recorded || !grantedFirst) << "granted without its entry on disk, crash at call " << at;
         if (recorded && !Ledger().History[0].Success) {
             EXPECT_EQ(Ledger().History[0].FailReason, "GrantPending");
@@ -373,8 +375,9 @@ TEST_F(PlayerIAPCrashTest, ACrashAnywhereInAGrantNeverPaysTheOrderTwice) {
         // The channel sends the unconfirmed order again.
         ASSERT_TRUE(Pay("pack.gems", "order-1"));
         const bool grantedAgain = !Grants().empty();
-        EXPECT_EQ(grantedAgain, !recorded) << "crash at call " << at;
-        EXPECT_FALSE(grantedFirst && grantedAgain) << "paid twice, crash at call " << at;
+        EXPECT_EQ(grantedAgain, !recorded || pending) << "a pending grant never landed, crash at call " << at;
+        // A first grant whose batch did not land was lost with the crash; one whose batch landed says so.
+        EXPECT_FALSE(grantedFirst && grantedAgain && !pending) << "paid twice, crash at call " << at;
         if (!reached) break;
     }
     EXPECT_TRUE(sawPendingGrant) << "some crash fell between the ledger's entry and the grant's end";

@@ -1,6 +1,7 @@
 // A player who quits anywhere between the last fill and the end of the claim's fly-in finds, at the next
-// start, the room completed with its time and every reward that was paid, and nothing taken that was not
-// paid for: the win, the share and the claim are each saved when they happen.
+// start, the room completed with its time and its first-completion reward, every other reward that was
+// paid, and nothing taken that was not paid for: the win (with its reward), the share and the claim are
+// each saved when they happen, and the reward is had exactly once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -72,8 +73,9 @@ TEST_P(RoomWinQuitTest, TheNextStartFindsTheCompletionItsTimeAndEveryPaidReward)
     EXPECT_EQ(hub->Room().GetShareCoinReward(kRoom), shared ? 0 : 100) << "the share is counted once made";
     EXPECT_EQ(hub->Properties().Voucher(), claimed ? 0 : 6);
     EXPECT_EQ(hub->Room().IsNeverGetCompletedBonus(kRoom), !claimed);
-    // 100 for the first share, 3 x (500 - 2.5 x 40) for the claim: whatever was taken or counted was paid.
-    EXPECT_EQ(hub->Properties().Coin(), coinsBefore + (shared ? 100 : 0) + (claimed ? 1200 : 0));
+    // 500 - 2.5 x 40 paid with the win, 100 for the first share, and the claim for vouchers the rest of three
+    // times the reward: whatever was taken or counted was paid, and the popup left open loses nothing.
+    EXPECT_EQ(hub->Properties().Coin(), coinsBefore + 400 + (shared ? 100 : 0) + (claimed ? 800 : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStep, RoomWinQuitTest,

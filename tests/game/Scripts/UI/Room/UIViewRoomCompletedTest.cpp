@@ -106,12 +106,12 @@ TEST_F(UIViewRoomCompletedTest, WithoutSixVouchersTheMultipliedClaimAlertsOffers
     dlg()->OnGetAdsRewardClick();
     Frames(2);
     EXPECT_EQ(hub->Properties().Voucher(), 5);
-    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Coins(), coins + kCoinsAt40) << "the win paid the first completion, nothing more";
     EXPECT_EQ(testing::RecordingVoucherPopup::shows, 1);
     EXPECT_EQ(Alerts(), std::vector<std::string>{"Error: Not enough Vouchers"});
     EXPECT_TRUE(dlg()->CanGetReward());
     dlg()->OnGetRewardClick();
-    EXPECT_EQ(Coins(), coins + kCoinsAt40);
+    EXPECT_EQ(Coins(), coins + kCoinsAt40) << "the plain claim only shows what the win paid";
 }
 
 TEST_F(UIViewRoomCompletedTest, AReplayKeepsOrImprovesTheBestTimeAndGoesBackToTheRoomWithoutPaying) {
