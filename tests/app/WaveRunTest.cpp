@@ -13,6 +13,7 @@
 #include "game/Scripts/UI/MainMenu/UIMainMenuRoomItem.h"
 #include "host/backend/null/NullBackend.h"
 #include "tests/app/WaveScript.h"
+#include "tests/support/BuildTree.h"
 #include "tests/support/TempFolder.h"
 
 namespace velmo::testing {
@@ -39,7 +40,7 @@ Progress Read() {
 
 TEST(WaveRun, TheTutorialRoomThenTheNextRoomFromItsCardAndTheProgressKeptForTheNextStart) {
     host::testing::TempFolder data;
-    const std::filesystem::path bundles = VELMO_STREAMING_ASSETS_DIR;
+    const std::filesystem::path bundles = host::testing::StreamingAssetsDir();
     if (!std::filesystem::exists(bundles / "Android" / (std::to_string(kFirstRoom) + ".bundle")))
         GTEST_SKIP() << "no packed bundles at " << bundles;
     Progress left;
