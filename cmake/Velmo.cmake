@@ -7,6 +7,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(velmo_options INTERFACE -Wno-restrict)
 endif()
 target_include_directories(velmo_options INTERFACE ${PROJECT_SOURCE_DIR})
+# The debug info names the source folder ".", so two checkouts of the same sources compile to the same
+# objects and the compiler cache (see CMakeLists.txt) serves the second from the first.
+target_compile_options(velmo_options INTERFACE -fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.)
 # Fuzzing builds (tools/fuzz.sh) instrument every layer for libFuzzer's coverage. They use clang, whose
 # warnings differ from the g++ ones the normal build holds to, so there they stay warnings.
 if(VELMO_FUZZ)
@@ -15,6 +18,9 @@ endif()
 if(VELMO_SANITIZE)
   target_compile_options(velmo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                   -fno-sanitize-recover=undefined)
+  # Line tables are all the sanitizers' reports need (function, file and line); full debug info would
+  # triple what every compile writes and every link reads.
+  target_compile_options(velmo_options INTERFACE -g1)
   target_link_options(velmo_options INTERFACE -fsanitize=address,undefined)
   # Some forty debug executables each carry the whole game's debug info; compressed, a test build takes
   # a third of the disk, and the sanitizers still print file and line.
@@ -58,17 +64,41 @@ function(velmo_layer target)
   set_property(GLOBAL APPEND PROPERTY VELMO_GAME_LAYERS ${target})
 endfunction()
 
-# velmo_test(<target> DIRS <dir>... LINKS <lib>...): one GoogleTest executable per layer.
+# A test program links without position independence: a sanitized executable of this size otherwise
+# spends up to a second on relocations before its first test, and every test process pays it.
+function(_velmo_test_executable target)
+  target_link_options(${target} PRIVATE -no-pie)
+endfunction()
+
+# velmo_test(<target> DIRS <dir>... LINKS <lib>... [SHARDS <n>] [COST <seconds>])
+# One GoogleTest executable per layer. CTest runs it as <n> processes, "<target>.1/<n>" ..., each taking
+# every n-th test through GoogleTest's sharding, so the start-up is paid a few times rather than once per
+# test; a failing test is named in its shard's output ("[  FAILED  ] Suite.Name"). COST is the whole
+# program's running time as last measured (seconds), so that a fresh build tree starts the longest
+# shards first (later runs use the times CTest keeps). Every shard may take 300 s at most.
 function(velmo_test target)
-  cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS;COST" "DIRS;LINKS" ${ARGN})
   _velmo_sources(sources ${ARG_DIRS})
   if(NOT sources)
     return()
   endif()
-  add_executable(${target} ${sources})
+  add_executable(${target} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/BuildTree.cpp)
   target_link_libraries(${target} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "VELMO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  _velmo_test_executable(${target})
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
+  if(NOT ARG_COST)
+    set(ARG_COST 1)
+  endif()
+  math(EXPR cost "${ARG_COST} / ${ARG_SHARDS} + 1")
+  foreach(shard RANGE 1 ${ARG_SHARDS})
+    math(EXPR index "${shard} - 1")
+    set(name ${target}.${shard}/${ARG_SHARDS})
+    add_test(NAME ${name} COMMAND ${target})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300 COST ${cost} ENVIRONMENT
+      "VELMO_SOURCE_DIR=${PROJECT_SOURCE_DIR};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()
 
 # Everything above host/ must never reach SDL: walk the link graph of each game layer.
@@ -116,8 +146,9 @@ function(velmo_fuzz name)
     target_link_options(${name}_fuzz PRIVATE -fsanitize=fuzzer)
   else()
     add_executable(${name}_fuzz ${source} ${PROJECT_SOURCE_DIR}/tests/fuzz/ReplaySeeds.cpp)
+    _velmo_test_executable(${name}_fuzz)
     add_test(NAME Fuzz.${name} COMMAND ${name}_fuzz ${seeds})
-    set_tests_properties(Fuzz.${name} PROPERTIES ENVIRONMENT "VELMO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    set_tests_properties(Fuzz.${name} PROPERTIES ENVIRONMENT "VELMO_SOURCE_DIR=${PROJECT_SOURCE_DIR}" TIMEOUT 300)
   endif()
   target_link_libraries(${name}_fuzz PRIVATE ${ARG_LINKS})
 endfunction()

@@ -50,6 +50,10 @@ public:
 
     const std::string& name() const { return name_; }
     void Write(const T& record, nlohmann::ordered_json& object) const { write_(record, object[name_]); }
+    // Write for an object known not to hold the member yet: it goes on the end without a search.
+    void Append(const T& record, nlohmann::ordered_json::object_t& members) const {
+        write_(record, members.emplace_back(name_, nullptr).second);
+    }
     void Read(T& record, const nlohmann::ordered_json& object) const {
         const auto found = object.find(name_);
         if (found != object.end()) read_(record, *found);
@@ -65,6 +69,9 @@ template <class T>
 concept JsonMapped = requires {
     T::JsonFields();
 };
+
+template <JsonMapped T>
+void to_json(nlohmann::ordered_json& out, const T& record);
 
 namespace detail {
 
@@ -162,8 +169,10 @@ void WriteValue(const V& value, nlohmann::ordered_json& out) {
         out = nlohmann::ordered_json::array();
         out.get_ref<nlohmann::ordered_json::array_t&>().reserve(value.size());
         for (const auto& item : value) WriteValue(item, out.emplace_back());
+    } else if constexpr (JsonMapped<V>) {
+        to_json(out, value);
     } else {
-        out = value;  // records with JsonFields through to_json below
+        out = value;
     }
 }
 
@@ -181,24 +190,44 @@ JsonField<Record> JsonMember(std::string name) {
 namespace detail {
 // A record's field list, made once: records in long lists are written and read many times.
 template <JsonMapped T>
-const std::vector<JsonField<T>>& FieldsOf() {
-    static const std::vector<JsonField<T>> fields = T::JsonFields();
-    return fields;
+struct FieldList {
+    std::vector<JsonField<T>> fields = T::JsonFields();
+    // A name listed twice is written once, where it first appears, with the later field's value.
+    bool namesDiffer = [this] {
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                if (fields[i].name() == fields[j].name()) return false;
+        return true;
+    }();
+};
+
+template <JsonMapped T>
+const FieldList<T>& FieldsOf() {
+    static const FieldList<T> list;
+    return list;
 }
 }  // namespace detail
 
 // nlohmann-json finds these by argument lookup, so records nest and sit in lists.
 template <JsonMapped T>
 void to_json(nlohmann::ordered_json& out, const T& record) {
+    const detail::FieldList<T>& list = detail::FieldsOf<T>();
     out = nlohmann::ordered_json::object();
-    for (const auto& field : detail::FieldsOf<T>()) field.Write(record, out);
+    if (!list.namesDiffer) {
+        for (const auto& field : list.fields) field.Write(record, out);
+        return;
+    }
+    // One allocation for the members, each appended: a save writes every field of every record in it.
+    auto& members = out.get_ref<nlohmann::ordered_json::object_t&>();
+    members.reserve(list.fields.size());
+    for (const auto& field : list.fields) field.Append(record, members);
 }
 
 template <JsonMapped T>
 void from_json(const nlohmann::ordered_json& in, T& record) {
     if (!in.is_object())
         throw nlohmann::ordered_json::type_error::create(302, "a record is read from an object", &in);
-    for (const auto& field : detail::FieldsOf<T>()) field.Read(record, in);
+    for (const auto& field : detail::FieldsOf<T>().fields) field.Read(record, in);
 }
 
 template <JsonMapped T>

@@ -14,6 +14,7 @@
 #include "game/Scripts/UI/MainMenu/UIMainMenuRoomItem.h"
 #include "host/backend/null/NullBackend.h"
 #include "tests/app/RoadScript.h"
+#include "tests/support/BuildTree.h"
 #include "tests/support/TempFolder.h"
 
 namespace velmo::testing {
@@ -40,7 +41,7 @@ Progress Read() {
 
 TEST(RoadRun, TheTutorialRoomThenTheNextRoomFromItsCardAndTheProgressKeptForTheNextStart) {
     host::testing::TempFolder data;
-    const std::filesystem::path bundles = VELMO_STREAMING_ASSETS_DIR;
+    const std::filesystem::path bundles = host::testing::StreamingAssetsDir();
     if (!std::filesystem::exists(bundles / "Android" / (std::to_string(kFirstRoom) + ".bundle")))
         GTEST_SKIP() << "no packed bundles at " << bundles;
     Progress left;

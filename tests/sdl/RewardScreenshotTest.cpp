@@ -19,6 +19,7 @@
 #include "host/text/LocalizationTable.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/DefaultControls.h"
+#include "tests/support/BuildTree.h"
 
 namespace velmo {
 namespace {
@@ -26,7 +27,7 @@ namespace {
 // The reward popup on the real renderer (SDL dummy driver, 540 x 960) with the shipped icons.
 class RewardScreenshot : public ::testing::Test {
 protected:
-    RewardScreenshot() : streaming_(VELMO_STREAMING_ASSETS_DIR) {
+    RewardScreenshot() : streaming_(host::testing::StreamingAssetsDir()) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         auto backend = std::make_unique<host::SdlBackend>(
             host::SdlBackend::Options{540, 960, "test", false, true, false});

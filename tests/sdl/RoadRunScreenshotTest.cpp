@@ -1,7 +1,7 @@
 // The scripted road from login into a room and back, on the real renderer: the same script as the null
 // backend's, with a picture of the login, a room in play, the result popup and the menu after the return,
 // written to $VELMO_SHOT_DIR when that is set. Under ./test.sh it runs on the dummy video driver's software
-// renderer.
+// renderer, drawing only the frames it captures.
 //
 //   VELMO_SHOT_DIR=/tmp/shots build/test/tests/host_sdl_tests --gtest_filter='RoadRun*'
 
@@ -16,17 +16,18 @@
 #include "host/backend/sdl/SdlBackend.h"
 #include "host/render/PngCodec.h"
 #include "tests/app/RoadScript.h"
+#include "tests/support/BuildTree.h"
 #include "tests/support/TempFolder.h"
 
 namespace velmo::testing {
 namespace {
 
 TEST(RoadRunScreenshot, TheLoginARoomTheResultAndTheMenuAfterTheReturn) {
-    const std::filesystem::path bundles = VELMO_STREAMING_ASSETS_DIR;
+    const std::filesystem::path bundles = host::testing::StreamingAssetsDir();
     if (!std::filesystem::exists(bundles / "Android" / "101000.bundle"))
         GTEST_SKIP() << "no packed bundles at " << bundles;
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    auto backend = std::make_unique<host::SdlBackend>(host::SdlBackend::Options{540, 960, "test", false, false, false});
+    auto backend = std::make_unique<host::SdlBackend>(host::SdlBackend::Options{540, 960, "test", false, false, false, true});
     host::SdlBackend* sdl = backend.get();
     host::testing::TempFolder data;
     RoadScript run(data.path(), std::move(backend), bundles);

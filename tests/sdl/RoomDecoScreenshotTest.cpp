@@ -17,6 +17,7 @@
 #include "host/render/PngCodec.h"
 #include "kit/Isometric/IsoTools/IsoWorld.h"
 #include "kit/ResourceManager/AtlasSystem/VelmoAtlas.h"
+#include "tests/support/BuildTree.h"
 #include "tests/support/TempFolder.h"
 
 namespace velmo {
@@ -30,7 +31,7 @@ namespace fs = std::filesystem;
 class RoomDecoScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const fs::path generated = fs::path(VELMO_GENERATED_CONTENT_DIR) / "bundles";
+        const fs::path generated = fs::path(host::testing::GeneratedContentDir()) / "bundles";
         if (!fs::exists(generated / "99900")) GTEST_SKIP() << "no generated content at " << generated;
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         auto backend = std::make_unique<host::SdlBackend>(host::SdlBackend::Options{540, 960, "test", false, true, false});

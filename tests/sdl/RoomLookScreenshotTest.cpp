@@ -18,6 +18,7 @@
 #include "host/render/SpriteRenderer.h"
 #include "kit/Isometric/Deco/Scripts/Areas/AreaManager.h"
 #include "tests/sdl/ShippedRoomScene.h"
+#include "tests/support/BuildTree.h"
 
 namespace velmo {
 namespace {
@@ -106,7 +107,7 @@ TEST(RoomLookScreenshot, EverySilhouetteShowsAtTheStartOfEveryRoom) {
     int measured = 0;
     for (int id : rooms) {
         testing::ShippedRoomScene room;
-        if (!room.Available()) GTEST_SKIP() << "no packed maps at " << VELMO_STREAMING_ASSETS_DIR;
+        if (!room.Available()) GTEST_SKIP() << "no packed maps at " << host::testing::StreamingAssetsDir();
         if (!room.Open(id)) {
             ADD_FAILURE() << "room " << id << " does not open";
             continue;
@@ -125,7 +126,7 @@ TEST(RoomLookScreenshot, EverySilhouetteShowsAtTheStartOfEveryRoom) {
 // in the two front views, where the camera looks at the walls' inner faces.
 TEST(RoomLookScreenshot, EachDirectionShowsThePlayableRoom) {
     testing::ShippedRoomScene room;
-    if (!room.Available()) GTEST_SKIP() << "no packed maps at " << VELMO_STREAMING_ASSETS_DIR;
+    if (!room.Available()) GTEST_SKIP() << "no packed maps at " << host::testing::StreamingAssetsDir();
     ASSERT_TRUE(room.Open(100000));
     AreaManager* area = room.objects.areaManager;
     for (int direct = 0; direct < 4; ++direct) {

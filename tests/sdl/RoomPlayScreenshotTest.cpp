@@ -8,6 +8,7 @@
 #include "game/Scripts/UI/Room/UIViewRoomPlay.h"
 #include "host/render/SpriteRenderer.h"
 #include "tests/sdl/ShippedRoomScene.h"
+#include "tests/support/BuildTree.h"
 
 namespace velmo {
 namespace {
@@ -19,7 +20,7 @@ using testing::FillOne;
 // empty.
 TEST(RoomPlayScreenshot, TheFirstRoomFromItsStartToTheWin) {
     testing::ShippedRoomScene room;
-    if (!room.Available()) GTEST_SKIP() << "no packed maps at " << VELMO_STREAMING_ASSETS_DIR;
+    if (!room.Available()) GTEST_SKIP() << "no packed maps at " << host::testing::StreamingAssetsDir();
     ASSERT_TRUE(room.OpenPlayable(100000));
     RoomSceneBuilder::Objects& o = room.objects;
     o.pauseOverlay->SetActive(false);

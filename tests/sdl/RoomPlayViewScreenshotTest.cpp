@@ -10,6 +10,7 @@
 #include "game/Scripts/UI/Room/UIViewRoomPlay.h"
 #include "host/ui/RectTransform.h"
 #include "tests/sdl/ShippedRoomScene.h"
+#include "tests/support/BuildTree.h"
 
 namespace velmo {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 // buttons above the tray.
 TEST(RoomPlayViewScreenshot, AShippedRoomInPlayShowsTheViewsBarsAroundTheRoom) {
     testing::ShippedRoomScene room;
-    if (!room.Available()) GTEST_SKIP() << "no packed maps at " << VELMO_STREAMING_ASSETS_DIR;
+    if (!room.Available()) GTEST_SKIP() << "no packed maps at " << host::testing::StreamingAssetsDir();
     ASSERT_TRUE(room.sdl->started());
     ASSERT_TRUE(room.Open(100000));
     const RoomManager::Silhouettes& shadows = *room.setup->silhouettes;

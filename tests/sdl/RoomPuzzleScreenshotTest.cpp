@@ -11,13 +11,14 @@
 #include "host/render/Camera.h"
 #include "host/ui/RectTransform.h"
 #include "tests/sdl/ShippedRoomScene.h"
+#include "tests/support/BuildTree.h"
 
 namespace velmo {
 namespace {
 
 TEST(RoomPuzzleScreenshot, AnItemDraggedOntoItsSilhouetteGlowsAndStaysWhenDropped) {
     testing::ShippedRoomScene room;
-    if (!room.Available()) GTEST_SKIP() << "no packed maps at " << VELMO_STREAMING_ASSETS_DIR;
+    if (!room.Available()) GTEST_SKIP() << "no packed maps at " << host::testing::StreamingAssetsDir();
     ASSERT_TRUE(room.Open(100000));
     ASSERT_FALSE(room.setup->silhouettes->empty());
     const RoomSceneBuilder::Objects& o = room.objects;

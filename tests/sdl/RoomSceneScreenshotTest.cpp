@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "tests/sdl/ShippedRoomScene.h"
+#include "tests/support/BuildTree.h"
 
 namespace velmo {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 // silhouettes, fitted to the window, under the dim pause overlay with its play mark.
 TEST(RoomSceneScreenshot, AShippedRoomWaitsUnderThePauseOverlay) {
     testing::ShippedRoomScene room;
-    if (!room.Available()) GTEST_SKIP() << "no packed maps at " << VELMO_STREAMING_ASSETS_DIR;
+    if (!room.Available()) GTEST_SKIP() << "no packed maps at " << host::testing::StreamingAssetsDir();
     ASSERT_TRUE(room.sdl->started());
     ASSERT_TRUE(room.Open(100000));
     EXPECT_GT(room.setup->silhouettes->size(), 0u);

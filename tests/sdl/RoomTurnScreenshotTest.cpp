@@ -12,6 +12,7 @@
 #include "game/Scripts/UI/Room/UIRoomViewManager.h"
 #include "host/render/SpriteRenderer.h"
 #include "tests/sdl/ShippedRoomScene.h"
+#include "tests/support/BuildTree.h"
 
 namespace velmo {
 namespace {
@@ -35,7 +36,7 @@ int Changed(const host::PixelImage& a, const host::PixelImage& b, int x0, int y0
 // time.
 TEST(RoomTurnScreenshot, TheDecoTurnRoomFromItsFirstBatchToTheFireworksAndTheFlash) {
     testing::ShippedRoomScene room;
-    if (!room.Available()) GTEST_SKIP() << "no packed maps at " << VELMO_STREAMING_ASSETS_DIR;
+    if (!room.Available()) GTEST_SKIP() << "no packed maps at " << host::testing::StreamingAssetsDir();
     ASSERT_TRUE(room.OpenPlayable(100002));
     RoomSceneBuilder::Objects& o = room.objects;
     o.pauseOverlay->SetActive(false);
@@ -70,7 +71,7 @@ TEST(RoomTurnScreenshot, TheDecoTurnRoomFromItsFirstBatchToTheFireworksAndTheFla
 // The limited-tray room: three silhouettes shown, the tray holding their items and a decoy.
 TEST(RoomTurnScreenshot, TheLimitedTurnRoomShowsItsTurnAndADecoy) {
     testing::ShippedRoomScene room;
-    if (!room.Available()) GTEST_SKIP() << "no packed maps at " << VELMO_STREAMING_ASSETS_DIR;
+    if (!room.Available()) GTEST_SKIP() << "no packed maps at " << host::testing::StreamingAssetsDir();
     ASSERT_TRUE(room.OpenPlayable(100006));
     RoomSceneBuilder::Objects& o = room.objects;
     o.pauseOverlay->SetActive(false);

@@ -1,7 +1,7 @@
 #pragma once
-// A shipped room opened in the room scene on the real renderer (SDL dummy driver, 540 x 960): the
-// configuration tables read, the room's map taken from its bundle, the scene built with a set-up that
-// builds the map and fits the camera, as the room's own set-up does.
+// A shipped room opened in the room scene on the real renderer (SDL dummy driver, 540 x 960, drawing only
+// the frames a shot captures): the configuration tables read, the room's map taken from its bundle, the
+// scene built with a set-up that builds the map and fits the camera, as the room's own set-up does.
 //
 //   testing::ShippedRoomScene room;
 //   if (!room.Available()) GTEST_SKIP() << "no packed maps";
@@ -38,6 +38,7 @@
 #include "host/render/PngCodec.h"
 #include "kit/ResourceManager/AtlasSystem/VelmoResourceManager.h"
 #include "kit/SceneManager/VelmoSceneManager.h"
+#include "tests/support/BuildTree.h"
 
 namespace velmo::testing {
 
@@ -66,10 +67,10 @@ private:
 
 class ShippedRoomScene {
 public:
-    ShippedRoomScene() : streaming_(VELMO_STREAMING_ASSETS_DIR) {
+    ShippedRoomScene() : streaming_(host::testing::StreamingAssetsDir()) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         auto backend =
-            std::make_unique<host::SdlBackend>(host::SdlBackend::Options{540, 960, "test", false, true, false});
+            std::make_unique<host::SdlBackend>(host::SdlBackend::Options{540, 960, "test", false, true, false, true});
         sdl = backend.get();
         engine = std::make_unique<host::Engine>(
             host::Engine::Options{std::move(backend), std::make_shared<host::ManualClock>()});

@@ -487,6 +487,7 @@ bool SdlBackend::PollEvents(Engine& engine) {
 void SdlBackend::Present(Engine& engine) {
     if (!started_) return;
     Impl& d = *impl_;
+    if (options_.capturedFramesOnly && d.captures.empty()) return;
     const DrawList& list = engine.Service<FrameRenderer>().drawList();
     d.drawCalls = 0;
     d.height = Screen::height();

@@ -25,6 +25,7 @@ public:
         bool vsync = true;
         bool software = false;  // force the software renderer
         bool audio = true;      // open the mixer
+        bool capturedFramesOnly = false;  // draw only the frames a capture waits for (long scripted tests)
     };
 
     SdlBackend();

@@ -6,6 +6,7 @@
 #include "content/tool/ContentTool.h"
 #include "game/Scripts/Common/LingoLocalizationManager.h"
 #include "game/Scripts/Configs/ConfigManager.h"
+#include "tests/support/BuildTree.h"
 
 namespace velmo::testing {
 
@@ -35,6 +36,10 @@ void GameContentFixture::SetUp() {
     log->Clear();
 }
 
+void GameContentFixture::TearDown() {
+    LingoLocalizationManager::UseTable(nullptr);
+}
+
 void GameContentFixture::PackBundle(const std::string& name) {
     content::ContentTool::Pack(ContentSource() / "bundles" / name,
                                folder.path() / "streaming-assets" / "Android" / (name + ".bundle"));
@@ -46,7 +51,7 @@ void GameContentFixture::PackResource(const std::string& path) {
 }
 
 fs::path GameContentFixture::BuiltBundles() {
-    return fs::path(VELMO_STREAMING_ASSETS_DIR) / "Android";
+    return fs::path(host::testing::StreamingAssetsDir()) / "Android";
 }
 
 void GameContentFixture::UseBuiltBundles() {

@@ -16,6 +16,8 @@ namespace velmo::testing {
 class GameContentFixture : public AtlasFixture {
 protected:
     void SetUp() override;
+    // Puts back the empty localisation table, so that later tests of the process read their keys.
+    void TearDown() override;
 
     // Packs content/bundles/<name> into the streaming assets, as the build does.
     void PackBundle(const std::string& name);

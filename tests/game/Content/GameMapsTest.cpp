@@ -28,6 +28,7 @@
 #include "tests/game/Content/ContentReport.h"
 #include "tests/game/Content/GameContentFixture.h"
 #include "tests/game/Content/RoomMapPlacer.h"
+#include "tests/support/BuildTree.h"
 
 namespace velmo {
 namespace {
@@ -310,7 +311,7 @@ TEST_F(GameMaps, EveryIconTheTablesAndTheIconWidgetNameExists) {
 }
 
 TEST_F(GameMaps, EverySoundTheGameNamesIsListed) {
-    const fs::path list = fs::path(VELMO_GENERATED_CONTENT_DIR) / "resources" / "AudioDataManager" / "AudioDataManager.json";
+    const fs::path list = fs::path(host::testing::GeneratedContentDir()) / "resources" / "AudioDataManager" / "AudioDataManager.json";
     const nlohmann::json audio = nlohmann::json::parse(std::ifstream(list), nullptr, false);
     ASSERT_TRUE(audio.is_object());
     std::set<std::string> listed;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/BuildTree.h"
 #include "tests/ui-framework/Audio/AudioTest.h"
 #include "ui-framework/Audio/Scripts/AudioName.h"
 
@@ -14,7 +15,7 @@ using host::LogType;
 using AudioDataManagerTest = testing::AudioTest;
 
 TEST_F(AudioDataManagerTest, TheShippedResourceHoldsTheTapClick) {
-    content::ContentTool::Pack(std::filesystem::path(VELMO_GENERATED_CONTENT_DIR) / "resources" / "AudioDataManager",
+    content::ContentTool::Pack(std::filesystem::path(host::testing::GeneratedContentDir()) / "resources" / "AudioDataManager",
                                folder.path() / "root" / "Resources" / "AudioDataManager");
     const AudioDataManager* data = AudioDataManager::Instance();
     ASSERT_NE(data, nullptr);

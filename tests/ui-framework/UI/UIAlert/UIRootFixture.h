@@ -17,6 +17,7 @@
 #include "host/ui/PointerInput.h"
 #include "host/ui/Text.h"
 #include "tests/host/ui/UiTest.h"
+#include "tests/support/BuildTree.h"
 #include "ui-framework/UI/Scripts/Base/UIManager.h"
 #include "ui-framework/UI/Scripts/UIAlert/UIAlertItem.h"
 #include "ui-framework/UI/Scripts/UIAlert/UIAlertManager.h"
@@ -31,7 +32,7 @@ class UIRootFixture : public host::testing::UiTest {
 public:
     UIRootFixture() {
         host::Screen::SetResolution(540, 960);
-        host::Resources::Current().SetRoot(VELMO_STREAMING_ASSETS_DIR);  // the packed skin
+        host::Resources::Current().SetRoot(host::testing::StreamingAssetsDir());  // the packed skin
         UISampleScene::RegisterTemplates(engine->templates());
     }
 

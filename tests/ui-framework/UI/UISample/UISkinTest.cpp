@@ -9,6 +9,7 @@
 #include "host/ui/Button.h"
 #include "host/ui/PointerInput.h"
 #include "tests/host/ui/UiTest.h"
+#include "tests/support/BuildTree.h"
 
 namespace tarn::ui::testing {
 namespace {
@@ -17,7 +18,7 @@ using Role = UISkin::Role;
 
 class UISkinTest : public host::testing::UiTest {
 public:
-    UISkinTest() { host::Resources::Current().SetRoot(VELMO_STREAMING_ASSETS_DIR); }
+    UISkinTest() { host::Resources::Current().SetRoot(host::testing::StreamingAssetsDir()); }
 
     host::Button* MakeButton(Role role) {
         host::Canvas* canvas = MakeCanvas();

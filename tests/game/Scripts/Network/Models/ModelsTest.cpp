@@ -210,6 +210,7 @@ TEST_F(ModelsTest, EveryRecordWritesItsPinnedEntryAndReadsItBack) {
     for (const Pinned& c : cases) {
         const json expected = json::parse(c.expected);
         EXPECT_EQ(c.written(), expected) << c.kind;
+        EXPECT_EQ(c.written().dump(), expected.dump()) << c.kind << ": the stored text, byte for byte";
         EXPECT_EQ(c.readBack(expected), expected) << c.kind;
     }
 }

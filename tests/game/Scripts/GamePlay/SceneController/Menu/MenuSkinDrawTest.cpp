@@ -23,6 +23,7 @@
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
 #include "tests/game/Scripts/GamePlay/SceneController/Menu/MenuSceneOpen.h"
+#include "tests/support/BuildTree.h"
 #include "tests/support/Contrast.h"
 #include "tests/support/EngineTest.h"
 #include "ui-framework/UI/Scripts/Base/UIManager.h"
@@ -40,7 +41,7 @@ class MenuSkinDrawTest : public host::testing::EngineTest {
 protected:
     MenuSkinDrawTest() {
         host::Screen::SetResolution(540, 960);
-        host::Resources::Current().SetRoot(VELMO_STREAMING_ASSETS_DIR);
+        host::Resources::Current().SetRoot(host::testing::StreamingAssetsDir());
         kept = testing::OpenMenuScene(*engine);
         menu = UISceneMenu::Instance();
     }
