@@ -172,7 +172,9 @@ void SaveStore::RunSaves(std::vector<Job>& saves, RecordFolder& folder) {
     for (Job& job : saves) {
         std::vector<SaveJournal::Entry> entries;
         bool refused = false;
-        for (const auto& [key, record] : job.records) {
+        for (const auto& item : job.records) {
+            const std::string& key = item.first;
+            const auto& record = item.second;
             SaveJournal::Entry entry{key, {}};
             std::error_code error;
             if (unreadable_.count({folder.dir(), key})) {
