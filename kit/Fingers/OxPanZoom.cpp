@@ -124,6 +124,7 @@ void OxPanZoom::OnScale(host::GestureRecognizer& gesture) {
     if (gesture.State() != host::GestureRecognizerState::Executing) return;
     const auto* pinch = dynamic_cast<const host::ScaleGestureRecognizer*>(&gesture);
     if (!pinch) return;
+    FinishTurn();
     ZoomBy((pinch->ScaleMultiplier() - 1.0f) * zoomSmooth_);
 }
 
@@ -143,6 +144,7 @@ void OxPanZoom::ZoomBy(float step) {
 void OxPanZoom::OnPan(host::GestureRecognizer& gesture) {
     if (IsLockedPan || gesture.State() != host::GestureRecognizerState::Executing) return;
     if (FingerEventSystem::IsPointerOverUIObject()) return;
+    FinishTurn();
     host::Camera* cam = camera();
     if (!cam) return;
     const float dx = gesture.DeltaX() * panSmooth_;
@@ -195,7 +197,36 @@ void OxPanZoom::ZoomSmooth(float from, float to, float seconds, std::function<vo
         });
 }
 
+void OxPanZoom::FinishTurn() {
+    if (turn_.IsActive()) turn_.Kill(true);
+}
+
+void OxPanZoom::PlayTurn(float side, float seconds) {
+    FinishTurn();
+    host::Camera* cam = camera();
+    if (!cam || seconds <= 0) return;
+    host::Transform* t = cam->transform();
+    const host::Vector3 end = t->position();
+    const float size = Zoom();
+    const float width = GetOrthographicCameraBounds(*cam).extents.x * 2;
+    const host::Vector3 start(end.x + side * width * 0.2f, end.y, end.z);
+    const host::Ref<OxPanZoom> self(this);
+    const host::Ref<host::Transform> moved(t);
+    const auto place = [self, moved, start, end, size](float k) {
+        OxPanZoom* panZoom = self.Get();
+        if (!panZoom || !moved) return;
+        moved->SetPosition(start + (end - start) * k);
+        panZoom->SetZoom(size * (1.1f - 0.1f * k));
+    };
+    place(0);
+    turn_ = host::Tweens::To([] { return 0.0f; }, place, 1.0f, seconds)
+                .SetEase(host::Ease::OutQuad)
+                .SetUpdate(true)
+                .SetTarget(this);
+}
+
 void OxPanZoom::FlyTo(host::Vector3 target, bool smooth, float seconds, float offset) {
+    FinishTurn();
     host::Camera* cam = camera();
     if (!cam) return;
     host::Transform* t = cam->transform();

@@ -25,6 +25,7 @@
 #include "host/math/Vector2.h"
 #include "host/math/Vector3.h"
 #include "host/render/Camera.h"
+#include "host/tween/Tween.h"
 #include "kit/Fingers/FingerEventSystem.h"
 #include "kit/Fingers/ScreenBounding.h"
 
@@ -98,6 +99,17 @@ public:
     // smooth fly does not stop the first); else at once.
     void FlyTo(host::Vector3 target, bool smooth, float seconds, float offset);
 
+    // Shows a turn of the room that has already happened: the view starts `side` (-1 left, +1 right) a
+    // fifth of its width to that side and a tenth wider, and eases out to where the camera now stands and
+    // its size, over `seconds` of real time. Nothing the room's logic reads moves; a pan, a pinch or the
+    // next turn ends it at once where it was going.
+    void PlayTurn(float side, float seconds = kTurnSeconds);
+    // How long a turn is shown: no longer than the room's own wait after turning.
+    static constexpr float kTurnSeconds = 0.2f;
+    bool IsTurning() const { return turn_.IsActive(); }
+    // Ends a turn being shown, with the camera where it was going.
+    void FinishTurn();
+
 protected:
     void Start() override;
     void OnDestroy() override;
@@ -130,6 +142,7 @@ private:
     float startPanSmooth_ = 0;
     float startZoom_ = 0;
     bool started_ = false;
+    host::Tween turn_;
     bool screenSizeWarned_ = false;
     bool startZoomWarned_ = false;
 };

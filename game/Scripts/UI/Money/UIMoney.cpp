@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "game/Scripts/Common/ItemType.h"
 #include "game/Scripts/Common/LingoLocalizationManager.h"
@@ -202,18 +203,52 @@ void UIMoney::Count(Counting& counting, int oldValue, int newValue, UIAnimationC
                     std::function<void(float)> show) {
     // One count per counter: a change during a count goes on from what the label shows, so two counts
     // never write the label in turn.
-    const float from = counting.tween.IsActive() ? counting.shown : static_cast<float>(oldValue);
+    const bool going = counting.tween.IsActive() || counting.pending;
+    const float from = going ? counting.shown : static_cast<float>(oldValue);
     counting.tween.Kill();
     counting.shown = from;
+    counting.target = static_cast<float>(newValue);
+    counting.show = std::move(show);
+    counting.punch = punch;
+    counting.pending = counting.holds > 0;
+    if (!counting.pending) RunCount(counting);
+}
+
+void UIMoney::RunCount(Counting& counting) {
+    counting.pending = false;
     Counting* state = &counting;
     counting.tween = host::Tweens::To([state] { return state->shown; },
-                                      [state, show = std::move(show)](float v) {
+                                      [state](float v) {
                                           state->shown = v;
-                                          show(v);
+                                          if (state->show) state->show(v);
                                       },
-                                      static_cast<float>(newValue), kCountSeconds)
+                                      counting.target, kCountSeconds)
                          .SetTarget(this);
-    if (punch) punch->StartLoopAnimation();
+    if (counting.punch) counting.punch->StartLoopAnimation();
+}
+
+void UIMoney::HoldCountAt(const host::RectTransform* target, float seconds) {
+    Counting* counting = nullptr;
+    const std::pair<const host::Ref<host::RectTransform>*, Counting*> counters[] = {
+        {&w_.rectTranCoin, &coinCount_},
+        {&w_.rectTranGem, &gemCount_},
+        {&w_.rectTranEnergy, &energyCount_},
+        {&w_.rectTranVoucher, &voucherCount_}};
+    for (const auto& [rect, state] : counters)
+        if (target && *rect && (target == rect->Get() || target->IsChildOf(rect->Get()))) counting = state;
+    if (!counting || seconds <= 0) return;
+    // A count the grant has just started goes back to where it began and waits with the others.
+    if (counting->tween.IsActive()) {
+        counting->tween.Kill();
+        if (counting->show) counting->show(counting->shown);
+        counting->pending = true;
+    }
+    ++counting->holds;
+    const host::Ref<UIMoney> self(this);
+    host::Engine::Current().AddRealTimer(seconds, [self, counting] {
+        if (!self) return;
+        if (--counting->holds == 0 && counting->pending) self->RunCount(*counting);
+    });
 }
 
 void UIMoney::CountMoney(Counting& counting, int oldValue, int newValue, const host::Ref<host::Text>& label,

@@ -109,6 +109,11 @@ public:
     void OnAddVoucherClick();
     void OnBgEnergyClick();
 
+    // A fly-in is heading for the counter of `target` (its rectangle or a part of it) and lands in
+    // `seconds` of real time: that counter's count, started by a grant just before or coming meanwhile,
+    // waits until then and counts from what the label showed. Any other rectangle does nothing.
+    void HoldCountAt(const host::RectTransform* target, float seconds);
+
     // The counters' rectangles: targets and origins of the fly-ins; none when absent.
     host::RectTransform* RectTranCoin() const;
     host::RectTransform* RectTranGem() const;
@@ -130,16 +135,23 @@ protected:
     void OnDestroy() override;
 
 private:
-    // A counter's running count and the value it last showed.
+    // A counter's running count and the value it last showed; while fly-ins are heading for it
+    // (holds), a count waits (pending) with its value to reach and how to show it.
     struct Counting {
         host::Tween tween;
         float shown = 0;
+        int holds = 0;
+        bool pending = false;
+        float target = 0;
+        std::function<void(float)> show;
+        host::Ref<tarn::ui::UIAnimationComponent> punch;
     };
 
     void Subscribe();
     void Unsubscribe();
     void Count(Counting& counting, int oldValue, int newValue, tarn::ui::UIAnimationComponent* punch,
                std::function<void(float)> show);
+    void RunCount(Counting& counting);
     // A count of coins, gems or vouchers on that label in the money format.
     void CountMoney(Counting& counting, int oldValue, int newValue, const host::Ref<host::Text>& label,
                     tarn::ui::UIAnimationComponent* punch);

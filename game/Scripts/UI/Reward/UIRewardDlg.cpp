@@ -320,7 +320,7 @@ void UIRewardDlg::ShowDoJumpEffect() {
         if (!widget || !widget->gameObject()->activeSelf() || !widget->ItemInfo()) continue;
         const QLXItem& item = *widget->ItemInfo();
         auto* from = static_cast<host::RectTransform*>(widget->transform());
-        jumps->Play(UIDoJumpManager::Type::Single, {item, from, TargetOf(item.Type), {}}, {});
+        jumps->Play(UIDoJumpManager::Type::Single, {item, from, TargetOf(item.Type), {}}, {}, UIDoJumpManager::RewardFlight());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Scripts/UI/Money/UIMoney.h"
 #include "game/Scripts/UI/Room/UIDoJump.h"
 #include "game/Scripts/UI/Room/UIDoJumpGroup.h"
 #include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
@@ -11,6 +12,8 @@
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/Templates.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/CanvasScaler.h"
 #include "host/ui/DefaultControls.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
@@ -66,7 +69,30 @@ VelmoObjectPool* BuildPool(host::Transform* canvas, const char* name, const char
     return pool;
 }
 
+// A root screen canvas over the popups, scaled as the scene's canvas is.
+host::Transform* BuildFlightCanvas(host::Transform* sceneCanvas) {
+    host::Canvas* canvas = host::DefaultControls::CreateCanvas("Fly-in Canvas");
+    canvas->SetSortingOrder(UIDoJumpManager::kSortingOrder);
+    const host::Canvas* scene = sceneCanvas ? sceneCanvas->gameObject()->GetComponentInParent<host::Canvas>(true) : nullptr;
+    if (scene && scene->rootCanvas()) scene = scene->rootCanvas();
+    const host::CanvasScaler* model = scene ? scene->gameObject()->GetComponent<host::CanvasScaler>() : nullptr;
+    if (auto* scaler = canvas->gameObject()->GetComponent<host::CanvasScaler>(); scaler && model) {
+        scaler->SetUiScaleMode(model->uiScaleMode());
+        scaler->SetReferenceResolution(model->referenceResolution());
+        scaler->SetMatchWidthOrHeight(model->matchWidthOrHeight());
+    }
+    if (scene && scene->gameObject()->IsDontDestroyOnLoad()) host::Object::DontDestroyOnLoad(canvas->gameObject());
+    return canvas->transform();
+}
+
 }  // namespace
+
+UIDoJumpManager::JumpSetting UIDoJumpManager::RewardFlight() {
+    JumpSetting flight;
+    flight.Duration = 0.6f;
+    flight.Ease = host::Ease::OutQuad;
+    return flight;
+}
 
 UIDoJumpManager* UIDoJumpManager::Create(host::Transform* canvas) {
     host::Templates& templates = host::Engine::Current().templates();
@@ -77,8 +103,9 @@ UIDoJumpManager* UIDoJumpManager::Create(host::Transform* canvas) {
     host::GameObject* go = host::DefaultControls::CreateUIObject("Do Jump Manager", canvas);
     Stretched(go);
     auto* manager = go->AddComponent<UIDoJumpManager>();
-    manager->SetPools(BuildPool(go->transform(), "Single Jumps", kSingleTemplate),
-                      BuildPool(go->transform(), "Multiply Jumps", kMultiplyTemplate));
+    host::Transform* flights = BuildFlightCanvas(canvas);
+    manager->SetPools(BuildPool(flights, "Single Jumps", kSingleTemplate),
+                      BuildPool(flights, "Multiply Jumps", kMultiplyTemplate));
     return manager;
 }
 
@@ -103,6 +130,9 @@ host::Task<> UIDoJumpManager::Play(Type type, const PathSetting& path, std::func
 
     const float seconds = jump ? jump->Duration + jump->Delay : defaultDuration;
     const int milliseconds = static_cast<int>(seconds * 1000.0f);
+    if (host::RectTransform* to = path.To.Get())
+        if (UIMoney* money = to->gameObject()->GetComponentInParent<UIMoney>())
+            money->HoldCountAt(to, milliseconds / 1000.0f);
     host::TaskCompletionSource<> done;
     auto finish = [onComplete = std::move(onComplete), blocker, done]() mutable {
         if (onComplete) onComplete();

@@ -8,6 +8,10 @@
 //                                     [] { PlayerDatabase::Instance()->AddAResource(...); });
 //
 // The grant reaches what it needs through Refs: nothing of the scene may be alive when it runs.
+//
+// The flying items are drawn on a screen canvas of their own above every popup and its dimmed backdrop
+// (under the loading overlay), so a reward earned in a popup is seen on its way to the popup's counter.
+// A money counter that is the path's end holds its count-up until the item lands.
 
 #include <functional>
 #include <optional>
@@ -49,11 +53,18 @@ public:
         host::Ease Ease = host::Ease::Linear;
     };
 
+    // How a reward flies to its counter: 0.6 s, easing out.
+    static JumpSetting RewardFlight();
+
+    // The sorting order of the fly-in's canvas: over the popups' canvas, under the loading overlay.
+    static constexpr int kSortingOrder = 850;
+
     // The template names of the groups (one flying item, several).
     static constexpr const char* kSingleTemplate = "UIDoJumpSingle";
     static constexpr const char* kMultiplyTemplate = "UIDoJumpMultiply";
 
-    // The fly-in as the scenes lay it out: the two group templates registered and pooled under `canvas`.
+    // The fly-in as the scenes lay it out: the manager under `canvas`, the two group templates registered
+    // and pooled on the fly-in's own canvas, scaled like `canvas` and kept across scenes when it is.
     static UIDoJumpManager* Create(host::Transform* canvas);
 
     // Scene data: the pools of single-item and multi-item groups.

@@ -360,7 +360,7 @@ void UIRoomResultDlg::Claim(bool multiplied, TutorialBigStepType bigStep) {
     }
     host::RectTransform* from = (multiplied ? adsIcon_ : norIcon_).Get();
     host::RectTransform* to = money_ ? money_->RectTranCoin() : nullptr;
-    jumps->Play(UIDoJumpManager::Type::Single, {item, from, to, {}}, leave);
+    jumps->Play(UIDoJumpManager::Type::Single, {item, from, to, {}}, leave, UIDoJumpManager::RewardFlight());
 }
 
 void UIRoomResultDlg::RecordClaim(bool multiplied) {

@@ -250,7 +250,7 @@ host::Routine UIViewRoomCompleted::ContinueRoutine(int reward) {
         host::RectTransform* to = coinTarget_.Get();
         if (!to && money_) to = money_->RectTranCoin();
         UIDoJumpManager::Instance()->Play(UIDoJumpManager::Type::Single, {QLXItem(ItemType::Coin, "1", reward), from, to, {}},
-                                          {});
+                                          {}, UIDoJumpManager::RewardFlight());
     }
     GoNextStep();
 }

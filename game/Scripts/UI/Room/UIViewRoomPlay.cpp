@@ -600,6 +600,7 @@ void UIViewRoomPlay::OnButtonRotateClick() {
     if (!area) return;
     area->SetWorldDirect(area->WorldDirect() == 0 ? 1 : 0);
     OxPanZoom* camera = scene_.oxPanZoom.Get();
+    if (camera) camera->FinishTurn();  // the look-up below needs the camera where it stands
     FillShadowGameScreenBound* bound = scene_.boundController.Get();
     host::Ref<Deco> found;
     if (camera && bound && camera->Zoom() < bound->FitCameraSize() * kZoomedInShare) {
@@ -619,6 +620,7 @@ void UIViewRoomPlay::OnButtonRotateClick() {
         const host::Vector2 centre = bound->WorldCenterPosition();
         camera->FlyTo({centre.x, centre.y, 0}, false, 0, 0);
     }
+    camera->PlayTurn(area->WorldDirect() == 1 ? 1.0f : -1.0f);
 }
 
 void UIViewRoomPlay::OnDoubleTap(host::GestureRecognizer& gesture) {
@@ -628,11 +630,17 @@ void UIViewRoomPlay::OnDoubleTap(host::GestureRecognizer& gesture) {
 }
 
 void UIViewRoomPlay::OnButtonRotateLeftClick() {
-    if (AreaManager* area = scene_.areaManager.Get()) area->SetWorldDirect((area->WorldDirect() + 3) % 4);
+    AreaManager* area = scene_.areaManager.Get();
+    if (!area) return;
+    area->SetWorldDirect((area->WorldDirect() + 3) % 4);
+    if (OxPanZoom* camera = scene_.oxPanZoom.Get()) camera->PlayTurn(-1.0f);
 }
 
 void UIViewRoomPlay::OnButtonRotateRightClick() {
-    if (AreaManager* area = scene_.areaManager.Get()) area->SetWorldDirect((area->WorldDirect() + 1) % 4);
+    AreaManager* area = scene_.areaManager.Get();
+    if (!area) return;
+    area->SetWorldDirect((area->WorldDirect() + 1) % 4);
+    if (OxPanZoom* camera = scene_.oxPanZoom.Get()) camera->PlayTurn(1.0f);
 }
 
 // ---- leaving ----

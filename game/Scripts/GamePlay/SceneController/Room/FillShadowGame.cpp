@@ -311,7 +311,11 @@ host::Task<bool> FillShadowGame::AutoFillOnto(host::Ref<UIDecoScrollItem> view, 
         if (FillShadowGameScreenBound* bound = self->scene_.boundController.Get()) {
             bound->Rotate();
             const host::Vector2 centre = bound->WorldCenterPosition();
-            if (OxPanZoom* camera = self->scene_.oxPanZoom.Get()) camera->FlyTo({centre.x, centre.y, 0}, false, 0, 0);
+            if (OxPanZoom* camera = self->scene_.oxPanZoom.Get()) {
+                camera->FlyTo({centre.x, centre.y, 0}, false, 0, 0);
+                // Shown as the rotate button shows it, within the wait below.
+                camera->PlayTurn(self->scene_.areaManager && self->scene_.areaManager->WorldDirect() == 1 ? 1.0f : -1.0f);
+            }
         }
         co_await host::Delay(kTurnWaitMs);
         if (!self) co_return false;

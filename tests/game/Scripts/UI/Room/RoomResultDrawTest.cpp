@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/Scripts/UI/Money/UIMoney.h"
+#include "game/Scripts/UI/Room/UIDoJump.h"
+#include "game/Scripts/UI/Room/UIDoJumpGroup.h"
 #include "game/Scripts/UI/Room/UIIcon.h"
 #include "game/Scripts/UI/Room/UIItem.h"
 #include "host/render/FrameRenderer.h"
@@ -132,6 +134,46 @@ TEST_F(RoomResultDrawTest, TheResultPopupHoldsItsRoomTimeRewardsAndClaimsInThePa
     EXPECT_NEAR(normal.rect.yMin(), voucher.rect.yMin(), 0.5f) << "the two claims side by side";
     EXPECT_GT(coins.rect.yMin(), panel.rect.yMax()) << "the coin counter above the panel";
     EXPECT_TRUE(Inside(coins.rect, kScreenInsideMargins));
+}
+
+// The claim's coins: drawn over the popup's dimmed backdrop from the button pressed to the coin counter,
+// which counts up only once they have landed (0.6 s); the coins themselves are the player's at the press.
+TEST_F(RoomResultDrawTest, TheClaimedCoinsFlyOverTheBackdropFromTheButtonAndTheCounterCountsWhenTheyLand) {
+    PlayRoom(kRoom, 40);
+    Win();
+    Continue();
+    ASSERT_TRUE(ResultShown());
+    Wait(2.0f);
+    host::GameObject* popup = dlg()->gameObject();
+    UIMoney* money = popup->GetComponentInChildren<UIMoney>();
+    ASSERT_NE(money, nullptr);
+    const std::string before = money->LblCoin()->text();
+    const int coins = Coins();
+    const Drawn button = Of(dlg()->GetButtonReward()->GetComponent<host::Graphic>());
+    const Drawn counter = Of(money->RectTranCoin()->GetComponentInChildren<host::Graphic>());
+
+    dlg()->OnGetRewardClick();
+    EXPECT_GT(Coins(), coins) << "granted at the press";
+    const host::Graphic* flying = nullptr;
+    for (UIDoJumpGroup* group : host::GameObject::FindObjectsOfType<UIDoJumpGroup>())
+        for (const auto& jump : group->Jumps())
+            if (jump && jump->gameObject()->activeInHierarchy()) flying = jump->Item()->GetComponentInChildren<host::Graphic>();
+    ASSERT_NE(flying, nullptr) << "a coin is flying";
+    const Drawn start = Of(flying);
+    const Drawn backdrop = Of(Named(popup, "Overlay"));
+    const Drawn panel = Of(Named(popup, "Container"));
+    EXPECT_GT(start.index, backdrop.index);
+    EXPECT_GT(start.index, panel.index);
+    EXPECT_TRUE(button.rect.Contains(start.rect.center())) << "it sets off from the button";
+
+    Wait(0.5f);
+    EXPECT_EQ(money->LblCoin()->text(), before) << "no count before the coins land";
+    const Drawn late = Of(flying);
+    EXPECT_LT((late.rect.center() - counter.rect.center()).magnitude(),
+              (start.rect.center() - counter.rect.center()).magnitude() / 4)
+        << "eased out: most of the way is behind it";
+    Wait(0.2f);
+    EXPECT_NE(money->LblCoin()->text(), before) << "the count has begun";
 }
 
 }  // namespace

@@ -301,6 +301,7 @@ TEST_F(UIViewRoomPlayAidsTest, RotateFlipsTheRoomAndRecentresUnlessZoomedIn) {
         areaManager->SetWorldDirect(from);
         view().OnButtonRotateClick();
         EXPECT_EQ(areaManager->WorldDirect(), from == 0 ? 1 : 0) << from;
+        Frames(13);  // the turn shown
         EXPECT_NEAR(panZoom->transform()->position().x, centre().x, 1e-3);
         EXPECT_NEAR(panZoom->transform()->position().y, centre().y, 1e-3);
     }
@@ -311,6 +312,7 @@ TEST_F(UIViewRoomPlayAidsTest, RotateFlipsTheRoomAndRecentresUnlessZoomedIn) {
     const host::Vector3 p = table->transform()->position();
     panZoom->FlyTo({p.x, p.y + 0.05f, 0}, false, 0, 0);
     view().OnButtonRotateClick();
+    Frames(13);
     EXPECT_NEAR(panZoom->transform()->position().x, table->transform()->position().x, 0.2f);
 
     areaManager->SetWorldDirect(0);
@@ -319,6 +321,43 @@ TEST_F(UIViewRoomPlayAidsTest, RotateFlipsTheRoomAndRecentresUnlessZoomedIn) {
     view().OnButtonRotateRightClick();
     view().OnButtonRotateRightClick();
     EXPECT_EQ(areaManager->WorldDirect(), 1);
+}
+
+// The room is turned at the press; the view then swings in from the side it turned to, a little wider,
+// and settles on its new place and size within 0.2 s, easing out.
+TEST_F(UIViewRoomPlayAidsTest, EachTurnOfTheRoomIsShownAsTheViewSettlingOnItsNewPlace) {
+    struct Case {
+        const char* name;
+        void (UIViewRoomPlay::*press)();
+        int direction;  // after the press, from 0
+        float side;
+        bool recentres;
+    };
+    const Case cases[] = {{"rotate", &UIViewRoomPlay::OnButtonRotateClick, 1, 1, true},
+                          {"left", &UIViewRoomPlay::OnButtonRotateLeftClick, 3, -1, false},
+                          {"right", &UIViewRoomPlay::OnButtonRotateRightClick, 1, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        areaManager->SetWorldDirect(0);
+        const float size = panZoom->Zoom();
+        const host::Vector3 before = panZoom->transform()->position();
+        (view().*c.press)();
+        EXPECT_EQ(areaManager->WorldDirect(), c.direction);
+        const host::Vector2 centre = screenBound()->WorldCenterPosition();
+        const float endX = c.recentres ? centre.x : before.x;
+        EXPECT_TRUE(panZoom->IsTurning());
+        EXPECT_GT(panZoom->Zoom(), size * 1.05f);
+        const float startOff = (panZoom->transform()->position().x - endX) * c.side;
+        EXPECT_GT(startOff, 0.0f) << "it comes from the side it turned to";
+        Frames(6);  // half the time: most of the way
+        const float midOff = (panZoom->transform()->position().x - endX) * c.side;
+        EXPECT_GT(midOff, 0.0f);
+        EXPECT_LT(midOff, startOff * 0.4f);
+        Frames(7);
+        EXPECT_FALSE(panZoom->IsTurning());
+        EXPECT_NEAR(panZoom->transform()->position().x, endX, 1e-4);
+        EXPECT_FLOAT_EQ(panZoom->Zoom(), size);
+    }
 }
 
 TEST_F(UIViewRoomPlayAidsTest, BackAsksAndResumesOnlyTheClockItStopped) {

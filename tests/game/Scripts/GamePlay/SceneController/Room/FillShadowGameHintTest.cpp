@@ -224,8 +224,13 @@ TEST_F(FillShadowGameHintTest, AnItemDrawnMirroredTurnsTheRoomOnlyForTheIndexedF
         auto entry = EntryFor(Left(kTable).front());
         entry->WorldDirect = 1;  // a front view, mirrored
         SetTray({entry});
-        EXPECT_TRUE(Await(indexed ? game->AutoFill(0) : game->AutoFill()));
+        auto fill = indexed ? game->AutoFill(0) : game->AutoFill();
+        Frames(2);
         EXPECT_EQ(areaManager->WorldDirect(), indexed ? 1 : 0);
+        EXPECT_EQ(panZoom->IsTurning(), indexed) << "the turn is shown while the fill waits";
+        EXPECT_TRUE(Await(std::move(fill)));
+        EXPECT_EQ(areaManager->WorldDirect(), indexed ? 1 : 0);
+        EXPECT_FALSE(panZoom->IsTurning());
         if (indexed) game->Init(*loaded, false);  // the table again for the second round
     }
 }
