@@ -1,4 +1,4 @@
-// A player's data folder with every room of the first theme played to its win on the wave's road, so the
+// A player's data folder with every room of the first theme played to its win on the scripted road, so the
 // second theme's first room is open on its card. The folder is kept where VELMO_FIRST_THEME_SAVE names
 // (made when missing, refused when it already holds something), so the game can be started on it:
 //
@@ -19,7 +19,8 @@
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuRoomItem.h"
 #include "host/backend/null/NullBackend.h"
-#include "tests/app/WaveScript.h"
+#include "tests/app/RoadScript.h"
+#include "tests/support/BuildTree.h"
 #include "tests/support/TempFolder.h"
 
 namespace velmo::testing {
@@ -37,7 +38,7 @@ std::vector<int> FirstThemeRooms() {
 }
 
 TEST(FirstThemeSave, EveryRoomOfTheFirstThemeWonLeavesTheNextThemesFirstRoomOpen) {
-    const std::filesystem::path bundles = VELMO_STREAMING_ASSETS_DIR;
+    const std::filesystem::path bundles = host::testing::StreamingAssetsDir();
     if (!std::filesystem::exists(bundles / "Android" / "101000.bundle"))
         GTEST_SKIP() << "no packed bundles at " << bundles;
     std::optional<host::testing::TempFolder> temporary;
@@ -51,7 +52,7 @@ TEST(FirstThemeSave, EveryRoomOfTheFirstThemeWonLeavesTheNextThemesFirstRoomOpen
     }
 
     {
-        WaveScript run(data, std::make_unique<host::NullBackend>(), bundles);
+        RoadScript run(data, std::make_unique<host::NullBackend>(), bundles);
         ASSERT_TRUE(run.LoginAndPlay()) << run.failure();
         const std::vector<int> rooms = FirstThemeRooms();
         ASSERT_GE(rooms.size(), 2u);
@@ -65,7 +66,7 @@ TEST(FirstThemeSave, EveryRoomOfTheFirstThemeWonLeavesTheNextThemesFirstRoomOpen
         EXPECT_TRUE(PlayerDatabase::Instance()->Room().IsCompleteRoomTheme(kFirstTheme));
     }
     {
-        WaveScript again(data, std::make_unique<host::NullBackend>(), bundles);
+        RoadScript again(data, std::make_unique<host::NullBackend>(), bundles);
         ASSERT_TRUE(again.LoginAndPlay()) << again.failure();
         EXPECT_EQ(again.CurrentScene(), "scene_menu");
         again.Step(30);
