@@ -526,6 +526,9 @@ std::vector<NamedSprite> UiArt::Skin() {
     out.push_back({"reward_closed", RewardBox(false, false), Centred()});
     out.push_back({"reward_ready", RewardBox(true, false), Centred()});
     out.push_back({"reward_opened", RewardBox(false, true), Centred()});
+    // In their own colours, on the price buttons: a template builds them at once, never waiting on an atlas.
+    out.push_back({"price_gem", Gem(48), Centred()});
+    out.push_back({"price_voucher", Voucher(48), Centred()});
     return out;
 }
 

@@ -124,7 +124,8 @@ void UIMainMenuRoomTypeItem::Setup(UIRoomTab::RoomTypeData* data) {
             host::Debug::LogError(host::Format("other status: {0}", static_cast<int>(status)));
         }
     }
-    SetupRooms(data->LstRoomConfigs);
+    // The room cards are built by SetupSize when the card is open, and on its first opening otherwise: a
+    // closed card never shows them, and a first tab of closed cards stays quick to build.
     if (UIButtonLogSelectContent* logger = _btnLogSelectContent.Get())
         logger->Setup(ContentType::RoomTypeList, std::to_string(themeId));
 }

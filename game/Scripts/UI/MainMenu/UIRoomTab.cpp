@@ -145,10 +145,9 @@ void UIRoomTab::OnItemExpandClick(UIMainMenuRoomTypeItem* card) {
     if (!card || !card->RoomTypeData()) return;
     RoomTypeData* data = card->RoomTypeData();
     data->IsExpand = !data->IsExpand;
-    card->SetupSize();
+    card->SetupSize();  // an opened card refreshes its rooms there
     if (host::LoopListView* scroll = _roomTypeScroll.Get())
         if (host::LoopListItem* item = card->GetComponent<host::LoopListItem>()) scroll->OnItemSizeChanged(item->itemIndex());
-    if (data->IsExpand) card->RefreshRooms();
 }
 
 UIRoomTab::RoomTypeData* UIRoomTab::GetRoomTypeData(int index) {

@@ -23,6 +23,7 @@
 #include "kit/ConfigSystem/CellConverter.h"
 #include "ui-framework/UI/Scripts/Base/UIManager.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupName.h"
+#include "ui-framework/UI/Scripts/UISample/UISkin.h"
 
 namespace velmo {
 
@@ -286,21 +287,39 @@ UIMainMenuShopSubItem* UIMainMenuShopSubItem::BuildTemplate(host::Transform* par
     place(amount->gameObject(), {20, -98}, {76, 36});
     auto* outline = amount->gameObject()->AddComponent<host::Outline>();
 
-    auto priceButton = [&](std::string_view name, host::Color color, host::Text*& label) {
+    // The price follows the icon of what it is paid in; the icon is the skin's, so it is there at once.
+    auto priceButton = [&](std::string_view name, host::Color color, std::string_view icon, host::Text*& label) {
         host::Button* button = host::DefaultControls::CreateButton(name, root->transform());
         SceneLook::Skin(*button, color);
         place(button->gameObject(), {0, -140}, {116, 44});
+        host::Image* currencyImage = host::DefaultControls::CreateImage("PriceIcon", button->transform());
+        auto* iconRect = currencyImage->rectTransform();
+        iconRect->SetAnchorMin({0, 0.5f});
+        iconRect->SetAnchorMax({0, 0.5f});
+        iconRect->SetPivot({0, 0.5f});
+        iconRect->SetAnchoredPosition({8, 1});
+        iconRect->SetSizeDelta({30, 30});
+        tarn::ui::UISkin::Icon(*currencyImage, icon);
         label = button->GetComponentInChildren<host::Text>();
         if (label) {
             label->SetFontSize(26);
             label->SetColor(host::Color::white());
+            label->SetAlignment(host::TextAnchor::MiddleCenter);
+            label->SetResizeTextForBestFit(true);
+            label->SetResizeTextMinSize(14);
+            label->SetResizeTextMaxSize(26);
+            auto* labelRect = label->rectTransform();
+            labelRect->SetAnchorMin({0, 0});
+            labelRect->SetAnchorMax({1, 1});
+            labelRect->SetOffsetMin({40, 0});
+            labelRect->SetOffsetMax({-6, 0});
         }
         return button;
     };
     host::Text* gemCost = nullptr;
     host::Text* voucherCost = nullptr;
-    host::Button* gemButton = priceButton("BtnGem", buy, gemCost);
-    host::Button* voucherButton = priceButton("BtnVoucher", secondary, voucherCost);
+    host::Button* gemButton = priceButton("BtnGem", buy, "price_gem", gemCost);
+    host::Button* voucherButton = priceButton("BtnVoucher", secondary, "price_voucher", voucherCost);
 
     host::Image* badge = host::DefaultControls::CreateImage("Discount", root->transform());
     badge->SetColor({0xE5 / 255.0f, 0x60 / 255.0f, 0x4F / 255.0f});

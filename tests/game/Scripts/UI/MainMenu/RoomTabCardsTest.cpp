@@ -129,6 +129,7 @@ TEST_F(RoomTabCards, ExpandingGrowsTheCardShowsItsRoomsAndFlipsTheArrow) {
     EXPECT_FALSE(first->RoomTypeData()->IsExpand);
     EXPECT_FALSE(first->ExpandArea()->activeSelf());
     EXPECT_FLOAT_EQ(first->Rect()->rect().height, RoomViewBuilder::kCardHeight);
+    EXPECT_EQ(first->RoomCardCount(), 0) << "a closed card builds its rooms when it first opens";
     first->OnExpandClick();
     Frames(2);
     EXPECT_TRUE(first->RoomTypeData()->IsExpand);

@@ -11,6 +11,7 @@
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIMainMenuShopSubItem.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
+#include "host/assets/Resources.h"
 #include "host/storage/PlayerPrefs.h"
 #include "tests/game/Scripts/Network/Controllers/LedgerFixture.h"
 #include "tests/game/Scripts/Network/Controllers/ProgressFixture.h"
@@ -25,6 +26,7 @@ namespace velmo::testing {
 class ShopFixture : public ProgressFixture {
 protected:
     ShopFixture() {
+        host::Resources::Current().SetRoot(VELMO_STREAMING_ASSETS_DIR);  // the packed skin
         UseShopTerms();
         ShownRewards().clear();
         Load(hub->Properties());

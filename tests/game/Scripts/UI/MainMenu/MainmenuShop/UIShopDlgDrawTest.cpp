@@ -18,6 +18,7 @@ protected:
         int index = -1;
         float left = 0, bottom = 0, right = 0, top = 0;
         std::string text;
+        std::string sprite;
     };
     // Every command drawn for objects of that name, in drawing order, in screen pixels, y up.
     std::vector<Drawn> FindAll(const std::string& name) {
@@ -29,7 +30,7 @@ protected:
             if (!source || source->name() != name) continue;
             const auto* text = dynamic_cast<const host::Text*>(source);
             found.push_back({static_cast<int>(i), c.corners[0].x, c.corners[0].y, c.corners[2].x, c.corners[2].y,
-                             text ? text->text() : std::string()});
+                             text ? text->text() : std::string(), c.sprite ? c.sprite->name() : std::string()});
         }
         return found;
     }
@@ -112,6 +113,44 @@ TEST_F(UIShopDlgDrawTest, WithoutAShortfallTheMissingLineIsNotDrawn) {
     EXPECT_TRUE(FindAll("TxtYouAreMissing").empty());
     EXPECT_EQ(FindAll("Offer").size(), 1u);
     EXPECT_EQ(FindAll("BtnGem").size(), 1u);
+}
+
+TEST_F(UIShopDlgDrawTest, EachPriceStandsBesideTheIconOfWhatItIsPaidIn) {
+    host::Screen::SetResolution(540, 960);
+    struct Case {
+        const char* kind;
+        int amount;
+        ItemType request;
+        const char* button;
+        const char* icon;
+    };
+    for (const Case& c : {Case{"Gem", 40, ItemType::Gem, "BtnVoucher", "price_voucher"},
+                          Case{"Coin", 1000, ItemType::Coin, "BtnGem", "price_gem"},
+                          Case{"Energy", 5, ItemType::Energy, "BtnGem", "price_gem"}}) {
+        SCOPED_TRACE(c.kind);
+        LoadShop({{1, c.kind, c.amount}});
+        UIShopDlg* dlg = OpenShop({c.request, 0, false, false, ItemType::None});
+        Frames(2);
+        const Drawn button = Find(c.button);
+        std::vector<Drawn> icons;
+        for (const Drawn& icon : FindAll("PriceIcon"))
+            if (Inside(icon, button)) icons.push_back(icon);
+        ASSERT_EQ(icons.size(), 1u) << "one icon on the shown price button, none elsewhere";
+        EXPECT_EQ(icons[0].sprite, c.icon);
+        EXPECT_GT(icons[0].index, button.index) << "drawn over the button's face";
+        const std::vector<Drawn> labels = FindAll("Text");
+        const Drawn* price = nullptr;
+        for (const Drawn& label : labels)
+            if (Inside(label, button) && !label.text.empty()) price = &label;
+        ASSERT_NE(price, nullptr);
+        const UIMainMenuShopSubItem* offer = ShownOffers().front();
+        const host::Text* cost = std::string(c.button) == "BtnGem" ? offer->TxtGemCost() : offer->TxtVoucherCost();
+        EXPECT_EQ(price->text, cost->text());
+        EXPECT_NE(price->text, "0");
+        EXPECT_GE(price->left, icons[0].right - 0.5f) << "the price beside its icon, not over it";
+        dlg->Hide(true);
+        Frames(2);
+    }
 }
 
 }  // namespace
