@@ -1,5 +1,5 @@
 // A new player's first start headless, over the shipped tables and bundles: Play opens the room scene on
-// the first tutorial room, which the room linker plays through the ordinary room set-up; filling every
+// the first tutorial room, which the room linker builds through the room set-up's steps; filling every
 // silhouette wins it, the big step is recorded, and the completion and result lead back to the menu. The
 // next start goes on with the second tutorial room.
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(TutorialFlow, ANewPlayerPlaysTheFirstTutorialRoomThroughTheRoomSetUp) {
+TEST_F(TutorialFlow, ANewPlayerPlaysTheFirstTutorialRoomBuiltByTheRoomLinker) {
     OpenLogin();
     Tap(playButton());
     RunUntilFinished();
@@ -34,12 +34,12 @@ TEST_F(TutorialFlow, ANewPlayerPlaysTheFirstTutorialRoomThroughTheRoomSetUp) {
     ASSERT_TRUE(room);
     EXPECT_EQ(room->RoomId(), 101000);
     EXPECT_FALSE(room->HasLeft());
-    EXPECT_TRUE(BackButtonController::Instance()->CanBack);
+    EXPECT_FALSE(BackButtonController::Instance()->CanBack);  // off for the tutorial room
     auto* game = host::GameObject::FindObjectOfType<FillShadowGame>();
     ASSERT_TRUE(game);
     EXPECT_FALSE(game->ListDecoShadows().empty());
     EXPECT_TRUE(game->IsPlaying());
-    // The room's clock is the room set-up's hidden day: seconds later the room is still being played.
+    // The first room is untimed: seconds later it is still being played.
     Run(180);
     EXPECT_TRUE(game->IsPlaying());
     EXPECT_FALSE(game->IsLoseGame());
