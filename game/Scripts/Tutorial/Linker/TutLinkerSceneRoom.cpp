@@ -24,6 +24,7 @@ namespace {
 
 // The second room's clock: a day, hidden, so it never runs out while the player learns.
 constexpr int kSecondRoomSeconds = 86400;
+constexpr const char* kFirstRoomStep = "FirstRoomMoveBed";
 
 }  // namespace
 
@@ -112,9 +113,15 @@ host::Task<bool> TutLinkerSceneRoom::PlayFirstRoom(host::Ref<TutLinkerSceneRoom>
     if (!self || !shadows) co_return false;
     self->ShowRoomPlay(*shadows, true);
     if (FillShadowGameTimer* timer = self->TimerController.Get()) timer->Setup(0, false, false);
-    self->Begin("FirstRoomMoveBed");
-    for (const host::Ref<host::GameObject>& ref : self->_lstInactiveObjs)
-        if (host::GameObject* go = ref.Get()) go->SetActive(false);
+    self->Begin(kFirstRoomStep);
+    // The steps switch on what they teach; without them the player keeps the room view as it opened.
+    if (TutorialManager::IsInstanceValid() && TutorialManager::Instance()->GetStep(kFirstRoomStep)) {
+        for (const host::Ref<host::GameObject>& ref : self->_lstInactiveObjs)
+            if (host::GameObject* go = ref.Get()) go->SetActive(false);
+    } else {
+        host::Debug::Log(std::string("TutLinkerSceneRoom: no step ") + kFirstRoomStep +
+                         ", the room view's buttons stay as they are");
+    }
     if (VelmoSceneManager* scenes = VelmoSceneManager::Instance()) scenes->Finish();
     co_return true;
 }

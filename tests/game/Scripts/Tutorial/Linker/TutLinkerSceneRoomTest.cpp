@@ -30,11 +30,22 @@ protected:
         UseBuiltBundles();
         RoomSceneBuilder::Register(*engine);
         manager = TutorialManager::Instance();
-        for (const char* key : {"FirstRoomMoveBed", "SecondRoomWaitComplete"}) manager->AddStep(key, "Test", "None");
+        for (const char* key : {"FirstRoomMoveBed", "SecondRoomWaitComplete"})
+            if (key != untaught) manager->AddStep(key, "Test", "None");
     }
     TutLinkerSceneRoom* Linker() { return manager->GetLinker<TutLinkerSceneRoom>("scene_room"); }
 
     TutorialManager* manager = nullptr;
+    std::string untaught;  // a step left out of the stage
+};
+
+// The first room before its steps are written.
+class TutLinkerSceneRoomUntaught : public TutLinkerSceneRoomTest {
+protected:
+    void SetUp() override {
+        untaught = "FirstRoomMoveBed";
+        TutLinkerSceneRoomTest::SetUp();
+    }
 };
 
 TEST_F(TutLinkerSceneRoomTest, TheFirstRoomIsBuiltUntimedWithItsTaughtItemsTurnedAndItsButtonsOff) {
@@ -62,6 +73,18 @@ TEST_F(TutLinkerSceneRoomTest, TheFirstRoomIsBuiltUntimedWithItsTaughtItemsTurne
     Run(180);
     EXPECT_TRUE(game->IsPlaying());
     EXPECT_FALSE(game->IsLoseGame());
+}
+
+TEST_F(TutLinkerSceneRoomUntaught, WithoutTheFirstStepTheFirstRoomKeepsItsButtons) {
+    OpenLogin();
+    Tap(playButton());
+    RunUntilFinished();
+    ASSERT_NE(Linker(), nullptr);
+    EXPECT_EQ(Linker()->_lstInactiveObjs.size(), 7u);
+    // Help keeps its own rule: a new player has not finished the themes that unlock it.
+    for (const auto& kept : Linker()->_lstInactiveObjs)
+        EXPECT_EQ(kept->activeSelf(), kept->name() != "Help Button") << kept->name();
+    EXPECT_EQ(LogCount("TutLinkerSceneRoom: no step FirstRoomMoveBed, the room view's buttons stay as they are"), 1);
 }
 
 TEST_F(TutLinkerSceneRoomTest, TheSecondRoomHasAHiddenDayAndStartsAtItsWaitStep) {
