@@ -28,6 +28,11 @@ constexpr const char* kFirstRoomStep = "FirstRoomMoveBed";
 
 }  // namespace
 
+TutLinkerSceneRoom* TutLinkerSceneRoom::Current() {
+    if (!TutorialManager::IsInstanceValid()) return nullptr;
+    return TutorialManager::Instance()->GetLinker<TutLinkerSceneRoom>(kLinkerName);
+}
+
 host::Task<bool> TutLinkerSceneRoom::Init(TutorialBigStepType bigStep) {
     const host::Ref<TutLinkerSceneRoom> self(this);
     switch (bigStep) {

@@ -61,6 +61,9 @@ public:
     std::vector<host::Ref<host::GameObject>> _lstInactiveObjs;
     host::Ref<BackgroundController> _bgController;
 
+    // The linker the tutorial holds as "scene_room"; none outside a tutorial room.
+    static TutLinkerSceneRoom* Current();
+
     host::Task<bool> Init(TutorialBigStepType bigStep) override;
     int RoomId() const override { return roomId_; }
 

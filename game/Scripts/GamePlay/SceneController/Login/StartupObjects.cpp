@@ -7,6 +7,7 @@
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/LocalNotification/LocalNotification.h"
 #include "game/Scripts/Notice/NoticeManager.h"
+#include "game/Scripts/Tutorial/FirstRoom/TutorialFirstRoomBuilder.h"
 #include "game/Scripts/Tutorial/Linker/TutBigStepWatcher.h"
 #include "game/Scripts/Tutorial/TutorialManagerBuilder.h"
 #include "game/Scripts/UI/Avatar/UIAvatar.h"
@@ -139,6 +140,7 @@ StartupObjects::Objects StartupObjects::Build() {
 
     // Before the data hub, whose start subscribes to the tutorial's finish events.
     o.tutorialManager = TutorialManagerBuilder::Build(o.process->transform());
+    TutorialFirstRoomBuilder::Build(*o.tutorialManager);
     host::GameObject* data = host::GameObject::Create("PlayerDatabase", o.process->transform());
     data->AddComponent<CofferSetting>();
     o.playerDatabase = data->AddComponent<PlayerDatabase>();

@@ -31,7 +31,8 @@ protected:
         RoomSceneBuilder::Register(*engine);
         manager = TutorialManager::Instance();
         for (const char* key : {"FirstRoomMoveBed", "SecondRoomWaitComplete"})
-            if (key != untaught) manager->AddStep(key, "Test", "None");
+            if (!manager->GetStep(key)) manager->AddStep(key, "Test", "None");
+        if (TutorialStep* left = manager->GetStep(untaught)) left->Step = "Unwritten";
     }
     TutLinkerSceneRoom* Linker() { return manager->GetLinker<TutLinkerSceneRoom>("scene_room"); }
 

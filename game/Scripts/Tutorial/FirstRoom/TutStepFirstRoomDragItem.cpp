@@ -1,0 +1,148 @@
+#include "game/Scripts/Tutorial/FirstRoom/TutStepFirstRoomDragItem.h"
+
+#include "game/Scripts/GamePlay/Deco/QLXDeco.h"
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameHint.h"
+#include "game/Scripts/Tutorial/Linker/TutLinkerSceneRoom.h"
+#include "game/Scripts/UI/Room/UIDecoScroll.h"
+#include "game/Scripts/UI/Room/UIDecoScrollItem.h"
+#include "host/core/Debug.h"
+#include "host/core/GameObject.h"
+#include "host/core/Transform.h"
+#include "host/render/Camera.h"
+#include "host/tween/Ease.h"
+#include "kit/Fingers/OxPanZoom.h"
+#include "kit/Isometric/IsoTools/IsoWorld.h"
+#include "tutorial-base/Tutorial/Basic/TutorialHand.h"
+#include "tutorial-base/Tutorial/Basic/TutorialStep.h"
+#include "tutorial-base/Tutorial/Basic/TutorialWait.h"
+#include "ui-framework/UI/Scripts/Base/UIManager.h"
+
+namespace velmo {
+
+namespace {
+
+constexpr int kSetUpWait = 500;
+
+// A world point of the room as the UI camera sees it over the same screen point.
+host::Vector2 RoomToUi(host::Vector2 world) {
+    host::Vector3 point{world.x, world.y, 0};
+    if (const host::Camera* main = host::Camera::main()) point = main->WorldToScreenPoint(point);
+    if (tarn::ui::UIManager::IsInstanceValid())
+        if (const host::Camera* ui = tarn::ui::UIManager::Instance()->UICamera.Get())
+            point = ui->ScreenToWorldPoint(point);
+    return {point.x, point.y};
+}
+
+}  // namespace
+
+void TutStepFirstRoomDragItem::Bind() {
+    TutorialStep* step = _stepHandler.Get();
+    if (!step) return;
+    const host::Ref<TutStepFirstRoomDragItem> self(this);
+    step->OnShown.Subscribe(this, [self] { if (self) self->Shown(); });
+    step->OnHiding.Subscribe(this, [self] { if (self) self->Hidding(); });
+    step->OnSkip.Subscribe(this, [self] { if (self) self->Skip(); });
+}
+
+void TutStepFirstRoomDragItem::Shown() {
+    TutLinkerSceneRoom* linker = TutLinkerSceneRoom::Current();
+    if (!linker) return;
+    if (OxPanZoom* pan = linker->PanZoom.Get()) {
+        pan->IsLockedPan = true;
+        pan->IsLockZoom = true;
+    }
+    if (UIDecoScroll* tray = linker->DecoScroll.Get()) tray->SetIsLockScroll(true);
+    if (host::LoopListView* list = linker->Scroll.Get()) list->SetScrollEnabled(false);
+    if (FillShadowGame* game = linker->GameController.Get()) {
+        const host::Ref<TutStepFirstRoomDragItem> self(this);
+        decoSub_ = game->OnChangeCurrentDeco.Subscribe(this, [self](QLXDeco* deco) {
+            if (self) self->OnChangeCurrentDeco(deco);
+        });
+        fillSub_ = game->OnFillSuccess.Subscribe(this, [self](const QLXDecoShadow& shadow) {
+            if (self) self->OnFillSuccess(shadow);
+        });
+    }
+    hasPath_ = false;
+    const std::uint64_t serial = ++serial_;
+    TutorialWait::Then(kSetUpWait, [self = host::Ref<TutStepFirstRoomDragItem>(this), serial] {
+        if (self && self->serial_ == serial) self->SetUpItem();
+    });
+}
+
+void TutStepFirstRoomDragItem::SetUpItem() {
+    TutLinkerSceneRoom* linker = TutLinkerSceneRoom::Current();
+    UIDecoScroll* tray = linker ? linker->DecoScroll.Get() : nullptr;
+    UIDecoScrollItem* real = tray ? tray->GetUIItemByItemIndex(_itemIndex) : nullptr;
+    if (!real) {
+        host::Debug::LogWarning("TutStepFirstRoomDragItem: no tray item shown at " + std::to_string(_itemIndex));
+        return;
+    }
+    _realDecoItem = real;
+    if (UIDecoScrollItem* fake = _fakeDecoItem.Get()) {
+        fake->gameObject()->SetActive(true);
+        fake->InitForTutorial(linker->HintController.Get(), tray, real->ItemInfo());
+        fake->transform()->SetPosition(real->transform()->position());
+    }
+    if (FillShadowGameHint* hint = linker->HintController.Get()) hint->ShowHint(_itemIndex);
+    real->SetHintEffect(true);
+    FillShadowGame* game = linker->GameController.Get();
+    const QLXDecoShadow* shadow = game ? game->GetShadow(_itemIndex) : nullptr;
+    QLXDeco* deco = shadow ? shadow->Deco() : nullptr;
+    if (!deco) {
+        host::Debug::LogWarning("TutStepFirstRoomDragItem: no silhouette at " + std::to_string(_itemIndex));
+        return;
+    }
+    const host::Vector3 from = real->transform()->position();
+    _handFromPos = {from.x + _deltaPosX, from.y};
+    _handToPos = RoomToUi(IsoWorld::IsoToWorld(deco->CenterIsoPosition()));
+    hasPath_ = true;
+    ShowHand();
+}
+
+void TutStepFirstRoomDragItem::ShowHand() {
+    TutorialHand* hand = _hand.Get();
+    if (!hand || !hasPath_) return;
+    // The hand moves relative to its container: this step's own object.
+    const host::Vector3 root = transform()->position();
+    hand->ShowMove(transform(), {_handFromPos.x - root.x, _handFromPos.y - root.y, 0},
+                   {_handToPos.x - root.x, _handToPos.y - root.y, 0}, _handMoveDuration, 0, -1, host::Ease::Linear,
+                   _handEulerAngle, {1, 1});
+}
+
+void TutStepFirstRoomDragItem::OnChangeCurrentDeco(QLXDeco* deco) {
+    UIDecoScrollItem* fake = _fakeDecoItem.Get();
+    if (!fake || !fake->gameObject()->activeSelf()) return;
+    if (deco) {
+        if (TutorialHand* hand = _hand.Get()) hand->Hide();
+    } else {
+        ShowHand();
+    }
+}
+
+void TutStepFirstRoomDragItem::OnFillSuccess(const QLXDecoShadow&) {
+    if (UIDecoScrollItem* fake = _fakeDecoItem.Get()) fake->gameObject()->SetActive(false);
+    if (TutorialStep* step = _stepHandler.Get()) step->Next();
+}
+
+void TutStepFirstRoomDragItem::Hidding() {
+    ++serial_;
+    if (TutorialHand* hand = _hand.Get()) hand->Hide();
+    if (UIDecoScrollItem* fake = _fakeDecoItem.Get()) fake->gameObject()->SetActive(false);
+    TutLinkerSceneRoom* linker = TutLinkerSceneRoom::Current();
+    if (!linker) return;
+    // The pan, zoom and tray locks stay: the next steps keep the room still.
+    if (host::LoopListView* list = linker->Scroll.Get()) list->SetScrollEnabled(true);
+    if (FillShadowGame* game = linker->GameController.Get()) {
+        game->OnChangeCurrentDeco.Unsubscribe(decoSub_);
+        game->OnFillSuccess.Unsubscribe(fillSub_);
+    }
+}
+
+void TutStepFirstRoomDragItem::Skip() {
+    TutLinkerSceneRoom* linker = TutLinkerSceneRoom::Current();
+    FillShadowGame* game = linker ? linker->GameController.Get() : nullptr;
+    if (game) game->AutoFill(_itemIndex);  // its placement ends the step
+}
+
+}  // namespace velmo
