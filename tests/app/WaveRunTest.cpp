@@ -1,5 +1,5 @@
 // The wave's road end to end on the null backend, from a fresh data folder: login, Play, the first
-// tutorial room played to its win, the completion and the claim, the menu's Room tab; the next open room
+// tutorial room played through its steps to the claim, the menu's Room tab; the next open room
 // started from its card (energy paid and flown), played, claimed, and seen completed back in the menu with
 // the room after it open. A second start of the game on the same folder finds it all as it was left.
 
@@ -48,8 +48,7 @@ TEST(WaveRun, TheTutorialRoomThenTheNextRoomFromItsCardAndTheProgressKeptForTheN
         WaveScript run(data.path(), std::make_unique<host::NullBackend>(), bundles);
         ASSERT_TRUE(run.LoginAndPlay()) << run.failure();
         ASSERT_EQ(run.CurrentScene(), "scene_room");
-        ASSERT_TRUE(run.PlayRoomToWin()) << run.failure();
-        ASSERT_TRUE(run.ClaimAndBackToMenu()) << run.failure();
+        ASSERT_TRUE(run.PlayTutorialFirstRoom()) << run.failure();
         EXPECT_TRUE(PlayerDatabase::Instance()->Room().IsCompletedRoom(kFirstRoom));
 
         const Progress before = Read();

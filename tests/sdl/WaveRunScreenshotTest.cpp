@@ -39,8 +39,7 @@ TEST(WaveRunScreenshot, TheLoginARoomTheResultAndTheMenuAfterTheReturn) {
             host::PngCodec::EncodeToFile(shots[moment], std::filesystem::path(dir) / ("wave_" + moment + ".png"));
     };
     ASSERT_TRUE(run.LoginAndPlay()) << run.failure();
-    ASSERT_TRUE(run.PlayRoomToWin()) << run.failure();
-    ASSERT_TRUE(run.ClaimAndBackToMenu()) << run.failure();
+    ASSERT_TRUE(run.PlayTutorialFirstRoom()) << run.failure();
     for (const char* moment : {"login", "room", "result", "menu"}) {
         ASSERT_TRUE(shots.count(moment)) << moment;
         EXPECT_EQ(shots[moment].width, 540) << moment;
