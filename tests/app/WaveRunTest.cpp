@@ -84,5 +84,32 @@ TEST(WaveRun, TheTutorialRoomThenTheNextRoomFromItsCardAndTheProgressKeptForTheN
     }
 }
 
+// A quit between the tutorial's claim and the menu: the next start neither replays the first room nor
+// pays it again.
+TEST(WaveRun, AQuitRightAfterTheTutorialClaimKeepsTheFirstStageAndItsCoins) {
+    host::testing::TempFolder data;
+    const std::filesystem::path bundles = VELMO_STREAMING_ASSETS_DIR;
+    if (!std::filesystem::exists(bundles / "Android" / (std::to_string(kFirstRoom) + ".bundle")))
+        GTEST_SKIP() << "no packed bundles at " << bundles;
+    Progress left;
+    std::int64_t leftAt = 0;
+    {
+        WaveScript run(data.path(), std::make_unique<host::NullBackend>(), bundles);
+        ASSERT_TRUE(run.LoginAndPlay()) << run.failure();
+        const int coins = Read().coins;
+        ASSERT_TRUE(run.PlayTutorialFirstRoom(false)) << run.failure();
+        run.Step(2);  // the save's write lands; the menu is still 1.2 s away
+        ASSERT_EQ(run.CurrentScene(), "scene_room");
+        left = Read();
+        EXPECT_GT(left.coins, coins) << "paid at the tap";
+        leftAt = run.clock().UtcNowMs();
+    }
+    WaveScript again(data.path(), std::make_unique<host::NullBackend>(), bundles);
+    again.clock().SetUtcNowMs(leftAt);
+    ASSERT_TRUE(again.LoginAndPlay()) << again.failure();
+    EXPECT_EQ(again.CurrentScene(), "scene_menu");
+    EXPECT_EQ(Read().coins, left.coins);
+}
+
 }  // namespace
 }  // namespace velmo::testing

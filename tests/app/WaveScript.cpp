@@ -234,7 +234,7 @@ bool WaveScript::TapStepButton(const std::string& name) {
     return true;
 }
 
-bool WaveScript::PlayTutorialFirstRoom() {
+bool WaveScript::PlayTutorialFirstRoom(bool toMenu) {
     const std::size_t before = finished_.size();
     auto* game = host::GameObject::FindObjectOfType<FillShadowGame>();
     if (!game) return Fail("no puzzle");
@@ -271,6 +271,7 @@ bool WaveScript::PlayTutorialFirstRoom() {
     if (!Until([] { return FindButton("Claim") != nullptr; }, 900, "the tutorial's claim")) return false;
     Moment("result");
     Tap(FindButton("Claim")->gameObject());
+    if (!toMenu) return true;
     if (!Until([&] { return finished_.size() > before && finished_.back() == "scene_menu"; }, 1800,
                "the menu after the claim"))
         return false;

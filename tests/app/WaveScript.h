@@ -64,8 +64,8 @@ public:
     bool PlayRoomToWin();
     // The first tutorial room's steps as a new player plays them, from the bed's drag to the reward's
     // claim and the menu's change finished: the taught items dragged, the steps' buttons tapped, the tray
-    // scrolled, the free play filled.
-    bool PlayTutorialFirstRoom();
+    // scrolled, the free play filled. `toMenu` false stops right after the claim's tap.
+    bool PlayTutorialFirstRoom(bool toMenu = true);
     // After a win: the completion view's continue, the result popup's claim, the menu's change finished.
     bool ClaimAndBackToMenu();
     // In the menu's Room tab: the room's card (its theme's card expanded first) tapped, the fly waited
