@@ -147,7 +147,7 @@ void TutorialFirstRoomBuilder::Build(TutorialManager& manager) {
     L::Place(claim->gameObject(), {0.5f, 0.5f}, {0, -220}, {240, 80});
     auto* claiming = reward->gameObject()->AddComponent<TutStepFirstRoomTapReward>();
     claiming->_objBtnReward = claim->gameObject();
-    claiming->_txtCoin = claim->GetComponentInChildren<host::Text>();
+    claiming->_txtCoin = claim->GetComponentInChildren<host::Text>(true);
     claiming->Bind(*reward);
 }
 

@@ -87,6 +87,7 @@ TEST_F(TutorialFirstRoomFlow, ANewPlayerIsTaughtTheFirstRoomAndClaimsItsRewardIn
     Tap(claim);
     // Recorded with the payment, before the menu opens.
     EXPECT_TRUE(hub.Tutorial().IsFinishBigStep(TutorialBigStepType::FirstRoom));
+    Run(1);  // the save's write lands
     EXPECT_NE(SaveText("TutorialModel").find("\"FirstRoom\":true"), std::string::npos);
     const int paid = hub.Properties().Coin() - coinsBefore;
     EXPECT_GT(paid, 0);
