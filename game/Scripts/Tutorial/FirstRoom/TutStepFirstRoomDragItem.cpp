@@ -9,6 +9,7 @@
 #include "host/core/Debug.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
+#include "host/ui/RectTransform.h"
 #include "host/render/Camera.h"
 #include "host/tween/Ease.h"
 #include "kit/Fingers/OxPanZoom.h"
@@ -82,6 +83,19 @@ void TutStepFirstRoomDragItem::SetUpItem() {
     if (UIDecoScrollItem* fake = _fakeDecoItem.Get()) {
         fake->gameObject()->SetActive(true);
         fake->InitForTutorial(linker->HintController.Get(), tray, real->ItemInfo());
+        // Over the real one: the same box about the same point.
+        auto* from = dynamic_cast<host::RectTransform*>(real->transform());
+        auto* to = dynamic_cast<host::RectTransform*>(fake->transform());
+        if (from && to) {
+            to->SetAnchorMin({0.5f, 0.5f});
+            to->SetAnchorMax({0.5f, 0.5f});
+            to->SetPivot(from->pivot());
+            const host::Rect box = from->rect();
+            to->SetSizeDelta({box.width, box.height});
+            const host::Vector3 want = from->lossyScale();
+            const host::Vector3 under = to->parent() ? to->parent()->lossyScale() : host::Vector3{1, 1, 1};
+            if (under.x != 0 && under.y != 0) to->SetLocalScale({want.x / under.x, want.y / under.y, 1});
+        }
         fake->transform()->SetPosition(real->transform()->position());
     }
     if (FillShadowGameHint* hint = linker->HintController.Get()) hint->ShowHint(_itemIndex);
@@ -93,7 +107,12 @@ void TutStepFirstRoomDragItem::SetUpItem() {
         host::Debug::LogWarning("TutStepFirstRoomDragItem: no silhouette at " + std::to_string(_itemIndex));
         return;
     }
-    const host::Vector3 from = real->transform()->position();
+    // From the middle of the item as it shows, whatever its pivot.
+    host::Vector3 from = real->transform()->position();
+    if (auto* rect = dynamic_cast<host::RectTransform*>(real->transform())) {
+        const auto corners = rect->GetWorldCorners();
+        from = (corners[0] + corners[2]) * 0.5f;
+    }
     _handFromPos = {from.x + _deltaPosX, from.y};
     _handToPos = RoomToUi(IsoWorld::IsoToWorld(deco->CenterIsoPosition()));
     hasPath_ = true;
