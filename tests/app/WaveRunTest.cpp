@@ -37,11 +37,14 @@ Progress Read() {
     return p;
 }
 
+bool HasPackedBundles(const std::filesystem::path& bundles) {
+    return std::filesystem::exists(bundles / "Android" / (std::to_string(kFirstRoom) + ".bundle"));
+}
+
 TEST(WaveRun, TheTutorialRoomThenTheNextRoomFromItsCardAndTheProgressKeptForTheNextStart) {
     host::testing::TempFolder data;
     const std::filesystem::path bundles = VELMO_STREAMING_ASSETS_DIR;
-    if (!std::filesystem::exists(bundles / "Android" / (std::to_string(kFirstRoom) + ".bundle")))
-        GTEST_SKIP() << "no packed bundles at " << bundles;
+    if (!HasPackedBundles(bundles)) GTEST_SKIP() << "no packed bundles at " << bundles;
     Progress left;
     std::int64_t leftAt = 0;
     {
@@ -89,8 +92,7 @@ TEST(WaveRun, TheTutorialRoomThenTheNextRoomFromItsCardAndTheProgressKeptForTheN
 TEST(WaveRun, AQuitRightAfterTheTutorialClaimKeepsTheFirstStageAndItsCoins) {
     host::testing::TempFolder data;
     const std::filesystem::path bundles = VELMO_STREAMING_ASSETS_DIR;
-    if (!std::filesystem::exists(bundles / "Android" / (std::to_string(kFirstRoom) + ".bundle")))
-        GTEST_SKIP() << "no packed bundles at " << bundles;
+    if (!HasPackedBundles(bundles)) GTEST_SKIP() << "no packed bundles at " << bundles;
     Progress left;
     std::int64_t leftAt = 0;
     {
