@@ -1,5 +1,7 @@
 #include "game/Scripts/Tutorial/FirstRoom/TutStepFirstRoomDragItem.h"
 
+#include <cmath>
+
 #include "game/Scripts/GamePlay/Deco/QLXDeco.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameHint.h"
@@ -83,21 +85,8 @@ void TutStepFirstRoomDragItem::SetUpItem() {
     if (UIDecoScrollItem* fake = _fakeDecoItem.Get()) {
         fake->gameObject()->SetActive(true);
         fake->InitForTutorial(linker->HintController.Get(), tray, real->ItemInfo());
-        // Over the real one: the same box about the same point.
-        auto* from = dynamic_cast<host::RectTransform*>(real->transform());
-        auto* to = dynamic_cast<host::RectTransform*>(fake->transform());
-        if (from && to) {
-            to->SetAnchorMin({0.5f, 0.5f});
-            to->SetAnchorMax({0.5f, 0.5f});
-            to->SetPivot(from->pivot());
-            const host::Rect box = from->rect();
-            to->SetSizeDelta({box.width, box.height});
-            const host::Vector3 want = from->lossyScale();
-            const host::Vector3 under = to->parent() ? to->parent()->lossyScale() : host::Vector3{1, 1, 1};
-            if (under.x != 0 && under.y != 0) to->SetLocalScale({want.x / under.x, want.y / under.y, 1});
-        }
-        fake->transform()->SetPosition(real->transform()->position());
     }
+    PlaceCopy();
     if (FillShadowGameHint* hint = linker->HintController.Get()) hint->ShowHint(_itemIndex);
     real->SetHintEffect(true);
     FillShadowGame* game = linker->GameController.Get();
@@ -107,16 +96,65 @@ void TutStepFirstRoomDragItem::SetUpItem() {
         host::Debug::LogWarning("TutStepFirstRoomDragItem: no silhouette at " + std::to_string(_itemIndex));
         return;
     }
-    // From the middle of the item as it shows, whatever its pivot.
-    host::Vector3 from = real->transform()->position();
-    if (auto* rect = dynamic_cast<host::RectTransform*>(real->transform())) {
-        const auto corners = rect->GetWorldCorners();
-        from = (corners[0] + corners[2]) * 0.5f;
-    }
+    const host::Vector2 from = ItemMiddle();
     _handFromPos = {from.x + _deltaPosX, from.y};
     _handToPos = RoomToUi(IsoWorld::IsoToWorld(deco->CenterIsoPosition()));
     hasPath_ = true;
     ShowHand();
+}
+
+host::Vector2 TutStepFirstRoomDragItem::ItemMiddle() const {
+    const UIDecoScrollItem* real = _realDecoItem.Get();
+    if (!real) return {};
+    // The middle of the item as it shows, whatever its pivot.
+    host::Vector3 middle = real->transform()->position();
+    if (auto* rect = dynamic_cast<host::RectTransform*>(real->transform())) {
+        const auto corners = rect->GetWorldCorners();
+        middle = (corners[0] + corners[2]) * 0.5f;
+    }
+    return {middle.x, middle.y};
+}
+
+void TutStepFirstRoomDragItem::PlaceCopy() {
+    UIDecoScrollItem* real = _realDecoItem.Get();
+    UIDecoScrollItem* fake = _fakeDecoItem.Get();
+    if (!real || !fake) return;
+    // Over the real one: the same box about the same point.
+    auto* from = dynamic_cast<host::RectTransform*>(real->transform());
+    auto* to = dynamic_cast<host::RectTransform*>(fake->transform());
+    if (from && to) {
+        to->SetAnchorMin({0.5f, 0.5f});
+        to->SetAnchorMax({0.5f, 0.5f});
+        to->SetPivot(from->pivot());
+        const host::Rect box = from->rect();
+        to->SetSizeDelta({box.width, box.height});
+        const host::Vector3 want = from->lossyScale();
+        const host::Vector3 under = to->parent() ? to->parent()->lossyScale() : host::Vector3{1, 1, 1};
+        if (under.x != 0 && under.y != 0) to->SetLocalScale({want.x / under.x, want.y / under.y, 1});
+    }
+    fake->transform()->SetPosition(real->transform()->position());
+}
+
+void TutStepFirstRoomDragItem::LateUpdate() {
+    UIDecoScrollItem* fake = _fakeDecoItem.Get();
+    if (!hasPath_ || !fake || !fake->gameObject()->activeSelf()) return;
+    // The list may hand the item another view once it lays out again.
+    TutLinkerSceneRoom* linker = TutLinkerSceneRoom::Current();
+    UIDecoScroll* tray = linker ? linker->DecoScroll.Get() : nullptr;
+    if (UIDecoScrollItem* real = tray ? tray->GetUIItemByItemIndex(_itemIndex) : nullptr;
+        real && real != _realDecoItem.Get()) {
+        _realDecoItem = real;
+        fake->InitForTutorial(linker->HintController.Get(), tray, real->ItemInfo());
+        real->SetHintEffect(true);
+    }
+    if (!_realDecoItem) return;
+    const host::Vector2 middle = ItemMiddle();
+    const host::Vector2 from{middle.x + _deltaPosX, middle.y};
+    if (std::abs(from.x - _handFromPos.x) < 0.5f && std::abs(from.y - _handFromPos.y) < 0.5f) return;
+    _handFromPos = from;
+    PlaceCopy();
+    TutorialHand* hand = _hand.Get();
+    if (hand && hand->gameObject()->activeSelf()) ShowHand();  // not while the item is carried
 }
 
 void TutStepFirstRoomDragItem::ShowHand() {

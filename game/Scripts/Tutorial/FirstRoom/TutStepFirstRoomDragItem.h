@@ -47,8 +47,15 @@ public:
     // Whether the hand's path was found and the hand is moving on it.
     bool HasPath() const { return hasPath_; }
 
+protected:
+    // The tray may still be laying its items out when the step sets up: the copy and the hand's start
+    // follow the real item.
+    void LateUpdate() override;
+
 private:
     void SetUpItem();
+    void PlaceCopy();
+    host::Vector2 ItemMiddle() const;
     void ShowHand();
 
     host::SubscriptionId decoSub_ = 0;

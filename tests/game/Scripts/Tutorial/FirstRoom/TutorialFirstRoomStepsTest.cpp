@@ -6,6 +6,7 @@
 
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameHint.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "game/Scripts/Tutorial/FirstRoom/TutStepFirstRoomDragItem.h"
 #include "game/Scripts/Tutorial/FirstRoom/TutStepFirstRoomTapReward.h"
 #include "game/Scripts/Tutorial/FirstRoom/TutStepFirstRoomWaitComplete.h"
 #include "game/Scripts/Tutorial/FirstRoom/TutorialFirstRoomBuilder.h"
@@ -42,6 +43,9 @@ TEST_F(TutorialFirstRoomSteps, DraggingHidesTheHandAndLettingGoAwayFromTheSilhou
     EXPECT_TRUE(HandOn());
     const std::optional<host::Vector2> bed = ItemPoint(TutorialFirstRoomBuilder::kBedIndex);
     ASSERT_TRUE(bed);
+    const auto* drag = manager->GetStep("FirstRoomMoveBed")->GetComponent<TutStepFirstRoomDragItem>();
+    EXPECT_NEAR(drag->_handFromPos.x, bed->x + 1, 2) << "the hand starts on the bed";
+    EXPECT_NEAR(drag->_handFromPos.y, bed->y, 2);
     const host::Vector2 away{270, 760};  // the open wall above the room
     DragItem(*bed, away, false);
     EXPECT_FALSE(HandOn()) << "hidden while the item is carried";
