@@ -19,6 +19,7 @@
 #include "content/generator/RoomComposer.h"
 #include "content/generator/RoomMaps.h"
 #include "content/generator/SoundSynth.h"
+#include "content/generator/TutorialArt.h"
 #include "content/tool/ContentError.h"
 
 namespace fs = std::filesystem;
@@ -272,6 +273,7 @@ Generator::Summary Generator::Run(const Catalogue& catalogue, const std::vector<
     for (auto* more : {&UiArt::JumpTokens, &UiArt::Widgets})
         for (NamedSprite& sprite : more()) ui.push_back(std::move(sprite));
     atlas("ui_common", ui, Colour::Hex("FFFFFF"));
+    atlas("tutorial", TutorialArt::Sprites(), Colour::Hex("7A6A5A"));
     // The templates' skin is a built-in resource: screens are built in one go and read it at once.
     const std::vector<NamedSprite> skin = UiArt::Skin();
     WriteAtlas(out / "resources" / "UISkin", skin);

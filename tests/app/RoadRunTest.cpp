@@ -1,8 +1,7 @@
-// The road from login into a room and back, end to end on the null backend, from a fresh data folder:
-// login, Play, the first tutorial room played to its win, the completion and the claim, the menu's Room tab;
-// the next open room started from its card (energy paid and flown), played, claimed, and seen completed back
-// in the menu with the room after it open. A second start of the game on the same folder finds it all as it
-// was left.
+// The road from login into a room and back, end to end on the null backend, from a fresh data folder: login, Play, the first
+// tutorial room played through its steps to the claim, the menu's Room tab; the next open room
+// started from its card (energy paid and flown), played, claimed, and seen completed back in the menu with
+// the room after it open. A second start of the game on the same folder finds it all as it was left.
 
 #include <gtest/gtest.h>
 
@@ -39,19 +38,21 @@ Progress Read() {
     return p;
 }
 
+bool HasPackedBundles(const std::filesystem::path& bundles) {
+    return std::filesystem::exists(bundles / "Android" / (std::to_string(kFirstRoom) + ".bundle"));
+}
+
 TEST(RoadRun, TheTutorialRoomThenTheNextRoomFromItsCardAndTheProgressKeptForTheNextStart) {
     host::testing::TempFolder data;
     const std::filesystem::path bundles = host::testing::StreamingAssetsDir();
-    if (!std::filesystem::exists(bundles / "Android" / (std::to_string(kFirstRoom) + ".bundle")))
-        GTEST_SKIP() << "no packed bundles at " << bundles;
+    if (!HasPackedBundles(bundles)) GTEST_SKIP() << "no packed bundles at " << bundles;
     Progress left;
     std::int64_t leftAt = 0;
     {
         RoadScript run(data.path(), std::make_unique<host::NullBackend>(), bundles);
         ASSERT_TRUE(run.LoginAndPlay()) << run.failure();
         ASSERT_EQ(run.CurrentScene(), "scene_room");
-        ASSERT_TRUE(run.PlayRoomToWin()) << run.failure();
-        ASSERT_TRUE(run.ClaimAndBackToMenu()) << run.failure();
+        ASSERT_TRUE(run.PlayTutorialFirstRoom()) << run.failure();
         EXPECT_TRUE(PlayerDatabase::Instance()->Room().IsCompletedRoom(kFirstRoom));
 
         const Progress before = Read();
@@ -85,6 +86,32 @@ TEST(RoadRun, TheTutorialRoomThenTheNextRoomFromItsCardAndTheProgressKeptForTheN
         EXPECT_EQ(found.coins, left.coins);
         EXPECT_EQ(found.completed, left.completed);
     }
+}
+
+// A quit between the tutorial's claim and the menu: the next start neither replays the first room nor
+// pays it again.
+TEST(RoadRun, AQuitRightAfterTheTutorialClaimKeepsTheFirstStageAndItsCoins) {
+    host::testing::TempFolder data;
+    const std::filesystem::path bundles = host::testing::StreamingAssetsDir();
+    if (!HasPackedBundles(bundles)) GTEST_SKIP() << "no packed bundles at " << bundles;
+    Progress left;
+    std::int64_t leftAt = 0;
+    {
+        RoadScript run(data.path(), std::make_unique<host::NullBackend>(), bundles);
+        ASSERT_TRUE(run.LoginAndPlay()) << run.failure();
+        const int coins = Read().coins;
+        ASSERT_TRUE(run.PlayTutorialFirstRoom(false)) << run.failure();
+        run.Step(2);  // the save's write lands; the menu is still 1.2 s away
+        ASSERT_EQ(run.CurrentScene(), "scene_room");
+        left = Read();
+        EXPECT_GT(left.coins, coins) << "paid at the tap";
+        leftAt = run.clock().UtcNowMs();
+    }
+    RoadScript again(data.path(), std::make_unique<host::NullBackend>(), bundles);
+    again.clock().SetUtcNowMs(leftAt);
+    ASSERT_TRUE(again.LoginAndPlay()) << again.failure();
+    EXPECT_EQ(again.CurrentScene(), "scene_menu");
+    EXPECT_EQ(Read().coins, left.coins);
 }
 
 }  // namespace

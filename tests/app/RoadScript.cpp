@@ -1,5 +1,6 @@
 #include "tests/app/RoadScript.h"
 
+#include <algorithm>
 #include <any>
 #include <utility>
 
@@ -29,6 +30,8 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/scroll/LoopListView.h"
 #include "kit/SceneManager/VelmoSceneManager.h"
+#include "tutorial-base/Tutorial/Basic/TutorialManager.h"
+#include "tutorial-base/Tutorial/Basic/TutorialStep.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopup.h"
 
 namespace velmo::testing {
@@ -155,25 +158,29 @@ bool RoadScript::LoginAndPlay() {
     return Until([&] { return finished_.size() > before; }, 1800, "the first scene after Play");
 }
 
-const QLXDecoShadow* RoadScript::OpenSilhouetteOf(int id, int color) const {
+const QLXDecoShadow* RoadScript::OpenSilhouetteOf(int id, int color, bool hintedToo) const {
     auto* game = host::GameObject::FindObjectOfType<FillShadowGame>();
     if (!game) return nullptr;
     for (const QLXDecoShadow& s : game->ListDecoShadows())
-        if (s.Id == id && s.Color == color && s.Deco() && s.Deco()->IsShowingShadow()) return &s;
+        if (s.Id == id && s.Color == color && s.Deco() && (hintedToo || s.Deco()->IsShowingShadow())) return &s;
     return nullptr;
 }
 
-bool RoadScript::FillOne() {
+bool RoadScript::FillOne(int index) {
     auto* tray = host::GameObject::FindObjectOfType<UIDecoScroll>();
     auto* game = host::GameObject::FindObjectOfType<FillShadowGame>();
     host::Camera* camera = host::Camera::main();
     if (!tray || !game || !camera) return Fail("no tray, puzzle or camera");
-    for (int i = 0; i < static_cast<int>(tray->LstInfos.size()); ++i) {
+    const int count = static_cast<int>(tray->LstInfos.size());
+    for (int i = std::max(index, 0); i < (index >= 0 ? std::min(index + 1, count) : count); ++i) {
         const UIDecoScrollItem::Info info = *tray->LstInfos[static_cast<std::size_t>(i)];
-        const QLXDecoShadow* target = OpenSilhouetteOf(info.Id, info.Color);
+        // A step's item has its silhouette hinted.
+        const QLXDecoShadow* target = OpenSilhouetteOf(info.Id, info.Color, index >= 0);
         if (!target) continue;
-        tray->JumpToIndex(i);
-        Step(2);
+        if (index < 0) {
+            tray->JumpToIndex(i);
+            Step(2);
+        }
         UIDecoScrollItem* view = tray->GetUIItemByItemIndex(i);
         if (!view) continue;
         const Vector2 from = CentreOf(static_cast<host::RectTransform*>(view->transform()));
@@ -210,6 +217,67 @@ bool RoadScript::PlayRoomToWin() {
         if (n == total / 2) Moment("room");
     }
     return game->IsWinGame() || Fail("the room was not won");
+}
+
+bool RoadScript::UntilStep(const std::string& key) {
+    return Until([&] {
+        const TutorialStep* step = TutorialManager::Instance()->CurrentStep();
+        return step && step->Step == key;
+    }, 900, "the tutorial step " + key);
+}
+
+bool RoadScript::TapStepButton(const std::string& name) {
+    if (!Until([&] { return FindButton(name) != nullptr; }, 900, "the step's button " + name)) return false;
+    Step(30);  // its fade
+    if (const TutorialStep* step = TutorialManager::Instance()->CurrentStep()) Moment(step->Step);
+    Tap(FindButton(name)->gameObject());
+    return true;
+}
+
+bool RoadScript::PlayTutorialFirstRoom(bool toMenu) {
+    const std::size_t before = finished_.size();
+    auto* game = host::GameObject::FindObjectOfType<FillShadowGame>();
+    if (!game) return Fail("no puzzle");
+    // The bed, then the bookcase (at 1 once the bed left), then the picture (at 7 once both left).
+    const auto drag = [&](const char* key, int index) {
+        if (!UntilStep(key)) return false;
+        Step(45);  // the step's set-up
+        Moment(key);
+        return FillOne(index);
+    };
+    if (!drag("FirstRoomMoveBed", 1) || !UntilStep("FirstRoomRotate") || !TapStepButton("Rotate")) return false;
+    if (!drag("FirstRoomMoveBookCase", 1) || !UntilStep("FirstRoomScroll")) return false;
+    Step(30);
+    Moment("FirstRoomScroll");
+    for (int pans = 0; pans < 10 && TutorialManager::Instance()->CurrentStep()->Step == "FirstRoomScroll"; ++pans) {
+        fingers_->PanFromTo({390, 75}, {150, 79}, 8);
+        Step(20);
+    }
+    if (!drag("FirstRoomMovePicture", 7)) return false;
+    for (const auto& [key, name] : {std::pair{"FirstRoomPreview", "Preview"}, {"FirstRoomClosePreview", "Close Preview"},
+                                    {"FirstRoomHint", "Hint"}})
+        if (!UntilStep(key) || !TapStepButton(name)) return false;
+    if (!UntilStep("FirstRoomWaitComplete")) return false;
+    Step(60);  // the hint's placement
+    Moment("FirstRoomWaitComplete");
+    const std::size_t total = game->ListDecoShadows().size();
+    for (std::size_t n = 0; n <= total && !game->IsWinGame() && !game->ListDecoShadows().empty(); ++n) {
+        if (!FillOne()) return false;
+        if (n == total / 2) Moment("room");
+    }
+    if (!Until([&] { return game->IsWinGame(); }, 120, "the win")) return false;
+    if (!UntilStep("FirstRoomTapContinue") || !TapStepButton("Continue") || !UntilStep("FirstRoomTapReward"))
+        return false;
+    if (!Until([] { return FindButton("Claim") != nullptr; }, 900, "the tutorial's claim")) return false;
+    Moment("result");
+    Tap(FindButton("Claim")->gameObject());
+    if (!toMenu) return true;
+    if (!Until([&] { return finished_.size() > before && finished_.back() == "scene_menu"; }, 1800,
+               "the menu after the claim"))
+        return false;
+    Step(30);
+    Moment("menu");
+    return true;
 }
 
 bool RoadScript::ClaimAndBackToMenu() {

@@ -47,7 +47,8 @@ public:
     RoadScript& operator=(const RoadScript&) = delete;
 
     // Called at the moments worth a picture: "login", "room" (halfway through a room), "result" (the result
-    // popup shown) and "menu" (back in the menu after a claim).
+    // popup shown) and "menu" (back in the menu after a claim); in the first tutorial room also at each
+    // step, by its key.
     std::function<void(const std::string& moment)> onMoment;
 
     host::Engine& engine() { return *engine_; }
@@ -61,6 +62,10 @@ public:
     bool LoginAndPlay();
     // In a room: the pause overlay tapped away, each tray item dragged onto its silhouette, the win.
     bool PlayRoomToWin();
+    // The first tutorial room's steps as a new player plays them, from the bed's drag to the reward's
+    // claim and the menu's change finished: the taught items dragged, the steps' buttons tapped, the tray
+    // scrolled, the free play filled. `toMenu` false stops right after the claim's tap.
+    bool PlayTutorialFirstRoom(bool toMenu = true);
     // After a win: the completion view's continue, the result popup's claim, the menu's change finished.
     bool ClaimAndBackToMenu();
     // In the menu's Room tab: the room's card (its theme's card expanded first) tapped, the fly waited
@@ -88,8 +93,14 @@ private:
     bool Fail(const std::string& why);
     void Moment(const std::string& moment);
     static std::string Popups();
-    bool FillOne();
-    const QLXDecoShadow* OpenSilhouetteOf(int id, int color) const;
+    // The first tray entry with an open silhouette dragged onto it, the tray jumped to it first; or only
+    // the entry at `index`, where it stands.
+    bool FillOne(int index = -1);
+    // Frames until the tutorial shows the step of that key.
+    bool UntilStep(const std::string& key);
+    // The step's button of that name tapped once it is on and settled.
+    bool TapStepButton(const std::string& name);
+    const QLXDecoShadow* OpenSilhouetteOf(int id, int color, bool hintedToo = false) const;
 
     std::shared_ptr<host::ManualClock> clock_;
     std::unique_ptr<host::Engine> engine_;

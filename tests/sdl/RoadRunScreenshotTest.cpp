@@ -41,8 +41,7 @@ TEST(RoadRunScreenshot, TheLoginARoomTheResultAndTheMenuAfterTheReturn) {
             host::PngCodec::EncodeToFile(shots[moment], std::filesystem::path(dir) / ("road_" + moment + ".png"));
     };
     ASSERT_TRUE(run.LoginAndPlay()) << run.failure();
-    ASSERT_TRUE(run.PlayRoomToWin()) << run.failure();
-    ASSERT_TRUE(run.ClaimAndBackToMenu()) << run.failure();
+    ASSERT_TRUE(run.PlayTutorialFirstRoom()) << run.failure();
     for (const char* moment : {"login", "room", "result", "menu"}) {
         ASSERT_TRUE(shots.count(moment)) << moment;
         EXPECT_EQ(shots[moment].width, 540) << moment;

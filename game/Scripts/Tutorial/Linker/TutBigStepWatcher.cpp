@@ -16,10 +16,7 @@ void TutBigStepWatcher::Watch(PlayerDatabase& hub) {
 void TutBigStepWatcher::OnCompleteRoom(int roomId) {
     PlayerDatabase* hub = hub_.Get();
     if (!hub) return;
-    if (roomId == QLXTutorialDefine::FirstRoomId)
-        hub->Tutorial().FinishBigStep(TutorialBigStepType::FirstRoom);
-    else if (roomId == QLXTutorialDefine::SecondRoomId)
-        hub->Tutorial().FinishBigStep(TutorialBigStepType::SecondRoom);
+    if (roomId == QLXTutorialDefine::SecondRoomId) hub->Tutorial().FinishBigStep(TutorialBigStepType::SecondRoom);
 }
 
 void TutBigStepWatcher::OnDestroy() {

@@ -1,7 +1,7 @@
 #pragma once
-// TutBigStepWatcher: records a tutorial room's big step when the room's completion is recorded: room
-// 101000 finishes FirstRoom, room 101001 SecondRoom. It stands in for the tutorial's own last steps, so
-// that the tutorial moves on however the room was played. Kept with the player data hub.
+// TutBigStepWatcher: records SecondRoom when room 101001's completion is recorded. It stands in for the
+// second room's own last steps, so that the tutorial moves on however that room was played. (FirstRoom
+// is recorded by its reward step when the claim pays.) Kept with the player data hub.
 //
 //   process->AddComponent<TutBigStepWatcher>()->Watch(*PlayerDatabase::Instance());
 

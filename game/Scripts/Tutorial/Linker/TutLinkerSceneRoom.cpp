@@ -1,23 +1,49 @@
 #include "game/Scripts/Tutorial/Linker/TutLinkerSceneRoom.h"
 
+#include <memory>
 #include <string>
 
+#include "game/Scripts/Analytics/AnalyticsManager.h"
+#include "game/Scripts/Configs/ConfigManager.h"
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameTimer.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Mode/RoomModeController.h"
+#include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
 #include "game/Scripts/Tutorial/QLXTutorialDefine.h"
-#include "game/Scripts/UI/MainMenu/BackButtonController.h"
+#include "game/Scripts/UI/Room/UIDecoScroll.h"
+#include "game/Scripts/UI/Room/UIRoomViewManager.h"
+#include "game/Scripts/UI/Room/UIViewRoomPlay.h"
 #include "host/core/Debug.h"
 #include "kit/ResourceManager/AtlasSystem/VelmoResourceManager.h"
+#include "kit/SceneManager/VelmoSceneManager.h"
+#include "tutorial-base/Tutorial/Basic/TutorialManager.h"
 
 namespace velmo {
+
+namespace {
+
+// The second room's clock: a day, hidden, so it never runs out while the player learns.
+constexpr int kSecondRoomSeconds = 86400;
+constexpr const char* kFirstRoomStep = "FirstRoomMoveBed";
+
+}  // namespace
+
+TutLinkerSceneRoom* TutLinkerSceneRoom::Current() {
+    if (!TutorialManager::IsInstanceValid()) return nullptr;
+    return TutorialManager::Instance()->GetLinker<TutLinkerSceneRoom>(kLinkerName);
+}
 
 host::Task<bool> TutLinkerSceneRoom::Init(TutorialBigStepType bigStep) {
     const host::Ref<TutLinkerSceneRoom> self(this);
     switch (bigStep) {
         case TutorialBigStepType::FirstRoom:
-            roomId_ = QLXTutorialDefine::FirstRoomId;
-            return PlayRoom(self);
+            return PlayFirstRoom(self);
         case TutorialBigStepType::SecondRoom:
-            roomId_ = QLXTutorialDefine::SecondRoomId;
-            return PlayRoom(self);
+            return PlaySecondRoom(self);
+        case TutorialBigStepType::None:
+        case TutorialBigStepType::Complete:
+            if (VelmoSceneManager* scenes = VelmoSceneManager::Instance()) scenes->Finish();
+            return host::FromResult(true);
         default:
             return NoRoom(bigStep);
     }
@@ -28,22 +54,93 @@ host::Task<bool> TutLinkerSceneRoom::NoRoom(TutorialBigStepType bigStep) {
     co_return false;
 }
 
-host::Task<bool> TutLinkerSceneRoom::PlayRoom(host::Ref<TutLinkerSceneRoom> self) {
-    if (BackButtonController::IsInstanceValid()) BackButtonController::Instance()->CanBack = true;
-    const std::string name = std::to_string(self->roomId_);
-    host::Ref<VelmoAtlas> atlas = co_await VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(name);
-    if (!self) co_return false;
-    const std::string json = atlas ? atlas->GetText(name) : std::string();
+host::Task<std::optional<std::vector<QLXDecoShadow>>> TutLinkerSceneRoom::InitRoom(host::Ref<TutLinkerSceneRoom> self) {
+    if (!self) co_return std::nullopt;
+    const int roomId = self->roomId_;
+    const ConfigRoomRecord* found = ConfigManager::ConfigRoom().GetById(roomId);
+    std::optional<ConfigRoomRecord> record = found ? std::optional<ConfigRoomRecord>(*found) : std::nullopt;
+    const std::string name = std::to_string(roomId);
+    const host::Ref<VelmoAtlas> atlas = co_await VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(name);
+    if (!self) co_return std::nullopt;
+    std::string json = atlas ? atlas->GetText(name) : std::string();
     if (json.empty()) {
         host::Debug::LogError("Json Is Null!");
-        co_return false;
+        co_return std::nullopt;
     }
-    IRoomModeSetup* setup = self->roomSetup_.Get();
-    if (!setup) {
-        host::Debug::LogError("The tutorial room has no room set-up");
-        co_return false;
+    if (!record) {
+        host::Debug::LogError("ConfigRoomRecord Is Null!");
+        co_return std::nullopt;
     }
-    co_return co_await setup->Init(self->roomId_, json);
+    RoomModeController::Scene scene;
+    scene.roomManager = self->RoomManager;
+    scene.boundController = self->BoundController;
+    scene.background = self->_bgController;
+    co_return co_await RoomModeController::BuildRoom(scene, std::move(*record), std::move(json));
+}
+
+void TutLinkerSceneRoom::ShowRoomPlay(std::vector<QLXDecoShadow>& shadows, bool fixFirstRoom) {
+    if (FillShadowGame* game = GameController.Get()) game->Init(shadows, false);
+    std::vector<QLXDecoShadow*> inOrder;
+    inOrder.reserve(shadows.size());
+    for (QLXDecoShadow& shadow : shadows) inOrder.push_back(&shadow);
+    auto param = std::make_shared<UIViewRoomPlay::Param>();
+    param->TotalShadows = static_cast<int>(shadows.size());
+    if (auto infos = UIDecoScroll::ConverQLXShadowToItemInfo(&inOrder)) param->LstDecos = std::move(*infos);
+    if (fixFirstRoom) {
+        // The first drag steps show these items facing the way their silhouettes do.
+        const std::pair<int, int> fixes[] = {{0, 0}, {QLXTutorialDefine::FirstRoomBedIndex, 0},
+                                             {QLXTutorialDefine::FirstRoomBookcaseIndex, 0},
+                                             {QLXTutorialDefine::FirstRoomPictureIndex, 1}};
+        const int count = static_cast<int>(param->LstDecos.size());
+        if (count <= QLXTutorialDefine::FirstRoomPictureIndex)
+            host::Debug::LogError("The first tutorial room has " + std::to_string(count) +
+                                  " items: only those it has face the steps' way");
+        for (const auto& [index, direction] : fixes)
+            if (index < count) param->LstDecos[static_cast<std::size_t>(index)]->WorldDirect = direction;
+    }
+    if (UIRoomViewManager* views = UIRoomViewManager::Instance())
+        views->ShowView(UIRoomViewManager::RoomViewType::RoomPlay, param);
+}
+
+void TutLinkerSceneRoom::Begin(const char* firstStep) {
+    if (TutorialManager::IsInstanceValid()) {
+        TutorialManager* manager = TutorialManager::Instance();
+        manager->RegisterLinker(kLinkerName, this);
+        manager->ShowStep(firstStep);
+    }
+}
+
+host::Task<bool> TutLinkerSceneRoom::PlayFirstRoom(host::Ref<TutLinkerSceneRoom> self) {
+    QLX::AnalyticsManager::LogTutorialBegin();
+    self->roomId_ = QLXTutorialDefine::FirstRoomId;
+    QLX::AnalyticsManager::LogLevelStart(0, self->roomId_);
+    std::optional<std::vector<QLXDecoShadow>> shadows = co_await InitRoom(self);
+    if (!self || !shadows) co_return false;
+    self->ShowRoomPlay(*shadows, true);
+    if (FillShadowGameTimer* timer = self->TimerController.Get()) timer->Setup(0, false, false);
+    self->Begin(kFirstRoomStep);
+    // The steps switch on what they teach; without them the player keeps the room view as it opened.
+    if (TutorialManager::IsInstanceValid() && TutorialManager::Instance()->GetStep(kFirstRoomStep)) {
+        for (const host::Ref<host::GameObject>& ref : self->_lstInactiveObjs)
+            if (host::GameObject* go = ref.Get()) go->SetActive(false);
+    } else {
+        host::Debug::Log(std::string("TutLinkerSceneRoom: no step ") + kFirstRoomStep +
+                         ", the room view's buttons stay as they are");
+    }
+    if (VelmoSceneManager* scenes = VelmoSceneManager::Instance()) scenes->Finish();
+    co_return true;
+}
+
+host::Task<bool> TutLinkerSceneRoom::PlaySecondRoom(host::Ref<TutLinkerSceneRoom> self) {
+    self->roomId_ = QLXTutorialDefine::SecondRoomId;
+    QLX::AnalyticsManager::LogLevelStart(0, self->roomId_);
+    std::optional<std::vector<QLXDecoShadow>> shadows = co_await InitRoom(self);
+    if (!self || !shadows) co_return false;
+    self->ShowRoomPlay(*shadows, false);
+    if (FillShadowGameTimer* timer = self->TimerController.Get()) timer->Setup(kSecondRoomSeconds, false, false);
+    self->Begin("SecondRoomWaitComplete");
+    if (VelmoSceneManager* scenes = VelmoSceneManager::Instance()) scenes->Finish();
+    co_return true;
 }
 
 }  // namespace velmo

@@ -89,6 +89,7 @@ tarn::ui::UIAnimationComponent* UIViewRoomCompleted::TitleBar() const { return t
 tarn::ui::UIAnimationComponent* UIViewRoomCompleted::Buttons() const { return buttons_.Get(); }
 tarn::ui::UIAnimationComponent* UIViewRoomCompleted::TimerPanel() const { return timerPanel_.Get(); }
 host::Text* UIViewRoomCompleted::HighScore() const { return highScore_.Get(); }
+host::Button* UIViewRoomCompleted::ContinueButton() const { return continue_.Get(); }
 
 // ---- show ----
 

@@ -94,6 +94,7 @@ public:
     tarn::ui::UIAnimationComponent* Buttons() const;
     tarn::ui::UIAnimationComponent* TimerPanel() const;
     host::Text* HighScore() const;
+    host::Button* ContinueButton() const;
 
     void OnShowing() override;
     void OnShown() override;

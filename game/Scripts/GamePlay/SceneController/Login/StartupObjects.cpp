@@ -7,7 +7,9 @@
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/LocalNotification/LocalNotification.h"
 #include "game/Scripts/Notice/NoticeManager.h"
+#include "game/Scripts/Tutorial/FirstRoom/TutorialFirstRoomBuilder.h"
 #include "game/Scripts/Tutorial/Linker/TutBigStepWatcher.h"
+#include "game/Scripts/Tutorial/TutorialManagerBuilder.h"
 #include "game/Scripts/UI/Avatar/UIAvatar.h"
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
 #include "game/Scripts/UI/MainMenu/DecoThemeUnlockNotification.h"
@@ -136,6 +138,9 @@ StartupObjects::Objects StartupObjects::Build() {
     o.sceneManager->SetOverlayLoading(o.overlay);
     GameSceneData::AddTo(*o.sceneManager);  // the scene music and the atlas clearing
 
+    // Before the data hub, whose start subscribes to the tutorial's finish events.
+    o.tutorialManager = TutorialManagerBuilder::Build(o.process->transform());
+    TutorialFirstRoomBuilder::Build(*o.tutorialManager);
     host::GameObject* data = host::GameObject::Create("PlayerDatabase", o.process->transform());
     data->AddComponent<CofferSetting>();
     o.playerDatabase = data->AddComponent<PlayerDatabase>();

@@ -3,8 +3,9 @@
 // the scene manager with its loading overlay, the UI manager with its popups, toasts and blocker, the
 // player data hub (with the save-store preset on its object), the notice hub, the back-button controller,
 // the scene music and atlas clearing, the hive-theme announcement, local notifications, the social sign-in
-// facade and the cloud-message holder, the watcher that records the tutorial rooms, and the popups "Login"
-// and "WonderReward". The app makes them before the first scene; tests make the same ones.
+// facade and the cloud-message holder, the tutorial (its manager on a canvas between the popups and the
+// loading overlay), the watcher that records the tutorial rooms, and the popups "Login" and
+// "WonderReward". The app makes them before the first scene; tests make the same ones.
 //
 //   StartupObjects::RegisterTemplates(engine.templates());
 //   StartupObjects::Build();                          // then ChangeScene or LoadScene "scene_login"
@@ -18,6 +19,7 @@ class GameObject;
 namespace velmo {
 
 class PlayerDatabase;
+class TutorialManager;
 class VelmoOverlayLoading;
 class VelmoSceneManager;
 
@@ -28,6 +30,7 @@ public:
         VelmoSceneManager* sceneManager = nullptr;
         VelmoOverlayLoading* overlay = nullptr;
         PlayerDatabase* playerDatabase = nullptr;
+        TutorialManager* tutorialManager = nullptr;
     };
 
     // The templates the UI manager's layers copy (toasts, the message box, the popups made here).

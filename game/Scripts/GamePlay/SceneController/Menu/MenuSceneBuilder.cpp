@@ -4,6 +4,7 @@
 #include "game/Scripts/GamePlay/SceneController/Menu/RoomViewBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
+#include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
 #include "game/Scripts/Tutorial/Linker/TutLinkerSceneMenu.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuRoomView.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuTopBar.h"
@@ -88,7 +89,13 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     o.scene->SetTutorialLinker(o.tutLinker);
     o.scene->SetTopBar(o.topBar);
     o.scene->SetBottomMenu(o.bottomMenu);
-    o.tutLinker->SetBars(o.scene->TopBar(), o.scene->BottomMenu());  // the scene's own bars, once it has them
+    // The scene's own bars, once it has them.
+    o.tutLinker->TopMenuBar = o.scene->TopBar();
+    o.tutLinker->BottomMenuUI = o.scene->BottomMenu();
+    o.tutLinker->ViewRoomType = o.roomView;
+    if (UIRoomTab* roomTab = o.roomView ? o.roomView->RoomTab() : nullptr) o.tutLinker->ScrollRoomType = roomTab->Scroll();
+    if (UIMoney* money = o.topBar ? o.topBar->GetComponentInChildren<UIMoney>(true) : nullptr)
+        if (host::RectTransform* energy = money->RectTranEnergy()) o.tutLinker->ObjEnergy = energy->gameObject();
     return o;
 }
 

@@ -665,7 +665,8 @@ bool FillShadowGame::IsWinGame() const {
 
 bool FillShadowGame::IsLoseGame() const {
     const FillShadowGameTimer* timer = scene_.TimerController.Get();
-    return !lstDecoShadows_.empty() && timer && timer->TimeLeft() <= 0;
+    // An untimed room (a total of 0) is never lost to the clock.
+    return !lstDecoShadows_.empty() && timer && timer->TotalTime() > 0 && timer->TimeLeft() <= 0;
 }
 
 int FillShadowGame::BonusTime() {

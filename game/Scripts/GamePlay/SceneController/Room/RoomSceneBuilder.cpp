@@ -385,7 +385,32 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     setupScene.sceneRoom = o.scene;
     o.roomController->SetScene(std::move(setupScene));
     o.scene->SetRoomController(o.roomController);
-    o.tutLinker->SetRoomSetup(o.roomController);  // the tutorial rooms play through the same set-up
+    // The tutorial rooms: the linker builds them through the room set-up's shared steps.
+    TutLinkerSceneRoom& tut = *o.tutLinker;
+    tut.PanZoom = o.panZoom;
+    tut.AreaManager = o.areaManager;
+    tut.RoomManager = o.roomManager;
+    tut.GameController = o.game;
+    tut.BoundController = o.screenBound;
+    tut.TimerController = o.timer;
+    tut.HintController = o.hint;
+    tut.ViewRoomPlay = o.roomPlay;
+    tut.DecoScroll = o.tray;
+    tut.Scroll = o.tray ? o.tray->ListView() : nullptr;
+    tut.ViewRoomCompleted = o.completed;
+    tut._bgController = o.background;
+    if (o.roomPlay) {
+        const UIViewRoomPlay::Widgets& w = o.roomPlay->widgets();
+        tut.UIPreview = w.preview;
+        tut.BtnRotateLeft = w.btnRotateLeft;
+        tut.BtnRotateRight = w.btnRotateRight;
+        tut.BtnPreview = w.btnPreview;
+        tut.BtnHint = w.btnHint;
+        // Off in the first room until its steps teach them.
+        for (const host::Ref<host::Button>& button :
+             {w.btnBack, w.btnSetting, w.btnHelp, w.btnRotateLeft, w.btnRotateRight, w.btnPreview, w.btnHint})
+            if (button) tut._lstInactiveObjs.emplace_back(button->gameObject());
+    }
     const host::Ref<UISceneRoom> scene(o.scene);
     o.pauseOverlay->GetComponent<host::Button>()->onClick().Subscribe(o.scene, [scene] {
         if (scene) scene->OnClickResumeGame();

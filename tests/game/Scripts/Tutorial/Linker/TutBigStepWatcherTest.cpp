@@ -1,5 +1,5 @@
-// The kept watcher that records a tutorial room's big step when the room's completion is recorded,
-// however the room was played.
+// The kept watcher that records the second tutorial room's big step when its completion is recorded,
+// however the room was played; the first room's is the reward step's to record.
 #include "game/Scripts/Tutorial/Linker/TutBigStepWatcher.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ namespace {
 using Big = TutorialBigStepType;
 using TutBigStepWatcherTest = testing::LoginFlow;
 
-TEST_F(TutBigStepWatcherTest, ACompletedTutorialRoomRecordsItsBigStepAndSavesIt) {
+TEST_F(TutBigStepWatcherTest, TheSecondTutorialRoomsCompletionRecordsItsBigStepAndSavesIt) {
     struct Case {
         int room;
         bool first;
@@ -23,8 +23,8 @@ TEST_F(TutBigStepWatcherTest, ACompletedTutorialRoomRecordsItsBigStepAndSavesIt)
     };
     const Case cases[] = {
         {100000, false, false},
-        {101000, true, false},
-        {101001, true, true},
+        {101000, false, false},
+        {101001, false, true},
     };
     LoadPlayer("{}");
     PlayerDatabase& hub = *PlayerDatabase::Instance();
@@ -35,7 +35,7 @@ TEST_F(TutBigStepWatcherTest, ACompletedTutorialRoomRecordsItsBigStepAndSavesIt)
         EXPECT_EQ(hub.Tutorial().IsFinishBigStep(Big::SecondRoom), c.second) << c.room;
     }
     EXPECT_NE(SaveText("TutorialModel").find("\"SecondRoom\":true"), std::string::npos);
-    EXPECT_EQ(hub.Tutorial().GetNotCompletedBigStep(), Big::Complete);
+    EXPECT_EQ(hub.Tutorial().GetNotCompletedBigStep(), Big::FirstRoom);
 }
 
 }  // namespace

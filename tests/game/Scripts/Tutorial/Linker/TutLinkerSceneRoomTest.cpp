@@ -1,47 +1,112 @@
-// The room linker's stand-in: which room each big step plays through the room set-up, the back key, and
-// the answers that send the room scene on its way out.
+// The room's tutorial linker: the tutorial rooms it builds in the room scene from the shipped tables and
+// bundles, what it registers and asks for, and the answers that send the room scene on its way out.
 #include "game/Scripts/Tutorial/Linker/TutLinkerSceneRoom.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
-#include <utility>
 
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameTimer.h"
+#include "game/Scripts/GamePlay/SceneController/Room/RoomSceneBuilder.h"
+#include "game/Scripts/Tutorial/QLXTutorialDefine.h"
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
+#include "game/Scripts/UI/Room/UIDecoScroll.h"
 #include "host/core/GameObject.h"
+#include "tests/game/Scripts/GamePlay/SceneController/Login/StartupFixture.h"
 #include "tests/kit/AtlasSystem/AtlasFixture.h"
+#include "tutorial-base/Tutorial/Basic/TutorialManager.h"
 
 namespace velmo {
 namespace {
 
 using Big = TutorialBigStepType;
 
-// The room set-up as the linker sees it: records the room and answers as told.
-class RecordingRoomSetup : public IRoomModeSetup {
-public:
-    host::Task<bool> Init(int roomId, std::string json) override {
-        got = {roomId, std::move(json)};
-        co_return answer;
+class TutLinkerSceneRoomTest : public testing::LoginFlow {
+protected:
+    void SetUp() override {
+        LoginFlow::SetUp();
+        UseBuiltBundles();
+        RoomSceneBuilder::Register(*engine);
+        manager = TutorialManager::Instance();
+        for (const char* key : {"FirstRoomMoveBed", "SecondRoomWaitComplete"})
+            if (!manager->GetStep(key)) manager->AddStep(key, "Test", "None");
+        if (TutorialStep* left = manager->GetStep(untaught)) left->Step = "Unwritten";
     }
-    std::optional<std::pair<int, std::string>> got;
-    bool answer = true;
+    TutLinkerSceneRoom* Linker() { return manager->GetLinker<TutLinkerSceneRoom>("scene_room"); }
+
+    TutorialManager* manager = nullptr;
+    std::string untaught;  // a step left out of the stage
 };
 
-class TutLinkerSceneRoomTest : public testing::AtlasFixture {
+// The first room before its steps are written.
+class TutLinkerSceneRoomUntaught : public TutLinkerSceneRoomTest {
 protected:
-    TutLinkerSceneRoomTest() {
-        host::GameObject* kept = host::GameObject::Create("Process");
-        back = kept->AddComponent<BackButtonController>();
-        back->CanBack = false;  // as the login leaves it for a tutorial room
-        host::GameObject* scene = host::GameObject::Create("Scene Room");
-        setup = scene->AddComponent<RecordingRoomSetup>();
-        linker = scene->AddComponent<TutLinkerSceneRoom>();
-        linker->SetRoomSetup(setup);
-        WriteTextBundle("101000", {{"101000", R"({"0":[{"Info":"first"}]})"}});
-        WriteTextBundle("101001", {{"101001", R"({"0":[{"Info":"second"}]})"}});
+    void SetUp() override {
+        untaught = "FirstRoomMoveBed";
+        TutLinkerSceneRoomTest::SetUp();
     }
-    // Init run to its end.
+};
+
+TEST_F(TutLinkerSceneRoomTest, TheFirstRoomIsBuiltUntimedWithItsTaughtItemsTurnedAndItsButtonsOff) {
+    OpenLogin();
+    Tap(playButton());  // a new player
+    RunUntilFinished();
+    ASSERT_EQ(finished, std::vector<std::string>{"scene_room"});
+    ASSERT_NE(Linker(), nullptr);
+    EXPECT_EQ(Linker()->RoomId(), QLXTutorialDefine::FirstRoomId);
+    EXPECT_EQ(manager->CurrentStep(), manager->GetStep("FirstRoomMoveBed"));
+    EXPECT_FALSE(BackButtonController::Instance()->CanBack);  // the login turned it off for the tutorial
+
+    UIDecoScroll* tray = Linker()->DecoScroll.Get();
+    ASSERT_NE(tray, nullptr);
+    ASSERT_GE(static_cast<int>(tray->LstInfos.size()), 10);
+    for (const auto& [index, direction] : {std::pair{0, 0}, {1, 0}, {2, 0}, {9, 1}})
+        EXPECT_EQ(tray->LstInfos[static_cast<std::size_t>(index)]->WorldDirect, direction) << index;
+    EXPECT_EQ(Linker()->_lstInactiveObjs.size(), 7u);
+    for (const auto& off : Linker()->_lstInactiveObjs) EXPECT_FALSE(off->activeSelf()) << off->name();
+
+    FillShadowGame* game = Linker()->GameController.Get();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(static_cast<int>(game->ListDecoShadows().size()), static_cast<int>(tray->LstInfos.size()));
+    EXPECT_EQ(Linker()->TimerController->TotalTime(), 0);
+    Run(180);
+    EXPECT_TRUE(game->IsPlaying());
+    EXPECT_FALSE(game->IsLoseGame());
+}
+
+TEST_F(TutLinkerSceneRoomUntaught, WithoutTheFirstStepTheFirstRoomKeepsItsButtons) {
+    OpenLogin();
+    Tap(playButton());
+    RunUntilFinished();
+    ASSERT_NE(Linker(), nullptr);
+    EXPECT_EQ(Linker()->_lstInactiveObjs.size(), 7u);
+    // Help keeps its own rule: a new player has not finished the themes that unlock it.
+    for (const auto& kept : Linker()->_lstInactiveObjs)
+        EXPECT_EQ(kept->activeSelf(), kept->name() != "Help Button") << kept->name();
+    EXPECT_EQ(LogCount("TutLinkerSceneRoom: no step FirstRoomMoveBed, the room view's buttons stay as they are"), 1);
+}
+
+TEST_F(TutLinkerSceneRoomTest, TheSecondRoomHasAHiddenDayAndStartsAtItsWaitStep) {
+    LoadPlayer(R"({"AllBigSteps":{"FirstRoom":true}})");
+    kept.sceneManager->ChangeScene("scene_room", "tip", UISceneRoom::Param(Big::SecondRoom));
+    RunUntilFinished();
+    ASSERT_EQ(finished, std::vector<std::string>{"scene_room"});
+    ASSERT_NE(Linker(), nullptr);
+    EXPECT_EQ(Linker()->RoomId(), QLXTutorialDefine::SecondRoomId);
+    EXPECT_EQ(manager->CurrentStep(), manager->GetStep("SecondRoomWaitComplete"));
+    EXPECT_EQ(Linker()->TimerController->TotalTime(), 86400);
+}
+
+// The linker alone, over bundles written by the test: what it answers when the room cannot be built.
+class TutLinkerSceneRoomFailures : public testing::AtlasFixture {
+protected:
+    TutLinkerSceneRoomFailures() {
+        host::GameObject* tutorial = host::GameObject::Create("Tutorial");
+        manager = tutorial->AddComponent<TutorialManager>();
+        linker = host::GameObject::Create("Scene Room")->AddComponent<TutLinkerSceneRoom>();
+    }
     std::optional<bool> Play(Big step) {
         std::optional<bool> answer;
         [](TutLinkerSceneRoom* l, Big s, std::optional<bool>& out) -> host::Task<> {
@@ -51,55 +116,31 @@ protected:
         return answer;
     }
 
-    BackButtonController* back = nullptr;
-    RecordingRoomSetup* setup = nullptr;
+    TutorialManager* manager = nullptr;
     TutLinkerSceneRoom* linker = nullptr;
 };
 
-TEST_F(TutLinkerSceneRoomTest, EachTutorialRoomPlaysThroughTheRoomSetUpWithTheBackKeyOn) {
-    struct Case {
-        Big step;
-        int room;
-        std::string map;
-    };
-    const Case cases[] = {
-        {Big::FirstRoom, 101000, R"({"0":[{"Info":"first"}]})"},
-        {Big::SecondRoom, 101001, R"({"0":[{"Info":"second"}]})"},
-    };
-    for (const Case& c : cases) {
-        back->CanBack = false;
-        setup->got.reset();
-        EXPECT_EQ(Play(c.step), true) << c.room;
-        EXPECT_EQ(linker->RoomId(), c.room);
-        ASSERT_TRUE(setup->got) << c.room;
-        EXPECT_EQ(setup->got->first, c.room);
-        EXPECT_EQ(setup->got->second, c.map);
-        EXPECT_TRUE(back->CanBack);
-    }
+TEST_F(TutLinkerSceneRoomFailures, ARoomWithoutItsMapAnswersFalseUnregistered) {
+    EXPECT_EQ(Play(Big::FirstRoom), false);
+    EXPECT_EQ(log->Count("Json Is Null!"), 1u);
+    EXPECT_EQ(manager->GetLinker<TutLinkerSceneRoom>("scene_room"), nullptr);
+    EXPECT_EQ(linker->RoomId(), 101000);
 }
 
-TEST_F(TutLinkerSceneRoomTest, AStepWithoutARoomOrARoomThatCannotPlayAnswersFalse) {
-    for (Big step : {Big::None, Big::Complete, Big::FindoutRoom}) {
-        EXPECT_EQ(Play(step), false) << static_cast<int>(step);
-        EXPECT_FALSE(setup->got);
-        EXPECT_EQ(linker->RoomId(), 0);
-    }
-    EXPECT_TRUE(log->Contains("No tutorial room for big step 10000"));
-
-    setup->answer = false;
-    EXPECT_EQ(Play(Big::FirstRoom), false);
-
-    linker->SetRoomSetup(nullptr);
+TEST_F(TutLinkerSceneRoomFailures, ARoomWithoutItsRecordAnswersFalseUnregistered) {
+    WriteTextBundle("101001", {{"101001", R"({"0":[]})"}});  // no tables loaded: no record
     EXPECT_EQ(Play(Big::SecondRoom), false);
-    EXPECT_TRUE(log->Contains("The tutorial room has no room set-up"));
+    EXPECT_EQ(log->Count("ConfigRoomRecord Is Null!"), 1u);
+    EXPECT_EQ(log->Count("Json Is Null!"), 0u);
+    EXPECT_EQ(manager->GetLinker<TutLinkerSceneRoom>("scene_room"), nullptr);
 }
 
-TEST_F(TutLinkerSceneRoomTest, AMapThatDoesNotLoadAnswersFalseWithoutTheSetUp) {
-    WriteTextBundle("101000", {{"other", "{}"}});
-    log->Clear();
-    EXPECT_EQ(Play(Big::FirstRoom), false);
-    EXPECT_FALSE(setup->got);
-    EXPECT_TRUE(log->Contains("Json Is Null!"));
+TEST_F(TutLinkerSceneRoomFailures, NoneAndCompleteOnlyEndTheLoadAndAStepWithoutARoomAnswersFalse) {
+    EXPECT_EQ(Play(Big::None), true);
+    EXPECT_EQ(Play(Big::Complete), true);
+    EXPECT_EQ(Play(Big::FindoutRoom), false);
+    EXPECT_TRUE(log->Contains("No tutorial room for big step 10000"));
+    EXPECT_EQ(linker->RoomId(), 0);
 }
 
 }  // namespace

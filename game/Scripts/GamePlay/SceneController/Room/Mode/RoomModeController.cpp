@@ -96,31 +96,17 @@ host::Task<bool> RoomModeController::Run(host::Ref<RoomModeController> self, int
         leave(error, error);
         co_return false;
     }
-    if (BackgroundController* background = self->scene_.background.Get()) background->Setup(record->BackgroundID);
-
-    // Every theme starts loading before any is waited for.
-    const std::vector<int> themes = record->GetAllThemeUseInRoom();
-    const int count = static_cast<int>(themes.size());
-    std::vector<host::Task<>> loads;
-    loads.reserve(themes.size());
-    for (int i = 0; i < count; ++i) loads.push_back(LoadATheme(themes[static_cast<size_t>(i)], i, count));
-    for (host::Task<>& load : loads) co_await load;
-    if (!self) co_return false;
-
-    RoomManager* rooms = self->scene_.roomManager.Get();
-    if (!rooms) {
+    if (!self->scene_.roomManager) {
         leave("Room scene has no map loader");
         co_return false;
     }
-    const host::Color color = tarn::utils::OxUtils::HexToColor(record->ShadowHexColor, 255);
-    std::optional<RoomManager::Silhouettes> shadows = co_await rooms->Setup(std::move(json), color);
+    std::optional<RoomManager::Silhouettes> shadows = co_await BuildRoom(self->scene_, *record, std::move(json));
     if (!self || !shadows) co_return false;  // the loader has reported and left
     if (shadows->empty()) {
         // Scenery only: the puzzle would wait for a win that cannot come.
         leave("Room " + std::to_string(roomId) + " has no silhouette to fill");
         co_return false;
     }
-    if (FillShadowGameScreenBound* bound = self->scene_.boundController.Get()) bound->Init();
     if (!self->SetupGameMode(*record, *shadows)) co_return false;
     self->SetupTimer(roomId);
     if (VelmoSceneManager* scenes = VelmoSceneManager::Instance()) scenes->Finish();
@@ -190,6 +176,26 @@ void RoomModeController::SetupTimer(int roomId) {
     UISceneRoom* scene = scene_.sceneRoom.Get();
     if (host::GameObject* overlay = scene ? scene->PauseOverlay() : nullptr; overlay && overlay->activeSelf())
         timer->Pause();
+}
+
+host::Task<std::optional<std::vector<QLXDecoShadow>>> RoomModeController::BuildRoom(Scene scene,
+                                                                                    ConfigRoomRecord record,
+                                                                                    std::string json) {
+    if (BackgroundController* background = scene.background.Get()) background->Setup(record.BackgroundID);
+    // Every theme starts loading before any is waited for.
+    const std::vector<int> themes = record.GetAllThemeUseInRoom();
+    const int count = static_cast<int>(themes.size());
+    std::vector<host::Task<>> loads;
+    loads.reserve(themes.size());
+    for (int i = 0; i < count; ++i) loads.push_back(LoadATheme(themes[static_cast<size_t>(i)], i, count));
+    for (host::Task<>& load : loads) co_await load;
+    RoomManager* rooms = scene.roomManager.Get();
+    if (!rooms) co_return std::nullopt;
+    const host::Color color = tarn::utils::OxUtils::HexToColor(record.ShadowHexColor, 255);
+    std::optional<RoomManager::Silhouettes> shadows = co_await rooms->Setup(std::move(json), color);
+    if (!shadows) co_return std::nullopt;
+    if (FillShadowGameScreenBound* bound = scene.boundController.Get()) bound->Init();
+    co_return shadows;
 }
 
 host::Task<> RoomModeController::LoadATheme(int themeId, int index, int count) {

@@ -61,6 +61,12 @@ public:
     void SetupTimer(int roomId);
     // Theme preloading, shared with the other set-ups.
     static host::Task<> LoadATheme(int themeId, int index, int count);
+    // The room's build from its record and map, shared with the tutorial's rooms: the background, every
+    // theme atlas started in order and awaited together, the map built in the record's silhouette colour,
+    // the camera fitted. None when the scene has no map loader or the map cannot be built (the loader has
+    // said why).
+    static host::Task<std::optional<std::vector<QLXDecoShadow>>> BuildRoom(Scene scene, ConfigRoomRecord record,
+                                                                           std::string json);
 
 private:
     static host::Task<bool> Run(host::Ref<RoomModeController> self, int roomId, std::string json);

@@ -1,0 +1,108 @@
+// Stage FirstRoom played as a new player does, headless over the shipped tables and bundles: from an
+// empty data folder through the login and the first room to the menu, with only touches on what the
+// steps show and drags from the tray.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "game/Scripts/Tutorial/FirstRoom/TutorialFirstRoomBuilder.h"
+#include "game/Scripts/UI/Room/UIRoomResultDlg.h"
+#include "tests/game/Scripts/Tutorial/FirstRoom/FirstRoomFixture.h"
+#include "tutorial-base/Tutorial/Basic/TutorialOverlay.h"
+
+namespace velmo {
+namespace {
+
+class TutorialFirstRoomFlow : public testing::FirstRoomFixture {
+protected:
+    // The step's button of that name, once it is on.
+    host::GameObject* StepButton(const std::string& name, int limit = 300) {
+        for (int i = 0; i < limit; ++i) {
+            if (host::GameObject* b = button(name); b && b->activeInHierarchy()) return b;
+            Run(1);
+        }
+        return nullptr;
+    }
+    void TapStepButton(const std::string& name) {
+        host::GameObject* b = StepButton(name);
+        ASSERT_TRUE(b) << name;
+        Run(30);  // its fade
+        Tap(b);
+    }
+};
+
+TEST_F(TutorialFirstRoomFlow, ANewPlayerIsTaughtTheFirstRoomAndClaimsItsRewardIntoTheMenu) {
+    PlayFirstRoom();
+    ASSERT_FALSE(HasFatalFailure());
+    PlayerDatabase& hub = *PlayerDatabase::Instance();
+    const int coinsBefore = hub.Properties().Coin();
+
+    ASSERT_EQ(step(), "FirstRoomMoveBed");
+    DragOntoSilhouette(TutorialFirstRoomBuilder::kBedIndex);
+    ASSERT_TRUE(WaitForStep("FirstRoomRotate"));
+    TapStepButton("Rotate");
+    ASSERT_TRUE(WaitForStep("FirstRoomMoveBookCase"));
+    Run(40);
+    DragOntoSilhouette(TutorialFirstRoomBuilder::kBookcaseIndex);
+    ASSERT_TRUE(WaitForStep("FirstRoomScroll"));
+    for (int i = 0; i < 10 && step() == "FirstRoomScroll"; ++i) ScrollTrayOn();
+    ASSERT_TRUE(WaitForStep("FirstRoomMovePicture"));
+    Run(40);
+    DragOntoSilhouette(TutorialFirstRoomBuilder::kPictureIndex);
+    ASSERT_TRUE(WaitForStep("FirstRoomPreview"));
+    TapStepButton("Preview");
+    ASSERT_TRUE(WaitForStep("FirstRoomClosePreview"));
+    TapStepButton("Close Preview");
+    ASSERT_TRUE(WaitForStep("FirstRoomHint"));
+    const std::size_t beforeHint = game()->ListDecoShadows().size();
+    TapStepButton("Hint");
+    ASSERT_TRUE(WaitForStep("FirstRoomWaitComplete"));
+    for (int i = 0; i < 120 && game()->ListDecoShadows().size() == beforeHint; ++i) Run(1);
+    EXPECT_EQ(game()->ListDecoShadows().size(), beforeHint - 1) << "the hint placed one item";
+
+    // Free play: one drag of the player's own, then the skip places the rest one by one.
+    tray()->JumpToIndex(0);
+    Run(5);
+    DragOntoSilhouette(0);
+    for (int i = 0; i < 40 && !game()->IsWinGame(); ++i) {
+        host::GameObject* skip = StepButton("Skip", 60);
+        ASSERT_TRUE(skip);
+        Tap(skip);
+        Run(60);
+    }
+    ASSERT_TRUE(game()->IsWinGame());
+    ASSERT_TRUE(WaitForStep("FirstRoomTapContinue"));
+    EXPECT_FALSE(hub.Tutorial().IsFinishBigStep(TutorialBigStepType::FirstRoom)) << "not before the claim";
+    TapStepButton("Continue");
+    ASSERT_TRUE(WaitForStep("FirstRoomTapReward"));
+    auto* popup = PopupNamed<UIRoomResultDlg>(UIRoomResultDlg::kPopupName);
+    ASSERT_TRUE(popup);
+    host::GameObject* claim = StepButton("Claim", 600);
+    ASSERT_TRUE(claim);
+    EXPECT_EQ(popup->VisibilityState(), tarn::ui::VisibilityState::Shown);
+    for (host::Button* own : {popup->GetButtonReward(), popup->GetButtonAdsReward(), popup->GetButtonVoucherReward()})
+        EXPECT_EQ(own->transform()->localScale().x, 0.0f) << own->gameObject()->name();
+    Tap(claim);
+    // Recorded with the payment, before the menu opens.
+    EXPECT_TRUE(hub.Tutorial().IsFinishBigStep(TutorialBigStepType::FirstRoom));
+    Run(1);  // the save's write lands
+    EXPECT_NE(SaveText("TutorialModel").find("\"FirstRoom\":true"), std::string::npos);
+    const int paid = hub.Properties().Coin() - coinsBefore;
+    EXPECT_GT(paid, 0);
+
+    finished.clear();
+    RunUntilFinished(1200);
+    ASSERT_EQ(finished, std::vector<std::string>{"scene_menu"});
+    EXPECT_TRUE(ViewShown("Room"));
+    EXPECT_EQ(hub.Tutorial().GetNotCompletedBigStep(), TutorialBigStepType::SecondRoom);
+    EXPECT_EQ(LogCount("TutLinkerSceneMenu: no step SecondRoomEnergy"), 1);
+    EXPECT_EQ(manager->CurrentStep(), nullptr);
+    EXPECT_FALSE(manager->Overlay->gameObject()->activeSelf()) << "the overlay gone";
+    Run(120);
+    EXPECT_EQ(hub.Properties().Coin() - coinsBefore, paid) << "paid once";
+}
+
+}  // namespace
+}  // namespace velmo
