@@ -12,22 +12,23 @@
 #include "host/backend/sdl/SdlBackend.h"
 #include "host/core/GameObject.h"
 #include "host/render/PngCodec.h"
-#include "tests/app/WaveScript.h"
+#include "tests/app/RoadScript.h"
 #include "tests/game/Scripts/Tutorial/TutorialSampleStage.h"
+#include "tests/support/BuildTree.h"
 #include "tests/support/TempFolder.h"
 
 namespace velmo::testing {
 namespace {
 
 TEST(TutorialScreenshot, TheSampleStepOverTheLoginScene) {
-    const std::filesystem::path bundles = VELMO_STREAMING_ASSETS_DIR;
+    const std::filesystem::path bundles = host::testing::StreamingAssetsDir();
     if (!std::filesystem::exists(bundles / "Android" / "tutorial.bundle"))
         GTEST_SKIP() << "no packed bundles at " << bundles;
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     auto backend = std::make_unique<host::SdlBackend>(host::SdlBackend::Options{540, 960, "test", false, false, false});
     host::SdlBackend* sdl = backend.get();
     host::testing::TempFolder data;
-    WaveScript run(data.path(), std::move(backend), bundles);
+    RoadScript run(data.path(), std::move(backend), bundles);
     if (!sdl->started()) GTEST_SKIP() << "no SDL video";
     ASSERT_TRUE(run.Until(
         [] {

@@ -18,6 +18,7 @@
 #include "tests/game/Scripts/UI/MainMenu/MainmenuShop/ShopRows.h"
 #include "tests/game/Scripts/VEYSDK/AlertReader.h"
 #include "tests/game/Scripts/VEYSDK/PublisherGlueTest.h"
+#include "tests/support/BuildTree.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupController.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupManager.h"
 
@@ -26,7 +27,7 @@ namespace velmo::testing {
 class ShopFixture : public ProgressFixture {
 protected:
     ShopFixture() {
-        host::Resources::Current().SetRoot(VELMO_STREAMING_ASSETS_DIR);  // the packed skin
+        host::Resources::Current().SetRoot(host::testing::StreamingAssetsDir());  // the packed skin
         UseShopTerms();
         ShownRewards().clear();
         Load(hub->Properties());
