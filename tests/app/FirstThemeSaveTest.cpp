@@ -56,10 +56,10 @@ TEST(FirstThemeSave, EveryRoomOfTheFirstThemeWonLeavesTheNextThemesFirstRoomOpen
         ASSERT_TRUE(run.LoginAndPlay()) << run.failure();
         const std::vector<int> rooms = FirstThemeRooms();
         ASSERT_GE(rooms.size(), 2u);
-        for (std::size_t i = 0; i < rooms.size(); ++i) {
-            if (i > 0) {
-                ASSERT_TRUE(run.StartRoomFromCard(rooms[i])) << "room " << rooms[i] << ": " << run.failure();
-            }
+        // The first room is the tutorial's, played through its steps.
+        ASSERT_TRUE(run.PlayTutorialFirstRoom()) << "room " << rooms[0] << ": " << run.failure();
+        for (std::size_t i = 1; i < rooms.size(); ++i) {
+            ASSERT_TRUE(run.StartRoomFromCard(rooms[i])) << "room " << rooms[i] << ": " << run.failure();
             ASSERT_TRUE(run.PlayRoomToWin()) << "room " << rooms[i] << ": " << run.failure();
             ASSERT_TRUE(run.ClaimAndBackToMenu()) << "room " << rooms[i] << ": " << run.failure();
         }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Scripts/Common/QLXDefine.h"
 #include "game/Scripts/UI/Money/UIMoney.h"
 #include "game/Scripts/UI/Room/UIDoJump.h"
 #include "game/Scripts/UI/Room/UIDoJumpGroup.h"
@@ -139,6 +140,8 @@ TEST_F(RoomResultDrawTest, TheResultPopupHoldsItsRoomTimeRewardsAndClaimsInThePa
 // The claim's coins: drawn over the popup's dimmed backdrop from the button pressed to the coin counter,
 // which counts up only once they have landed (0.6 s); the coins themselves are the player's at the press.
 TEST_F(RoomResultDrawTest, TheClaimedCoinsFlyOverTheBackdropFromTheButtonAndTheCounterCountsWhenTheyLand) {
+    // The first completion's coins are paid at the win; the voucher claim pays the rest at its press.
+    hub->Properties().AddVoucher(QLXDefine::DefaultVoucherToWatchAds, "test");
     PlayRoom(kRoom, 40);
     Win();
     Continue();
@@ -149,10 +152,13 @@ TEST_F(RoomResultDrawTest, TheClaimedCoinsFlyOverTheBackdropFromTheButtonAndTheC
     ASSERT_NE(money, nullptr);
     const std::string before = money->LblCoin()->text();
     const int coins = Coins();
-    const Drawn button = Of(dlg()->GetButtonReward()->GetComponent<host::Graphic>());
+    host::Button* pressed = dlg()->GetButtonVoucherReward();
+    if (!pressed || !pressed->gameObject()->activeInHierarchy()) pressed = dlg()->GetButtonAdsReward();
+    ASSERT_NE(pressed, nullptr);
+    const Drawn button = Of(pressed->GetComponent<host::Graphic>());
     const Drawn counter = Of(money->RectTranCoin()->GetComponentInChildren<host::Graphic>());
 
-    dlg()->OnGetRewardClick();
+    dlg()->OnGetAdsRewardClick();
     EXPECT_GT(Coins(), coins) << "granted at the press";
     const host::Graphic* flying = nullptr;
     for (UIDoJumpGroup* group : host::GameObject::FindObjectsOfType<UIDoJumpGroup>())

@@ -26,6 +26,7 @@
 #include "tests/support/BuildTree.h"
 #include "tests/support/Contrast.h"
 #include "tests/support/EngineTest.h"
+#include "ui-framework/Audio/Scripts/AudioDataManager.h"
 #include "ui-framework/UI/Scripts/Base/UIManager.h"
 #include "ui-framework/UI/Scripts/UIAlert/UIAlertItem.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupName.h"
@@ -45,6 +46,9 @@ protected:
         kept = testing::OpenMenuScene(*engine);
         menu = UISceneMenu::Instance();
     }
+    // The menu's music reads the packed sound table, which is kept for the process: the tests after this
+    // one run on engines without those clips.
+    ~MenuSkinDrawTest() override { tarn::audio::AudioDataManager::ResetCache(); }
 
     const host::DrawList& List() { return engine->Service<host::FrameRenderer>().Build(); }
     const host::DrawCommand* Drawn(const host::Object* source) {
