@@ -36,8 +36,8 @@ using L = SceneLook;
 constexpr host::Vector2 kTextAnchor{0.5f, 1};
 constexpr host::Vector2 kTextPosition{0, -160};
 constexpr host::Vector2 kTextSize{460, 90};
-// Above the tray and the button row, where the hand's paths do not pass.
-constexpr host::Vector2 kSkipPosition{200, 400};
+// Above the tray and the button row, where the hand's paths do not pass, and inside the right margin.
+constexpr host::Vector2 kSkipPosition{168, 400};
 
 // The step with its text; dimmed (taps only reach the step's own controls) or not (the room is played).
 TutorialStep* AddStep(TutorialManager& manager, const char* key, const char* next, bool dim) {
