@@ -186,7 +186,7 @@ void UIViewRoomPlay::BuildWidgets() {
     host::Button* right = RowButton("Rotate Right Button", r, 60 + kRowStep, "icon_rotate", L::kSecondary);
     bind(right, &UIViewRoomPlay::OnButtonRotateRightClick);
     w.btnRotateRight = right;
-    host::Button* preview = RowButton("Preview Button", r, 60 + 2 * kRowStep, "icon_preview", L::kBorder);
+    host::Button* preview = RowButton("Preview Button", r, 60 + 2 * kRowStep, "icon_preview", L::kSecondary);
     w.btnPreview = preview;
 
     host::Button* help = RowButton("Help Button", r, -60 - kRowStep, "icon_help", L::kPrimary);

@@ -12,6 +12,7 @@
 #include "game/Scripts/Common/LingoLocalizationManager.h"
 #include "game/Scripts/Configs/Wonder/ConfigWonderRecord.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
+#include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Network/Models/BaseModel.h"
 #include "game/Scripts/Network/SyncData/CofferSaveLoader.h"
@@ -42,6 +43,7 @@ namespace velmo {
 namespace {
 
 using MessageBoxAction = tarn::ui::UIMessageBox::MessageBoxAction;
+using L = SceneLook;
 
 class UIViewRoomPlayAidsTest : public testing::RoomPlayFixture {
 protected:
@@ -479,6 +481,11 @@ TEST_F(UIViewRoomPlayAidsTest, TheDrawListHasEveryControlOnScreenAboveTheTray) {
         EXPECT_GE(r.yMin(), trayRect.yMax() - 0.5f) << "clear of the tray";
         EXPECT_LE(r.yMax(), screen.yMax());
         rects.push_back(r);
+    }
+    // Every button wears one of the skin's role faces (here, without the skin's sprites, its role colour).
+    for (std::size_t i : {0u, 1u, 3u, 5u, 7u, 8u, 9u}) {
+        const host::Color c = static_cast<const host::Image*>(controls[i].second)->color();
+        EXPECT_TRUE(c == L::kPrimary || c == L::kSecondary || c == L::kWarning) << controls[i].first;
     }
     // The buttons do not cover one another.
     for (std::size_t a : {0u, 1u, 3u, 5u, 7u, 8u, 9u})
