@@ -167,9 +167,8 @@ void UIViewRoomPlay::BuildWidgets() {
     host::Button* setting = RowButton("Setting Button", top->transform(), -60, "icon_settings", L::kSecondary);
     bind(setting, &UIViewRoomPlay::OnSettingClick);
     w.btnSetting = setting;
-    host::Image* counter = host::DefaultControls::CreateImage("Counter", top->transform());
+    host::Image* counter = L::Panel("Counter", top->transform());
     L::Place(counter->gameObject(), {0.5f, 0.5f}, {0, 0}, {150, 56});
-    counter->SetColor(L::kPanel);
     counter->SetRaycastTarget(false);
     host::Text* counterText = L::Label("Counter Text", counter->transform(), 30, L::kTextPrimary);
     L::Stretch(counterText->gameObject());

@@ -79,9 +79,13 @@ void UISkin::AlertBox(host::Image& image) {
 }
 
 void UISkin::Button(host::Button& button, Role role) {
-    if (auto* image = button.GetComponent<host::Image>()) Sliced(*image, Current().Sprite(RoleSprite(role)), RoleColor(role));
+    if (auto* image = button.GetComponent<host::Image>()) Face(*image, role);
     for (host::Text* label : button.GetComponentsInChildren<host::Text>(true)) label->SetColor(kWhite);
     PressFeedback(button);
+}
+
+void UISkin::Face(host::Image& image, Role role) {
+    Sliced(image, Current().Sprite(RoleSprite(role)), RoleColor(role));
 }
 
 void UISkin::Shape(host::Image& image, std::string_view name) {

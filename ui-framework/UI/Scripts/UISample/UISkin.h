@@ -68,6 +68,9 @@ public:
     // The role's face on the button's image (the role colour without the sprite), white labels, and the
     // press feedback.
     static void Button(host::Button& button, Role role);
+    // The role's face on an image that is not itself a button (a mark drawn as one); the role colour
+    // without the sprite.
+    static void Face(host::Image& image, Role role);
     // The sliced sprite `name` on the image, keeping the image's colour as its tint (a palette's shape).
     static void Shape(host::Image& image, std::string_view name);
     // The sprite named `name` on the image, tinted `tint`; without it the image is a plain `tint` square.

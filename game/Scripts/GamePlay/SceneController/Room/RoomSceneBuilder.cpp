@@ -48,6 +48,7 @@
 #include "kit/Fingers/ScreenBounding.h"
 #include "kit/Isometric/Deco/Scripts/Areas/AreaManager.h"
 #include "kit/Isometric/Deco/Scripts/Base/DecoRoot.h"
+#include "ui-framework/UI/Scripts/UISample/UISkin.h"
 #include "ui-framework/UI/Scripts/UIView/UIViewManager.h"
 
 namespace velmo {
@@ -80,7 +81,7 @@ host::GameObject* BuildPauseOverlay(host::Transform* parent) {
 
     host::Image* disc = host::DefaultControls::CreateImage("Play Disc", overlay->transform());
     disc->rectTransform()->SetSizeDelta({160, 160});
-    disc->SetColor({1, 1, 1, 0.2f});
+    tarn::ui::UISkin::Face(*disc, tarn::ui::UISkin::Role::Primary);
     disc->SetRaycastTarget(false);
     host::Text* mark = host::DefaultControls::CreateText("Play Mark", disc->transform());
     Stretch(mark->gameObject());
@@ -93,7 +94,7 @@ host::GameObject* BuildPauseOverlay(host::Transform* parent) {
     host::Image* card = host::DefaultControls::CreateImage("Tap Card", overlay->transform());
     card->rectTransform()->SetSizeDelta({320, 72});
     card->rectTransform()->SetAnchoredPosition({0, -136});
-    card->SetColor({1.0f, 0.973f, 0.925f, 1.0f});  // the panel colour
+    tarn::ui::UISkin::Panel(*card);
     card->SetRaycastTarget(false);
     host::Text* tap = host::DefaultControls::CreateText("Tap Text", card->transform());
     Stretch(tap->gameObject());
