@@ -399,7 +399,10 @@ UIMoney* UIMoney::CreateTopBand(host::Transform* parent) {
     border->SetColor(L::kBorder);
     border->SetRaycastTarget(false);
     UIMoney* money = Create(band->transform());
-    if (money) PlaceInBand(*money);
+    if (money) {
+        PlaceInBand(*money);
+        money->band_ = band->gameObject();
+    }
     return money;
 }
 
@@ -412,6 +415,9 @@ void UIMoney::ShowWholeBar() {
 }
 
 void UIMoney::ShowOnly(bool showGem, bool showCoin, bool showEnergy, bool showVoucher) {
+    // A band with no counter would be a blank strip over the screen's own bar: it goes, and the bar below
+    // shows through the backdrop.
+    if (host::GameObject* band = band_.Get()) band->SetActive(showGem || showCoin || showEnergy || showVoucher);
     Setup(showGem, showCoin, showEnergy, showVoucher);
     for (MoneyType type : {MoneyType::Energy, MoneyType::Coin, MoneyType::Gem, MoneyType::Voucher}) {
         const host::Vector2 at = RowPosition(type);

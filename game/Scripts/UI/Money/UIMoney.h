@@ -82,7 +82,8 @@ public:
     static void PlaceInBand(UIMoney& money);
     // Every counter shown, each in its row position.
     void ShowWholeBar();
-    // Only these counters shown, each in its row position (the others' slots stay empty).
+    // Only these counters shown, each in its row position (the others' slots stay empty); a top band
+    // with none of them shown is hidden.
     void ShowOnly(bool showGem, bool showCoin, bool showEnergy, bool showVoucher);
 
     void Bind(const Widgets& widgets);
@@ -164,6 +165,7 @@ private:
     Counting energyCount_;
     Counting voucherCount_;
     host::Ref<PlayerDatabase> hub_;  // the hub subscribed to
+    host::Ref<host::GameObject> band_;  // the top band it was made in, if any
     host::SubscriptionId coinSub_ = 0;
     host::SubscriptionId gemSub_ = 0;
     host::SubscriptionId voucherSub_ = 0;

@@ -30,6 +30,7 @@
 #include "ui-framework/UI/Scripts/Base/UIManager.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupController.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupManager.h"
+#include "ui-framework/UI/Scripts/UISample/UISkin.h"
 #include "ui-framework/UI/Scripts/UIToggle/UIOxToggle.h"
 #include "ui-framework/UI/Scripts/UIToggle/UIOxToggleGroup.h"
 
@@ -412,7 +413,7 @@ host::GameObject* UIRewardDlg::BuildTemplate() {
     // The title on a ribbon across the panel's top edge.
     host::Image* ribbon = host::DefaultControls::CreateImage("TitleRow", box);
     L::Place(ribbon->gameObject(), {0.5f, 0.5f}, {0, 170}, {400, 68});
-    ribbon->SetColor(L::kPrimary);
+    tarn::ui::UISkin::Face(*ribbon, tarn::ui::UISkin::Role::Primary);
     ribbon->SetRaycastTarget(false);
     host::Text* title = L::Label("Title", ribbon->transform(), 32, {1, 1, 1, 1});
     L::Stretch(title->gameObject());

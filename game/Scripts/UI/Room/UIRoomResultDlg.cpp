@@ -40,6 +40,7 @@
 #include "ui-framework/UI/Scripts/UIAnimation/UIAnimationComponent.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupController.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupManager.h"
+#include "ui-framework/UI/Scripts/UISample/UISkin.h"
 
 namespace velmo {
 
@@ -525,18 +526,16 @@ namespace {
 using L = SceneLook;
 
 constexpr host::Color kCoin{0xF5 / 255.0f, 0xB8 / 255.0f, 0x2E / 255.0f, 1};
-constexpr host::Color kWarning{0xE5 / 255.0f, 0x60 / 255.0f, 0x4F / 255.0f, 1};
 constexpr host::Color kTextSecondary{0x8C / 255.0f, 0x6F / 255.0f, 0x5A / 255.0f, 1};
 
-// A button of one flat colour with a white label stretched over it; the label is returned beside it.
+// A button with the face of the role whose colour `color` is and a white label stretched over it; the
+// label is returned beside it.
 host::Button* MakeButton(std::string_view name, host::Transform* parent, host::Color color, host::Vector2 anchor,
                          host::Vector2 position, host::Vector2 size, host::Text** label = nullptr) {
     host::Button* button = host::DefaultControls::CreateButton(name, parent);
     L::Place(button->gameObject(), anchor, position, size);
-    if (auto* image = button->GetComponent<host::Image>()) {
-        image->SetSprite(nullptr);
-        image->SetColor(color);
-    }
+    if (auto* image = button->GetComponent<host::Image>()) image->SetSprite(nullptr);
+    L::Skin(*button, color);
     host::Text* text = button->GetComponentInChildren<host::Text>(true);
     if (text) {
         text->SetText("");
@@ -613,20 +612,14 @@ host::GameObject* UIRoomResultDlg::BuildTemplate() {
     overlay->SetColor({0, 0, 0, 0.55f});
 
     // The panel: 480 x 720, centred; title band, time, room card, hint, then the buttons of the mode.
-    host::Image* panel = host::DefaultControls::CreateImage("Container", root->transform());
+    host::Image* panel = L::Panel("Container", root->transform());
     L::Place(panel->gameObject(), {0.5f, 0.5f}, {0, -24}, {480, 720});
-    panel->SetColor(L::kBorder);  // the 3 px border around the paper
     host::Transform* box = panel->transform();
-    host::Image* paper = host::DefaultControls::CreateImage("Paper", box);
-    host::RectTransform* paperRect = L::Stretch(paper->gameObject());
-    paperRect->SetOffsetMin({3, 3});
-    paperRect->SetOffsetMax({-3, -3});
-    paper->SetColor(L::kPanel);
 
     Widgets w;
     w.RoomNameBackground = host::DefaultControls::CreateImage("TitleBackground", box);
     L::Place(w.RoomNameBackground->gameObject(), {0.5f, 1}, {0, -56}, {336, 64});
-    w.RoomNameBackground->SetColor(L::kSecondary);
+    tarn::ui::UISkin::Face(*w.RoomNameBackground, tarn::ui::UISkin::Role::Secondary);
     w.RoomNameBackground->SetRaycastTarget(false);
     w.RoomName = L::Label("RoomName", w.RoomNameBackground->transform(), 28, {1, 1, 1, 1});
     L::Stretch(w.RoomName->gameObject());
@@ -705,7 +698,7 @@ host::GameObject* UIRoomResultDlg::BuildTemplate() {
     L::Place(closeObject, {1, 1}, {-36, -36}, {56, 56});
     w.CloseObject = closeObject;
     host::Text* closeLabel = nullptr;
-    w.Close = MakeButton("BtnClose", closeObject->transform(), kWarning, {0.5f, 0.5f}, {0, 0}, {56, 56}, &closeLabel);
+    w.Close = MakeButton("BtnClose", closeObject->transform(), L::kWarning, {0.5f, 0.5f}, {0, 0}, {56, 56}, &closeLabel);
     closeLabel->SetText("X");
 
     // The top bar over the backdrop, where it covers the screen's own.

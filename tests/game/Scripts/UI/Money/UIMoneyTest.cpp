@@ -10,6 +10,9 @@
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIMainMenuShopView.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopTabManager.h"
 #include "game/Scripts/UI/Money/UIMoneyController.h"
+#include "host/core/GameObject.h"
+#include "host/core/Transform.h"
+#include "host/ui/DefaultControls.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Slider.h"
 #include "tests/game/Scripts/UI/Money/MoneyFixture.h"
@@ -66,6 +69,19 @@ TEST_F(UIMoneyTest, SetPositionMovesOnlyThatCounter) {
     EXPECT_EQ(bar->RectTranGem()->anchoredPosition(), gem);
     bar->SetPosition(static_cast<MoneyType>(9), 1, 1);  // no such counter: nothing
     EXPECT_EQ(bar->RectTranGem()->anchoredPosition(), gem);
+}
+
+// A popup's band showing no counter would be a blank strip over the screen's own bar.
+TEST_F(UIMoneyTest, ATopBandWithNoCounterShownIsHiddenAndComesBackWithOne) {
+    host::GameObject* popup = host::DefaultControls::CreateUIObject("Popup");
+    UIMoney* bar = UIMoney::CreateTopBand(popup->transform());
+    ASSERT_NE(bar, nullptr);
+    host::GameObject* band = bar->transform()->parent()->gameObject();
+    bar->ShowOnly(false, false, false, false);
+    EXPECT_FALSE(band->activeSelf());
+    bar->ShowOnly(false, true, false, false);
+    EXPECT_TRUE(band->activeSelf());
+    EXPECT_TRUE(Shown(bar->RectTranCoin()));
 }
 
 TEST_F(UIMoneyTest, TheRefillPanelIsHiddenAtCreation) {
