@@ -1,5 +1,7 @@
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 
+#include <cmath>
+
 #include "host/core/GameObject.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
@@ -103,8 +105,14 @@ host::Button* SceneLook::Button(std::string_view name, std::string_view text, ho
 }
 
 void SceneLook::Skin(host::Button& button, host::Color color) {
+    // Within one step of eight bits: a colour written as its hex code (0x5D / 255.0f) is the role's.
+    const auto near = [](host::Color a, host::Color b) {
+        const float step = 1.0f / 255.0f;
+        return std::abs(a.r - b.r) < step && std::abs(a.g - b.g) < step && std::abs(a.b - b.b) < step &&
+               std::abs(a.a - b.a) < step;
+    };
     for (Role role : {Role::Primary, Role::Secondary, Role::Warning})
-        if (tarn::ui::UISkin::RoleColor(role) == color) return tarn::ui::UISkin::Button(button, role);
+        if (near(tarn::ui::UISkin::RoleColor(role), color)) return tarn::ui::UISkin::Button(button, role);
     if (auto* image = button.GetComponent<host::Image>()) image->SetColor(color);
     tarn::ui::UISkin::PressFeedback(button);
 }

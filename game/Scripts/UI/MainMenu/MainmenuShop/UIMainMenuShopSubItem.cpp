@@ -248,8 +248,8 @@ void UIMainMenuShopSubItem::PayAndGrant(AdsType kind, int price) {
 
 UIMainMenuShopSubItem* UIMainMenuShopSubItem::BuildTemplate(host::Transform* parent) {
     const host::Color ink{0x4A / 255.0f, 0x34 / 255.0f, 0x26 / 255.0f};
-    const host::Color buy{0x5D / 255.0f, 0xBB / 255.0f, 0x63 / 255.0f};
-    const host::Color secondary{0x5B / 255.0f, 0x9B / 255.0f, 0xD5 / 255.0f};
+    const host::Color buy = SceneLook::kPrimary;
+    const host::Color secondary = SceneLook::kSecondary;
 
     host::Image* frame = host::DefaultControls::CreateImage("Offer", parent);
     frame->SetColor({0xC9 / 255.0f, 0xA2 / 255.0f, 0x7A / 255.0f});

@@ -19,6 +19,7 @@
 #include "host/core/GameObject.h"
 #include "host/render/FrameRenderer.h"
 #include "host/render/Screen.h"
+#include "host/ui/Button.h"
 #include "host/ui/DefaultControls.h"
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
@@ -150,6 +151,25 @@ TEST_F(MenuSkinDrawTest, AnAlertIsASkinnedBoxWithItsTextInsideAndReadable) {
         }
     }
     EXPECT_EQ(boxes, 2);
+}
+
+// Templates often write a role's colour as its hex code; it must still get the role's face, and a colour
+// outside the roles keeps its plain fill.
+TEST_F(MenuSkinDrawTest, AButtonInARoleColourWrittenInHexWearsThatRolesFace) {
+    host::GameObject* shelf = host::DefaultControls::CreateUIObject("Shelf");
+    const struct {
+        host::Color color;
+        std::string sprite;
+    } cases[] = {
+        {{0x5D / 255.0f, 0xBB / 255.0f, 0x63 / 255.0f, 1}, "button_primary"},
+        {{0x5B / 255.0f, 0x9B / 255.0f, 0xD5 / 255.0f, 1}, "button_secondary"},
+        {{0xE5 / 255.0f, 0x60 / 255.0f, 0x4F / 255.0f, 1}, "button_warning"},
+        {SceneLook::kBorder, ""},
+    };
+    for (const auto& c : cases) {
+        host::Button* button = SceneLook::Button("Button", "", shelf->transform(), c.color, 22);
+        EXPECT_EQ(SpriteOf(button->GetComponent<host::Image>()), c.sprite) << c.sprite;
+    }
 }
 
 }  // namespace
