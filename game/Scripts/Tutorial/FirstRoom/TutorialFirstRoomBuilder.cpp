@@ -128,6 +128,8 @@ void TutorialFirstRoomBuilder::Build(TutorialManager& manager) {
     previewing->Bind();
 
     TutorialStep* close = AddStep(manager, "FirstRoomClosePreview", "FirstRoomHint", true);
+    // The finished room is what this step shows: the veil keeps taps off the room but dims nothing.
+    if (auto* veil = close->GetComponent<TutorialOverlaySetting>()) veil->Alpha = 0;
     auto* closing = close->gameObject()->AddComponent<TutStepFirstRoomCommonStep>();
     closing->_stepComp = close;
     closing->_fakeBtnClosePreview = CopyButton(*close, "Close Preview", "Back", L::kBorder)->gameObject();
