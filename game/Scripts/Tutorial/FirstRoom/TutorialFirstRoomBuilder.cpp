@@ -53,11 +53,7 @@ constexpr host::Vector2 kSkipPosition{168, 400};
 TutorialStep* AddStep(TutorialManager& manager, const char* key, const char* next, bool dim,
                       const TextPlace& text = kTextTop) {
     TutorialStep* step = manager.AddStep(key, TutorialFirstRoomBuilder::kStage, next);
-    if (dim) {
-        auto* overlay = step->AddSetting<TutorialOverlaySetting>();
-        overlay->_overlay = manager.Overlay;
-        overlay->IsHide = true;
-    }
+    if (dim) TutorialManagerBuilder::AddOverlay(manager, *step);
     TutorialManagerBuilder::AddText(*step, std::string("txt") + key, text.anchor, text.position, text.size);
     return step;
 }

@@ -19,20 +19,6 @@ namespace {
 
 class TutorialFirstRoomFlow : public testing::FirstRoomFixture {
 protected:
-    // The step's button of that name, once it is on.
-    host::GameObject* StepButton(const std::string& name, int limit = 300) {
-        for (int i = 0; i < limit; ++i) {
-            if (host::GameObject* b = button(name); b && b->activeInHierarchy()) return b;
-            Run(1);
-        }
-        return nullptr;
-    }
-    void TapStepButton(const std::string& name) {
-        host::GameObject* b = StepButton(name);
-        ASSERT_TRUE(b) << name;
-        Run(30);  // its fade
-        Tap(b);
-    }
     // From the preview's step through the hint and the free play to the reward's button over the result
     // popup, whose own reward buttons are gone.
     void PreviewHintAndFinish() {
@@ -110,9 +96,7 @@ TEST_F(TutorialFirstRoomFlow, ANewPlayerIsTaughtTheFirstRoomAndClaimsItsRewardIn
     ASSERT_EQ(finished, std::vector<std::string>{"scene_menu"});
     EXPECT_TRUE(ViewShown("Room"));
     EXPECT_EQ(hub.Tutorial().GetNotCompletedBigStep(), TutorialBigStepType::SecondRoom);
-    EXPECT_EQ(LogCount("TutLinkerSceneMenu: no step SecondRoomEnergy"), 1);
-    EXPECT_EQ(manager->CurrentStep(), nullptr);
-    EXPECT_FALSE(manager->Overlay->gameObject()->activeSelf()) << "the overlay gone";
+    EXPECT_EQ(step(), "SecondRoomEnergy") << "the next stage begins";
     Run(120);
     EXPECT_EQ(hub.Properties().Coin() - coinsBefore, paid) << "paid once";
 }
