@@ -19,6 +19,17 @@ namespace {
 
 class TutorialFirstRoomFlow : public testing::FirstRoomFixture {
 protected:
+    // The first three steps: the bed dragged, the room turned, the bookcase dragged, up to the scroll.
+    void BedTurnAndBookcase() {
+        ASSERT_EQ(step(), "FirstRoomMoveBed");
+        DragOntoSilhouette(TutorialFirstRoomBuilder::kBedIndex);
+        ASSERT_TRUE(WaitForStep("FirstRoomRotate"));
+        TapStepButton("Rotate");
+        ASSERT_TRUE(WaitForStep("FirstRoomMoveBookCase"));
+        Run(40);
+        DragOntoSilhouette(TutorialFirstRoomBuilder::kBookcaseIndex);
+        ASSERT_TRUE(WaitForStep("FirstRoomScroll"));
+    }
     // From the preview's step through the hint and the free play to the reward's button over the result
     // popup, whose own reward buttons are gone.
     void PreviewHintAndFinish() {
@@ -69,14 +80,8 @@ TEST_F(TutorialFirstRoomFlow, ANewPlayerIsTaughtTheFirstRoomAndClaimsItsRewardIn
     PlayerDatabase& hub = *PlayerDatabase::Instance();
     const int coinsBefore = hub.Properties().Coin();
 
-    ASSERT_EQ(step(), "FirstRoomMoveBed");
-    DragOntoSilhouette(TutorialFirstRoomBuilder::kBedIndex);
-    ASSERT_TRUE(WaitForStep("FirstRoomRotate"));
-    TapStepButton("Rotate");
-    ASSERT_TRUE(WaitForStep("FirstRoomMoveBookCase"));
-    Run(40);
-    DragOntoSilhouette(TutorialFirstRoomBuilder::kBookcaseIndex);
-    ASSERT_TRUE(WaitForStep("FirstRoomScroll"));
+    BedTurnAndBookcase();
+    ASSERT_FALSE(HasFatalFailure());
     for (int i = 0; i < 10 && step() == "FirstRoomScroll"; ++i) ScrollTrayOn();
     ASSERT_TRUE(WaitForStep("FirstRoomMovePicture"));
     Run(40);
@@ -130,15 +135,9 @@ TEST_F(TutorialFirstRoomFlowOnASmallMap, TheStepsThatFindTheirItemsRunAndTheRest
     for (const auto& [index, direction] : {std::pair{0, 0}, {1, 0}, {2, 0}})
         EXPECT_EQ(tray()->LstInfos[static_cast<std::size_t>(index)]->WorldDirect, direction) << index;
 
-    ASSERT_EQ(step(), "FirstRoomMoveBed");
-    DragOntoSilhouette(TutorialFirstRoomBuilder::kBedIndex);
-    ASSERT_TRUE(WaitForStep("FirstRoomRotate"));
-    TapStepButton("Rotate");
-    ASSERT_TRUE(WaitForStep("FirstRoomMoveBookCase"));
-    Run(40);
-    DragOntoSilhouette(TutorialFirstRoomBuilder::kBookcaseIndex);
+    BedTurnAndBookcase();
+    ASSERT_FALSE(HasFatalFailure());
     // No picture to scroll to: the skip moves on.
-    ASSERT_TRUE(WaitForStep("FirstRoomScroll"));
     for (int i = 0; i < 3 && step() == "FirstRoomScroll"; ++i) ScrollTrayOn();
     EXPECT_EQ(step(), "FirstRoomScroll");
     host::GameObject* skip = StepButton("Skip");
