@@ -17,6 +17,7 @@
 
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "game/Scripts/Tutorial/QLXTutorialDefine.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuRoomItem.h"
 #include "host/backend/null/NullBackend.h"
 #include "tests/app/RoadScript.h"
@@ -58,10 +59,16 @@ TEST(FirstThemeSave, EveryRoomOfTheFirstThemeWonLeavesTheNextThemesFirstRoomOpen
         ASSERT_GE(rooms.size(), 2u);
         // The first room is the tutorial's, played through its steps.
         ASSERT_TRUE(run.PlayTutorialFirstRoom()) << "room " << rooms[0] << ": " << run.failure();
+        // The second is the tutorial's too, joined through its card; the reward ends the tutorial.
         for (std::size_t i = 1; i < rooms.size(); ++i) {
-            ASSERT_TRUE(run.StartRoomFromCard(rooms[i])) << "room " << rooms[i] << ": " << run.failure();
+            const bool tutorial = rooms[i] == QLXTutorialDefine::SecondRoomId;
+            ASSERT_TRUE(tutorial ? run.JoinTheTutorialRoom() : run.StartRoomFromCard(rooms[i]))
+                << "room " << rooms[i] << ": " << run.failure();
             ASSERT_TRUE(run.PlayRoomToWin()) << "room " << rooms[i] << ": " << run.failure();
             ASSERT_TRUE(run.ClaimAndBackToMenu()) << "room " << rooms[i] << ": " << run.failure();
+            if (tutorial) {
+                ASSERT_TRUE(run.ClaimTheTutorialReward()) << run.failure();
+            }
         }
         EXPECT_TRUE(PlayerDatabase::Instance()->Room().IsCompleteRoomTheme(kFirstTheme));
     }

@@ -1,7 +1,7 @@
 // The road from login into a room and back, end to end on the null backend, from a fresh data folder: login, Play, the first
-// tutorial room played through its steps to the claim, the menu's Room tab; the next open room
-// started from its card (energy paid and flown), played, claimed, and seen completed back in the menu with
-// the room after it open. A second start of the game on the same folder finds it all as it was left.
+// tutorial room played through its steps to the claim, the menu's Room tab; the next open room joined
+// through the tutorial's card (energy paid and flown), played, claimed, the tutorial reward claimed, and
+// seen completed back in the menu with the room after it open. A second start of the game on the same folder finds it all as it was left.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuRoomItem.h"
+#include "tutorial-base/Tutorial/Basic/TutorialManager.h"
 #include "host/backend/null/NullBackend.h"
 #include "tests/app/RoadScript.h"
 #include "tests/support/BuildTree.h"
@@ -57,10 +58,13 @@ TEST(RoadRun, TheTutorialRoomThenTheNextRoomFromItsCardAndTheProgressKeptForTheN
 
         const Progress before = Read();
         const int cost = PlayerDatabase::Instance()->Room().GetEnergyCost(kNextRoom);
-        ASSERT_TRUE(run.StartRoomFromCard(kNextRoom)) << run.failure();
+        // The next room is the tutorial's second, joined from its card in the menu's lesson.
+        ASSERT_TRUE(run.JoinTheTutorialRoom()) << run.failure();
         EXPECT_EQ(Read().energy, before.energy - cost);
         ASSERT_TRUE(run.PlayRoomToWin()) << run.failure();
         ASSERT_TRUE(run.ClaimAndBackToMenu()) << run.failure();
+        ASSERT_TRUE(run.ClaimTheTutorialReward()) << run.failure();
+        EXPECT_TRUE(PlayerDatabase::Instance()->Tutorial().IsFinishBigStep(TutorialBigStepType::SecondRoom));
 
         run.Step(30);
         UIMainMenuRoomItem* played = run.RoomCard(kNextRoom);
@@ -81,6 +85,7 @@ TEST(RoadRun, TheTutorialRoomThenTheNextRoomFromItsCardAndTheProgressKeptForTheN
         again.clock().SetUtcNowMs(leftAt);  // started again right away
         ASSERT_TRUE(again.LoginAndPlay()) << again.failure();
         EXPECT_EQ(again.CurrentScene(), "scene_menu");
+        EXPECT_EQ(TutorialManager::Instance()->CurrentStep(), nullptr) << "the tutorial is over";
         const Progress found = Read();
         EXPECT_EQ(found.energy, left.energy);
         EXPECT_EQ(found.coins, left.coins);

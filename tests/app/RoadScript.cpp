@@ -280,6 +280,29 @@ bool RoadScript::PlayTutorialFirstRoom(bool toMenu) {
     return true;
 }
 
+bool RoadScript::JoinTheTutorialRoom() {
+    const std::size_t before = finished_.size();
+    if (!UntilStep("SecondRoomEnergy") || !TapStepButton("Got It") || !UntilStep("SecondRoomJoin") ||
+        !TapStepButton("Join"))
+        return false;
+    return Until([&] { return finished_.size() > before && finished_.back() == "scene_room"; }, 1800,
+                 "the tutorial's second room after the join");
+}
+
+bool RoadScript::ClaimTheTutorialReward() {
+    if (!Until([] { return FindButton("BtnClaim") != nullptr; }, 900, "the tutorial reward's claim")) return false;
+    Step(30);  // the popup's show
+    Moment("reward");
+    Tap(FindButton("BtnClaim")->gameObject());
+    if (!Until([] { return TutorialManager::Instance()->CurrentStep() == nullptr; }, 300, "the tutorial's end"))
+        return false;
+    // The reward's icons fly to their counters with the menu's input held meanwhile.
+    return Until([] {
+        auto* blocker = host::GameObject::FindObjectOfType<UIInputBlockingPanel>();
+        return !(blocker && blocker->IsBlocking());
+    }, 600, "the reward's fly-in");
+}
+
 bool RoadScript::ClaimAndBackToMenu() {
     const std::size_t before = finished_.size();
     if (!Until([] { return FindButton("BtnContinue") != nullptr; }, 900, "the completion view's continue"))

@@ -47,8 +47,8 @@ public:
     RoadScript& operator=(const RoadScript&) = delete;
 
     // Called at the moments worth a picture: "login", "room" (halfway through a room), "result" (the result
-    // popup shown) and "menu" (back in the menu after a claim); in the first tutorial room also at each
-    // step, by its key.
+    // popup shown), "menu" (back in the menu after a claim) and "reward" (the tutorial reward shown); in
+    // the tutorial also at each step, by its key.
     std::function<void(const std::string& moment)> onMoment;
 
     host::Engine& engine() { return *engine_; }
@@ -66,6 +66,11 @@ public:
     // claim and the menu's change finished: the taught items dragged, the steps' buttons tapped, the tray
     // scrolled, the free play filled. `toMenu` false stops right after the claim's tap.
     bool PlayTutorialFirstRoom(bool toMenu = true);
+    // In the menu at the second tutorial stage: the energy lesson's "Got it", the join card's Play, the
+    // room scene's change finished.
+    bool JoinTheTutorialRoom();
+    // Back in the menu after the second tutorial room: the tutorial reward popup's claim, the stage over.
+    bool ClaimTheTutorialReward();
     // After a win: the completion view's continue, the result popup's claim, the menu's change finished.
     bool ClaimAndBackToMenu();
     // In the menu's Room tab: the room's card (its theme's card expanded first) tapped, the fly waited

@@ -12,6 +12,7 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "tutorial-base/Tutorial/Basic/TutorialManager.h"
+#include "tutorial-base/Tutorial/StepEffectSetting/TutorialOverlaySetting.h"
 #include "ui-framework/UI/Scripts/UIAnimation/UILoopAnimation.h"
 
 namespace velmo {
@@ -121,6 +122,13 @@ host::Text* TutorialManagerBuilder::AddTextPanel(TutorialStep& step, host::Vecto
     label->SetResizeTextMinSize(16);
     label->SetResizeTextMaxSize(22);
     return label;
+}
+
+TutorialOverlaySetting* TutorialManagerBuilder::AddOverlay(TutorialManager& manager, TutorialStep& step) {
+    auto* overlay = step.AddSetting<TutorialOverlaySetting>();
+    overlay->_overlay = manager.Overlay;
+    overlay->IsHide = true;
+    return overlay;
 }
 
 TutorialDoTextWithLingo* TutorialManagerBuilder::AddText(TutorialStep& step, const std::string& key,

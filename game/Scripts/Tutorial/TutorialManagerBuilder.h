@@ -23,6 +23,7 @@ namespace velmo {
 class TutorialManager;
 class TutorialStep;
 class TutorialDoTextWithLingo;
+class TutorialOverlaySetting;
 
 class TutorialManagerBuilder {
 public:
@@ -35,6 +36,9 @@ public:
     // with its centre at position from there, holding a wrapped body-size label; the label.
     static host::Text* AddTextPanel(TutorialStep& step, host::Vector2 anchor, host::Vector2 position,
                                     host::Vector2 size);
+    // The manager's overlay dimming the screen while the step shows and keeping taps off all but the
+    // step's own controls, taken away when it hides.
+    static TutorialOverlaySetting* AddOverlay(TutorialManager& manager, TutorialStep& step);
     // The panel with a text of that key (category Tutorial) typed in whenever the step shows.
     static TutorialDoTextWithLingo* AddText(TutorialStep& step, const std::string& key, host::Vector2 anchor,
                                             host::Vector2 position, host::Vector2 size);

@@ -32,22 +32,29 @@ namespace {
 
 using L = SceneLook;
 
+// Where a step's text panel stands: anchor, position from it, size.
+struct TextPlace {
+    host::Vector2 anchor;
+    host::Vector2 position;
+    host::Vector2 size;
+};
 // Under the room's top bar, clear of the tray and its buttons.
-constexpr host::Vector2 kTextAnchor{0.5f, 1};
-constexpr host::Vector2 kTextPosition{0, -160};
-constexpr host::Vector2 kTextSize{460, 90};
+constexpr TextPlace kTextTop{{0.5f, 1}, {0, -160}, {460, 90}};
+// On the completion view's band, over its Continue: the view's title card stays clear.
+constexpr TextPlace kTextOverContinue{{0.5f, 0}, {120, 224}, {216, 112}};
+// In the result popup's empty foot, under the claim: the popup's title stays clear.
+constexpr TextPlace kTextUnderClaim{{0.5f, 0.5f}, {0, -300}, {420, 72}};
+// The claim stands where the popup's own reward buttons were.
+constexpr host::Vector2 kClaimPosition{0, -184};
 // Above the tray and the button row, where the hand's paths do not pass, and inside the right margin.
 constexpr host::Vector2 kSkipPosition{168, 400};
 
 // The step with its text; dimmed (taps only reach the step's own controls) or not (the room is played).
-TutorialStep* AddStep(TutorialManager& manager, const char* key, const char* next, bool dim) {
+TutorialStep* AddStep(TutorialManager& manager, const char* key, const char* next, bool dim,
+                      const TextPlace& text = kTextTop) {
     TutorialStep* step = manager.AddStep(key, TutorialFirstRoomBuilder::kStage, next);
-    if (dim) {
-        auto* overlay = step->AddSetting<TutorialOverlaySetting>();
-        overlay->_overlay = manager.Overlay;
-        overlay->IsHide = true;
-    }
-    TutorialManagerBuilder::AddText(*step, std::string("txt") + key, kTextAnchor, kTextPosition, kTextSize);
+    if (dim) TutorialManagerBuilder::AddOverlay(manager, *step);
+    TutorialManagerBuilder::AddText(*step, std::string("txt") + key, text.anchor, text.position, text.size);
     return step;
 }
 
@@ -117,6 +124,8 @@ void TutorialFirstRoomBuilder::Build(TutorialManager& manager) {
     previewing->Bind();
 
     TutorialStep* close = AddStep(manager, "FirstRoomClosePreview", "FirstRoomHint", true);
+    // The finished room is what this step shows: the veil keeps taps off the room but dims nothing.
+    if (auto* veil = close->GetComponent<TutorialOverlaySetting>()) veil->Alpha = 0;
     auto* closing = close->gameObject()->AddComponent<TutStepFirstRoomCommonStep>();
     closing->_stepComp = close;
     closing->_fakeBtnClosePreview = CopyButton(*close, "Close Preview", "Back", L::kBorder)->gameObject();
@@ -134,7 +143,7 @@ void TutorialFirstRoomBuilder::Build(TutorialManager& manager) {
     waiting->_stepComp = wait;
     waiting->Bind();
 
-    TutorialStep* done = AddStep(manager, "FirstRoomTapContinue", "FirstRoomTapReward", true);
+    TutorialStep* done = AddStep(manager, "FirstRoomTapContinue", "FirstRoomTapReward", true, kTextOverContinue);
     auto* continuing = done->gameObject()->AddComponent<TutStepFirstRoomCommonStep>();
     continuing->_stepComp = done;
     host::Button* next = L::Button("Continue", "Continue", done->transform(), L::kPrimary, 24);
@@ -142,9 +151,9 @@ void TutorialFirstRoomBuilder::Build(TutorialManager& manager) {
     continuing->BindContinue(next);
 
     // The last step: its claim leaves for the menu, whose linker shows the next stage and so hides it.
-    TutorialStep* reward = AddStep(manager, "FirstRoomTapReward", "SecondRoomEnergy", true);
+    TutorialStep* reward = AddStep(manager, "FirstRoomTapReward", "SecondRoomEnergy", true, kTextUnderClaim);
     host::Button* claim = L::Button("Claim", "", reward->transform(), L::kPrimary, 26);
-    L::Place(claim->gameObject(), {0.5f, 0.5f}, {0, -220}, {240, 80});
+    L::Place(claim->gameObject(), {0.5f, 0.5f}, kClaimPosition, {240, 80});
     auto* claiming = reward->gameObject()->AddComponent<TutStepFirstRoomTapReward>();
     claiming->_objBtnReward = claim->gameObject();
     claiming->_txtCoin = claim->GetComponentInChildren<host::Text>(true);

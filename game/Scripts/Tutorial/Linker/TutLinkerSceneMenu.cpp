@@ -1,13 +1,16 @@
 #include "game/Scripts/Tutorial/Linker/TutLinkerSceneMenu.h"
 
-#include "game/Scripts/UI/MainMenu/BackButtonController.h"
 #include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuTopBar.h"
-#include "host/core/Debug.h"
 #include "kit/SceneManager/VelmoSceneManager.h"
 #include "tutorial-base/Tutorial/Basic/TutorialManager.h"
 
 namespace velmo {
+
+TutLinkerSceneMenu* TutLinkerSceneMenu::Current() {
+    if (!TutorialManager::IsInstanceValid()) return nullptr;
+    return TutorialManager::Instance()->GetLinker<TutLinkerSceneMenu>(kLinkerName);
+}
 
 void TutLinkerSceneMenu::Start() {
     Register();
@@ -25,12 +28,7 @@ void TutLinkerSceneMenu::Init(TutorialBigStepType bigStep) {
         bottomMenu->Show("Room");
     else if (tarn::ui::UIViewManager* views = views_.Get())
         views->ShowView("Room");
-    TutorialManager* manager = TutorialManager::IsInstanceValid() ? TutorialManager::Instance() : nullptr;
-    if (manager) manager->ShowStep(kFirstStep);
-    if (!manager || !manager->GetStep(kFirstStep)) {
-        host::Debug::Log(std::string("TutLinkerSceneMenu: no step ") + kFirstStep + ", the back key works again");
-        if (BackButtonController::IsInstanceValid()) BackButtonController::Instance()->CanBack = true;
-    }
+    if (TutorialManager::IsInstanceValid()) TutorialManager::Instance()->ShowStep(kFirstStep);
     if (VelmoSceneManager* scenes = VelmoSceneManager::Instance()) scenes->Finish();
 }
 

@@ -33,9 +33,11 @@ public:
     // The money bar's energy counter.
     host::Ref<host::GameObject> ObjEnergy;
 
+    // The linker the tutorial holds as "scene_menu"; none once its menu scene is gone.
+    static TutLinkerSceneMenu* Current();
+
     // The same for every big step (the argument is not read): both bars, the Room view, the step
-    // "SecondRoomEnergy", the end of the scene change. Without that step the back key is turned on again
-    // (the login turned it off), with one line.
+    // "SecondRoomEnergy", the end of the scene change.
     void Init(TutorialBigStepType bigStep);
     // The step Init was given; None before.
     TutorialBigStepType BigStep() const { return bigStep_; }

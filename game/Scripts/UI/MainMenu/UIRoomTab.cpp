@@ -31,29 +31,6 @@
 
 namespace velmo {
 
-namespace {
-
-// Holds the scene's input blocker while a room loads; gives it back however the load ends.
-class LoadBlock {
-public:
-    LoadBlock() {
-        if (UIInputBlockingPanel::IsInstanceValid()) {
-            panel_ = UIInputBlockingPanel::Instance();
-            panel_->Show(true);
-        }
-    }
-    ~LoadBlock() {
-        if (UIInputBlockingPanel* panel = panel_.Get()) panel->Hide();
-    }
-    LoadBlock(const LoadBlock&) = delete;
-    LoadBlock& operator=(const LoadBlock&) = delete;
-
-private:
-    host::Ref<UIInputBlockingPanel> panel_;
-};
-
-}  // namespace
-
 void UIRoomTab::SetWidgets(const Widgets& widgets) {
     _roomTypeScroll = widgets.RoomTypeScroll;
     _roomTypeItemTemplate = widgets.RoomTypeItemTemplate;
@@ -200,7 +177,7 @@ host::Task<> UIRoomTab::ReplayRoom(host::Ref<UIRoomTab> self, int roomId) {
     self->startingRoom_ = true;
     std::optional<std::string> map;
     {
-        LoadBlock block;
+        UIInputBlockingPanel::LoadHold block;
         map = co_await RoomEntryRoad::LoadRoom(roomId);
     }
     if (!self) co_return;
@@ -223,7 +200,7 @@ host::Task<> UIRoomTab::PlayRoom(host::Ref<UIRoomTab> self, host::Ref<UIMainMenu
     self->startingRoom_ = true;
     std::optional<std::string> map;
     {
-        LoadBlock block;
+        UIInputBlockingPanel::LoadHold block;
         map = co_await RoomEntryRoad::LoadRoom(roomId);
     }
     if (!self) co_return;

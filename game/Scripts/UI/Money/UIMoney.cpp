@@ -453,6 +453,7 @@ Counter MakeCounter(host::Transform* parent, std::string_view name, host::Vector
     c.label = L::Label("Amount", frame->transform(), 20, L::kTextPrimary);
     L::Place(c.label->gameObject(), {0.5f, 0.5f}, {-2, 0}, {50, 40});
     c.label->SetResizeTextForBestFit(true);  // large amounts shrink rather than spill
+    c.label->SetHorizontalOverflow(host::HorizontalWrapMode::Overflow);  // or break onto a second line
     c.label->SetResizeTextMinSize(11);
     c.label->SetResizeTextMaxSize(20);
     c.label->SetText("0");

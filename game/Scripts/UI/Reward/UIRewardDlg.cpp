@@ -104,6 +104,9 @@ host::Routine UIRewardDlg::HideOnceShown() {
 
 void UIRewardDlg::Configure(const Param& param) {
     const Widgets& w = bound_;
+    if (Overlay.RectTransform)
+        if (auto* outside = Overlay.RectTransform->gameObject()->GetComponent<host::Button>())
+            outside->SetInteractable(!param.CloseOnlyByButtons);
     const bool titled = !param.Title.empty();
     SetActive(w.titleRow, titled);
     if (titled && w.txtTitle) w.txtTitle->SetText(param.Title);
@@ -165,6 +168,11 @@ void UIRewardDlg::Configure(const Param& param) {
     }
     // The other views show the whole bar in its row, so every fly-in lands on a visible counter.
     if (UIMoney* money = w.money.Get()) money->ShowWholeBar();
+}
+
+bool UIRewardDlg::OnBackClick() {
+    if (param_ && param_->CloseOnlyByButtons) return true;
+    return UIPopup::OnBackClick();
 }
 
 void UIRewardDlg::OnButtonOkClick() {
@@ -294,6 +302,10 @@ bool UIRewardDlg::Grant(const QLXItemList& items, const std::string& source) {
 
 void UIRewardDlg::Close(bool granted) {
     const CloseCallback callback = param_ ? param_->OnCloseCallback : CloseCallback();
+    if (granted && param_ && param_->OnGranted) {
+        const std::function<void()> onGranted = param_->OnGranted;
+        onGranted();
+    }
     // Hidden first, so a callback may open the popup again with its next reward.
     Hide(false);
     if (callback) callback(granted);

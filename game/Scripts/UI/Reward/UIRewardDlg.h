@@ -12,7 +12,7 @@
 //   tarn::ui::UIManager::ShowPopup(tarn::ui::ToString(tarn::ui::UIPopupName::Reward), param);
 //
 // The outcome: OnCloseCallback runs whenever a button closes the popup and is told whether this showing
-// granted ListItems. A caller that records a claim records it only when told true; a caller that only goes
+// granted ListItems; OnGranted runs just before, and only, when it did. A caller that records a claim records it only when told true; a caller that only goes
 // on may ignore it (a callback without the argument is taken as well). A grant the data hub would refuse is
 // refused whole before anything is charged, with one log line and an error alert; a charge whose grant
 // still fails is given back. Each paying or granting button acts once per showing.
@@ -81,6 +81,11 @@ public:
         std::string Title;      // the localised "Congratulations"; empty hides the title row
         std::string Description;
         CloseCallback OnCloseCallback;     // may be empty
+        // Runs once the grant went through, before the hide: what must be on disk with the reward is
+        // written here, not in the close callback. May be empty.
+        std::function<void()> OnGranted;
+        // A reward that must be claimed: the back key and a tap beside the popup leave it open.
+        bool CloseOnlyByButtons = false;
         std::optional<QLXItem> ItemPrice;  // the Buy view's price; may be none
         std::string AnalyticSource;        // source text of every grant
         std::string AnalyticSink;          // sink text of the Buy view's payment
@@ -142,6 +147,9 @@ public:
     void OnButtonClaimClick();
     void OnButtonBuyClick();
     void OnClaimAdsClick();
+
+    // The back key; kept for a showing that closes only by its buttons.
+    bool OnBackClick() override;
 
     // Flies each shown reward icon to its counter, without waiting for the flights.
     void ShowDoJumpEffect();

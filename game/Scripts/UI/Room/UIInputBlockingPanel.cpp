@@ -11,6 +11,16 @@
 
 namespace velmo {
 
+UIInputBlockingPanel::LoadHold::LoadHold() {
+    if (!IsInstanceValid()) return;
+    panel_ = Instance();
+    panel_->Show(true);
+}
+
+UIInputBlockingPanel::LoadHold::~LoadHold() {
+    if (UIInputBlockingPanel* panel = panel_.Get()) panel->Hide();
+}
+
 UIInputBlockingPanel* UIInputBlockingPanel::Create(host::Transform* parent) {
     host::GameObject* root = host::DefaultControls::CreateUIObject("Input Blocking Panel", parent);
     tarn::RectTransformExtensions::FullScreen(*static_cast<host::RectTransform*>(root->transform()), false);

@@ -22,6 +22,19 @@ namespace velmo {
 
 class UIInputBlockingPanel : public tarn::ManualSingletonActor<UIInputBlockingPanel> {
 public:
+    // Holds the scene's blocker, with the loading mark, for as long as it lives (a room loading before
+    // the scene changes); gives it back however the wait ends. Nothing without a blocker.
+    class LoadHold {
+    public:
+        LoadHold();
+        ~LoadHold();
+        LoadHold(const LoadHold&) = delete;
+        LoadHold& operator=(const LoadHold&) = delete;
+
+    private:
+        host::Ref<UIInputBlockingPanel> panel_;
+    };
+
     // The blocker as the scenes lay it out: a clear full-screen image over `parent` with a small loading
     // mark in its middle.
     static UIInputBlockingPanel* Create(host::Transform* parent);

@@ -8,7 +8,7 @@
 #include "game/Scripts/LocalNotification/LocalNotification.h"
 #include "game/Scripts/Notice/NoticeManager.h"
 #include "game/Scripts/Tutorial/FirstRoom/TutorialFirstRoomBuilder.h"
-#include "game/Scripts/Tutorial/Linker/TutBigStepWatcher.h"
+#include "game/Scripts/Tutorial/SecondRoom/TutorialSecondRoomBuilder.h"
 #include "game/Scripts/Tutorial/TutorialManagerBuilder.h"
 #include "game/Scripts/UI/Avatar/UIAvatar.h"
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
@@ -141,6 +141,7 @@ StartupObjects::Objects StartupObjects::Build() {
     // Before the data hub, whose start subscribes to the tutorial's finish events.
     o.tutorialManager = TutorialManagerBuilder::Build(o.process->transform());
     TutorialFirstRoomBuilder::Build(*o.tutorialManager);
+    TutorialSecondRoomBuilder::Build(*o.tutorialManager);
     host::GameObject* data = host::GameObject::Create("PlayerDatabase", o.process->transform());
     data->AddComponent<CofferSetting>();
     o.playerDatabase = data->AddComponent<PlayerDatabase>();
@@ -156,7 +157,6 @@ StartupObjects::Objects StartupObjects::Build() {
     o.process->AddComponent<FBManager>();
     o.process->AddComponent<FirebaseManager>();
     o.process->AddComponent<LocalNotification>();
-    o.process->AddComponent<TutBigStepWatcher>()->Watch(*o.playerDatabase);
     return o;
 }
 

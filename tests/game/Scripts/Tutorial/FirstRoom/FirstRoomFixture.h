@@ -1,7 +1,7 @@
 #pragma once
 // FirstRoomFixture: a new player's start headless through the real login and room scenes, up to the
 // first tutorial step, with fingers for the room: drags from tray items to silhouettes, tray scrolls,
-// and taps on the steps' buttons through the event system.
+// and taps on the steps' buttons through the event system. The second room's tests play on the same.
 
 #include <optional>
 #include <string>
@@ -56,6 +56,23 @@ protected:
     bool WaitForStep(const std::string& key, int limit = 300) {
         for (int i = 0; i < limit && step() != key; ++i) Run(1);
         return step() == key;
+    }
+
+    // The button of that name, once it is on (a step's own or the game's), at most `limit` frames.
+    host::GameObject* StepButton(const std::string& name, int limit = 300) {
+        for (int i = 0; i < limit; ++i) {
+            for (auto* b : host::GameObject::FindObjectsOfType<host::Button>())
+                if (b->gameObject()->name() == name && b->gameObject()->activeInHierarchy() && b->IsInteractable())
+                    return b->gameObject();
+            Run(1);
+        }
+        return nullptr;
+    }
+    void TapStepButton(const std::string& name) {
+        host::GameObject* b = StepButton(name);
+        ASSERT_TRUE(b) << name;
+        Run(30);  // its fade
+        Tap(b);
     }
 
     // ---- where things are ----

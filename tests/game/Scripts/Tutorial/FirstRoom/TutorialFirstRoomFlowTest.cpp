@@ -3,6 +3,8 @@
 // steps show and drags from the tray.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,20 +19,59 @@ namespace {
 
 class TutorialFirstRoomFlow : public testing::FirstRoomFixture {
 protected:
-    // The step's button of that name, once it is on.
-    host::GameObject* StepButton(const std::string& name, int limit = 300) {
-        for (int i = 0; i < limit; ++i) {
-            if (host::GameObject* b = button(name); b && b->activeInHierarchy()) return b;
-            Run(1);
+    // The first three steps: the bed dragged, the room turned, the bookcase dragged, up to the scroll.
+    void BedTurnAndBookcase() {
+        ASSERT_EQ(step(), "FirstRoomMoveBed");
+        DragOntoSilhouette(TutorialFirstRoomBuilder::kBedIndex);
+        ASSERT_TRUE(WaitForStep("FirstRoomRotate"));
+        TapStepButton("Rotate");
+        ASSERT_TRUE(WaitForStep("FirstRoomMoveBookCase"));
+        Run(40);
+        DragOntoSilhouette(TutorialFirstRoomBuilder::kBookcaseIndex);
+        ASSERT_TRUE(WaitForStep("FirstRoomScroll"));
+    }
+    // From the preview's step through the hint and the free play to the reward's button over the result
+    // popup, whose own reward buttons are gone.
+    void PreviewHintAndFinish() {
+        ASSERT_TRUE(WaitForStep("FirstRoomPreview"));
+        TapStepButton("Preview");
+        ASSERT_TRUE(WaitForStep("FirstRoomClosePreview"));
+        TapStepButton("Close Preview");
+        ASSERT_TRUE(WaitForStep("FirstRoomHint"));
+        const std::size_t beforeHint = game()->ListDecoShadows().size();
+        TapStepButton("Hint");
+        ASSERT_TRUE(WaitForStep("FirstRoomWaitComplete"));
+        for (int i = 0; i < 120 && game()->ListDecoShadows().size() == beforeHint; ++i) Run(1);
+        EXPECT_EQ(game()->ListDecoShadows().size(), beforeHint - 1) << "the hint placed one item";
+
+        // Free play: one drag of the player's own, then the skip places the rest one by one.
+        tray()->JumpToIndex(0);
+        Run(5);
+        if (!game()->IsWinGame()) DragOntoSilhouette(0);
+        for (int i = 0; i < 40 && !game()->IsWinGame(); ++i) {
+            host::GameObject* skip = StepButton("Skip", 60);
+            ASSERT_TRUE(skip);
+            Tap(skip);
+            Run(60);
         }
-        return nullptr;
+        ASSERT_TRUE(game()->IsWinGame());
+        ASSERT_TRUE(WaitForStep("FirstRoomTapContinue"));
+        EXPECT_FALSE(PlayerDatabase::Instance()->Tutorial().IsFinishBigStep(TutorialBigStepType::FirstRoom))
+            << "not before the claim";
+        TapStepButton("Continue");
+        ASSERT_TRUE(WaitForStep("FirstRoomTapReward"));
+        popup = PopupNamed<UIRoomResultDlg>(UIRoomResultDlg::kPopupName);
+        ASSERT_TRUE(popup);
+        claim = StepButton("Claim", 600);
+        ASSERT_TRUE(claim);
+        EXPECT_EQ(popup->VisibilityState(), tarn::ui::VisibilityState::Shown);
+        for (host::Button* own :
+             {popup->GetButtonReward(), popup->GetButtonAdsReward(), popup->GetButtonVoucherReward()})
+            EXPECT_EQ(own->transform()->localScale().x, 0.0f) << own->gameObject()->name();
     }
-    void TapStepButton(const std::string& name) {
-        host::GameObject* b = StepButton(name);
-        ASSERT_TRUE(b) << name;
-        Run(30);  // its fade
-        Tap(b);
-    }
+
+    UIRoomResultDlg* popup = nullptr;
+    host::GameObject* claim = nullptr;
 };
 
 TEST_F(TutorialFirstRoomFlow, ANewPlayerIsTaughtTheFirstRoomAndClaimsItsRewardIntoTheMenu) {
@@ -39,51 +80,14 @@ TEST_F(TutorialFirstRoomFlow, ANewPlayerIsTaughtTheFirstRoomAndClaimsItsRewardIn
     PlayerDatabase& hub = *PlayerDatabase::Instance();
     const int coinsBefore = hub.Properties().Coin();
 
-    ASSERT_EQ(step(), "FirstRoomMoveBed");
-    DragOntoSilhouette(TutorialFirstRoomBuilder::kBedIndex);
-    ASSERT_TRUE(WaitForStep("FirstRoomRotate"));
-    TapStepButton("Rotate");
-    ASSERT_TRUE(WaitForStep("FirstRoomMoveBookCase"));
-    Run(40);
-    DragOntoSilhouette(TutorialFirstRoomBuilder::kBookcaseIndex);
-    ASSERT_TRUE(WaitForStep("FirstRoomScroll"));
+    BedTurnAndBookcase();
+    ASSERT_FALSE(HasFatalFailure());
     for (int i = 0; i < 10 && step() == "FirstRoomScroll"; ++i) ScrollTrayOn();
     ASSERT_TRUE(WaitForStep("FirstRoomMovePicture"));
     Run(40);
     DragOntoSilhouette(TutorialFirstRoomBuilder::kPictureIndex);
-    ASSERT_TRUE(WaitForStep("FirstRoomPreview"));
-    TapStepButton("Preview");
-    ASSERT_TRUE(WaitForStep("FirstRoomClosePreview"));
-    TapStepButton("Close Preview");
-    ASSERT_TRUE(WaitForStep("FirstRoomHint"));
-    const std::size_t beforeHint = game()->ListDecoShadows().size();
-    TapStepButton("Hint");
-    ASSERT_TRUE(WaitForStep("FirstRoomWaitComplete"));
-    for (int i = 0; i < 120 && game()->ListDecoShadows().size() == beforeHint; ++i) Run(1);
-    EXPECT_EQ(game()->ListDecoShadows().size(), beforeHint - 1) << "the hint placed one item";
-
-    // Free play: one drag of the player's own, then the skip places the rest one by one.
-    tray()->JumpToIndex(0);
-    Run(5);
-    DragOntoSilhouette(0);
-    for (int i = 0; i < 40 && !game()->IsWinGame(); ++i) {
-        host::GameObject* skip = StepButton("Skip", 60);
-        ASSERT_TRUE(skip);
-        Tap(skip);
-        Run(60);
-    }
-    ASSERT_TRUE(game()->IsWinGame());
-    ASSERT_TRUE(WaitForStep("FirstRoomTapContinue"));
-    EXPECT_FALSE(hub.Tutorial().IsFinishBigStep(TutorialBigStepType::FirstRoom)) << "not before the claim";
-    TapStepButton("Continue");
-    ASSERT_TRUE(WaitForStep("FirstRoomTapReward"));
-    auto* popup = PopupNamed<UIRoomResultDlg>(UIRoomResultDlg::kPopupName);
-    ASSERT_TRUE(popup);
-    host::GameObject* claim = StepButton("Claim", 600);
-    ASSERT_TRUE(claim);
-    EXPECT_EQ(popup->VisibilityState(), tarn::ui::VisibilityState::Shown);
-    for (host::Button* own : {popup->GetButtonReward(), popup->GetButtonAdsReward(), popup->GetButtonVoucherReward()})
-        EXPECT_EQ(own->transform()->localScale().x, 0.0f) << own->gameObject()->name();
+    PreviewHintAndFinish();
+    ASSERT_FALSE(HasFatalFailure());
     Tap(claim);
     // Recorded with the payment, before the menu opens.
     EXPECT_TRUE(hub.Tutorial().IsFinishBigStep(TutorialBigStepType::FirstRoom));
@@ -97,11 +101,64 @@ TEST_F(TutorialFirstRoomFlow, ANewPlayerIsTaughtTheFirstRoomAndClaimsItsRewardIn
     ASSERT_EQ(finished, std::vector<std::string>{"scene_menu"});
     EXPECT_TRUE(ViewShown("Room"));
     EXPECT_EQ(hub.Tutorial().GetNotCompletedBigStep(), TutorialBigStepType::SecondRoom);
-    EXPECT_EQ(LogCount("TutLinkerSceneMenu: no step SecondRoomEnergy"), 1);
-    EXPECT_EQ(manager->CurrentStep(), nullptr);
-    EXPECT_FALSE(manager->Overlay->gameObject()->activeSelf()) << "the overlay gone";
+    EXPECT_EQ(step(), "SecondRoomEnergy") << "the next stage begins";
     Run(120);
     EXPECT_EQ(hub.Properties().Coin() - coinsBefore, paid) << "paid once";
+}
+
+// A first room whose map lost most of its items: five silhouettes, no picture at 9.
+class TutorialFirstRoomFlowOnASmallMap : public TutorialFirstRoomFlow {
+protected:
+    void SetUp() override {
+        TutorialFirstRoomFlow::SetUp();
+        const std::filesystem::path map =
+            folder.path() / "streaming-assets" / "Android" / "101000.bundle" / "texts" / "101000.json";
+        ASSERT_TRUE(std::filesystem::exists(map));
+        std::ofstream(map, std::ios::trunc) << R"({
+ "0": [{"Info":"{\"Id\":0}","Size":{"X":30,"Y":30,"Z":1}}],
+ "1": [
+  {"Info":"{\"Id\":1161001}","Position":{"X":8,"Y":8,"Z":1}},
+  {"Info":"{\"Id\":1011001}","Position":{"X":18,"Y":2,"Z":1}},
+  {"Info":"{\"Id\":1751004}","Position":{"X":26,"Y":14,"Z":1}},
+  {"Info":"{\"Id\":1041001}","Position":{"X":3,"Y":25,"Z":1},"WorldDirect":1},
+  {"Info":"{\"Id\":1481001}","Position":{"X":26,"Y":11,"Z":1}}
+ ]
+})";
+    }
+};
+
+TEST_F(TutorialFirstRoomFlowOnASmallMap, TheStepsThatFindTheirItemsRunAndTheRestLetThePlayerPlayOn) {
+    PlayFirstRoom();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(tray()->LstInfos.size(), 5u);
+    EXPECT_EQ(LogCount("The first tutorial room has 5 items: only those it has face the steps' way"), 1);
+    for (const auto& [index, direction] : {std::pair{0, 0}, {1, 0}, {2, 0}})
+        EXPECT_EQ(tray()->LstInfos[static_cast<std::size_t>(index)]->WorldDirect, direction) << index;
+
+    BedTurnAndBookcase();
+    ASSERT_FALSE(HasFatalFailure());
+    // No picture to scroll to: the skip moves on.
+    for (int i = 0; i < 3 && step() == "FirstRoomScroll"; ++i) ScrollTrayOn();
+    EXPECT_EQ(step(), "FirstRoomScroll");
+    host::GameObject* skip = StepButton("Skip");
+    ASSERT_TRUE(skip);
+    Tap(skip);
+    ASSERT_TRUE(WaitForStep("FirstRoomMovePicture"));
+    // Nothing to point at: no copy, no hand; any placement ends the step.
+    Run(60);
+    EXPECT_EQ(LogCount("TutStepFirstRoomDragItem: no tray item shown at 7"), 1);
+    EXPECT_FALSE(manager->Hand->gameObject()->activeSelf());
+    tray()->JumpToIndex(0);
+    Run(5);
+    DragOntoSilhouette(0);
+    PreviewHintAndFinish();
+    ASSERT_FALSE(HasFatalFailure());
+
+    Tap(claim);
+    EXPECT_TRUE(PlayerDatabase::Instance()->Tutorial().IsFinishBigStep(TutorialBigStepType::FirstRoom));
+    finished.clear();
+    RunUntilFinished(1200);
+    EXPECT_EQ(finished, std::vector<std::string>{"scene_menu"});
 }
 
 }  // namespace

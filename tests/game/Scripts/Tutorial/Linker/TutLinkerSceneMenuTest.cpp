@@ -22,14 +22,16 @@ protected:
     TutLinkerSceneMenu* Linker() { return TutorialManager::Instance()->GetLinker<TutLinkerSceneMenu>("scene_menu"); }
 };
 
-TEST_F(TutLinkerSceneMenuTest, WithoutItsStepTheMenuOpensOnTheRoomViewWithTheBackKeyOnAndOneLine) {
+TEST_F(TutLinkerSceneMenuTest, TheSecondStageOpensOnTheRoomViewAtTheEnergyStepWithTheBackKeyStillOff) {
     LoadPlayer(kFirstRoomDone);
     ASSERT_NE(Linker(), nullptr);
+    EXPECT_EQ(Linker(), TutLinkerSceneMenu::Current());
     EXPECT_EQ(Linker()->BigStep(), TutorialBigStepType::SecondRoom);
     EXPECT_TRUE(ViewShown("Room"));
     EXPECT_TRUE(Linker()->TopMenuBar->gameObject()->activeInHierarchy());
-    EXPECT_TRUE(BackButtonController::Instance()->CanBack);
-    EXPECT_EQ(LogCount("TutLinkerSceneMenu: no step SecondRoomEnergy"), 1);
+    ASSERT_NE(TutorialManager::Instance()->CurrentStep(), nullptr);
+    EXPECT_EQ(TutorialManager::Instance()->CurrentStep()->Step, "SecondRoomEnergy");
+    EXPECT_FALSE(BackButtonController::Instance()->CanBack);  // the login turned it off for the tutorial
     EXPECT_NE(Linker()->ObjEnergy.Get(), nullptr);
     EXPECT_NE(Linker()->ViewRoomType.Get(), nullptr);
     EXPECT_NE(Linker()->ScrollRoomType.Get(), nullptr);
@@ -37,9 +39,10 @@ TEST_F(TutLinkerSceneMenuTest, WithoutItsStepTheMenuOpensOnTheRoomViewWithTheBac
 
 TEST_F(TutLinkerSceneMenuTest, EveryBigStepShowsTheEnergyStepAndEndsTheSceneChange) {
     TutorialManager* manager = TutorialManager::Instance();
-    std::vector<std::string> shown;
-    TutorialStep* energy = manager->AddStep("SecondRoomEnergy", "SecondRoom", "None");
-    energy->OnShown.Subscribe([&] { shown.push_back("SecondRoomEnergy"); });
+    TutorialStep* energy = manager->GetStep("SecondRoomEnergy");
+    ASSERT_NE(energy, nullptr);
+    int shown = 0;
+    energy->OnShown.Subscribe([&] { ++shown; });
     LoadPlayer(kFirstRoomDone);
     for (TutorialBigStepType bigStep : {TutorialBigStepType::SecondRoom, TutorialBigStepType::Complete}) {
         BackButtonController::Instance()->CanBack = false;  // as the login leaves it for a tutorial scene
@@ -52,8 +55,7 @@ TEST_F(TutLinkerSceneMenuTest, EveryBigStepShowsTheEnergyStepAndEndsTheSceneChan
         EXPECT_FALSE(BackButtonController::Instance()->CanBack);
         EXPECT_TRUE(ViewShown("Room"));
     }
-    EXPECT_EQ(shown.size(), 3u);  // the login's menu, then each of the two
-    EXPECT_EQ(LogCount("no step SecondRoomEnergy"), 0);
+    EXPECT_EQ(shown, 3);  // the login's menu, then each of the two
 }
 
 }  // namespace

@@ -61,6 +61,18 @@ TEST_F(UIMoneyTest, SetupShowsTheChosenCountersWithTheAmountsInTheMoneyFormat) {
     EXPECT_FALSE(bar->ObjEnergyPacing()->activeSelf()) << "at the cap";
 }
 
+TEST_F(UIMoneyTest, ALargeAmountShrinksOntoOneLineOfItsPill) {
+    hub->Properties().AddCoin(10584 - hub->Properties().Coin(), "Test");
+    UIMoney* bar = MakeBar();
+    ASSERT_NE(bar, nullptr);
+    bar->Setup(false, true, false, false);
+    host::Text* label = bar->LblCoin();
+    ASSERT_EQ(label->text(), "10,584");
+    const host::TextLayout layout = label->GenerateLayout();
+    EXPECT_EQ(layout.lineCount, 1);
+    EXPECT_LE(layout.width, label->rectTransform()->rect().width + 0.001f);
+}
+
 TEST_F(UIMoneyTest, SetPositionMovesOnlyThatCounter) {
     UIMoney* bar = MakeBar();
     const host::Vector2 gem = bar->RectTranGem()->anchoredPosition();

@@ -69,6 +69,39 @@ TEST_F(UIRewardDlgTest, AClaimTellsItsCallerWhetherTheItemsWereGranted) {
     EXPECT_EQ(Saved(), (Balances{before.coin + 500, before.gem + 2, before.voucher}));
 }
 
+TEST_F(UIRewardDlgTest, TheGrantHookRunsBeforeTheHideAndOnlyForAGrant) {
+    std::vector<std::string> order;
+    for (const QLXItemList& items : {QLXItemList{QLXItem("1", 5)}, QLXItemList{}}) {
+        auto param = MakeParam(ViewType::Claim, items);
+        param->OnGranted = [&] { order.push_back(Visible() ? "granted while shown" : "granted after the hide"); };
+        param->OnCloseCallback = [&](bool granted) { order.push_back(granted ? "closed granted" : "closed refused"); };
+        Show(param)->OnButtonClaimClick();
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"granted while shown", "closed granted", "closed refused"}));
+}
+
+TEST_F(UIRewardDlgTest, AShowingThatClosesOnlyByItsButtonsKeepsTheBackKeyAndTapsBesideIt) {
+    auto param = MakeParam(ViewType::Claim, {QLXItem("1", 5)});
+    param->CloseOnlyByButtons = true;
+    UIRewardDlg* dlg = Show(param);
+    ASSERT_NE(dlg, nullptr);
+    host::Button* outside = dlg->Overlay.RectTransform->gameObject()->GetComponent<host::Button>();
+    ASSERT_NE(outside, nullptr);
+    EXPECT_FALSE(outside->IsInteractable());
+    EXPECT_TRUE(dlg->OnBackClick()) << "the key is the popup's";
+    Frames(2);
+    EXPECT_TRUE(Visible());
+    EXPECT_TRUE(outcomes.empty());
+    dlg->OnButtonClaimClick();
+    EXPECT_EQ(outcomes, std::vector<bool>{true});
+
+    Show(MakeParam(ViewType::Claim, {QLXItem("1", 5)}));  // an ordinary showing closes as before
+    EXPECT_TRUE(outside->IsInteractable());
+    EXPECT_TRUE(dlg->OnBackClick());
+    Frames(2);
+    EXPECT_FALSE(Visible());
+}
+
 TEST_F(UIRewardDlgTest, TheViewTypeDecidesTheRowAndTheEffectsAndOkOrCloseNeverGrant) {
     const Balances before = Held();
     UIRewardDlg* dlg = Show(MakeParam(ViewType::Congratulation, {QLXItem("1", 500)}));

@@ -94,8 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FirstSceneCase{"NewPlayer", nullptr, "scene_room", TutorialBigStepType::FirstRoom, TutorialBigStepType::None,
                        false, nullptr},
+        // The second stage's menu steps keep the back key off until its room is played.
         FirstSceneCase{"FirstRoomDone", R"({"AllBigSteps":{"FirstRoom":true}})", "scene_menu",
-                       TutorialBigStepType::None, TutorialBigStepType::SecondRoom, true, nullptr},
+                       TutorialBigStepType::None, TutorialBigStepType::SecondRoom, false, nullptr},
         FirstSceneCase{"BothRoomsDone", R"({"AllBigSteps":{"FirstRoom":true,"SecondRoom":true}})", "scene_menu",
                        TutorialBigStepType::None, TutorialBigStepType::None, true, "\"Complete\":true"},
         FirstSceneCase{"TutorialComplete", R"({"AllBigSteps":{"FirstRoom":true,"SecondRoom":true,"Complete":true}})",
