@@ -3,6 +3,7 @@
 #include "host/core/GameObject.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/CanvasGroup.h"
 #include "host/ui/CanvasScaler.h"
 #include "host/ui/DefaultControls.h"
 #include "host/ui/GraphicRaycaster.h"
@@ -10,6 +11,8 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "ui-framework/UI/Scripts/UIAnimation/UIAnimation.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIPopupController.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIPopupManager.h"
 #include "ui-framework/UI/Scripts/UIView/UIViewController.h"
 #include "ui-framework/UI/Scripts/UIView/UIViewManager.h"
 #include "ui-framework/UI/Scripts/Utils/RectTransformExtensions.h"
@@ -63,6 +66,26 @@ host::Text* SceneLook::Label(std::string_view name, host::Transform* parent, int
     text->SetColor(color);
     text->SetRaycastTarget(false);
     return text;
+}
+
+SceneLook::PopupFrame SceneLook::Popup(std::string_view name, host::Vector2 panelSize) {
+    PopupFrame frame;
+    frame.root = host::DefaultControls::CreateUIObject(name);
+    frame.root->AddComponent<host::Canvas>();
+    frame.root->AddComponent<host::GraphicRaycaster>();
+    frame.root->AddComponent<host::CanvasGroup>();
+    Stretch(frame.root);
+    host::Image* overlay = host::DefaultControls::CreateImage("Overlay", frame.root->transform());
+    overlay->SetColor(kBackdrop);
+    Stretch(overlay->gameObject());
+    host::Image* panel = Panel("Container", frame.root->transform());
+    Place(panel->gameObject(), {0.5f, 0.5f}, {0, 0}, panelSize);
+    frame.panel = panel->transform();
+    auto* controller = frame.root->AddComponent<tarn::ui::UIPopupController>();
+    PopInAndOut(controller->ShowBehavior.Animation, controller->HideBehavior.Animation, 0.85f, 0.25f, 0.15f);
+    controller->ShowBehavior.Animation.Fade.Enabled = true;
+    controller->ShowBehavior.Animation.Fade.Duration = 0.2f;
+    return frame;
 }
 
 host::GameObject* SceneLook::ViewRoot(std::string_view name, host::Transform* parent) {

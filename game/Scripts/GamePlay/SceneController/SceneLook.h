@@ -69,6 +69,14 @@ public:
     // An image of the skin's sprite `sprite`, tinted, taking no clicks.
     static host::Image* Icon(std::string_view name, host::Transform* parent, std::string_view sprite,
                              host::Color tint = {1, 1, 1, 1});
+    // A popup's root of that name: stretched, with its canvas, raycaster and canvas group, the dimmed
+    // "Overlay" and a centred skin panel as the "Container" of that size, and a controller that pops the
+    // panel in (0.85 to 1, OutBack, 0.25 s) and out (0.15 s, InBack). The caller adds the popup component.
+    struct PopupFrame {
+        host::GameObject* root = nullptr;
+        host::Transform* panel = nullptr;
+    };
+    static PopupFrame Popup(std::string_view name, host::Vector2 panelSize);
     // A full-screen view's root of that view name: stretched, with its canvas, raycaster and a controller
     // that fades it in and out in 0.2 s. The caller adds the view component.
     static host::GameObject* ViewRoot(std::string_view name, host::Transform* parent);

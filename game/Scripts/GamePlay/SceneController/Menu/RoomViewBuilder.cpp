@@ -175,14 +175,21 @@ Frame CardFrame(host::Transform* card, float height) {
     return f;
 }
 
+// The theme's rooms composed inside a clipping frame, anchored at the frame's bottom centre (the room
+// pictures' pivot); the theme's single picture fills the frame when a room picture is missing.
 UIThemePreviewImage* ThemePicture(host::Transform* card, host::Vector2 at, host::Vector2 size) {
     host::Image* frame = Box("PreviewFrame", card, Hex(0xE8D8BC));
     TopLeft(frame->gameObject(), at, size);
+    frame->gameObject()->AddComponent<host::RectMask2D>();
     host::Image* picture = Box("ThemePreview", frame->transform(), kWhite);
-    Fill(picture->gameObject(), {4, 4}, {4, 4});
+    host::RectTransform* mask = Fill(picture->gameObject(), {4, 4}, {4, 4});
     picture->SetPreserveAspect(true);
+    host::GameObject* anchor = host::DefaultControls::CreateUIObject("Rooms", picture->transform());
+    L::Place(anchor, {0.5f, 0}, {0, 2}, {0, 0});
     auto* preview = picture->gameObject()->AddComponent<UIThemePreviewImage>();
-    preview->SetImage(picture);
+    preview->SetWidgets({picture, mask, anchor->transform(), mask});
+    // The room pictures share the theme's frame: this fits that frame's width to the mask.
+    preview->_offSetRatio = 1.6f;
     return preview;
 }
 
@@ -389,6 +396,7 @@ std::vector<UIMainMenuColor> RoomViewBuilder::Palettes() {
 }
 
 void RoomViewBuilder::RegisterTemplates(host::Templates& templates) {
+    UIThemePreviewImage::RegisterTemplate(templates);
     templates.Register(kThemeCardTemplate, [] { return BuildThemeCard(); });
     templates.Register(kRoomCardTemplate, [] { return BuildRoomCard(); });
     templates.Register(kThemeItemTemplate, [] { return BuildThemeItem(); });

@@ -1,57 +1,205 @@
 #include "game/Scripts/GamePlay/SceneController/Theme/ThemeSceneBuilder.h"
 
+#include <vector>
+
+#include "game/Scripts/Common/LingoLocalizationManager.h"
+#include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
+#include "game/Scripts/GamePlay/SceneController/Room/RoomSceneBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
+#include "game/Scripts/GamePlay/SceneController/Theme/MapManager.h"
+#include "game/Scripts/GamePlay/SceneController/Theme/RoomThemeMap.h"
 #include "game/Scripts/GamePlay/SceneController/Theme/UISceneTheme.h"
+#include "game/Scripts/GamePlay/SceneController/Theme/UIThemeRoomScroll.h"
+#include "game/Scripts/GamePlay/SceneController/Theme/UIThemeRoomScrollItem.h"
+#include "game/Scripts/GamePlay/SceneController/Theme/UIThemeViewManager.h"
 #include "game/Scripts/GamePlay/SceneController/Theme/UIViewThemeReview.h"
+#include "game/Scripts/UI/Room/UIRoomPreviewImage.h"
 #include "host/assets/SceneManager.h"
 #include "host/core/GameObject.h"
+#include "host/core/Templates.h"
 #include "host/render/Camera.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
-#include "host/ui/GraphicRaycaster.h"
 #include "host/ui/DefaultControls.h"
 #include "host/ui/Image.h"
+#include "host/ui/RectMask2D.h"
+#include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
-#include "ui-framework/UI/Scripts/UIView/UIViewController.h"
+#include "host/ui/scroll/LoopListView.h"
+#include "host/ui/scroll/ScrollRect.h"
+#include "kit/Fingers/FingerEventSystem.h"
+#include "kit/Fingers/OxPanZoom.h"
+#include "kit/Fingers/ScreenBounding.h"
+#include "kit/Isometric/Deco/Scripts/Areas/AreaManager.h"
+#include "ui-framework/UI/Scripts/UISample/UISkin.h"
 #include "ui-framework/UI/Scripts/UIView/UIViewManager.h"
 
 namespace velmo {
 
+namespace {
+
 using L = SceneLook;
 
+constexpr float kItemWidth = 168;
+constexpr float kItemHeight = 148;
+constexpr float kListHeight = kItemHeight + 48;  // the items and their padding
+constexpr host::Color kCompletedBg{1.0f, 0.914f, 0.659f, 1};  // a soft gold (#FFE9A8)
+
+// The rooms in a row that scrolls sideways, on a panel along the bottom edge.
+host::LoopListView* RoomList(host::Transform* parent) {
+    host::Image* panel = L::Panel("Room List", parent);
+    host::RectTransform* rect = L::Stretch(panel->gameObject());
+    rect->SetAnchorMax({1, 0});
+    rect->SetOffsetMin({16, 16});
+    rect->SetOffsetMax({-16, 16 + kListHeight});
+    host::GameObject* viewport = host::DefaultControls::CreateUIObject("Viewport", panel->transform());
+    host::RectTransform* port = L::Stretch(viewport);
+    port->SetOffsetMin({16, 24});
+    port->SetOffsetMax({-16, -24});
+    viewport->AddComponent<host::Image>()->SetColor({1, 1, 1, 0});  // catches drags between items
+    viewport->AddComponent<host::RectMask2D>();
+    auto* scroll = viewport->AddComponent<host::ScrollRect>();
+    scroll->SetVertical(false);
+    host::GameObject* content = host::DefaultControls::CreateUIObject("Content", viewport->transform());
+    scroll->SetContent(content->GetComponent<host::RectTransform>());
+    auto* list = viewport->AddComponent<host::LoopListView>();
+    list->SetDirection(host::LoopScrollView::Direction::Horizontal);
+    list->SetSpacing(16);
+    return list;
+}
+
+}  // namespace
+
 void ThemeSceneBuilder::Register(host::Engine& engine) {
+    RegisterTemplates(engine.templates());
     engine.Service<host::SceneManager>().RegisterScene(kSceneName, [] { Build(); });
+}
+
+void ThemeSceneBuilder::RegisterTemplates(host::Templates& templates) {
+    RoomSceneBuilder::RegisterTemplates(templates);
+    if (!templates.Has(kRoomItemTemplate)) templates.Register(kRoomItemTemplate, BuildRoomItem);
+}
+
+host::GameObject* ThemeSceneBuilder::BuildRoomItem() {
+    host::GameObject* root = host::DefaultControls::CreateUIObject(kRoomItemTemplate);
+    auto* rect = root->GetComponent<host::RectTransform>();
+    rect->SetPivot({0, 0.5f});
+    rect->SetSizeDelta({kItemWidth, kItemHeight});
+    host::Image* outline = host::DefaultControls::CreateImage("Outline", root->transform());
+    tarn::ui::UISkin::Shape(*outline, "panel_white");
+    L::Stretch(outline->gameObject());
+    host::Image* bg = host::DefaultControls::CreateImage("Background", outline->transform());
+    tarn::ui::UISkin::Shape(*bg, "panel_white");
+    host::RectTransform* inner = L::Stretch(bg->gameObject());
+    inner->SetOffsetMin({4, 4});
+    inner->SetOffsetMax({-4, -4});
+    auto* button = root->AddComponent<host::Button>();
+    button->SetTargetGraphic(outline);
+    tarn::ui::UISkin::PressFeedback(*button);
+
+    host::Image* picture = host::DefaultControls::CreateImage("RoomPreview", bg->transform());
+    host::RectTransform* frame = L::Stretch(picture->gameObject());
+    frame->SetOffsetMin({6, 6});
+    frame->SetOffsetMax({-6, -6});
+    picture->SetPreserveAspect(true);
+    picture->SetRaycastTarget(false);
+    auto* preview = picture->gameObject()->AddComponent<UIRoomPreviewImage>();
+    preview->SetImage(picture, frame);
+
+    host::Image* lock = host::DefaultControls::CreateImage("Locked", bg->transform());
+    lock->SetColor({0, 0, 0, 0.45f});
+    lock->SetRaycastTarget(false);
+    L::Place(lock->gameObject(), {0.5f, 0}, {0, 26}, {kItemWidth - 8, 36});
+    host::Text* lockText = L::Label("LockMark", lock->transform(), 18, {1, 1, 1, 1});
+    L::Stretch(lockText->gameObject());
+    lockText->SetText(LingoLocalizationManager::GetString("txtLocked", LocalizationCategory::NONE));
+
+    auto* item = root->AddComponent<UIThemeRoomScrollItem>();
+    item->SetWidgets({preview, lock->gameObject(), picture, bg, outline});
+    // The look's panel and border for a room still to play, gold and green once completed.
+    item->_colorBgLocked = L::kPanel;
+    item->_colorBgCompleted = kCompletedBg;
+    item->_colorBgOutlineLocked = L::kBorder;
+    item->_colorBgOutlineCompleted = L::kPrimary;
+    const host::Ref<UIThemeRoomScrollItem> self(item);
+    button->onClick().Subscribe([self] {
+        if (self) self->OnClick();
+    });
+    return root;
 }
 
 ThemeSceneBuilder::Objects ThemeSceneBuilder::Build() {
     Objects o;
-    auto* camera = host::GameObject::Create("Main Camera")->AddComponent<host::Camera>();
-    camera->SetMain(true);
-    camera->SetBackgroundColor(L::kPaper);
 
+    // ---- camera and gestures ----
+    host::GameObject* cameraObject = host::GameObject::Create("Main Camera");
+    o.camera = cameraObject->AddComponent<host::Camera>();
+    o.camera->SetMain(true);
+    o.camera->SetBackgroundColor(L::kPaper);
+    o.fingers = host::GameObject::Create("Fingers")->AddComponent<FingerEventSystem>();
+    o.screenBounding = host::GameObject::Create("Screen Bounding")->AddComponent<ScreenBounding>();
+    o.panZoom = cameraObject->AddComponent<OxPanZoom>();
+    o.panZoom->SetFingerSystem(o.fingers);
+    o.panZoom->SetCamera(o.camera);
+    o.panZoom->SetMoveArea(o.screenBounding);
+    o.panZoom->SetAutoFixZoomMax(false);  // the map sets its own limit once it is built
+
+    // ---- the theme's map ----
+    o.areaManager = host::GameObject::Create("Area Manager")->AddComponent<AreaManager>();
+    host::GameObject* loader = host::GameObject::Create("Map Manager");
+    o.roomBuilder = loader->AddComponent<RoomManager>();
+    o.roomBuilder->SetAreaManager(o.areaManager);
+    o.roomBuilder->SetRoomTemplate(RoomSceneBuilder::kRoomTemplate);
+    o.roomBuilder->SetDecoTemplate(RoomSceneBuilder::kDecoTemplate);
+    o.mapManager = loader->AddComponent<MapManager>();
+    o.mapManager->SetRoomBuilder(o.roomBuilder);
+    o.roomThemeMap = host::GameObject::Create("Room Theme Map")->AddComponent<RoomThemeMap>();
+    o.roomThemeMap->SetSceneData(o.mapManager, o.panZoom, o.screenBounding);
+
+    // ---- the review view ----
     host::Canvas* canvas = host::DefaultControls::CreateCanvas("Theme Canvas");
     L::ScaleFor540x960(canvas);
-    host::GameObject* viewObject = L::ViewRoot("ThemeReview", canvas->transform());
+    host::GameObject* viewsObject = host::DefaultControls::CreateUIObject("Views", canvas->transform());
+    L::Stretch(viewsObject);
+    host::GameObject* viewObject = L::ViewRoot("ThemeReview", viewsObject->transform());
     host::Transform* root = viewObject->transform();
 
-    host::Image* panel = L::Panel("Panel", root);
-    L::Place(panel->gameObject(), {0.5f, 0.5f}, {0, 0}, {480, 300});
-    panel->SetRaycastTarget(false);
-    host::Text* title = L::Label("Theme Name", panel->transform(), 40, L::kTitle);
-    L::Stretch(title->gameObject());
+    host::Image* header = L::Panel("Header", root);
+    L::Place(header->gameObject(), {0.5f, 1}, {0, -72}, {300, 112});
+    host::Text* name = L::Label("Theme Name", header->transform(), 30, L::kTitle);
+    L::Place(name->gameObject(), {0.5f, 1}, {0, -36}, {272, 44});
+    name->SetResizeTextForBestFit(true);
+    host::Text* process = L::Label("Process", header->transform(), 26, L::kTextPrimary);
+    L::Place(process->gameObject(), {0.5f, 0}, {0, 32}, {272, 36});
 
     o.back = L::Button("Back Arrow", "", root, L::Role::Secondary, 40);
-    L::Place(o.back->gameObject(), {0, 1}, {64, -64}, {80, 80});
+    L::Place(o.back->gameObject(), {0, 1}, {64, -72}, {80, 80});
     host::Image* arrow = L::Icon("Icon", o.back->transform(), "icon_back");
     L::Place(arrow->gameObject(), {0.5f, 0.5f}, {0, 2}, {48, 48});
+    o.screenshot = L::Button("Share", LingoLocalizationManager::GetString("Share", LocalizationCategory::NONE), root,
+                             L::Role::Primary, 22);
+    L::Place(o.screenshot->gameObject(), {1, 1}, {-72, -72}, {96, 80});
 
-    auto* view = viewObject->AddComponent<UIViewThemeReview>();
+    host::LoopListView* list = RoomList(root);
+    o.roomScroll = list->gameObject()->AddComponent<UIThemeRoomScroll>();
+    o.roomScroll->SetWidgets(list, kRoomItemTemplate, process);
+    o.review = viewObject->AddComponent<UIViewThemeReview>();
+    o.review->SetWidgets(o.roomScroll, name, {o.back->gameObject(), o.screenshot->gameObject()});
+    auto* viewManager = viewsObject->AddComponent<tarn::ui::UIViewManager>();
+    o.views = canvas->gameObject()->AddComponent<UIThemeViewManager>();
+    o.views->SetViewManager(viewManager);
+    o.views->SetViewThemeReview(o.review);
+
+    // ---- the scene's entry ----
     o.scene = host::GameObject::Create("Scene Theme")->AddComponent<UISceneTheme>();
-    o.scene->SetTitle(title);
-    o.scene->SetView(view);
-    const host::Ref<UIViewThemeReview> self(view);
-    o.back->onClick().Subscribe([self] {
-        if (self) self->OnBackArrowClick();
+    o.scene->SetSceneData(o.camera, o.mapManager, o.roomThemeMap);
+
+    const host::Ref<UIViewThemeReview> review(o.review);
+    o.back->onClick().Subscribe([review] {
+        if (review) review->OnBackArrowClick();
+    });
+    o.screenshot->onClick().Subscribe([review] {
+        if (review) review->OnScreenShotClick();
     });
     return o;
 }
