@@ -37,6 +37,7 @@ constexpr float kCardHeight = 196;
 UIThemePreviewItem* BuildCard(host::Transform* row, float x) {
     host::Image* outline = host::DefaultControls::CreateImage("Card", row);
     tarn::ui::UISkin::Shape(*outline, "panel_white");
+    outline->SetRaycastTarget(true);
     L::Place(outline->gameObject(), {0.5f, 0.5f}, {x, 0}, {kCardWidth, kCardHeight});
     host::Image* bg = host::DefaultControls::CreateImage("Background", outline->transform());
     tarn::ui::UISkin::Shape(*bg, "panel_white");

@@ -87,12 +87,16 @@ host::GameObject* ThemeSceneBuilder::BuildRoomItem() {
     rect->SetSizeDelta({kItemWidth, kItemHeight});
     host::Image* outline = host::DefaultControls::CreateImage("Outline", root->transform());
     tarn::ui::UISkin::Shape(*outline, "panel_white");
-    L::Stretch(outline->gameObject());
+    outline->SetRaycastTarget(true);
+    host::RectTransform* whole = L::Stretch(outline->gameObject());
+    whole->SetOffsetMin({0, 0});  // the offsets, not the position, place it under the left pivot
+    whole->SetOffsetMax({0, 0});
     host::Image* bg = host::DefaultControls::CreateImage("Background", outline->transform());
     tarn::ui::UISkin::Shape(*bg, "panel_white");
     host::RectTransform* inner = L::Stretch(bg->gameObject());
     inner->SetOffsetMin({4, 4});
     inner->SetOffsetMax({-4, -4});
+    bg->SetRaycastTarget(false);
     auto* button = root->AddComponent<host::Button>();
     button->SetTargetGraphic(outline);
     tarn::ui::UISkin::PressFeedback(*button);
