@@ -95,7 +95,7 @@ public:
     // Makes the scene's objects (call inside the scene's build).
     static Objects Build();
 
-private:
+    // The two templates' builders, for scenes that build rooms with a look of their own.
     static host::GameObject* BuildRoomTemplate();
     static host::GameObject* BuildDecoTemplate();
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/Scripts/Common/LingoLocalizationManager.h"
+#include "game/Scripts/Effect/SpriteColorlessEffect.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomSceneBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
@@ -78,6 +79,15 @@ void ThemeSceneBuilder::Register(host::Engine& engine) {
 void ThemeSceneBuilder::RegisterTemplates(host::Templates& templates) {
     RoomSceneBuilder::RegisterTemplates(templates);
     if (!templates.Has(kRoomItemTemplate)) templates.Register(kRoomItemTemplate, BuildRoomItem);
+    if (!templates.Has(kDecoTemplate)) templates.Register(kDecoTemplate, BuildDecoTemplate);
+}
+
+host::GameObject* ThemeSceneBuilder::BuildDecoTemplate() {
+    host::GameObject* go = RoomSceneBuilder::BuildDecoTemplate();
+    // Still every shape of the room, only without its colours, as on the theme's cards.
+    if (auto* colorless = go->GetComponent<SpriteColorlessEffect>())
+        colorless->colorlessMaterial = host::Material(host::Material::Effect::BlackAndWhite);
+    return go;
 }
 
 host::GameObject* ThemeSceneBuilder::BuildRoomItem() {
@@ -154,7 +164,7 @@ ThemeSceneBuilder::Objects ThemeSceneBuilder::Build() {
     o.roomBuilder = loader->AddComponent<RoomManager>();
     o.roomBuilder->SetAreaManager(o.areaManager);
     o.roomBuilder->SetRoomTemplate(RoomSceneBuilder::kRoomTemplate);
-    o.roomBuilder->SetDecoTemplate(RoomSceneBuilder::kDecoTemplate);
+    o.roomBuilder->SetDecoTemplate(kDecoTemplate);
     o.mapManager = loader->AddComponent<MapManager>();
     o.mapManager->SetRoomBuilder(o.roomBuilder);
     o.roomThemeMap = host::GameObject::Create("Room Theme Map")->AddComponent<RoomThemeMap>();

@@ -36,6 +36,8 @@ public:
     static constexpr const char* kSceneName = "scene_theme";
     // One room of the review's list.
     static constexpr const char* kRoomItemTemplate = "ThemeRoomItem";
+    // The room scene's decoration, whose colourless look is the theme pictures' black and white.
+    static constexpr const char* kDecoTemplate = "ThemeSceneDeco";
 
     // What Build made, valid while the scene's build runs.
     struct Objects {
@@ -63,6 +65,7 @@ public:
 
 private:
     static host::GameObject* BuildRoomItem();
+    static host::GameObject* BuildDecoTemplate();
 };
 
 }  // namespace velmo
