@@ -31,6 +31,23 @@ host::Task<std::optional<MapManager::Silhouettes>> MapManager::Init(int mapId, s
     return Load(host::Ref<MapManager>(this), std::move(json));
 }
 
+std::optional<std::vector<RoomManager::MapRecord>> MapManager::ReadMap(std::string_view json, std::string* error) {
+    std::optional<std::vector<RoomManager::MapRecord>> records = RoomManager::ReadMap(json, error);
+    if (!records) return std::nullopt;
+    // A room's Info names the room: the theme matches rooms to their rows by it.
+    for (RoomManager::MapRecord& record : *records) {
+        if (!record.Data.Size || !record.Data.Info || record.Data.Info->empty()) continue;
+        std::string why;
+        record.Info = DecoInfo::FromJson(*record.Data.Info, &why);
+        if (!record.Info) {
+            if (error)
+                *error = host::Format("level {0} record {1}: room \"Info\": {2}", record.Level, record.Index, why);
+            return std::nullopt;
+        }
+    }
+    return records;
+}
+
 host::Task<std::optional<MapManager::Silhouettes>> MapManager::Load(host::Ref<MapManager> self, std::string json) {
     const int mapId = self->mapId_;
     AreaManager* area = self->GetAreaManager();
@@ -41,20 +58,10 @@ host::Task<std::optional<MapManager::Silhouettes>> MapManager::Load(host::Ref<Ma
     area->ClearAllRooms();
 
     std::string error;
-    std::optional<std::vector<RoomManager::MapRecord>> records = RoomManager::ReadMap(json, &error);
+    const std::optional<std::vector<RoomManager::MapRecord>> records = ReadMap(json, &error);
     if (!records) {
         self->LeaveToThemeTab(mapId, error);
         co_return std::nullopt;
-    }
-    // A room's Info names the room: the theme matches rooms to their rows by it.
-    for (RoomManager::MapRecord& record : *records) {
-        if (!record.Data.Size || !record.Data.Info || record.Data.Info->empty()) continue;
-        record.Info = DecoInfo::FromJson(*record.Data.Info, &error);
-        if (!record.Info) {
-            self->LeaveToThemeTab(mapId, host::Format("level {0} record {1}: room \"Info\": {2}", record.Level,
-                                                      record.Index, error));
-            co_return std::nullopt;
-        }
     }
 
     if (QLXItemUtils::GetItemType(std::to_string(mapId)) == ItemType::RoomTheme) {

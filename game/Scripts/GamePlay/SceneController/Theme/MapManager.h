@@ -16,6 +16,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
@@ -43,6 +44,9 @@ public:
     int MapId() const { return mapId_; }
 
     // ---- the map ----
+    // The records of a theme map as the room loader reads them, with the Info of every room read too; none
+    // with the reason in `error`.
+    static std::optional<std::vector<RoomManager::MapRecord>> ReadMap(std::string_view json, std::string* error);
     // Clears the area manager and builds the map; one record per decoration that is not static, in map
     // order. None after a failure (already reported).
     host::Task<std::optional<Silhouettes>> Init(int mapId, std::string json);
