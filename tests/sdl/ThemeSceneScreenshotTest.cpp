@@ -1,0 +1,85 @@
+// The theme scene on the real renderer, after the first tutorial room: the theme opened from the Theme tab
+// with its four rooms on one map (the completed one in colour, the rest black and white), and back on the
+// Room tab the theme's card composed of its rooms. The pictures go to $VELMO_SHOT_DIR when that is set.
+//
+//   VELMO_SHOT_DIR=/tmp/shots build/test/tests/host_sdl_tests --gtest_filter='ThemeSceneScreenshot*'
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "host/backend/sdl/SdlBackend.h"
+#include "host/render/PngCodec.h"
+#include "tests/app/RoadScript.h"
+#include "tests/support/BuildTree.h"
+#include "tests/support/TempFolder.h"
+
+namespace velmo::testing {
+namespace {
+
+struct Counts {
+    int grey = 0;
+    int coloured = 0;
+};
+
+// The pixels of a region that are a grey (all channels within 6) other than the paper, and those of a
+// clear colour.
+Counts Count(const host::PixelImage& image, int x0, int y0, int x1, int y1) {
+    Counts c;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const std::uint32_t p = image.PixelRGBA(x, y);
+            const int r = static_cast<int>(p >> 24 & 0xFF), g = static_cast<int>(p >> 16 & 0xFF),
+                      b = static_cast<int>(p >> 8 & 0xFF);
+            const int spread = std::max({r, g, b}) - std::min({r, g, b});
+            if (spread <= 6 && r < 240) ++c.grey;
+            if (spread >= 60) ++c.coloured;
+        }
+    return c;
+}
+
+TEST(ThemeSceneScreenshot, TheThemeOnOneMapAndItsCardComposedOfItsRooms) {
+    const std::filesystem::path bundles = host::testing::StreamingAssetsDir();
+    if (!std::filesystem::exists(bundles / "Android" / "520010.bundle"))
+        GTEST_SKIP() << "no packed bundles at " << bundles;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto backend = std::make_unique<host::SdlBackend>(host::SdlBackend::Options{540, 960, "test", false, false, false, true});
+    host::SdlBackend* sdl = backend.get();
+    host::testing::TempFolder data;
+    RoadScript run(data.path(), std::move(backend), bundles);
+    if (!sdl->started()) GTEST_SKIP() << "no SDL video";
+    const auto capture = [&](const std::string& name) {
+        host::PixelImage shot;
+        sdl->RequestCapture(host::Rect(0, 0, 540, 960), [&](host::PixelImage image) { shot = std::move(image); });
+        run.Step(1);
+        if (const char* dir = std::getenv("VELMO_SHOT_DIR"); dir && !shot.empty())
+            host::PngCodec::EncodeToFile(shot, std::filesystem::path(dir) / ("theme_" + name + ".png"));
+        return shot;
+    };
+    ASSERT_TRUE(run.LoginAndPlay()) << run.failure();
+    ASSERT_TRUE(run.PlayTutorialFirstRoom()) << run.failure();
+    ASSERT_TRUE(run.OpenThemeFromThemeTab(520010)) << run.failure();
+    run.Step(20);
+    const host::PixelImage theme = capture("scene");
+    ASSERT_EQ(theme.width, 540);
+    // The map between the header and the list: the rooms still to play in grey, the completed one in colour.
+    const Counts map = Count(theme, 0, 160, 540, 720);
+    EXPECT_GT(map.grey, 20000);
+    EXPECT_GT(map.coloured, 2000);
+
+    ASSERT_TRUE(run.BackFromTheme()) << run.failure();
+    run.Step(40);
+    const host::PixelImage menu = capture("card");
+    ASSERT_EQ(menu.width, 540);
+    // The first theme card's picture: its rooms composed, the completed one in colour.
+    const Counts card = Count(menu, 40, 240, 212, 350);
+    EXPECT_GT(card.grey, 1000);
+    EXPECT_GT(card.coloured, 200);
+}
+
+}  // namespace
+}  // namespace velmo::testing
