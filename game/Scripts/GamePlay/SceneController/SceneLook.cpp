@@ -8,8 +8,11 @@
 #include "host/ui/DefaultControls.h"
 #include "host/ui/GraphicRaycaster.h"
 #include "host/ui/Image.h"
+#include "host/ui/RectMask2D.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
+#include "host/ui/scroll/LoopListView.h"
+#include "host/ui/scroll/ScrollRect.h"
 #include "ui-framework/UI/Scripts/UIAnimation/UIAnimation.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupController.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupManager.h"
@@ -66,6 +69,39 @@ host::Text* SceneLook::Label(std::string_view name, host::Transform* parent, int
     text->SetColor(color);
     text->SetRaycastTarget(false);
     return text;
+}
+
+SceneLook::CardFrame SceneLook::Card(std::string_view name, host::Transform* parent) {
+    CardFrame card;
+    card.outline = host::DefaultControls::CreateImage(name, parent);
+    tarn::ui::UISkin::Shape(*card.outline, "panel_white");
+    card.outline->SetRaycastTarget(true);
+    card.background = host::DefaultControls::CreateImage("Background", card.outline->transform());
+    tarn::ui::UISkin::Shape(*card.background, "panel_white");
+    card.background->SetRaycastTarget(false);
+    host::RectTransform* inner = Stretch(card.background->gameObject());
+    inner->SetOffsetMin({4, 4});
+    inner->SetOffsetMax({-4, -4});
+    return card;
+}
+
+host::LoopListView* SceneLook::ScrollList(std::string_view name, host::Transform* parent, bool horizontal,
+                                          host::Vector2 insetMin, host::Vector2 insetMax, float spacing) {
+    host::GameObject* root = host::DefaultControls::CreateUIObject(name, parent);
+    host::RectTransform* rect = Stretch(root);
+    rect->SetOffsetMin(insetMin);
+    rect->SetOffsetMax({-insetMax.x, -insetMax.y});
+    root->AddComponent<host::Image>()->SetColor({1, 1, 1, 0});
+    root->AddComponent<host::RectMask2D>();
+    auto* scroll = root->AddComponent<host::ScrollRect>();
+    scroll->SetHorizontal(horizontal);
+    scroll->SetVertical(!horizontal);
+    host::GameObject* content = host::DefaultControls::CreateUIObject("Content", root->transform());
+    scroll->SetContent(content->GetComponent<host::RectTransform>());
+    auto* list = root->AddComponent<host::LoopListView>();
+    if (horizontal) list->SetDirection(host::LoopScrollView::Direction::Horizontal);
+    list->SetSpacing(spacing);
+    return list;
 }
 
 SceneLook::PopupFrame SceneLook::Popup(std::string_view name, host::Vector2 panelSize) {

@@ -35,22 +35,12 @@ constexpr float kCardHeight = 196;
 
 // A room card: its picture over its name, outlined in the state's colour.
 UIThemePreviewItem* BuildCard(host::Transform* row, float x) {
-    host::Image* outline = host::DefaultControls::CreateImage("Card", row);
-    tarn::ui::UISkin::Shape(*outline, "panel_white");
-    outline->SetRaycastTarget(true);
+    const L::CardFrame frame = L::Card("Card", row);
+    host::Image* outline = frame.outline;
+    host::Image* bg = frame.background;
     L::Place(outline->gameObject(), {0.5f, 0.5f}, {x, 0}, {kCardWidth, kCardHeight});
-    host::Image* bg = host::DefaultControls::CreateImage("Background", outline->transform());
-    tarn::ui::UISkin::Shape(*bg, "panel_white");
-    host::RectTransform* inner = L::Stretch(bg->gameObject());
-    inner->SetOffsetMin({4, 4});
-    inner->SetOffsetMax({-4, -4});
-    bg->SetRaycastTarget(false);
-    host::Image* picture = host::DefaultControls::CreateImage("Picture", bg->transform());
-    host::RectTransform* frame = L::Place(picture->gameObject(), {0.5f, 1}, {0, -70}, {kCardWidth - 20, 124});
-    picture->SetPreserveAspect(true);
-    picture->SetRaycastTarget(false);
-    auto* pictureView = picture->gameObject()->AddComponent<UIRoomPreviewImage>();
-    pictureView->SetImage(picture, frame);
+    UIRoomPreviewImage* pictureView = UIRoomPreviewImage::Create("Picture", bg->transform());
+    L::Place(pictureView->gameObject(), {0.5f, 1}, {0, -70}, {kCardWidth - 20, 124});
     host::Text* name = L::Label("RoomName", bg->transform(), 20, L::kTextPrimary);
     L::Place(name->gameObject(), {0.5f, 0}, {0, 30}, {kCardWidth - 24, 40});
     name->SetResizeTextForBestFit(true);
@@ -95,18 +85,7 @@ host::GameObject* UIThemePreviewPopup::BuildTemplate() {
     L::Place(name->gameObject(), {0.5f, 1}, {0, -48}, {kPanelWidth - 160, 56});
     name->SetResizeTextForBestFit(true);
 
-    host::GameObject* viewport = host::DefaultControls::CreateUIObject("Rooms", frame.panel);
-    host::RectTransform* port = L::Stretch(viewport);
-    port->SetOffsetMin({24, 24});
-    port->SetOffsetMax({-24, -96});
-    viewport->AddComponent<host::Image>()->SetColor({1, 1, 1, 0});  // catches drags between rows
-    viewport->AddComponent<host::RectMask2D>();
-    auto* scroll = viewport->AddComponent<host::ScrollRect>();
-    scroll->SetHorizontal(false);
-    host::GameObject* content = host::DefaultControls::CreateUIObject("Content", viewport->transform());
-    scroll->SetContent(content->GetComponent<host::RectTransform>());
-    auto* rows = viewport->AddComponent<host::LoopListView>();
-    rows->SetSpacing(16);
+    host::LoopListView* rows = L::ScrollList("Rooms", frame.panel, false, {24, 24}, {24, 96}, 16);
 
     host::Button* close = L::Button("Close", "", frame.panel, L::Role::Warning, 20);
     L::Place(close->gameObject(), {1, 1}, {-44, -44}, {56, 56});

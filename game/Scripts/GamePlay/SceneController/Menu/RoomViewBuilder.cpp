@@ -87,19 +87,7 @@ host::Text* Caption(std::string_view name, host::Transform* parent, int size, ho
 
 // A list that scrolls vertically inside a clipping rect stretched over `parent` with these insets.
 host::LoopListView* VerticalList(std::string_view name, host::Transform* parent, float bottom, float top) {
-    host::GameObject* root = host::DefaultControls::CreateUIObject(name, parent);
-    host::RectTransform* rect = L::Stretch(root);
-    rect->SetOffsetMin({0, bottom});
-    rect->SetOffsetMax({0, -top});
-    root->AddComponent<host::Image>()->SetColor({1, 1, 1, 0});  // catches drags between cards
-    root->AddComponent<host::RectMask2D>();
-    auto* scroll = root->AddComponent<host::ScrollRect>();
-    scroll->SetHorizontal(false);
-    host::GameObject* content = host::DefaultControls::CreateUIObject("Content", root->transform());
-    scroll->SetContent(content->GetComponent<host::RectTransform>());
-    auto* list = root->AddComponent<host::LoopListView>();
-    list->SetSpacing(14);
-    return list;
+    return L::ScrollList(name, parent, false, {0, bottom}, {0, top}, 14);
 }
 
 // The meter: a track with a horizontal fill and its percent.

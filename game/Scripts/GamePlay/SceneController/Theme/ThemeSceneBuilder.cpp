@@ -53,20 +53,7 @@ host::LoopListView* RoomList(host::Transform* parent) {
     rect->SetAnchorMax({1, 0});
     rect->SetOffsetMin({16, 16});
     rect->SetOffsetMax({-16, 16 + kListHeight});
-    host::GameObject* viewport = host::DefaultControls::CreateUIObject("Viewport", panel->transform());
-    host::RectTransform* port = L::Stretch(viewport);
-    port->SetOffsetMin({16, 24});
-    port->SetOffsetMax({-16, -24});
-    viewport->AddComponent<host::Image>()->SetColor({1, 1, 1, 0});  // catches drags between items
-    viewport->AddComponent<host::RectMask2D>();
-    auto* scroll = viewport->AddComponent<host::ScrollRect>();
-    scroll->SetVertical(false);
-    host::GameObject* content = host::DefaultControls::CreateUIObject("Content", viewport->transform());
-    scroll->SetContent(content->GetComponent<host::RectTransform>());
-    auto* list = viewport->AddComponent<host::LoopListView>();
-    list->SetDirection(host::LoopScrollView::Direction::Horizontal);
-    list->SetSpacing(16);
-    return list;
+    return L::ScrollList("Viewport", panel->transform(), true, {16, 24}, {16, 24}, 16);
 }
 
 }  // namespace
@@ -95,30 +82,21 @@ host::GameObject* ThemeSceneBuilder::BuildRoomItem() {
     auto* rect = root->GetComponent<host::RectTransform>();
     rect->SetPivot({0, 0.5f});
     rect->SetSizeDelta({kItemWidth, kItemHeight});
-    host::Image* outline = host::DefaultControls::CreateImage("Outline", root->transform());
-    tarn::ui::UISkin::Shape(*outline, "panel_white");
-    outline->SetRaycastTarget(true);
+    const L::CardFrame card = L::Card("Outline", root->transform());
+    host::Image* outline = card.outline;
+    host::Image* bg = card.background;
     host::RectTransform* whole = L::Stretch(outline->gameObject());
     whole->SetOffsetMin({0, 0});  // the offsets, not the position, place it under the left pivot
     whole->SetOffsetMax({0, 0});
-    host::Image* bg = host::DefaultControls::CreateImage("Background", outline->transform());
-    tarn::ui::UISkin::Shape(*bg, "panel_white");
-    host::RectTransform* inner = L::Stretch(bg->gameObject());
-    inner->SetOffsetMin({4, 4});
-    inner->SetOffsetMax({-4, -4});
-    bg->SetRaycastTarget(false);
     auto* button = root->AddComponent<host::Button>();
     button->SetTargetGraphic(outline);
     tarn::ui::UISkin::PressFeedback(*button);
 
-    host::Image* picture = host::DefaultControls::CreateImage("RoomPreview", bg->transform());
+    UIRoomPreviewImage* preview = UIRoomPreviewImage::Create("RoomPreview", bg->transform());
+    host::Image* picture = preview->Image();
     host::RectTransform* frame = L::Stretch(picture->gameObject());
     frame->SetOffsetMin({6, 6});
     frame->SetOffsetMax({-6, -6});
-    picture->SetPreserveAspect(true);
-    picture->SetRaycastTarget(false);
-    auto* preview = picture->gameObject()->AddComponent<UIRoomPreviewImage>();
-    preview->SetImage(picture, frame);
 
     host::Image* lock = host::DefaultControls::CreateImage("Locked", bg->transform());
     lock->SetColor({0, 0, 0, 0.45f});
