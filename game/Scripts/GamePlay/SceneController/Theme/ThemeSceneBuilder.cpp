@@ -176,7 +176,9 @@ ThemeSceneBuilder::Objects ThemeSceneBuilder::Build() {
     o.roomScroll = list->gameObject()->AddComponent<UIThemeRoomScroll>();
     o.roomScroll->SetWidgets(list, kRoomItemTemplate, process);
     o.review = viewObject->AddComponent<UIViewThemeReview>();
-    o.review->SetWidgets(o.roomScroll, name, {o.back->gameObject(), o.screenshot->gameObject()});
+    // The shared picture is the theme's map under its name: the buttons and the list stay out of it.
+    o.review->SetWidgets(o.roomScroll, name,
+                         {o.back->gameObject(), o.screenshot->gameObject(), list->transform()->parent()->gameObject()});
     auto* viewManager = viewsObject->AddComponent<tarn::ui::UIViewManager>();
     o.views = canvas->gameObject()->AddComponent<UIThemeViewManager>();
     o.views->SetViewManager(viewManager);

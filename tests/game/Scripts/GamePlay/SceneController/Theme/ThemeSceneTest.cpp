@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
 #include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
@@ -17,10 +19,14 @@
 #include "game/Scripts/GamePlay/SceneController/Theme/UIThemeRoomScrollItem.h"
 #include "game/Scripts/GamePlay/SceneController/Theme/UIThemeViewManager.h"
 #include "game/Scripts/UI/Room/UIThemeClaimPopup.h"
+#include "game/Scripts/UI/Room/UIThemePreviewImage.h"
 #include "game/Scripts/UI/Room/UIThemePreviewItem.h"
 #include "game/Scripts/UI/Room/UIThemePreviewPopup.h"
 #include "game/Scripts/UI/Room/UIThemePreviewRowItem.h"
+#include "host/assets/Sprite.h"
 #include "host/render/Screen.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/DefaultControls.h"
 #include "kit/Isometric/IsoTools/IsoWorld.h"
 #include "tests/game/Scripts/Configs/ConfigFixtureTables.h"
 #include "tests/game/Scripts/UI/MainMenu/MenuCardsFixture.h"
@@ -272,6 +278,58 @@ TEST_F(ThemeSceneTest, TheBackArrowGoesToTheMenusRoomTab) {
     o.review->OnBackArrowClick();
     o.review->OnBackArrowClick();
     ExpectLeftForTheMenu(UISceneMenu::MenuTab::Room);
+}
+
+TEST_F(ThemeSceneTest, TheCardsPictureShowsCompletedRoomsAndOnceTheThemeIsOpenItsOtherPartsInColour) {
+    CompleteRooms({100000});
+    UIThemePreviewImage::RegisterTemplate(engine->templates());
+    std::vector<std::unique_ptr<host::Sprite>> owned;
+    std::vector<host::Ref<host::Sprite>> sprites;
+    for (const char* name : {"520010", "520011", "100000", "100001", "100002", "999"}) {
+        host::Sprite::Settings settings;
+        settings.rect = {0, 0, 40, 30};
+        owned.push_back(std::make_unique<host::Sprite>(name, nullptr, settings));
+        sprites.emplace_back(owned.back().get());
+    }
+    VelmoAtlas atlas("520010", sprites, {}, {});
+    atlas.Setup();
+    UIThemePreviewImage* preview = nullptr;
+    {
+        host::BuildScope build(engine->world());
+        host::Canvas* canvas = host::DefaultControls::CreateCanvas("Cards");
+        host::Image* picture = host::DefaultControls::CreateImage("Theme Picture", canvas->transform());
+        host::GameObject* anchor = host::DefaultControls::CreateUIObject("Rooms", picture->transform());
+        preview = picture->gameObject()->AddComponent<UIThemePreviewImage>();
+        preview->SetWidgets({nullptr, nullptr, anchor->transform(), picture->rectTransform()});
+    }
+    Frame();
+    const auto entry = [](int id, int x) {
+        MapManagerRoomInside room;
+        room.Info = "{\"Id\":" + std::to_string(id) + "}";
+        room.Position = {x, 0};
+        room.Size = {10, 10};
+        return room;
+    };
+    const auto looks = [&](int themeId, std::vector<MapManagerRoomInside> rooms) {
+        UIRoomTab::RoomTypeData data;
+        data.RoomThemeRecord = ConfigManager::ConfigRoomTheme().GetById(themeId);
+        data.jsonData["0"] = std::move(rooms);
+        data.atlas = &atlas;
+        preview->Setup(data);
+        std::map<std::string, bool> inColour;
+        for (const auto& [room, image] : preview->RoomImages())
+            inColour[*room.GetId()] = image->material().effect() == host::Material::Effect::Default;
+        return inColour;
+    };
+    // The first theme is open: a part that is no room is in colour; the rooms follow their completion.
+    EXPECT_EQ(looks(kTheme, {entry(100000, 20), entry(100001, 10), entry(999, 0)}),
+              (std::map<std::string, bool>{{"100000", true}, {"100001", false}, {"999", true}}));
+    // The second opens only once the first is complete.
+    EXPECT_EQ(looks(520011, {entry(100002, 10), entry(999, 0)}),
+              (std::map<std::string, bool>{{"100002", false}, {"999", false}}));
+    preview->ShowBlackWhiteEffect();
+    EXPECT_EQ(preview->Image()->material().effect(), host::Material::Effect::Default)
+        << "the single picture's look only while no room image shows";
 }
 
 // ---- the popups ----
