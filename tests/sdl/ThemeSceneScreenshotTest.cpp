@@ -6,17 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "host/backend/sdl/SdlBackend.h"
-#include "host/render/PngCodec.h"
-#include "tests/app/RoadScript.h"
-#include "tests/support/BuildTree.h"
-#include "tests/support/TempFolder.h"
+#include "tests/sdl/SdlRoadRun.h"
 
 namespace velmo::testing {
 namespace {
@@ -43,28 +37,14 @@ Counts Count(const host::PixelImage& image, int x0, int y0, int x1, int y1) {
 }
 
 TEST(ThemeSceneScreenshot, TheThemeOnOneMapAndItsCardComposedOfItsRooms) {
-    const std::filesystem::path bundles = host::testing::StreamingAssetsDir();
-    if (!std::filesystem::exists(bundles / "Android" / "520010.bundle"))
-        GTEST_SKIP() << "no packed bundles at " << bundles;
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    auto backend = std::make_unique<host::SdlBackend>(host::SdlBackend::Options{540, 960, "test", false, false, false, true});
-    host::SdlBackend* sdl = backend.get();
-    host::testing::TempFolder data;
-    RoadScript run(data.path(), std::move(backend), bundles);
-    if (!sdl->started()) GTEST_SKIP() << "no SDL video";
-    const auto capture = [&](const std::string& name) {
-        host::PixelImage shot;
-        sdl->RequestCapture(host::Rect(0, 0, 540, 960), [&](host::PixelImage image) { shot = std::move(image); });
-        run.Step(1);
-        if (const char* dir = std::getenv("VELMO_SHOT_DIR"); dir && !shot.empty())
-            host::PngCodec::EncodeToFile(shot, std::filesystem::path(dir) / ("theme_" + name + ".png"));
-        return shot;
-    };
+    SdlRoadRun road("520010");
+    if (!road.Ready()) GTEST_SKIP() << road.Why();
+    RoadScript& run = road.run();
     ASSERT_TRUE(run.LoginAndPlay()) << run.failure();
     ASSERT_TRUE(run.PlayTutorialFirstRoom()) << run.failure();
     ASSERT_TRUE(run.OpenThemeFromThemeTab(520010)) << run.failure();
     run.Step(20);
-    const host::PixelImage theme = capture("scene");
+    const host::PixelImage theme = road.Capture("theme_scene");
     ASSERT_EQ(theme.width, 540);
     // The map between the header and the list: the rooms still to play in grey, the completed one in colour.
     const Counts map = Count(theme, 0, 160, 540, 720);
@@ -73,7 +53,7 @@ TEST(ThemeSceneScreenshot, TheThemeOnOneMapAndItsCardComposedOfItsRooms) {
 
     ASSERT_TRUE(run.BackFromTheme()) << run.failure();
     run.Step(40);
-    const host::PixelImage menu = capture("card");
+    const host::PixelImage menu = road.Capture("theme_card");
     ASSERT_EQ(menu.width, 540);
     // The first theme card's picture: its rooms composed, the completed one in colour.
     const Counts card = Count(menu, 40, 240, 212, 350);
