@@ -1,6 +1,7 @@
 // The theme scene on the real renderer, after the first tutorial room: the theme opened from the Theme tab
 // with its four rooms on one map (the completed one in colour, the rest black and white), and back on the
-// Room tab the theme's card composed of its rooms. The pictures go to $VELMO_SHOT_DIR when that is set.
+// Room tab the theme's card composed of its rooms; over the theme, its preview popup. The pictures go to
+// $VELMO_SHOT_DIR when that is set.
 //
 //   VELMO_SHOT_DIR=/tmp/shots build/test/tests/host_sdl_tests --gtest_filter='ThemeSceneScreenshot*'
 
@@ -8,9 +9,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "game/Scripts/UI/Room/UIThemePreviewPopup.h"
 #include "tests/sdl/SdlRoadRun.h"
+#include "ui-framework/UI/Scripts/Base/UIManager.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIPopup.h"
 
 namespace velmo::testing {
 namespace {
@@ -50,6 +55,17 @@ TEST(ThemeSceneScreenshot, TheThemeOnOneMapAndItsCardComposedOfItsRooms) {
     const Counts map = Count(theme, 0, 160, 540, 720);
     EXPECT_GT(map.grey, 20000);
     EXPECT_GT(map.coloured, 2000);
+
+    // Nothing in the game opens the theme's preview popup yet; it is looked at over the theme scene.
+    auto param = std::make_shared<UIThemePreviewPopup::Param>();
+    param->RoomThemeId = 520010;
+    tarn::ui::UIManager::ShowPopup(UIThemePreviewPopup::kPopupName, param);
+    run.Step(40);
+    const host::PixelImage preview = road.Capture("theme_preview");
+    ASSERT_EQ(preview.width, 540);
+    EXPECT_GT(Count(preview, 60, 260, 480, 460).coloured, 1000) << "the completed room's card in colour";
+    tarn::ui::UIManager::GetTopVisiblePopup()->Hide(true);
+    run.Step(2);
 
     ASSERT_TRUE(run.BackFromTheme()) << run.failure();
     run.Step(40);

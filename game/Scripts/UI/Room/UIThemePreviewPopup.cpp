@@ -43,7 +43,9 @@ UIThemePreviewItem* BuildCard(host::Transform* row, float x) {
     L::Place(pictureView->gameObject(), {0.5f, 1}, {0, -70}, {kCardWidth - 20, 124});
     host::Text* name = L::Label("RoomName", bg->transform(), 20, L::kTextPrimary);
     L::Place(name->gameObject(), {0.5f, 0}, {0, 30}, {kCardWidth - 24, 40});
-    name->SetResizeTextForBestFit(true);
+    name->SetResizeTextForBestFit(true);  // long names shrink; none grows past the caption's size
+    name->SetResizeTextMinSize(16);
+    name->SetResizeTextMaxSize(20);
 
     auto* card = outline->gameObject()->AddComponent<UIRoomPreviewItem>();
     card->SetWidgets({pictureView, name, nullptr, bg, outline});
@@ -84,6 +86,7 @@ host::GameObject* UIThemePreviewPopup::BuildTemplate() {
     host::Text* name = L::Label("ThemeName", frame.panel, 32, L::kTitle);
     L::Place(name->gameObject(), {0.5f, 1}, {0, -48}, {kPanelWidth - 160, 56});
     name->SetResizeTextForBestFit(true);
+    name->SetResizeTextMaxSize(32);
 
     host::LoopListView* rows = L::ScrollList("Rooms", frame.panel, false, {24, 24}, {24, 96}, 16);
 

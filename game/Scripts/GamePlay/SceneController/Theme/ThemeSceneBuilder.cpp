@@ -161,6 +161,7 @@ ThemeSceneBuilder::Objects ThemeSceneBuilder::Build() {
     host::Text* name = L::Label("Theme Name", header->transform(), 30, L::kTitle);
     L::Place(name->gameObject(), {0.5f, 1}, {0, -36}, {272, 44});
     name->SetResizeTextForBestFit(true);
+    name->SetResizeTextMaxSize(30);
     host::Text* process = L::Label("Process", header->transform(), 26, L::kTextPrimary);
     L::Place(process->gameObject(), {0.5f, 0}, {0, 32}, {272, 36});
 
