@@ -10,8 +10,12 @@
 #include "game/Scripts/GamePlay/SceneController/Login/UISceneLogin.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
 #include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
+#include "game/Scripts/GamePlay/SceneController/Theme/UISceneTheme.h"
+#include "game/Scripts/GamePlay/SceneController/Theme/UIThemeRoomScroll.h"
+#include "game/Scripts/GamePlay/SceneController/Theme/UIThemeRoomScrollItem.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuRoomItem.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuRoomTypeItem.h"
+#include "game/Scripts/UI/MainMenu/UIMainMenuThemeItem.h"
 #include "game/Scripts/UI/MainMenu/UIRoomTab.h"
 #include "game/Scripts/UI/Room/UIDecoScroll.h"
 #include "game/Scripts/UI/Room/UIDecoScrollItem.h"
@@ -357,6 +361,67 @@ bool RoadScript::StartRoomFromCard(int roomId) {
     Tap(card->gameObject());
     return Until([&] { return finished_.size() > before && finished_.back() == "scene_room"; }, 1800,
                  "the room scene from its card");
+}
+
+bool RoadScript::OpenThemeFromThemeTab(int themeId) {
+    Step(30);  // the menu's views have come in
+    host::Button* tab = FindButton("BtnTheme");
+    if (!tab) return Fail("no Theme tab button");
+    Tap(tab->gameObject());
+    UIMainMenuThemeItem* item = nullptr;
+    if (!Until(
+            [&] {
+                for (auto* shown : host::GameObject::FindObjectsOfType<UIMainMenuThemeItem>())
+                    if (shown->gameObject()->activeInHierarchy() && shown->RoomThemeId == themeId) item = shown;
+                return item != nullptr;
+            },
+            120, "the item of theme " + std::to_string(themeId)))
+        return false;
+    Step(20);  // the tab's fade is over
+    const std::size_t before = finished_.size();
+    Tap(item->gameObject());
+    return Until(
+        [&] {
+            const VelmoOverlayLoading* overlay = VelmoSceneManager::Instance()->overlayLoading();
+            return finished_.size() > before && finished_.back() == "scene_theme" && UISceneTheme::IsInstanceValid() &&
+                   UISceneTheme::Instance()->IsMapReady() && !(overlay && overlay->gameObject()->activeSelf());
+        },
+        1800, "the theme scene of theme " + std::to_string(themeId));
+}
+
+bool RoadScript::BackFromTheme() {
+    Step(20);  // the review view has faded in
+    host::Button* back = FindButton("Back Arrow");
+    if (!back) return Fail("no back arrow in the theme scene");
+    const std::size_t before = finished_.size();
+    Tap(back->gameObject());
+    return Until([&] { return finished_.size() > before && finished_.back() == "scene_menu"; }, 1800,
+                 "the menu from the theme scene");
+}
+
+bool RoadScript::StartRoomFromTheme(int roomId) {
+    Step(20);
+    UIThemeRoomScrollItem* item = nullptr;
+    if (!Until(
+            [&] {
+                for (auto* shown : host::GameObject::FindObjectsOfType<UIThemeRoomScrollItem>())
+                    if (shown->gameObject()->activeInHierarchy() && shown->RoomRecord() &&
+                        shown->RoomRecord()->Id == roomId)
+                        item = shown;
+                return item != nullptr;
+            },
+            120, "the list item of room " + std::to_string(roomId)))
+        return false;
+    Tap(item->gameObject());
+    host::Button* play = nullptr;
+    if (!Until([&] { return (play = FindButton("BtnPlayCost")) || (play = FindButton("BtnPlayFree")); }, 120,
+               "the ready-to-play popup's play button"))
+        return false;
+    Step(20);  // the popup has popped in
+    const std::size_t before = finished_.size();
+    Tap(play->gameObject());
+    return Until([&] { return finished_.size() > before && finished_.back() == "scene_room"; }, 1800,
+                 "the room scene from the theme's list");
 }
 
 }  // namespace velmo::testing

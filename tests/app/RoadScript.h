@@ -76,6 +76,14 @@ public:
     // In the menu's Room tab: the room's card (its theme's card expanded first) tapped, the fly waited
     // out and the room scene's change finished.
     bool StartRoomFromCard(int roomId);
+    // In the menu: the Theme tab's button, the theme's item tapped, and the theme scene's change finished
+    // with its map set up.
+    bool OpenThemeFromThemeTab(int themeId);
+    // In the theme scene: the back arrow tapped and the menu's change finished.
+    bool BackFromTheme();
+    // In the theme scene: the room's item in the list tapped, the ready-to-play popup's play tapped, and
+    // the room scene's change finished.
+    bool StartRoomFromTheme(int roomId);
 
     // ---- what the player sees ----
     std::string CurrentScene() const;

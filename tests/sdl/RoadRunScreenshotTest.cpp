@@ -7,38 +7,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <map>
-#include <memory>
 #include <string>
 
-#include "host/backend/sdl/SdlBackend.h"
-#include "host/render/PngCodec.h"
-#include "tests/app/RoadScript.h"
-#include "tests/support/BuildTree.h"
-#include "tests/support/TempFolder.h"
+#include "tests/sdl/SdlRoadRun.h"
 
 namespace velmo::testing {
 namespace {
 
 TEST(RoadRunScreenshot, TheLoginARoomTheResultAndTheMenuAfterTheReturn) {
-    const std::filesystem::path bundles = host::testing::StreamingAssetsDir();
-    if (!std::filesystem::exists(bundles / "Android" / "101000.bundle"))
-        GTEST_SKIP() << "no packed bundles at " << bundles;
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    auto backend = std::make_unique<host::SdlBackend>(host::SdlBackend::Options{540, 960, "test", false, false, false, true});
-    host::SdlBackend* sdl = backend.get();
-    host::testing::TempFolder data;
-    RoadScript run(data.path(), std::move(backend), bundles);
-    if (!sdl->started()) GTEST_SKIP() << "no SDL video";
+    SdlRoadRun road("101000");
+    if (!road.Ready()) GTEST_SKIP() << road.Why();
+    RoadScript& run = road.run();
     std::map<std::string, host::PixelImage> shots;
     run.onMoment = [&](const std::string& moment) {
-        if (shots.count(moment)) return;
-        sdl->RequestCapture(host::Rect(0, 0, 540, 960), [&, moment](host::PixelImage image) { shots[moment] = std::move(image); });
-        run.Step(1);
-        if (const char* dir = std::getenv("VELMO_SHOT_DIR"); dir && shots.count(moment))
-            host::PngCodec::EncodeToFile(shots[moment], std::filesystem::path(dir) / ("road_" + moment + ".png"));
+        if (!shots.count(moment)) shots[moment] = road.Capture("road_" + moment);
     };
     ASSERT_TRUE(run.LoginAndPlay()) << run.failure();
     ASSERT_TRUE(run.PlayTutorialFirstRoom()) << run.failure();

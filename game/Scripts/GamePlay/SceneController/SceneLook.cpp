@@ -5,13 +5,19 @@
 #include "host/core/GameObject.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/CanvasGroup.h"
 #include "host/ui/CanvasScaler.h"
 #include "host/ui/DefaultControls.h"
 #include "host/ui/GraphicRaycaster.h"
 #include "host/ui/Image.h"
+#include "host/ui/RectMask2D.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
+#include "host/ui/scroll/LoopListView.h"
+#include "host/ui/scroll/ScrollRect.h"
 #include "ui-framework/UI/Scripts/UIAnimation/UIAnimation.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIPopupController.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIPopupManager.h"
 #include "ui-framework/UI/Scripts/UIView/UIViewController.h"
 #include "ui-framework/UI/Scripts/UIView/UIViewManager.h"
 #include "ui-framework/UI/Scripts/Utils/RectTransformExtensions.h"
@@ -65,6 +71,59 @@ host::Text* SceneLook::Label(std::string_view name, host::Transform* parent, int
     text->SetColor(color);
     text->SetRaycastTarget(false);
     return text;
+}
+
+SceneLook::CardFrame SceneLook::Card(std::string_view name, host::Transform* parent) {
+    CardFrame card;
+    card.outline = host::DefaultControls::CreateImage(name, parent);
+    tarn::ui::UISkin::Shape(*card.outline, "panel_white");
+    card.outline->SetRaycastTarget(true);
+    card.background = host::DefaultControls::CreateImage("Background", card.outline->transform());
+    tarn::ui::UISkin::Shape(*card.background, "panel_white");
+    card.background->SetRaycastTarget(false);
+    host::RectTransform* inner = Stretch(card.background->gameObject());
+    inner->SetOffsetMin({4, 4});
+    inner->SetOffsetMax({-4, -4});
+    return card;
+}
+
+host::LoopListView* SceneLook::ScrollList(std::string_view name, host::Transform* parent, bool horizontal,
+                                          host::Vector2 insetMin, host::Vector2 insetMax, float spacing) {
+    host::GameObject* root = host::DefaultControls::CreateUIObject(name, parent);
+    host::RectTransform* rect = Stretch(root);
+    rect->SetOffsetMin(insetMin);
+    rect->SetOffsetMax({-insetMax.x, -insetMax.y});
+    root->AddComponent<host::Image>()->SetColor({1, 1, 1, 0});
+    root->AddComponent<host::RectMask2D>();
+    auto* scroll = root->AddComponent<host::ScrollRect>();
+    scroll->SetHorizontal(horizontal);
+    scroll->SetVertical(!horizontal);
+    host::GameObject* content = host::DefaultControls::CreateUIObject("Content", root->transform());
+    scroll->SetContent(content->GetComponent<host::RectTransform>());
+    auto* list = root->AddComponent<host::LoopListView>();
+    if (horizontal) list->SetDirection(host::LoopScrollView::Direction::Horizontal);
+    list->SetSpacing(spacing);
+    return list;
+}
+
+SceneLook::PopupFrame SceneLook::Popup(std::string_view name, host::Vector2 panelSize) {
+    PopupFrame frame;
+    frame.root = host::DefaultControls::CreateUIObject(name);
+    frame.root->AddComponent<host::Canvas>();
+    frame.root->AddComponent<host::GraphicRaycaster>();
+    frame.root->AddComponent<host::CanvasGroup>();
+    Stretch(frame.root);
+    host::Image* overlay = host::DefaultControls::CreateImage("Overlay", frame.root->transform());
+    overlay->SetColor(kBackdrop);
+    Stretch(overlay->gameObject());
+    host::Image* panel = Panel("Container", frame.root->transform());
+    Place(panel->gameObject(), {0.5f, 0.5f}, {0, 0}, panelSize);
+    frame.panel = panel->transform();
+    auto* controller = frame.root->AddComponent<tarn::ui::UIPopupController>();
+    PopInAndOut(controller->ShowBehavior.Animation, controller->HideBehavior.Animation, 0.85f, 0.25f, 0.15f);
+    controller->ShowBehavior.Animation.Fade.Enabled = true;
+    controller->ShowBehavior.Animation.Fade.Duration = 0.2f;
+    return frame;
 }
 
 host::GameObject* SceneLook::ViewRoot(std::string_view name, host::Transform* parent) {

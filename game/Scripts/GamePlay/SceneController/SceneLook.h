@@ -16,6 +16,7 @@ class Button;
 class Canvas;
 class GameObject;
 class Image;
+class LoopListView;
 class RectTransform;
 class Text;
 class Transform;
@@ -69,6 +70,26 @@ public:
     // An image of the skin's sprite `sprite`, tinted, taking no clicks.
     static host::Image* Icon(std::string_view name, host::Transform* parent, std::string_view sprite,
                              host::Color tint = {1, 1, 1, 1});
+    // A tappable card of the skin's white shape (its outline, taking touches) with its background inset
+    // 4 px inside; both are tinted by whoever shows the card.
+    struct CardFrame {
+        host::Image* outline = nullptr;
+        host::Image* background = nullptr;
+    };
+    static CardFrame Card(std::string_view name, host::Transform* parent);
+    // A virtualised list stretched over the parent within these insets (left, bottom; right, top): a
+    // clipping rect that catches drags between its items, its scroll rect along one direction only, and
+    // the spacing between items.
+    static host::LoopListView* ScrollList(std::string_view name, host::Transform* parent, bool horizontal,
+                                          host::Vector2 insetMin, host::Vector2 insetMax, float spacing);
+    // A popup's root of that name: stretched, with its canvas, raycaster and canvas group, the dimmed
+    // "Overlay" and a centred skin panel as the "Container" of that size, and a controller that pops the
+    // panel in (0.85 to 1, OutBack, 0.25 s) and out (0.15 s, InBack). The caller adds the popup component.
+    struct PopupFrame {
+        host::GameObject* root = nullptr;
+        host::Transform* panel = nullptr;
+    };
+    static PopupFrame Popup(std::string_view name, host::Vector2 panelSize);
     // A full-screen view's root of that view name: stretched, with its canvas, raycaster and a controller
     // that fades it in and out in 0.2 s. The caller adds the view component.
     static host::GameObject* ViewRoot(std::string_view name, host::Transform* parent);

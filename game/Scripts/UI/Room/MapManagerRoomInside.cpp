@@ -1,6 +1,5 @@
 #include "game/Scripts/UI/Room/MapManagerRoomInside.h"
 
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -71,10 +70,11 @@ std::optional<ordered_json> MapManagerRoomInside::RoomPosition::ToJsonObject() c
 
 std::optional<std::string> MapManagerRoomInside::GetId() const {
     if (!Info) return std::nullopt;
-    std::string digits;
-    for (const char c : *Info)
-        if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
-    return digits;
+    // The Id member alone: an info that also names a colour still names the room's own sprite.
+    const std::optional<json> info = DecoDataReader::ParseObject(*Info, nullptr);
+    int id = 0;
+    if (!info || !info->contains("Id") || !DecoDataReader::ReadInt(*info, "Id", id, nullptr)) return std::string();
+    return std::to_string(id);
 }
 
 ordered_json MapManagerRoomInside::ToJsonObject() const {

@@ -43,8 +43,8 @@ public:
     int ParentThemeId() const { return parentTheme_; }
     void SetParentThemeId(int theme) { parentTheme_ = theme; }
 
-    // The digits of Info in order, which for an info holding only the id is the room id (the name of its
-    // sprite); none without an Info.
+    // The Id member of Info in decimal: the room id, the name of its sprite. Empty for an info that is no
+    // JSON object with a whole-number Id; none without an Info.
     std::optional<std::string> GetId() const;
     // "Info" when not empty, "Size" and "Position" when they have a member that is not 0, "Group" when 0
     // or more.

@@ -3,11 +3,21 @@
 #include <string>
 
 #include "host/core/GameObject.h"
+#include "host/ui/DefaultControls.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "kit/ResourceManager/AtlasSystem/VelmoResourceManager.h"
 
 namespace velmo {
+
+UIRoomPreviewImage* UIRoomPreviewImage::Create(std::string_view name, host::Transform* parent) {
+    host::Image* picture = host::DefaultControls::CreateImage(name, parent);
+    picture->SetPreserveAspect(true);
+    picture->SetRaycastTarget(false);
+    auto* preview = picture->gameObject()->AddComponent<UIRoomPreviewImage>();
+    preview->SetImage(picture, picture->rectTransform());
+    return preview;
+}
 
 void UIRoomPreviewImage::Awake() {
     if (!image_) image_ = gameObject()->GetComponent<host::Image>();

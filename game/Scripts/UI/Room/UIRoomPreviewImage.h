@@ -8,6 +8,7 @@
 // Only the latest Setup writes, so a card reused for another room never shows the earlier room.
 
 #include <cstdint>
+#include <string_view>
 
 #include "host/core/Behaviour.h"
 #include "host/core/Ref.h"
@@ -18,12 +19,16 @@
 namespace host {
 class Image;
 class RectTransform;
+class Transform;
 }  // namespace host
 
 namespace velmo {
 
 class UIRoomPreviewImage : public host::Behaviour {
 public:
+    // A new picture of that name under the parent: an image that keeps the sprite's aspect and takes no
+    // touches, with this component on it; the caller places its rect.
+    static UIRoomPreviewImage* Create(std::string_view name, host::Transform* parent);
     // Template data: the picture and the rect scaled for the mirror (its own when not set).
     void SetImage(host::Image* image, host::RectTransform* rect);
 

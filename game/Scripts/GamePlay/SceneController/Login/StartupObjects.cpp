@@ -21,6 +21,8 @@
 #include "game/Scripts/UI/RateUs/UIRateUsPopup.h"
 #include "game/Scripts/UI/Reward/UIRewardDlg.h"
 #include "game/Scripts/UI/Room/UIRoomResultDlg.h"
+#include "game/Scripts/UI/Room/UIThemeClaimPopup.h"
+#include "game/Scripts/UI/Room/UIThemePreviewPopup.h"
 #include "game/Scripts/Utils/CofferSetting.h"
 #include "game/Scripts/Utils/GameSceneData.h"
 #include "game/Scripts/Utils/NativeShareManager.h"
@@ -131,6 +133,10 @@ StartupObjects::Objects StartupObjects::Build() {
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::WonderReward), UIWonderRewardDlg::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::RateUs), UIRateUsPopup::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::RoomResult), UIRoomResultDlg::kTemplateName});
+    // Nothing in the game opens these two yet; they are kept ready by name.
+    auto& popupManager = *o.process->GetComponent<tarn::ui::UIPopupManager>();
+    UIThemePreviewPopup::Register(host::Engine::Current().templates(), popupManager);
+    UIThemeClaimPopup::Register(host::Engine::Current().templates(), popupManager);
     auto* share = o.process->AddComponent<NativeShareManager>();
     share->screenshotPanel = NativeShareManager::BuildScreenshotPanel(canvas->transform());
     o.overlay = BuildOverlay(o.process->transform());

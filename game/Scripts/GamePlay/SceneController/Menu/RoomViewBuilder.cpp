@@ -87,19 +87,7 @@ host::Text* Caption(std::string_view name, host::Transform* parent, int size, ho
 
 // A list that scrolls vertically inside a clipping rect stretched over `parent` with these insets.
 host::LoopListView* VerticalList(std::string_view name, host::Transform* parent, float bottom, float top) {
-    host::GameObject* root = host::DefaultControls::CreateUIObject(name, parent);
-    host::RectTransform* rect = L::Stretch(root);
-    rect->SetOffsetMin({0, bottom});
-    rect->SetOffsetMax({0, -top});
-    root->AddComponent<host::Image>()->SetColor({1, 1, 1, 0});  // catches drags between cards
-    root->AddComponent<host::RectMask2D>();
-    auto* scroll = root->AddComponent<host::ScrollRect>();
-    scroll->SetHorizontal(false);
-    host::GameObject* content = host::DefaultControls::CreateUIObject("Content", root->transform());
-    scroll->SetContent(content->GetComponent<host::RectTransform>());
-    auto* list = root->AddComponent<host::LoopListView>();
-    list->SetSpacing(14);
-    return list;
+    return L::ScrollList(name, parent, false, {0, bottom}, {0, top}, 14);
 }
 
 // The meter: a track with a horizontal fill and its percent.
@@ -175,14 +163,21 @@ Frame CardFrame(host::Transform* card, float height) {
     return f;
 }
 
+// The theme's rooms composed inside a clipping frame, anchored at the frame's bottom centre (the room
+// pictures' pivot); the theme's single picture fills the frame when a room picture is missing.
 UIThemePreviewImage* ThemePicture(host::Transform* card, host::Vector2 at, host::Vector2 size) {
     host::Image* frame = Box("PreviewFrame", card, Hex(0xE8D8BC));
     TopLeft(frame->gameObject(), at, size);
+    frame->gameObject()->AddComponent<host::RectMask2D>();
     host::Image* picture = Box("ThemePreview", frame->transform(), kWhite);
-    Fill(picture->gameObject(), {4, 4}, {4, 4});
+    host::RectTransform* mask = Fill(picture->gameObject(), {4, 4}, {4, 4});
     picture->SetPreserveAspect(true);
+    host::GameObject* anchor = host::DefaultControls::CreateUIObject("Rooms", picture->transform());
+    L::Place(anchor, {0.5f, 0}, {0, 2}, {0, 0});
     auto* preview = picture->gameObject()->AddComponent<UIThemePreviewImage>();
-    preview->SetImage(picture);
+    preview->SetWidgets({picture, mask, anchor->transform(), mask});
+    // The room pictures share the theme's frame: this fits that frame's width to the mask.
+    preview->_offSetRatio = 1.6f;
     return preview;
 }
 
@@ -389,6 +384,7 @@ std::vector<UIMainMenuColor> RoomViewBuilder::Palettes() {
 }
 
 void RoomViewBuilder::RegisterTemplates(host::Templates& templates) {
+    UIThemePreviewImage::RegisterTemplate(templates);
     templates.Register(kThemeCardTemplate, [] { return BuildThemeCard(); });
     templates.Register(kRoomCardTemplate, [] { return BuildRoomCard(); });
     templates.Register(kThemeItemTemplate, [] { return BuildThemeItem(); });

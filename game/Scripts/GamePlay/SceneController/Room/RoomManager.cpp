@@ -149,21 +149,9 @@ std::optional<QLXDecoShadow> RoomManager::ImportADeco(const DecoDataArray& data,
         return std::nullopt;
     }
     if (!info) return std::nullopt;
-    QLXDeco* deco = CreateDeco(info->Id, info->Color, themeAtlas);
+    QLXDeco* deco = PlaceDeco(data, *info, themeAtlas);
     if (!deco) return std::nullopt;
-
-    deco->Info = std::make_shared<DecoInfo>(*info);
-    deco->SetPosition(position);
-    deco->SetWorldDirect(data.WorldDirect);
     deco->SetGroup(data.Group);
-    const std::optional<AreaManager::MoveData> place = area->Move(deco);
-    if (!place || !place->piece) {
-        host::Debug::LogError(host::Format("Import deco fail Id: {0}, Direct: {1}, Pos: {2} ", info->Id,
-                                           data.WorldDirect, Text(deco->Position())));
-        deco->Remove();
-        return std::nullopt;
-    }
-    deco->Apply(place->piece, &place->overlapPieces);
     if (info->IsStatic || info->FillIndex >= 0) return std::nullopt;  // scenery, or filled already
 
     // The tray shows the deco's own sprite: taken before the silhouette replaces it.
@@ -173,6 +161,24 @@ std::optional<QLXDecoShadow> RoomManager::ImportADeco(const DecoDataArray& data,
         info->ShadowColor.empty() ? defaultColor : tarn::utils::OxUtils::HexToColor(info->ShadowColor, 255);
     deco->ShowShadow(shadowAtlas, colour);
     return shadow;
+}
+
+QLXDeco* RoomManager::PlaceDeco(const DecoDataArray& data, const DecoInfo& info, const VelmoAtlas* themeAtlas) {
+    AreaManager* area = areaManager_.Get();
+    QLXDeco* deco = area ? CreateDeco(info.Id, info.Color, themeAtlas) : nullptr;
+    if (!deco) return nullptr;
+    deco->Info = std::make_shared<DecoInfo>(info);
+    deco->SetPosition(data.Position ? data.Position->ToVector3() : host::Vector3{});
+    deco->SetWorldDirect(data.WorldDirect);
+    const std::optional<AreaManager::MoveData> place = area->Move(deco);
+    if (!place || !place->piece) {
+        host::Debug::LogError(host::Format("Import deco fail Id: {0}, Direct: {1}, Pos: {2} ", info.Id,
+                                           data.WorldDirect, Text(deco->Position())));
+        deco->Remove();
+        return nullptr;
+    }
+    deco->Apply(place->piece, &place->overlapPieces);
+    return deco;
 }
 
 DecoRoot* RoomManager::CreateARoom(int index, host::Vector3 position, host::Vector3 size) {

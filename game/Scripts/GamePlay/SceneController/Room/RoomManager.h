@@ -72,6 +72,10 @@ public:
     std::optional<QLXDecoShadow> ImportADeco(const DecoDataArray& data, const DecoInfo* info,
                                              const VelmoAtlas* themeAtlas, const VelmoAtlas* shadowAtlas,
                                              const host::Color& defaultColor);
+    // A decoration of the info built, given the record's position and direction, and placed on the area
+    // manager; none without a row or atlas, or (after the line "Import deco fail ...", the deco removed)
+    // where it finds no place. The theme map loader builds its decorations through it too.
+    QLXDeco* PlaceDeco(const DecoDataArray& data, const DecoInfo& info, const VelmoAtlas* themeAtlas);
     // A room of that index at the iso position, its floors (Tile, Carpet, Indoor) the size of the room.
     DecoRoot* CreateARoom(int index, host::Vector3 position, host::Vector3 size);
     // A decoration of the ConfigDeco row, not placed yet; none without a row or an atlas.

@@ -207,9 +207,13 @@ BackgroundController* BuildBackground(host::Camera* camera) {
 
 }  // namespace
 
+void RoomSceneBuilder::RegisterTemplates(host::Templates& templates) {
+    if (!templates.Has(kRoomTemplate)) templates.Register(kRoomTemplate, BuildRoomTemplate);
+    if (!templates.Has(kDecoTemplate)) templates.Register(kDecoTemplate, BuildDecoTemplate);
+}
+
 void RoomSceneBuilder::Register(host::Engine& engine) {
-    engine.templates().Register(kRoomTemplate, BuildRoomTemplate);
-    engine.templates().Register(kDecoTemplate, BuildDecoTemplate);
+    RegisterTemplates(engine.templates());
     RoomEffectsBuilder::RegisterTemplates(engine.templates());
     engine.Service<host::SceneManager>().RegisterScene(kSceneName, [] { Build(); });
 }

@@ -19,6 +19,7 @@ namespace host {
 class Camera;
 class Canvas;
 class GameObject;
+class Templates;
 }  // namespace host
 
 namespace velmo {
@@ -89,10 +90,12 @@ public:
 
     // Registers the scene and its two templates with the engine.
     static void Register(host::Engine& engine);
+    // The room and the decoration templates alone (once), for the scenes that build rooms too.
+    static void RegisterTemplates(host::Templates& templates);
     // Makes the scene's objects (call inside the scene's build).
     static Objects Build();
 
-private:
+    // The two templates' builders, for scenes that build rooms with a look of their own.
     static host::GameObject* BuildRoomTemplate();
     static host::GameObject* BuildDecoTemplate();
 };

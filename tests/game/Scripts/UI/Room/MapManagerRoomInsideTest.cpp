@@ -58,15 +58,20 @@ TEST(MapManagerRoomInside, ATextThatIsNoThemeMapGivesNoneWithWhy) {
     }
 }
 
-TEST(MapManagerRoomInside, TheIdIsTheDigitsOfTheInfo) {
+TEST(MapManagerRoomInside, TheIdIsTheInfosIdMember) {
     Room room;
     EXPECT_FALSE(room.GetId());
     room.Info = "";
     EXPECT_EQ(room.GetId(), "");
     room.Info = R"({"Id":100002})";
     EXPECT_EQ(room.GetId(), "100002");
+    // A colour does not change the sprite the entry names.
     room.Info = R"({"Id":100002,"Color":3})";
-    EXPECT_EQ(room.GetId(), "1000023");
+    EXPECT_EQ(room.GetId(), "100002");
+    for (const char* unreadable : {"100002", R"({"Color":3})", R"({"Id":"100002"})", "{"}) {
+        room.Info = unreadable;
+        EXPECT_EQ(room.GetId(), "") << unreadable;
+    }
 }
 
 TEST(MapManagerRoomInside, ExportsOnlyWhatIsSet) {
