@@ -85,6 +85,8 @@ void UIWonderResultDlg::Setup() {
     SetShown(w_.objUnavailable, !hub->Advertising().HasAdsRewardedVideo(AdsType::Wonder_End_Replay, false));
     if (UIRoomPreviewItem* card = w_.roomCard.Get()) card->Setup(param->WonderID, true);
     if (w_.txtVoucherPrice) w_.txtVoucherPrice->SetText(std::to_string(QLXDefine::WonderAdsVoucherReward));
+    if (UIIcon* icon = w_.voucherIcon.Get())
+        icon->Setup(std::to_string(static_cast<int>(ItemType::Voucher)), ItemType::Voucher, false);
 }
 
 void UIWonderResultDlg::OnRewardAdsClick() {
@@ -170,19 +172,19 @@ host::GameObject* UIWonderResultDlg::BuildTemplate() {
     w.txtHint->SetColor(L::kTextSecondary);
 
     // The voucher claim; the ad claim is not offered, its cover stays with it.
-    host::Button* voucher = UIWonderPopupLook::AddButton(panel, "BtnVoucherReward", "", Role::Primary, {-100, -170}, {188, 76});
+    host::Button* voucher = UIWonderPopupLook::AddButton(panel, "BtnVoucherReward", "", Role::Primary, {-104, -170}, {196, 76});
     w.objVoucherButton = voucher->gameObject();
-    host::Text* claim = UIWonderPopupLook::AddText(voucher->transform(), "Label", 24, {-34, 0}, {100, 44});
+    host::Text* claim = UIWonderPopupLook::AddText(voucher->transform(), "Label", 24, {-42, 0}, {92, 44});
     claim->SetText(LingoLocalizationManager::GetString("txtClaim", LocalizationCategory::NONE));
     claim->SetColor({1, 1, 1, 1});
-    w.txtVoucherPrice = UIWonderPopupLook::AddText(voucher->transform(), "Price", 24, {34, 0}, {44, 44});
+    w.txtVoucherPrice = UIWonderPopupLook::AddText(voucher->transform(), "Price", 22, {28, 0}, {40, 40});
     w.txtVoucherPrice->SetColor({1, 1, 1, 1});
     host::Image* voucherImage = host::DefaultControls::CreateImage("VoucherIcon", voucher->transform());
-    L::Place(voucherImage->gameObject(), {1.0f, 0.5f}, {-22, 0}, {28, 28});
+    L::Place(voucherImage->gameObject(), {1.0f, 0.5f}, {-26, 0}, {30, 30});
     voucherImage->SetRaycastTarget(false);
     auto* voucherIcon = voucherImage->gameObject()->AddComponent<UIIcon>();
     voucherIcon->SetImage(voucherImage);
-    voucherIcon->SetupIconProperty(ItemType::Voucher, false, false);
+    w.voucherIcon = voucherIcon;
     host::Button* ads = UIWonderPopupLook::AddButton(panel, "BtnAdsReward", "", Role::Secondary, {-100, -170}, {188, 76});
     w.objAdsButton = ads->gameObject();
     host::Image* unavailable = host::DefaultControls::CreateImage("Unavailable", ads->transform());
@@ -193,7 +195,7 @@ host::GameObject* UIWonderResultDlg::BuildTemplate() {
 
     host::Button* share = UIWonderPopupLook::AddButton(panel, "BtnScreenshot",
                                                        LingoLocalizationManager::GetString("txtShare", LocalizationCategory::ConfigWonderName),
-                                                       Role::Secondary, {100, -170}, {188, 76});
+                                                       Role::Secondary, {104, -170}, {196, 76});
     host::Button* close = UIWonderPopupLook::AddButton(panel, "BtnClose", "OK", Role::Primary, {0, -262}, {220, 68});
     w._lstObjectHide = {share->gameObject(), close->gameObject(), voucher->gameObject()};
 

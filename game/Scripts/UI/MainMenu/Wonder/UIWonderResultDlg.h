@@ -23,6 +23,7 @@ class Text;
 
 namespace velmo {
 
+class UIIcon;
 class UIRoomPreviewItem;
 
 class UIWonderResultDlg : public tarn::ui::UIPopup {
@@ -41,6 +42,7 @@ public:
         host::Ref<host::GameObject> objAdsButton;
         host::Ref<host::GameObject> objVoucherButton;
         host::Ref<host::Text> txtVoucherPrice;
+        host::Ref<UIIcon> voucherIcon;
         std::vector<host::Ref<host::GameObject>> _lstObjectHide;  // hidden while the screenshot is taken
     };
 

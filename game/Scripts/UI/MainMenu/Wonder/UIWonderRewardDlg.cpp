@@ -98,6 +98,10 @@ void UIWonderRewardDlg::OnShowing() {
     if (UIMoney* money = w_.money.Get()) {
         money->Setup(false, true, false, false);
         money->SetPosition(UIMoney::MoneyType::Coin, 187, -12);
+        // The popup outlives scene changes, whose atlas clearing takes the counter's picture with it.
+        if (host::RectTransform* coin = money->RectTranCoin())
+            if (auto* icon = coin->gameObject()->GetComponentInChildren<UIIcon>(true))
+                icon->Setup(std::to_string(static_cast<int>(ItemType::Coin)), ItemType::Coin, false);
     }
     SetShown(w_.themeClaimContainer, p.IsThemeClaim);
     SetShown(w_.wonderContainer, !p.IsThemeClaim);

@@ -22,18 +22,21 @@ constexpr int kCompletedRangeFactor = 3;
 
 std::string Term(std::string_view key) { return LingoLocalizationManager::GetString(key, LocalizationCategory::ConfigWonderName); }
 
-// A row: the caption, the item's icon and its range.
-host::Text* RangeRow(host::Transform* panel, std::string_view name, float y, ItemType type) {
+// A row: the item's icon and its range; the icon's picture is loaded at each showing.
+host::Text* RangeRow(host::Transform* panel, std::string_view name, float y, UIIcon** icon) {
     host::GameObject* row = UIWonderPopupLook::AddGroup(panel, name, {0, y}, {380, 56});
     host::Image* image = host::DefaultControls::CreateImage("Icon", row->transform());
-    L::Place(image->gameObject(), {0.5f, 0.5f}, {-40, 0}, {44, 44});
+    L::Place(image->gameObject(), {0.5f, 0.5f}, {-90, 0}, {44, 44});
     image->SetRaycastTarget(false);
-    auto* icon = image->gameObject()->AddComponent<UIIcon>();
-    icon->SetImage(image);
-    icon->SetupIconProperty(type, false, false);
-    host::Text* range = UIWonderPopupLook::AddText(row->transform(), "Range", 26, {80, 0}, {180, 48});
+    *icon = image->gameObject()->AddComponent<UIIcon>();
+    (*icon)->SetImage(image);
+    host::Text* range = UIWonderPopupLook::AddText(row->transform(), "Range", 26, {50, 0}, {220, 48});
     range->SetAlignment(host::TextAnchor::MiddleLeft);
     return range;
+}
+
+void ShowIcon(const host::Ref<UIIcon>& icon, ItemType type) {
+    if (UIIcon* i = icon.Get()) i->Setup(std::to_string(static_cast<int>(type)), type, false);
 }
 
 host::Text* Caption(host::Transform* panel, std::string_view key, float y) {
@@ -54,6 +57,9 @@ void UIWonderRewardReviewDlg::OnShowing() {
         host::Debug::LogError("UIWonderRewardReviewDlg: shown without its parameter");
         return;
     }
+    ShowIcon(w_.iconTurn, ItemType::Coin);
+    ShowIcon(w_.iconCoin, ItemType::Coin);
+    ShowIcon(w_.iconTicket, ItemType::Ticket);
     const ConfigWonderRecord& row = param->ConfigWonder;
     if (w_.txtTurnReward) w_.txtTurnReward->SetText(Range(row.MinCoin, row.MaxCoin));
     for (const QLXItem& item : QLXItemUtils::ParseStringToListItem(row.RewardCompleted).value_or(QLXItemList{})) {
@@ -68,10 +74,14 @@ host::GameObject* UIWonderRewardReviewDlg::BuildTemplate() {
     frame.title->SetText(Term("txtRewardReview"));
     Widgets w;
     Caption(frame.panel, "txtRewardEachTurn", 130);
-    w.txtTurnReward = RangeRow(frame.panel, "TurnReward", 86, ItemType::Coin);
+    UIIcon* icon = nullptr;
+    w.txtTurnReward = RangeRow(frame.panel, "TurnReward", 86, &icon);
+    w.iconTurn = icon;
     Caption(frame.panel, "txtRewardCompleted", 26);
-    w.txtCoinReward = RangeRow(frame.panel, "CoinReward", -18, ItemType::Coin);
-    w.txtSecondReward = RangeRow(frame.panel, "TicketReward", -74, ItemType::Ticket);
+    w.txtCoinReward = RangeRow(frame.panel, "CoinReward", -18, &icon);
+    w.iconCoin = icon;
+    w.txtSecondReward = RangeRow(frame.panel, "TicketReward", -74, &icon);
+    w.iconTicket = icon;
     auto* dlg = frame.root->AddComponent<UIWonderRewardReviewDlg>();
     dlg->Bind(w);
     host::Button* ok = UIWonderPopupLook::AddButton(frame.panel, "BtnOk", "OK", tarn::ui::UISkin::Role::Primary, {0, -158});

@@ -21,6 +21,8 @@ class Text;
 
 namespace velmo {
 
+class UIIcon;
+
 class UIWonderRewardReviewDlg : public tarn::ui::UIPopup {
 public:
     struct Param : tarn::ui::UIParam {
@@ -31,6 +33,9 @@ public:
         host::Ref<host::Text> txtTurnReward;
         host::Ref<host::Text> txtCoinReward;
         host::Ref<host::Text> txtSecondReward;  // the tickets
+        host::Ref<UIIcon> iconTurn;
+        host::Ref<UIIcon> iconCoin;
+        host::Ref<UIIcon> iconTicket;
     };
 
     static constexpr const char* kTemplateName = "WonderRewardReviewPopup";
