@@ -315,13 +315,7 @@ host::RectTransform* UIRewardDlg::TargetOf(ItemType type) const {
 
 void UIRewardDlg::ShowDoJumpEffect() {
     if (!bound_.listItem || !UIDoJumpManager::IsInstanceValid()) return;
-    UIDoJumpManager* jumps = UIDoJumpManager::Instance();
-    for (const host::Ref<UIItem>& widget : bound_.listItem->AllUIItems()) {
-        if (!widget || !widget->gameObject()->activeSelf() || !widget->ItemInfo()) continue;
-        const QLXItem& item = *widget->ItemInfo();
-        auto* from = static_cast<host::RectTransform*>(widget->transform());
-        jumps->Play(UIDoJumpManager::Type::Single, {item, from, TargetOf(item.Type), {}}, {}, UIDoJumpManager::RewardFlight());
-    }
+    UIDoJumpManager::Instance()->PlayRewardList(*bound_.listItem, [this](ItemType type) { return TargetOf(type); });
 }
 
 namespace {

@@ -29,9 +29,7 @@ constexpr float kMusicVolume = 0.3f;
 
 std::string Term(std::string_view key) { return LingoLocalizationManager::GetString(key, LocalizationCategory::ConfigWonderName); }
 
-void SetShown(const host::Ref<host::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
+constexpr auto SetShown = &UIWonderPopupLook::SetShown;
 
 void SetText(const host::Ref<host::Text>& text, const std::string& value) {
     if (text) text->SetText(value);

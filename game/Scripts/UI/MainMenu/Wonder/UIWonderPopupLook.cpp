@@ -1,5 +1,9 @@
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderPopupLook.h"
 
+#include <string>
+
+#include "game/Scripts/Common/LingoLocalizationManager.h"
+#include "game/Scripts/Common/LocalizationCategory.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "host/core/GameObject.h"
 #include "host/ui/Canvas.h"
@@ -9,6 +13,7 @@
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
+#include "ui-framework/UI/Scripts/Base/UIManager.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupController.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupManager.h"
 
@@ -68,6 +73,18 @@ host::GameObject* UIWonderPopupLook::AddGroup(host::Transform* parent, std::stri
     host::GameObject* group = host::DefaultControls::CreateUIObject(name, parent);
     L::Place(group, {0.5f, 0.5f}, at, size);
     return group;
+}
+
+void UIWonderPopupLook::ShowNotEnoughVouchers() {
+    const std::string voucher = LingoLocalizationManager::GetString("txtVoucher", LocalizationCategory::NONE);
+    tarn::ui::UIManager::ShowAlertMessage(
+        LingoLocalizationManager::GetString("txtNotEnoughCurrency", LocalizationCategory::NONE, voucher),
+        tarn::ui::AlertType::Error);
+    tarn::ui::UIManager::ShowPopup("VoucherPopup");
+}
+
+void UIWonderPopupLook::SetShown(const host::Ref<host::GameObject>& go, bool shown) {
+    if (go) go->SetActive(shown);
 }
 
 }  // namespace velmo

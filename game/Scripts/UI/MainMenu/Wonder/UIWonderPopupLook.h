@@ -42,6 +42,10 @@ public:
     static host::GameObject* AddGroup(host::Transform* parent, std::string_view name, host::Vector2 at,
                                       host::Vector2 size);
 
+    // The error alert of too few vouchers, then the voucher popup: what every voucher price does when short.
+    static void ShowNotEnoughVouchers();
+    static void SetShown(const host::Ref<host::GameObject>& go, bool shown);
+
     // Clicks of the button call the popup's handler while the popup lives.
     template <class Popup>
     static void OnClick(host::Button* button, Popup* popup, void (Popup::*handler)());

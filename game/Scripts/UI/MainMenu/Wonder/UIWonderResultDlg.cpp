@@ -37,17 +37,7 @@ using L = SceneLook;
 using Role = tarn::ui::UISkin::Role;
 constexpr const char* kVoucherSink = "RewardWonder";
 
-void SetShown(const host::Ref<host::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
-
-void NotEnoughVouchers() {
-    const std::string voucher = LingoLocalizationManager::GetString("txtVoucher", LocalizationCategory::NONE);
-    tarn::ui::UIManager::ShowAlertMessage(
-        LingoLocalizationManager::GetString("txtNotEnoughCurrency", LocalizationCategory::NONE, voucher),
-        tarn::ui::AlertType::Error);
-    tarn::ui::UIManager::ShowPopup("VoucherPopup");
-}
+using Look = UIWonderPopupLook;
 
 PlayerDatabase* Hub() { return PlayerDatabase::IsInstanceValid() ? PlayerDatabase::Instance() : nullptr; }
 
@@ -70,8 +60,8 @@ void UIWonderResultDlg::Setup() {
     PlayerDatabase* hub = Hub();
     const auto saved = hub ? hub->Wonder().GetWonderClone(param->WonderID) : std::nullopt;
     if (!saved) {
-        SetShown(w_.objVoucherButton, false);
-        SetShown(w_.objAdsButton, false);
+        Look::SetShown(w_.objVoucherButton, false);
+        Look::SetShown(w_.objAdsButton, false);
         if (w_.txtHint) w_.txtHint->gameObject()->SetActive(false);
         return;
     }
@@ -80,9 +70,9 @@ void UIWonderResultDlg::Setup() {
         w_.txtHint->SetText(LingoLocalizationManager::GetString("txtGetCoinAdsHint", LocalizationCategory::RoomResultPopup));
         w_.txtHint->gameObject()->SetActive(offered);
     }
-    SetShown(w_.objAdsButton, false);
-    SetShown(w_.objVoucherButton, offered);
-    SetShown(w_.objUnavailable, !hub->Advertising().HasAdsRewardedVideo(AdsType::Wonder_End_Replay, false));
+    Look::SetShown(w_.objAdsButton, false);
+    Look::SetShown(w_.objVoucherButton, offered);
+    Look::SetShown(w_.objUnavailable, !hub->Advertising().HasAdsRewardedVideo(AdsType::Wonder_End_Replay, false));
     if (UIRoomPreviewItem* card = w_.roomCard.Get()) card->Setup(param->WonderID, true);
     if (w_.txtVoucherPrice) w_.txtVoucherPrice->SetText(std::to_string(QLXDefine::WonderAdsVoucherReward));
     if (UIIcon* icon = w_.voucherIcon.Get())
@@ -97,7 +87,7 @@ void UIWonderResultDlg::OnRewardAdsClick() {
     if (!saved || saved->IsWatchedAds) return;  // taken already: a second press pays nothing
     const int price = QLXDefine::WonderAdsVoucherReward;
     if (!hub->Properties().IsEnoughVoucher(price)) {
-        NotEnoughVouchers();
+        Look::ShowNotEnoughVouchers();
         return;
     }
     const ConfigWonderRecord* row = ConfigManager::ConfigWonder().GetById(param->WonderID);
@@ -136,8 +126,8 @@ void UIWonderResultDlg::OnSreenshotClick() {
     NativeShareManager::Instance()->TakeSSAndShare(std::to_string(QLXTimeUtil::UtcSecondNow()), w_._lstObjectHide, [self] {
         if (!self) return;
         if (self->w_.txtHint) self->w_.txtHint->gameObject()->SetActive(false);
-        SetShown(self->w_.objAdsButton, false);
-        SetShown(self->w_.objVoucherButton, false);
+        Look::SetShown(self->w_.objAdsButton, false);
+        Look::SetShown(self->w_.objVoucherButton, false);
     });
 }
 

@@ -33,9 +33,7 @@ using L = SceneLook;
 using Role = tarn::ui::UISkin::Role;
 constexpr const char* kVoucherSink = "RewardWonder";
 
-void SetShown(const host::Ref<host::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
+constexpr auto SetShown = &UIWonderPopupLook::SetShown;
 
 void SetInteractable(const host::Ref<host::Button>& button, bool on) {
     if (button) button->SetInteractable(on);
@@ -148,11 +146,7 @@ void UIWonderRewardDlg::OnClaimAdsClick() {
     if (!hub) return;
     const int price = QLXDefine::WonderAdsVoucherReward;
     if (!hub->Properties().IsEnoughVoucher(price)) {
-        const std::string voucher = LingoLocalizationManager::GetString("txtVoucher", LocalizationCategory::NONE);
-        tarn::ui::UIManager::ShowAlertMessage(
-            LingoLocalizationManager::GetString("txtNotEnoughCurrency", LocalizationCategory::NONE, voucher),
-            tarn::ui::AlertType::Error);
-        tarn::ui::UIManager::ShowPopup("VoucherPopup");
+        UIWonderPopupLook::ShowNotEnoughVouchers();
         return;
     }
     Param& p = *param_;
@@ -214,16 +208,8 @@ host::Task<> UIWonderRewardDlg::FlyThenFinish() {
     SetShown(w_.fireworks, false);
     SetShown(w_.fireworks, true);
     std::vector<host::Task<>> flights;
-    if (w_.listItem && UIDoJumpManager::IsInstanceValid()) {
-        UIDoJumpManager* jumps = UIDoJumpManager::Instance();
-        for (const host::Ref<UIItem>& widget : w_.listItem->AllUIItems()) {
-            if (!widget || !widget->gameObject()->activeSelf() || !widget->ItemInfo()) continue;
-            const QLXItem& item = *widget->ItemInfo();
-            auto* from = static_cast<host::RectTransform*>(widget->transform());
-            flights.push_back(jumps->Play(UIDoJumpManager::Type::Single, {item, from, TargetOf(item.Type), {}}, {},
-                                          UIDoJumpManager::RewardFlight()));
-        }
-    }
+    if (w_.listItem && UIDoJumpManager::IsInstanceValid())
+        flights = UIDoJumpManager::Instance()->PlayRewardList(*w_.listItem, [this](ItemType type) { return TargetOf(type); });
     for (host::Task<>& flight : flights) co_await flight;
     if (self) self->Finish();
 }

@@ -41,6 +41,8 @@ namespace {
 
 constexpr const char* kRewardSource = "WonderReward";
 
+PlayerDatabase* Hub() { return PlayerDatabase::IsInstanceValid() ? PlayerDatabase::Instance() : nullptr; }
+
 std::string RandomTip() { return LingoLocalizationManager::GetRandomString(LocalizationCategory::Tip); }
 
 bool SameDeco(const QLXDecoShadow& a, const QLXDecoShadow& b) { return a.Deco() && a.Deco() == b.Deco(); }
@@ -95,7 +97,7 @@ host::Task<bool> WonderModeController::Run(host::Ref<WonderModeController> self,
     self->turns_ = std::move(*own);
 
     std::string map;
-    PlayerDatabase* hub = PlayerDatabase::IsInstanceValid() ? PlayerDatabase::Instance() : nullptr;
+    PlayerDatabase* hub = Hub();
     if (const auto saved = hub ? hub->Wonder().GetWonderClone(wonderId) : std::nullopt; saved && !saved->RoomJson.empty()) {
         std::string error;
         if (RoomManager::ReadMap(saved->RoomJson, &error)) {
@@ -284,7 +286,7 @@ void WonderModeController::HandleFillShadowSuccess(const QLXDecoShadow& shadow) 
     bool granted = false;
     {
         SaveScope one;
-        PlayerDatabase* hub = PlayerDatabase::IsInstanceValid() ? PlayerDatabase::Instance() : nullptr;
+        PlayerDatabase* hub = Hub();
         if (hub && ItemGrantCheck::CanGrantWhole(items)) granted = hub->AddListResources(items, kRewardSource);
         if (!granted) host::Debug::LogError("Wonder turn reward not granted: " + HandleReward(*record_, turnSeconds));
         SaveProgress(0);
@@ -328,31 +330,41 @@ void WonderModeController::HandleWinWonder() {
         CompletedWonder.Invoke();
         return;
     }
+    ShowMessage(
+        UIWonderDlg::Mode::CompletedTurn,
+        [](WonderModeController& self) {
+            if (FillShadowGameTimer* timer = self.scene_.timerController.Get()) timer->TimePerTurn = 0;
+            self.Save();
+            self.GoToMenu();
+        },
+        [](WonderModeController& self) {
+            FillShadowGameTimer* timer = self.scene_.timerController.Get();
+            if (timer) timer->TimePerTurn = 0;
+            self.Resume();
+            if (timer) {
+                timer->UpdateTime(0);
+                timer->SetTurnWonder(self.CurrentTurn(), self.TotalGroup());
+            }
+        });
+}
+
+void WonderModeController::ShowMessage(UIWonderDlg::Mode mode, void (*home)(WonderModeController&),
+                                       void (*onward)(WonderModeController&)) {
     auto message = std::make_shared<UIWonderDlg::Param>();
-    message->Mode = UIWonderDlg::Mode::CompletedTurn;
+    message->Mode = mode;
     message->Turn = CurrentTurn();
     const host::Ref<WonderModeController> self(this);
-    message->BackToHome = [self] {
-        if (!self) return;
-        if (FillShadowGameTimer* timer = self->scene_.timerController.Get()) timer->TimePerTurn = 0;
-        self->Save();
-        self->GoToMenu();
+    message->BackToHome = [self, home] {
+        if (self) home(*self);
     };
-    message->Continue = [self] {
-        if (!self) return;
-        FillShadowGameTimer* timer = self->scene_.timerController.Get();
-        if (timer) timer->TimePerTurn = 0;
-        self->Resume();
-        if (timer) {
-            timer->UpdateTime(0);
-            timer->SetTurnWonder(self->CurrentTurn(), self->TotalGroup());
-        }
+    message->Continue = [self, onward] {
+        if (self) onward(*self);
     };
     tarn::ui::UIManager::ShowPopup(tarn::ui::ToString(tarn::ui::UIPopupName::WonderMessage), message);
 }
 
 void WonderModeController::SetupTimeComback() {
-    PlayerDatabase* hub = PlayerDatabase::IsInstanceValid() ? PlayerDatabase::Instance() : nullptr;
+    PlayerDatabase* hub = Hub();
     const auto saved = hub ? hub->Wonder().GetWonderClone(wonderId_) : std::nullopt;
     // Saved clocks without the saved room would resume progress that is no longer there.
     if (!saved || !fromSave_) return;
@@ -362,23 +374,17 @@ void WonderModeController::SetupTimeComback() {
         timer->UpdateTime(saved->CurrentTurnTime);
     }
     Pause();
-    auto message = std::make_shared<UIWonderDlg::Param>();
-    message->Mode = UIWonderDlg::Mode::Comback;
-    message->Turn = CurrentTurn();
-    const host::Ref<WonderModeController> self(this);
-    message->BackToHome = [self] {
-        if (!self) return;
-        self->Pause();
-        self->GoToMenu();
-    };
-    message->Continue = [self] {
-        if (self) self->Resume();
-    };
-    tarn::ui::UIManager::ShowPopup(tarn::ui::ToString(tarn::ui::UIPopupName::WonderMessage), message);
+    ShowMessage(
+        UIWonderDlg::Mode::Comback,
+        [](WonderModeController& self) {
+            self.Pause();
+            self.GoToMenu();
+        },
+        [](WonderModeController& self) { self.Resume(); });
 }
 
 void WonderModeController::CompleteFromSave() {
-    PlayerDatabase* hub = PlayerDatabase::IsInstanceValid() ? PlayerDatabase::Instance() : nullptr;
+    PlayerDatabase* hub = Hub();
     const auto saved = hub ? hub->Wonder().GetWonderClone(wonderId_) : std::nullopt;
     host::Debug::LogError("Saved wonder " + std::to_string(wonderId_) + " has every group filled: completed");
     turnIndex_ = TotalGroup();
@@ -408,7 +414,7 @@ void WonderModeController::Save() {
 void WonderModeController::SaveProgress(int turnSeconds) {
     if (!ready_ || completed_) return;
     AreaManager* area = scene_.areaManager.Get();
-    PlayerDatabase* hub = PlayerDatabase::IsInstanceValid() ? PlayerDatabase::Instance() : nullptr;
+    PlayerDatabase* hub = Hub();
     if (!area || !hub) return;
     const FillShadowGameTimer* timer = scene_.timerController.Get();
     const UIViewRoomPlay* view = scene_.viewRoomPlay.Get();

@@ -19,6 +19,7 @@
 #include "game/Scripts/GamePlay/Deco/QLXDecoShadow.h"
 #include "game/Scripts/GamePlay/SceneController/Room/IWonderModeSetup.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
+#include "game/Scripts/UI/MainMenu/Wonder/UIWonderDlg.h"
 #include "host/core/Ref.h"
 #include "host/core/Task.h"
 
@@ -101,6 +102,8 @@ private:
     void Pause();
     void Resume();
     void GoToMenu();
+    // The turn message of the mode with the current turn; each action runs on this controller while it lives.
+    void ShowMessage(UIWonderDlg::Mode mode, void (*home)(WonderModeController&), void (*onward)(WonderModeController&));
     // The saved map brought every group back filled: the wonder is complete.
     void CompleteFromSave();
     static void Leave(const host::Ref<WonderModeController>& self, const std::string& error,

@@ -352,5 +352,26 @@ TEST_F(WonderPopups, TheResultsVoucherRewardIsPaidWithItsPriceAndFlagThenShownAn
     EXPECT_FALSE(w.objVoucherButton->activeSelf());
 }
 
+// A parameter of another kind, or none: one line each, nothing set up, nothing paid.
+TEST_F(WonderPopups, APopupShownWithAnotherKindOfParameterSaysSoAndSetsNothingUp) {
+    const int coins = SavedCoins();
+    const std::pair<UIPopupName, const char*> cases[] = {
+        {UIPopupName::WonderMessage, "UIWonderDlg: shown without its parameter"},
+        {UIPopupName::WonderReward, "UIWonderRewardDlg: shown without its parameter"},
+        {UIPopupName::WonderRewardReview, "UIWonderRewardReviewDlg: shown without its parameter"},
+        {UIPopupName::WonderResult, "UIWonderResultDlg: shown without its parameter"},
+    };
+    for (const auto& [name, line] : cases) {
+        log->Clear();
+        auto* popup = Open<tarn::ui::UIPopup>(name, std::make_shared<UIRewardDlg::Param>());
+        ASSERT_TRUE(popup) << line;
+        EXPECT_EQ(LogCount(line), 1) << line;
+        popup->OnBackClick();
+        Run(30);
+        EXPECT_EQ(popup->VisibilityState(), VisibilityState::Hidden) << line;
+    }
+    EXPECT_EQ(SavedCoins(), coins);
+}
+
 }  // namespace
 }  // namespace velmo
