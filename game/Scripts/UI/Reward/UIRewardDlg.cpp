@@ -298,24 +298,10 @@ void UIRewardDlg::Close(bool granted) {
     if (callback) callback(granted);
 }
 
-host::RectTransform* UIRewardDlg::TargetOf(ItemType type) const {
-    switch (type) {
-        case ItemType::Coin:
-            return bound_.targetCoin.Get();
-        case ItemType::Gem:
-            return bound_.targetGem.Get();
-        case ItemType::Energy:
-            return bound_.targetEnergy.Get();
-        case ItemType::Voucher:
-            return bound_.targetVoucher.Get();
-        default:
-            return bound_.targetOther.Get();
-    }
-}
-
 void UIRewardDlg::ShowDoJumpEffect() {
     if (!bound_.listItem || !UIDoJumpManager::IsInstanceValid()) return;
-    UIDoJumpManager::Instance()->PlayRewardList(*bound_.listItem, [this](ItemType type) { return TargetOf(type); });
+    UIDoJumpManager::Instance()->PlayRewardList(
+        *bound_.listItem, {bound_.targetCoin, bound_.targetGem, bound_.targetEnergy, bound_.targetVoucher, bound_.targetOther});
 }
 
 namespace {

@@ -147,14 +147,22 @@ host::Task<> UIDoJumpManager::Play(Type type, const PathSetting& path, std::func
     return done.GetTask();
 }
 
-std::vector<host::Task<>> UIDoJumpManager::PlayRewardList(const UIListItem& list,
-                                                          const std::function<host::RectTransform*(ItemType)>& targetOf) {
+host::RectTransform* UIDoJumpManager::RewardTargets::Of(ItemType type) const {
+    const host::Ref<host::RectTransform>* target = &other;
+    if (type == ItemType::Coin) target = &coin;
+    if (type == ItemType::Gem) target = &gem;
+    if (type == ItemType::Energy) target = &energy;
+    if (type == ItemType::Voucher && voucher) target = &voucher;
+    return target->Get() ? target->Get() : other.Get();
+}
+
+std::vector<host::Task<>> UIDoJumpManager::PlayRewardList(const UIListItem& list, const RewardTargets& targets) {
     std::vector<host::Task<>> flights;
     for (const host::Ref<UIItem>& widget : list.AllUIItems()) {
         if (!widget || !widget->gameObject()->activeSelf() || !widget->ItemInfo()) continue;
         const QLXItem& item = *widget->ItemInfo();
         auto* from = static_cast<host::RectTransform*>(widget->transform());
-        flights.push_back(Play(Type::Single, {item, from, targetOf(item.Type), {}}, {}, RewardFlight()));
+        flights.push_back(Play(Type::Single, {item, from, targets.Of(item.Type), {}}, {}, RewardFlight()));
     }
     return flights;
 }

@@ -78,10 +78,14 @@ public:
     // milliseconds of real time, runs onComplete and unblocks. The task ends after onComplete.
     host::Task<> Play(Type type, const PathSetting& path, std::function<void()> onComplete,
                       std::optional<JumpSetting> jump = std::nullopt);
-    // A reward list's fly-in: each shown item of the list from its widget to the target of its type, on the
-    // reward flight; one task per flight.
-    std::vector<host::Task<>> PlayRewardList(const UIListItem& list,
-                                             const std::function<host::RectTransform*(ItemType)>& targetOf);
+    // Where each kind of reward flies: its counter, or the other target for any kind without one.
+    struct RewardTargets {
+        host::Ref<host::RectTransform> coin, gem, energy, voucher, other;
+        host::RectTransform* Of(ItemType type) const;
+    };
+    // A reward list's fly-in: each shown item of the list from its widget to its target, on the reward
+    // flight; one task per flight.
+    std::vector<host::Task<>> PlayRewardList(const UIListItem& list, const RewardTargets& targets);
 
 private:
     host::Ref<VelmoObjectPool> single_;

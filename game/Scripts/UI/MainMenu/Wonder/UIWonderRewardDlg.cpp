@@ -209,7 +209,8 @@ host::Task<> UIWonderRewardDlg::FlyThenFinish() {
     SetShown(w_.fireworks, true);
     std::vector<host::Task<>> flights;
     if (w_.listItem && UIDoJumpManager::IsInstanceValid())
-        flights = UIDoJumpManager::Instance()->PlayRewardList(*w_.listItem, [this](ItemType type) { return TargetOf(type); });
+        flights = UIDoJumpManager::Instance()->PlayRewardList(
+            *w_.listItem, {w_.targetCoin, w_.targetGem, w_.targetEnergy, {}, w_.targetOther});
     for (host::Task<>& flight : flights) co_await flight;
     if (self) self->Finish();
 }
@@ -221,19 +222,6 @@ void UIWonderRewardDlg::Finish() {
     // Hidden first, so the callback may open the next popup.
     UIPopup::OnCloseClick();
     if (callback) callback();
-}
-
-host::RectTransform* UIWonderRewardDlg::TargetOf(ItemType type) const {
-    switch (type) {
-        case ItemType::Coin:
-            return w_.targetCoin.Get();
-        case ItemType::Gem:
-            return w_.targetGem.Get();
-        case ItemType::Energy:
-            return w_.targetEnergy.Get();
-        default:
-            return w_.targetOther.Get();
-    }
 }
 
 void UIWonderRewardDlg::ReportNotGranted() {

@@ -115,7 +115,6 @@ private:
     // Fireworks, the icons' flights, then Finish.
     host::Task<> FlyThenFinish();
     void Finish();
-    host::RectTransform* TargetOf(ItemType type) const;
     static void ReportNotGranted();
 
     Widgets w_;
