@@ -10,6 +10,7 @@
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/RoomModeController.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Mode/WonderModeController.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomSceneBuilder.h"
 #include "host/assets/AssetBundles.h"
@@ -79,5 +80,30 @@ void BM_RoomModeInitSampleRoom(benchmark::State& state) {
     Run(state, room, Bench().SampleMap(room));
 }
 BENCHMARK(BM_RoomModeInitSampleRoom)->DenseRange(100000, 100004)->Unit(benchmark::kMillisecond);
+
+// What a wonder's save does on the main thread after every fill and turn: the room of 200 decorations
+// exported and written as JSON text.
+void BM_WonderSaveExport200Decos(benchmark::State& state) {
+    RoomModeBench& bench = Bench();
+    const std::string map = bench.SyntheticMap();
+    if (!bench.ready || map.empty()) {
+        state.SkipWithError("no packed content (build the content targets first)");
+        return;
+    }
+    bench.PreloadThemes(100000, map);
+    auto task = bench.scene.roomController->Init(100000, map);
+    if (!task.IsCompleted() || !task.Result()) {
+        state.SkipWithError("the room was not built at once");
+        return;
+    }
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string json = velmo::WonderModeController::ExportRoom(*bench.scene.areaManager);
+        bytes = json.size();
+        benchmark::DoNotOptimize(json.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_WonderSaveExport200Decos)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -311,30 +311,10 @@ void UIRewardDlg::Close(bool granted) {
     if (callback) callback(granted);
 }
 
-host::RectTransform* UIRewardDlg::TargetOf(ItemType type) const {
-    switch (type) {
-        case ItemType::Coin:
-            return bound_.targetCoin.Get();
-        case ItemType::Gem:
-            return bound_.targetGem.Get();
-        case ItemType::Energy:
-            return bound_.targetEnergy.Get();
-        case ItemType::Voucher:
-            return bound_.targetVoucher.Get();
-        default:
-            return bound_.targetOther.Get();
-    }
-}
-
 void UIRewardDlg::ShowDoJumpEffect() {
     if (!bound_.listItem || !UIDoJumpManager::IsInstanceValid()) return;
-    UIDoJumpManager* jumps = UIDoJumpManager::Instance();
-    for (const host::Ref<UIItem>& widget : bound_.listItem->AllUIItems()) {
-        if (!widget || !widget->gameObject()->activeSelf() || !widget->ItemInfo()) continue;
-        const QLXItem& item = *widget->ItemInfo();
-        auto* from = static_cast<host::RectTransform*>(widget->transform());
-        jumps->Play(UIDoJumpManager::Type::Single, {item, from, TargetOf(item.Type), {}}, {}, UIDoJumpManager::RewardFlight());
-    }
+    UIDoJumpManager::Instance()->PlayRewardList(
+        *bound_.listItem, {bound_.targetCoin, bound_.targetGem, bound_.targetEnergy, bound_.targetVoucher, bound_.targetOther});
 }
 
 namespace {

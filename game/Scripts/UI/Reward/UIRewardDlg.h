@@ -170,7 +170,6 @@ private:
     // Hides, then runs the close callback with the outcome.
     void Close(bool granted);
     void SetInteractable(host::Button* button, bool interactable);
-    host::RectTransform* TargetOf(ItemType type) const;
 
     Widgets bound_;
     std::shared_ptr<Param> param_;

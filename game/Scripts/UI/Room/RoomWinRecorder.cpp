@@ -5,7 +5,10 @@
 
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "game/Scripts/Common/QLXItemUtils.h"
+#include "game/Scripts/Network/Controllers/ItemGrantCheck.h"
 #include "game/Scripts/Network/SyncData/SaveScope.h"
+#include "host/core/Debug.h"
 
 namespace velmo {
 
@@ -32,6 +35,9 @@ RoomWinRecorder::Snapshot RoomWinRecorder::Peek(int roomId, int wonderId, bool f
         s.BestTimeBefore = rooms.GetCompletedTime(roomId);
         s.BonusTakenBefore = !rooms.IsNeverGetCompletedBonus(roomId);
         s.IsBetterTime = rooms.IsBetterTime(roomId, playTime);
+    } else if (s.Kind == RoomKind::Wonder) {
+        const auto saved = hub->Wonder().GetWonderClone(wonderId);
+        s.WasCompleted = saved && saved->IsComplete;
     } else if (s.Kind == RoomKind::Challenge) {
         // Only rooms of today's list have a record; any other reads as never played.
         if (const auto* day = hub->Challenge().GetRoomData(roomId)) {
@@ -73,6 +79,16 @@ RoomWinRecorder::Snapshot RoomWinRecorder::Record(int roomId, int wonderId, bool
             break;
         case RoomKind::Wonder:
             hub->Wonder().CompleteWonder(wonderId, totalTime);
+            if (!s.WasCompleted) {
+                // The completion's reward lands with it; the menu's reward popup only shows it.
+                const ConfigWonderRecord* row = ConfigManager::ConfigWonder().GetById(wonderId);
+                const QLXItemList reward =
+                    row ? QLXItemUtils::ParseStringToListItem(row->RewardCompleted).value_or(QLXItemList{}) : QLXItemList{};
+                if (ItemGrantCheck::CanGrantWhole(reward) && hub->AddListResources(reward, "WonderReward"))
+                    recorded.WonderRewardGranted = true;
+                else
+                    host::Debug::LogError("Wonder " + std::to_string(wonderId) + " completion reward not granted");
+            }
             break;
         case RoomKind::Findout:
         case RoomKind::None:

@@ -26,13 +26,15 @@ public:
         bool BonusTakenBefore = false;  // the completion bonus was already paid
         bool IsBetterTime = false;      // this play beat the stored best time (main rooms)
         int CoinsGranted = 0;           // the first completion's coins, granted with the completion
+        bool WonderRewardGranted = false;  // a wonder's first completion paid its reward list with it
     };
 
-    // Wonder: no room id and a wonder id; find-out: a find-out row while the puzzle finds; main: a room
+    // Wonder: no room id and a wonder id (completed before: already marked complete); find-out: a find-out row while the puzzle finds; main: a room
     // row; any other positive id is a challenge room.
     static RoomKind KindOf(int roomId, int wonderId, bool findoutMode);
     // Takes the snapshot, then writes: a main room's first completion or better time, a challenge room's
-    // time and first completion, a wonder's completion. A first completion is paid here too, its coins in
+    // time and first completion, a wonder's completion. A first completion is paid here too (a wonder's
+    // with its completion reward list), its coins in
     // the same save batch as the completion, so that no kill between the win and the result popup's claim
     // can keep one without the other; the claim only shows them (and adds a multiplier's difference).
     // Without the data hub only the snapshot is made.

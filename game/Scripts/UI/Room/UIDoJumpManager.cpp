@@ -8,6 +8,7 @@
 #include "game/Scripts/UI/Room/UIDoJumpGroup.h"
 #include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
 #include "game/Scripts/UI/Room/UIItem.h"
+#include "game/Scripts/UI/Room/UIListItem.h"
 #include "host/core/Debug.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
@@ -144,6 +145,26 @@ host::Task<> UIDoJumpManager::Play(Type type, const PathSetting& path, std::func
     else
         host::Engine::Current().AddRealTimer(milliseconds / 1000.0, std::move(finish));
     return done.GetTask();
+}
+
+host::RectTransform* UIDoJumpManager::RewardTargets::Of(ItemType type) const {
+    const host::Ref<host::RectTransform>* target = &other;
+    if (type == ItemType::Coin) target = &coin;
+    if (type == ItemType::Gem) target = &gem;
+    if (type == ItemType::Energy) target = &energy;
+    if (type == ItemType::Voucher && voucher) target = &voucher;
+    return target->Get() ? target->Get() : other.Get();
+}
+
+std::vector<host::Task<>> UIDoJumpManager::PlayRewardList(const UIListItem& list, const RewardTargets& targets) {
+    std::vector<host::Task<>> flights;
+    for (const host::Ref<UIItem>& widget : list.AllUIItems()) {
+        if (!widget || !widget->gameObject()->activeSelf() || !widget->ItemInfo()) continue;
+        const QLXItem& item = *widget->ItemInfo();
+        auto* from = static_cast<host::RectTransform*>(widget->transform());
+        flights.push_back(Play(Type::Single, {item, from, targets.Of(item.Type), {}}, {}, RewardFlight()));
+    }
+    return flights;
 }
 
 }  // namespace velmo

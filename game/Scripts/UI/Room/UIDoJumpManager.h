@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "game/Scripts/Common/QLXItem.h"
 #include "host/core/Ref.h"
@@ -31,6 +32,7 @@ class Transform;
 namespace velmo {
 
 class UIDoJumpGroup;
+class UIListItem;
 class VelmoObjectPool;
 
 class UIDoJumpManager : public tarn::ManualSingletonActor<UIDoJumpManager> {
@@ -76,6 +78,14 @@ public:
     // milliseconds of real time, runs onComplete and unblocks. The task ends after onComplete.
     host::Task<> Play(Type type, const PathSetting& path, std::function<void()> onComplete,
                       std::optional<JumpSetting> jump = std::nullopt);
+    // Where each kind of reward flies: its counter, or the other target for any kind without one.
+    struct RewardTargets {
+        host::Ref<host::RectTransform> coin, gem, energy, voucher, other;
+        host::RectTransform* Of(ItemType type) const;
+    };
+    // A reward list's fly-in: each shown item of the list from its widget to its target, on the reward
+    // flight; one task per flight.
+    std::vector<host::Task<>> PlayRewardList(const UIListItem& list, const RewardTargets& targets);
 
 private:
     host::Ref<VelmoObjectPool> single_;

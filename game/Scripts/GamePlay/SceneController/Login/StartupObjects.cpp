@@ -16,7 +16,9 @@
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
 #include "game/Scripts/UI/MainMenu/Setting/UISettingPopup.h"
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderDlg.h"
+#include "game/Scripts/UI/MainMenu/Wonder/UIWonderResultDlg.h"
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderRewardDlg.h"
+#include "game/Scripts/UI/MainMenu/Wonder/UIWonderRewardReviewDlg.h"
 #include "game/Scripts/UI/MessagePopup/UIQLXMessagePopup.h"
 #include "game/Scripts/UI/RateUs/UIRateUsPopup.h"
 #include "game/Scripts/UI/Reward/UIRewardDlg.h"
@@ -105,7 +107,9 @@ void StartupObjects::RegisterTemplates(host::Templates& templates) {
     templates.Register(UISettingPopup::kTemplateName, UISettingPopup::BuildTemplate);
     templates.Register(UIWonderDlg::kTemplateName, UIWonderDlg::BuildTemplate);
     templates.Register(UILoginDlg::kTemplateName, UILoginDlg::BuildTemplate);
-    templates.Register(UIWonderRewardDlg::kTemplateName, UIWonderRewardDlg::BuildTemplate);
+    UIWonderRewardDlg::RegisterTemplates(templates);
+    templates.Register(UIWonderRewardReviewDlg::kTemplateName, UIWonderRewardReviewDlg::BuildTemplate);
+    templates.Register(UIWonderResultDlg::kTemplateName, UIWonderResultDlg::BuildTemplate);
     UIAvatar::RegisterTemplates(templates);
     UIRewardDlg::RegisterTemplates(templates);
     templates.Register(UIRateUsPopup::kTemplateName, UIRateUsPopup::BuildTemplate);
@@ -131,6 +135,8 @@ StartupObjects::Objects StartupObjects::Build() {
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::WonderMessage), UIWonderDlg::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Login), UILoginDlg::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::WonderReward), UIWonderRewardDlg::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::WonderRewardReview), UIWonderRewardReviewDlg::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::WonderResult), UIWonderResultDlg::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::RateUs), UIRateUsPopup::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::RoomResult), UIRoomResultDlg::kTemplateName});
     // Nothing in the game opens these two yet; they are kept ready by name.

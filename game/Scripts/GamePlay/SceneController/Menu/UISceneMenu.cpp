@@ -152,6 +152,7 @@ void UISceneMenu::ShowPopupWonderReward() {
     reward->ListItems = QLXItemUtils::ParseStringToListItem(param_.LstReward).value_or(QLXItemList{});
     reward->IDWonder = param_.IDWonder;
     reward->IsCompletedWonder = true;
+    reward->IsGranted = true;  // paid at the win, with the completion
     reward->AnalyticSource = "WonderReward";
     reward->OnCloseCallback = [] {};
     tarn::ui::UIManager::ShowPopup(tarn::ui::ToString(tarn::ui::UIPopupName::WonderReward), reward);

@@ -20,6 +20,7 @@
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/ShadowTurnLimitDecoModeController.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/ShadowTurnModeController.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/RoomModeController.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Mode/WonderModeController.h"
 #include "game/Scripts/GamePlay/SceneController/Room/PreloadDecoAtlas.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
 #include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
@@ -390,6 +391,18 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     setupScene.sceneRoom = o.scene;
     o.roomController->SetScene(std::move(setupScene));
     o.scene->SetRoomController(o.roomController);
+    o.wonderController = setups->AddComponent<WonderModeController>();
+    WonderModeController::Scene wonderScene;
+    wonderScene.areaManager = o.areaManager;
+    wonderScene.fillShadowGame = o.game;
+    wonderScene.boundController = o.screenBound;
+    wonderScene.timerController = o.timer;
+    wonderScene.roomManager = o.roomManager;
+    wonderScene.viewRoomPlay = o.roomPlay;
+    wonderScene.background = o.background;
+    wonderScene.sceneRoom = o.scene;
+    o.wonderController->SetScene(std::move(wonderScene));
+    o.scene->SetWonderController(o.wonderController);
     // The tutorial rooms: the linker builds them through the room set-up's shared steps.
     TutLinkerSceneRoom& tut = *o.tutLinker;
     tut.PanZoom = o.panZoom;

@@ -11,7 +11,8 @@
 // in-room UI.
 //
 // The room set-up (RoomModeController) is wired in as the scene's room set-up, so a scene opened with
-// UISceneRoom::Param(roomId, mapJson) plays that room.
+// UISceneRoom::Param(roomId, mapJson) plays that room; the wonder set-up (WonderModeController) plays a
+// scene opened with UISceneRoom::Param(wonderRecord).
 
 #include "host/core/Engine.h"
 
@@ -28,6 +29,7 @@ class AreaManager;
 class BackgroundController;
 class FillShadowGameMode;
 class RoomModeController;
+class WonderModeController;
 class UIViewRoomPlay;
 class FillShadowGameScreenBound;
 class FillShadowGameTimer;
@@ -83,6 +85,7 @@ public:
         FillShadowGameHint* hint = nullptr;            // the puzzle's hints; the tray tints by it
         FillShadowGameMode* gameMode = nullptr;        // the puzzle's mode object
         RoomModeController* roomController = nullptr;  // the set-up of main and challenge rooms
+        WonderModeController* wonderController = nullptr;  // the set-up and turns of wonder rooms
         UISceneRoom* scene = nullptr;
         TutLinkerSceneRoom* tutLinker = nullptr;       // plays the tutorial rooms
         UIViewRoomCompleted* completed = nullptr;      // the view shown when the room is won

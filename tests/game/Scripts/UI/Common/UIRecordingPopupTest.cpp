@@ -11,7 +11,6 @@
 #include "game/Scripts/GamePlay/SceneController/Login/StartupObjects.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
 #include "game/Scripts/UI/MainMenu/Setting/UISettingPopup.h"
-#include "game/Scripts/UI/MainMenu/Wonder/UIWonderDlg.h"
 #include "host/core/GameObject.h"
 #include "host/render/Screen.h"
 #include "tests/support/EngineTest.h"
@@ -54,37 +53,6 @@ TEST_F(RecordingPopups, SettingShowsItsTitleAndClosesOnItsButton) {
     EXPECT_EQ(popup->VisibilityState(), VisibilityState::Hidden);
     EXPECT_EQ(Open<UISettingPopup>(UIPopupName::Setting), popup);  // reused
     EXPECT_EQ(popup->ShowCount(), 2);
-}
-
-TEST_F(RecordingPopups, WonderMessageKeepsItsParameterAndCallsItsActionsAfterClosing) {
-    std::vector<std::string> calls;
-    UIWonderDlg* popup = nullptr;
-    auto param = std::make_shared<UIWonderDlg::Param>();
-    param->Mode = UIWonderDlg::Mode::Pause;
-    param->Turn = 2;
-    param->Continue = [&] { calls.push_back(popup->VisibilityState() == VisibilityState::Shown ? "continue, shown" : "continue"); };
-    param->BackToHome = [&] { calls.push_back("home"); };
-    popup = Open<UIWonderDlg>(UIPopupName::WonderMessage, param);
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->ParameterAs<UIWonderDlg::Param>(), param);
-    EXPECT_EQ(popup->Title()->text(), "Paused");
-
-    // The close button continues, so a paused wonder does not stay paused behind it.
-    popup->CloseButton()->onClick().Invoke();
-    EXPECT_EQ(calls, std::vector<std::string>{"continue"});
-    Frames(30);
-    EXPECT_EQ(popup->VisibilityState(), VisibilityState::Hidden);
-
-    Open<UIWonderDlg>(UIPopupName::WonderMessage, param);
-    popup->OnBackToHomeClick();
-    EXPECT_EQ(calls, (std::vector<std::string>{"continue", "home"}));
-
-    // Without actions the buttons only close.
-    Open<UIWonderDlg>(UIPopupName::WonderMessage, std::make_shared<UIWonderDlg::Param>());
-    popup->OnContinueClick();
-    Frames(30);
-    EXPECT_EQ(popup->VisibilityState(), VisibilityState::Hidden);
-    EXPECT_EQ(calls.size(), 2u);
 }
 
 TEST_F(RecordingPopups, TheShopOpensByNameWithItsRequest) {

@@ -10,8 +10,8 @@
 #include "game/Scripts/Common/LocalizationCategory.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Notice/NoticeManager.h"
-#include "game/Scripts/UI/Common/UIRecordingPopup.h"
 #include "game/Scripts/Firebase/FirebaseManager.h"
+#include "game/Scripts/UI/Common/UIRecordingPopup.h"
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderRewardDlg.h"
 #include "game/Scripts/UI/Reward/UIRewardDlg.h"
 #include "tests/game/Scripts/GamePlay/SceneController/Login/StartupFixture.h"
@@ -33,7 +33,8 @@ protected:
     }
 };
 
-TEST_F(MenuPopups, ACompletedWonderShowsItsRewardAfterTheOverlayAndOkGrantsIt) {
+// The win paid the reward with the completion; the menu's popup shows it arriving and pays nothing more.
+TEST_F(MenuPopups, ACompletedWonderShowsItsRewardPaidAtTheWinAndTheClaimOnlyShowsIt) {
     PlayerDatabase& hub = *PlayerDatabase::Instance();
     const int coins = hub.Properties().Coin();
     const int tickets = hub.Properties().Ticket();
@@ -42,26 +43,27 @@ TEST_F(MenuPopups, ACompletedWonderShowsItsRewardAfterTheOverlayAndOkGrantsIt) {
     Run(30);
     UIWonderRewardDlg* popup = Reward();
     ASSERT_TRUE(popup);
-    ASSERT_EQ(popup->Shown().size(), 1u);
-    const UIWonderRewardDlg::Param& shown = popup->Shown()[0];
+    ASSERT_TRUE(popup->CurrentParam());
+    const UIWonderRewardDlg::Param& shown = *popup->CurrentParam();
     EXPECT_EQ(shown.Description, LingoLocalizationManager::GetString("txtYourGift", LocalizationCategory::ConfigWonderName));
-    EXPECT_EQ(popup->Title()->text(), shown.Description);
     ASSERT_EQ(shown.ListItems.size(), 2u);
     EXPECT_EQ(shown.ListItems[0].Id, "1");
     EXPECT_EQ(shown.ListItems[0].Count, 2000);
     EXPECT_EQ(shown.IDWonder, 7);
     EXPECT_TRUE(shown.IsCompletedWonder);
+    EXPECT_TRUE(shown.IsGranted);
     EXPECT_FALSE(shown.IsThemeClaim);
     EXPECT_EQ(shown.AnalyticSource, "WonderReward");
     EXPECT_TRUE(shown.OnCloseCallback);
+    EXPECT_EQ(popup->Bound().txtAmount->text(), "10000") << "the first item times 5";
 
-    Tap(button("BtnClose"));
-    Run(30);
-    EXPECT_EQ(hub.Properties().Coin(), coins + 2000);
-    EXPECT_EQ(hub.Properties().Ticket(), tickets + 1);
+    Tap(popup->Bound().btnClaim->gameObject());
+    Run(90);
+    EXPECT_EQ(hub.Properties().Coin(), coins);
+    EXPECT_EQ(hub.Properties().Ticket(), tickets);
     EXPECT_EQ(popup->VisibilityState(), tarn::ui::VisibilityState::Hidden);
-    popup->OnCloseClick();  // a second press on the way out pays nothing more
-    EXPECT_EQ(hub.Properties().Coin(), coins + 2000);
+    popup->OnCloseClick();  // a second press on the way out does nothing
+    EXPECT_EQ(hub.Properties().Coin(), coins);
 }
 
 // The announced theme is the last hive theme whose unlock needs the last room theme unlocked (shipped:
@@ -82,21 +84,21 @@ TEST_F(MenuPopups, AClaimedThemeAnnouncesTheLastHiveThemeItOpensOrNothingWithALi
         NoticeManager* notices = NoticeManager::Instance();
         notices->LstThemeIDUnlock = c.unlocked;
         notices->IsNoticeTheme = false;
-        const std::size_t before = Reward() ? Reward()->Shown().size() : 0;
+        const int before = Reward() ? Reward()->ShowCount() : 0;
         log->Clear();
         finished.clear();
         OpenMenu(ClaimTheme());
         Run(30);
         EXPECT_TRUE(notices->IsNoticeTheme);
         EXPECT_EQ(notices->CachedValue(Notice::Theme_Unlock), 1);
-        const std::size_t after = Reward() ? Reward()->Shown().size() : 0;
+        const int after = Reward() ? Reward()->ShowCount() : 0;
         if (c.hiveTheme == 0) {
             EXPECT_EQ(after, before) << c.unlocked.size();
             EXPECT_EQ(LogCount(": no popup"), 1);
             continue;
         }
         ASSERT_EQ(after, before + 1) << c.hiveTheme;
-        const UIWonderRewardDlg::Param& shown = Reward()->Shown().back();
+        const UIWonderRewardDlg::Param& shown = *Reward()->CurrentParam();
         const std::string id = std::to_string(c.hiveTheme);
         EXPECT_TRUE(shown.IsThemeClaim);
         ASSERT_EQ(shown.ListItems.size(), 1u);

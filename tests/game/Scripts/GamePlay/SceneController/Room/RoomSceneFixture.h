@@ -260,6 +260,7 @@ RoomSceneFixtureOn<Base>::RoomSceneFixtureOn() {
         if (!withSetups) {
             o.scene->SetTutorialLinker(nullptr);  // the scene as if built without its linker
             if (!realRoomSetup) o.scene->SetRoomController(nullptr);
+            o.scene->SetWonderController(nullptr);
             return;
         }
         host::GameObject* setups = host::GameObject::Create("Set-ups");
