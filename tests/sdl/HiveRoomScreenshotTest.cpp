@@ -4,83 +4,50 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/Hive/HiveManager.h"
 #include "game/Scripts/Hive/HiveObjectTemplates.h"
-#include "host/assets/AssetBundles.h"
-#include "host/assets/Resources.h"
-#include "host/backend/sdl/SdlBackend.h"
-#include "host/core/Engine.h"
 #include "host/core/GameObject.h"
-#include "host/core/ManualClock.h"
 #include "host/render/Camera.h"
-#include "host/render/PngCodec.h"
-#include "kit/Isometric/IsoTools/IsoWorld.h"
 #include "kit/ResourceManager/AtlasSystem/VelmoResourceManager.h"
 #include "tests/game/Scripts/Hive/HomeSampleRoom.h"
-#include "tests/support/BuildTree.h"
+#include "tests/sdl/IsoPixel.h"
+#include "tests/sdl/ShippedRoomScene.h"
 
 namespace velmo {
 namespace {
 
-namespace fs = std::filesystem;
+// The paper behind the room: #EDE6D9.
+constexpr host::Color kBackdrop{237 / 255.0f, 230 / 255.0f, 217 / 255.0f, 1};
 
-constexpr host::Color kBackdrop{0.93f, 0.90f, 0.85f, 1};
+bool IsBackdrop(std::uint32_t rgba) {
+    const auto channel = [&](int shift) { return static_cast<int>((rgba >> shift) & 0xFF); };
+    return std::abs(channel(24) - 237) < 4 && std::abs(channel(16) - 230) < 4 && std::abs(channel(8) - 217) < 4;
+}
 
-class HiveRoomScreenshotTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const fs::path streaming = host::testing::StreamingAssetsDir();
-        if (!fs::exists(streaming / "Android" / "200000.bundle")) GTEST_SKIP() << "no packed bundles at " << streaming;
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        auto backend =
-            std::make_unique<host::SdlBackend>(host::SdlBackend::Options{540, 960, "test", false, true, false, true});
-        sdl = backend.get();
-        engine = std::make_unique<host::Engine>(
-            host::Engine::Options{std::move(backend), std::make_shared<host::ManualClock>()});
-        ASSERT_TRUE(sdl->started());
-        host::AssetBundles::Current().SetStreamingAssetsPath(streaming);
-        host::Resources::Current().SetRoot(streaming);
-    }
-    template <class T>
-    T Await(const host::Task<T>& task) {
-        for (int i = 0; i < 300 && !task.IsCompleted(); ++i) engine->Step(1.0 / 60);
-        EXPECT_TRUE(task.IsCompleted());
-        if constexpr (!std::is_void_v<T>) return task.Result();
-    }
-    host::Vector2 ScreenOf(host::Vector3 iso) const {
-        const host::Vector2 w = IsoWorld::IsoToWorld(iso);
-        const host::Vector3 s = camera->WorldToScreenPoint({w.x, w.y, 0});
-        return {s.x, s.y};
-    }
-    std::uint32_t PixelAt(const host::PixelImage& shot, host::Vector3 iso) const {
-        const host::Vector2 p = ScreenOf(iso);
-        return shot.PixelRGBA(static_cast<int>(p.x), 960 - 1 - static_cast<int>(p.y));
-    }
-    static bool IsBackdrop(std::uint32_t rgba) {
-        const auto channel = [&](int shift) { return static_cast<int>((rgba >> shift) & 0xFF); };
-        return std::abs(channel(24) - 237) < 4 && std::abs(channel(16) - 230) < 4 && std::abs(channel(8) - 217) < 4;
-    }
+template <class T>
+T Await(testing::ShippedRoomScene& window, const host::Task<T>& task) {
+    for (int i = 0; i < 300 && !task.IsCompleted(); ++i) window.Step(1);
+    EXPECT_TRUE(task.IsCompleted());
+    if constexpr (!std::is_void_v<T>) return task.Result();
+}
 
-    host::SdlBackend* sdl = nullptr;
-    std::unique_ptr<host::Engine> engine;
-    host::Camera* camera = nullptr;
-};
-
-TEST_F(HiveRoomScreenshotTest, AHomeRoomStandsOnItsTilesBetweenItsWalls) {
-    Await(ConfigManager::Init());
+TEST(HiveRoomScreenshot, AHomeRoomStandsOnItsTilesBetweenItsWalls) {
+    testing::ShippedRoomScene window;
+    if (!window.Available()) GTEST_SKIP() << "no packed bundles";
+    ASSERT_TRUE(window.sdl->started());
+    Await(window, ConfigManager::Init());
     ASSERT_TRUE(ConfigManager::IsLoaded());
-    const host::Ref<VelmoAtlas> defaults = Await(VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync("200000"));
+    const host::Ref<VelmoAtlas> defaults =
+        Await(window, VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync("200000"));
     ASSERT_TRUE(defaults);
     const std::string layout = testing::SampleLayout(defaults->GetText("200000"));
     ASSERT_FALSE(layout.empty());
 
-    HiveObjectTemplates::Register(engine->templates());
-    camera = host::GameObject::Create("Main Camera")->AddComponent<host::Camera>();
+    HiveObjectTemplates::Register(window.engine->templates());
+    auto* camera = host::GameObject::Create("Main Camera")->AddComponent<host::Camera>();
     camera->transform()->SetPosition({0, 3.9f, -10});
     camera->SetOrthographicSize(9.2f);
     camera->SetBackgroundColor(kBackdrop);
@@ -91,16 +58,12 @@ TEST_F(HiveRoomScreenshotTest, AHomeRoomStandsOnItsTilesBetweenItsWalls) {
     HiveObjectTemplates::Use(*hive);
     DecoRoot* room = hive->CreateARoom(0, {0, 0, 0}, {30, 30, 0});
     ASSERT_TRUE(room);
-    Await(hive->CreateAndApplyARoom(room, HiveRoomCloneModel{0, 0, 0, testing::kSampleGroups, layout}));
+    Await(window, hive->CreateAndApplyARoom(room, HiveRoomCloneModel{0, 0, 0, testing::kSampleGroups, layout}));
     area->SortRoom();
     EXPECT_EQ(room->GetAllChilds().size(), 35u + 7u);
 
-    host::PixelImage shot;
-    sdl->RequestCapture(host::Rect(0, 0, 540, 960), [&](host::PixelImage i) { shot = std::move(i); });
-    engine->Step(1.0 / 60);
+    const host::PixelImage shot = window.Shot("hive_room.png");
     ASSERT_EQ(shot.width, 540);
-    if (const char* dir = std::getenv("VELMO_SHOT_DIR")) host::PngCodec::EncodeToFile(shot, fs::path(dir) / "hive_room.png");
-
     struct Spot {
         const char* what;
         host::Vector3 iso;
@@ -114,7 +77,7 @@ TEST_F(HiveRoomScreenshotTest, AHomeRoomStandsOnItsTilesBetweenItsWalls) {
         {"outside the room, in front", {-3, -3, 0}, true},
         {"above the walls", {30, 30, 24}, true},
     };
-    for (const Spot& s : spots) EXPECT_EQ(IsBackdrop(PixelAt(shot, s.iso)), s.backdrop) << s.what;
+    for (const Spot& s : spots) EXPECT_EQ(IsBackdrop(testing::IsoPixel(shot, *camera, s.iso)), s.backdrop) << s.what;
 }
 
 }  // namespace

@@ -59,6 +59,19 @@ host::GameObject* HiveManager::Instantiate(const std::string& templateName) cons
     return templateName.empty() ? nullptr : host::Object::Instantiate(templateName);
 }
 
+Deco* HiveManager::MakeDeco(const std::string& templateName, int decoId) const {
+    host::GameObject* go = Instantiate(templateName);
+    Deco* deco = go ? go->GetComponent<Deco>() : nullptr;
+    if (!deco) {
+        host::Debug::LogError("HiveManager cannot make a deco from template \"" + templateName + "\"");
+        if (go) host::Object::Destroy(go);
+        return nullptr;
+    }
+    go->SetActive(true);
+    go->SetName(std::to_string(decoId));
+    return deco;
+}
+
 // ---- rooms ----
 
 DecoRoot* HiveManager::CreateARoom(int index, host::Vector3 position, host::Vector3 size) {
@@ -67,7 +80,8 @@ DecoRoot* HiveManager::CreateARoom(int index, host::Vector3 position, host::Vect
     host::GameObject* go = area ? Instantiate(_templateDecoRoot) : nullptr;
     DecoRoot* room = go ? go->GetComponent<DecoRoot>() : nullptr;
     if (!room) {
-        host::Debug::LogError("HiveManager cannot make a room from template \"" + _templateDecoRoot + "\"");
+        host::Debug::LogError(area ? "HiveManager cannot make a room from template \"" + _templateDecoRoot + "\""
+                                   : std::string("HiveManager has no area manager to build a room on"));
         if (go) host::Object::Destroy(go);
         return nullptr;
     }
@@ -317,17 +331,10 @@ host::Task<host::Ref<Deco>> HiveManager::CreateADeco(int decoId, int colorId) {
     if (!self || !atlas || !row) co_return host::Ref<Deco>();
     const DecoParameters parameters = DecoSetup::DecoParametersOf(*row, colorId, *atlas);
 
-    host::GameObject* go = self->Instantiate(self->_templateDeco);
-    Deco* deco = go ? go->GetComponent<Deco>() : nullptr;
-    if (!deco) {
-        host::Debug::LogError("HiveManager cannot make a deco from template \"" + self->_templateDeco + "\"");
-        if (go) host::Object::Destroy(go);
-        co_return host::Ref<Deco>();
-    }
-    go->SetActive(true);
+    Deco* deco = self->MakeDeco(self->_templateDeco, decoId);
+    if (!deco) co_return host::Ref<Deco>();
     deco->SetAreaManager(self->_areaManager.Get());
     deco->SetupParameters(parameters);
-    go->SetName(std::to_string(decoId));
     co_return host::Ref<Deco>(deco);
 }
 
@@ -343,17 +350,9 @@ host::Task<host::Ref<Deco>> HiveManager::CreateAGroupIcon(int decoId, int colorI
     parameters.FLSprite = full.FLSprite;
     parameters.ColliderLayer = full.ColliderLayer;
 
-    host::GameObject* go = self->Instantiate(self->_templateGroupIcon);
-    Deco* icon = go ? go->GetComponent<Deco>() : nullptr;
-    if (!icon) {
-        host::Debug::LogError("HiveManager cannot make a group icon from template \"" + self->_templateGroupIcon +
-                              "\"");
-        if (go) host::Object::Destroy(go);
-        co_return host::Ref<Deco>();
-    }
-    go->SetActive(true);
+    Deco* icon = self->MakeDeco(self->_templateGroupIcon, decoId);
+    if (!icon) co_return host::Ref<Deco>();
     icon->SetupParameters(parameters);
-    go->SetName(std::to_string(decoId));
     co_return host::Ref<Deco>(icon);
 }
 

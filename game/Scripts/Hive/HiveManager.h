@@ -107,6 +107,8 @@ private:
     // The table row and theme atlas of a decoration, logged when missing; none then.
     host::Task<host::Ref<VelmoAtlas>> LoadThemeAtlas(int decoId);
     host::GameObject* Instantiate(const std::string& templateName) const;
+    // A copy of the template, active and named by the deco id; none (logged) when it holds no Deco.
+    Deco* MakeDeco(const std::string& templateName, int decoId) const;
     std::vector<KeptRecord>& RecordsOf(DecoRoot* room);
 
     host::Ref<AreaManager> _areaManager;

@@ -7,7 +7,7 @@ namespace velmo {
 
 class UIHiveDecoFilters {
 public:
-    static int GetDecoType(int decoId) { return decoId / 10000; }
+    static int GetDecoType(int decoId);
 };
 
 }  // namespace velmo
