@@ -93,11 +93,12 @@ struct HiveBench {
         return layout.dump();
     }
 
-    // The room built; the number of decorations standing in it, -1 when the build did not finish.
-    int Build(bool stepFrames) {
+    // The room built, stepping frames while it waits; the number of decorations standing in it, -1 when
+    // the build did not finish.
+    int Build(int& frames) {
         velmo::DecoRoot* room = hive->CreateARoom(0, {0, 0, 0}, {30, 30, 0});
         auto task = hive->CreateAndApplyARoom(room, record);
-        if (stepFrames) velmo::bench::StepUntilDone(engine, task);
+        for (frames = 0; frames < 600 && !task.IsCompleted(); ++frames) engine.Step(1.0 / 60);
         if (!task.IsCompleted()) return -1;
         return static_cast<int>(room->GetAllChilds().size());
     }
@@ -118,10 +119,10 @@ void BM_HiveRoomBuild200DecosWarmAtlases(benchmark::State& state) {
         state.SkipWithError("no packed content (build the content targets first)");
         return;
     }
-    int standing = 0;
+    int standing = 0, frames = 0;
     for (auto _ : state) {
-        standing = bench.Build(false);
-        if (standing < 0) {
+        standing = bench.Build(frames);
+        if (standing < 0 || frames > 0) {
             state.SkipWithError("the room did not build at once");
             return;
         }
@@ -139,13 +140,13 @@ void BM_HiveRoomBuild200DecosColdAtlases(benchmark::State& state) {
         state.SkipWithError("no packed content (build the content targets first)");
         return;
     }
-    int standing = 0;
+    int standing = 0, frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         bench.atlases->ClearAll();
         bench.engine.Step(1.0 / 60);
         state.ResumeTiming();
-        standing = bench.Build(true);
+        standing = bench.Build(frames);
         if (standing < 0) {
             state.SkipWithError("the room did not finish");
             return;
@@ -155,6 +156,7 @@ void BM_HiveRoomBuild200DecosColdAtlases(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["standing"] = standing;
+    state.counters["frames"] = frames;
 }
 BENCHMARK(BM_HiveRoomBuild200DecosColdAtlases)->Unit(benchmark::kMillisecond);
 

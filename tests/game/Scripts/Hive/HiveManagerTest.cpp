@@ -182,15 +182,29 @@ TEST_F(HiveManagerTest, AWallpaperSwapRehangsTheWallDecorationsAndHandsBackThose
     ConfigManager::ConfigHiveDecoGroup().LoadFromString(
         testing::TableText("Id\tDecoId\tColorId\tJson", {"2301002_0\t2301002\t0\t" + Layout({{"1", wall}})}));
 
-    DecoRoot* room = BuiltRoom(kShell, Layout({{"1", {kTable}}, {"2", {kPicture, kWindow, kVase}}}));
+    // A wall shelf of the test's own, with a vase on it, on the wall along x too.
+    ConfigManager::ConfigDeco().LoadFromString(testing::TableText(
+        "Id\tName\tThemeId\tIsWallHang\tSortingLayerName\tSizeX\tSizeY\tSizeZ\tSymmetric\tBackLikeFront\t"
+        "CanInAreaFaces\tColliderLayer\tFLColliderRects",
+        {"1089990\tWall Shelf\t99001\ttrue\tIndoor\t1\t4\t1\tfalse\ttrue\t32\tIndoor\t"}));
+    ConfigManager::ConfigDecoArea().LoadFromString(testing::TableText(
+        "DecoId\tIsWall\tFace\tSortingLayerName\tFLLocalPosX\tFLLocalPosY\tFLLocalPosZ\tPieceSizeX\tPieceSizeY\t"
+        "UseRootSorting\tAlone",
+        {"1089990\tfalse\tAboveIndoor\tIndoor\t0\t0\t1\t1\t4\tfalse\ttrue"}));
+
+    DecoRoot* room = BuiltRoom(kShell, Layout({{"1", {kTable}},
+                                               {"2", {kPicture, kWindow, kVase, Record(1089990, {20, 29, 8}, 1)}},
+                                               {"3", {Record(2021001, {21, 29, 9})}}}));
     const std::vector<Deco*> before = InGroup(room, "");
-    ASSERT_EQ(before.size(), 4u);
+    ASSERT_EQ(before.size(), 6u);
     for (const Deco* deco : before) ASSERT_TRUE(deco->PieceParent()) << deco->gameObject()->name();
 
     const HiveGroupReplacement swap = Await(hive->CreateAndApplyAGroup(room, "2301002_0"));
     EXPECT_EQ(swap.ReplacedId, "2301001_0");
-    ASSERT_EQ(swap.Removed.size(), 1u);
-    EXPECT_EQ(swap.Removed[0].Id, 1191001) << "the window had only the wall along x";
+    std::multiset<int> removed;
+    for (const HiveDecoInfo& info : swap.Removed) removed.insert(info.Id);
+    EXPECT_EQ(removed, (std::multiset<int>{1191001, 1089990, 2021001}))
+        << "the window and the shelf had only the wall along x; the shelf's vase went with it";
     Frame();
     std::map<std::string, Deco*> left;
     for (Deco* deco : InGroup(room, "")) left[deco->gameObject()->name()] = deco;
