@@ -17,6 +17,7 @@
 #include "host/render/PngCodec.h"
 #include "kit/Isometric/IsoTools/IsoWorld.h"
 #include "kit/ResourceManager/AtlasSystem/VelmoAtlas.h"
+#include "tests/sdl/IsoPixel.h"
 #include "tests/support/BuildTree.h"
 #include "tests/support/TempFolder.h"
 
@@ -78,15 +79,9 @@ protected:
         return deco;
     }
 
-    host::Vector2 ScreenOf(host::Vector3 iso) const {
-        const host::Vector2 w = IsoWorld::IsoToWorld(iso);
-        const host::Vector3 s = camera->WorldToScreenPoint({w.x, w.y, 0});
-        return {s.x, s.y};
-    }
     // The captured pixel (RGBA) at an iso point of the floor.
     std::uint32_t PixelAt(const host::PixelImage& shot, host::Vector3 iso) const {
-        const host::Vector2 p = ScreenOf(iso);
-        return shot.PixelRGBA(static_cast<int>(p.x), 960 - 1 - static_cast<int>(p.y));
+        return testing::IsoPixel(shot, *camera, iso);
     }
     // The grey-purple silhouette over the warm floor: red and blue close, where the floor's red is far above.
     static bool Shaded(std::uint32_t rgba) {

@@ -69,6 +69,9 @@ TEST(HiveDecoInfo, ExportsIdColorAndGroupIdOnlyWhenTheyApply) {
         {7, 2, "g-1", R"({"Id":7,"Color":2,"GroupId":"g-1"})"},
         {0, 0, "g", R"({"GroupId":"g"})"},
         {3, 0, "", R"({"Id":3})"},
+        {2201001, 3, "", R"({"Id":2201001,"Color":3})"},
+        {2201001, 3, "2201001_3", R"({"Id":2201001,"Color":3,"GroupId":"2201001_3"})"},
+        {2201001, -1, "", R"({"Id":2201001})"},
     };
     for (const Case& c : cases) {
         HiveDecoInfo info;
@@ -95,6 +98,23 @@ TEST(HiveDecoInfo, ReadsIdColorAndGroupIdAndRefusesMembersOfTheWrongKind) {
         EXPECT_FALSE(HiveDecoInfo::FromJson(bad, &error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;
     }
+}
+
+TEST(HiveDecoInfo, ReadsAWholeNumberSpeltEitherWayAndIsLockedOnlyInAGroup) {
+    for (const char* text : {R"({"Id":6,"Color":2})", R"({"Id":6.0,"Color":2.0})", R"({"Id":6e0,"Color":2})"}) {
+        const std::optional<HiveDecoInfo> info = HiveDecoInfo::FromJson(text);
+        ASSERT_TRUE(info) << text;
+        EXPECT_EQ(info->Id, 6) << text;
+        EXPECT_EQ(info->Color, 2) << text;
+        EXPECT_FALSE(info->IsLock());
+    }
+    EXPECT_FALSE(HiveDecoInfo::FromJson(R"({"Id":6.5})"));
+    const std::optional<HiveDecoInfo> empty = HiveDecoInfo::FromJson("{}");
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->Id, 0);
+    EXPECT_EQ(empty->Color, 0);
+    EXPECT_FALSE(empty->IsLock());
+    EXPECT_TRUE(HiveDecoInfo::FromJson(R"({"Id":2201001,"GroupId":"2201001_0"})")->IsLock());
 }
 
 }  // namespace

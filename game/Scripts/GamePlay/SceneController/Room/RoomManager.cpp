@@ -7,13 +7,11 @@
 #include <utility>
 
 #include "game/Scripts/Configs/ConfigManager.h"
-#include "game/Scripts/Configs/Decos/DemoAreaFace.h"
-#include "game/Scripts/Configs/Decos/DemoSortingLayerName.h"
 #include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
+#include "game/Scripts/Utils/DecoSetup.h"
 #include "host/core/Debug.h"
 #include "host/core/GameObject.h"
 #include "host/text/Format.h"
-#include "kit/ConfigSystem/CellConverter.h"
 #include "kit/Isometric/Deco/Scripts/Base/DecoDataReader.h"
 #include "kit/Isometric/IsoTools/IsoWorld.h"
 #include "kit/ResourceManager/AtlasSystem/VelmoResourceManager.h"
@@ -35,16 +33,6 @@ std::string Text(host::Vector3 v) {
     std::ostringstream out;
     out << v;
     return out.str();
-}
-
-AreaParameters FloorArea(DemoAreaFace face, DemoSortingLayerName layer, float z, host::Vector3 size) {
-    AreaParameters area;
-    area.IsWall = false;
-    area.Face = static_cast<int>(face);
-    area.SortingLayerName = CellConverter::KeyText(layer);
-    area.FLLocalPos = {0, 0, z};
-    area.PieceSize = {size.x, size.y};
-    return area;
 }
 
 }  // namespace
@@ -191,25 +179,9 @@ DecoRoot* RoomManager::CreateARoom(int index, host::Vector3 position, host::Vect
         return nullptr;
     }
     go->SetActive(true);
-
-    DecoParameters parameters;
-    parameters.IsWallHang = false;
-    parameters.FLSize = size;
-    parameters.SortingLayerName = "Default";
-    parameters.ListAreas = {FloorArea(DemoAreaFace::Tile, DemoSortingLayerName::Tile, 0, size),
-                            FloorArea(DemoAreaFace::Carpet, DemoSortingLayerName::Carpet, 1, size),
-                            FloorArea(DemoAreaFace::Indoor, DemoSortingLayerName::Indoor, 1, size)};
-    room->SetAreaManager(area);
-    room->SetRoot(room);
     auto info = std::make_shared<DecoInfo>();
     info->Id = index;
-    room->Info = std::move(info);
-    room->SetupParameters(parameters);
-    room->SetPosition(position);
-    room->SetFLIsoPos(position);
-    room->SetWorldDirect(0);
-    room->Apply(nullptr, nullptr);
-    area->AddRoom(room);
+    DecoSetup::SetupRoom(*room, *area, std::move(info), position, DecoSetup::RoomParameters(size, 0));
     area->SortRoom();
     return room;
 }
@@ -217,34 +189,7 @@ DecoRoot* RoomManager::CreateARoom(int index, host::Vector3 position, host::Vect
 QLXDeco* RoomManager::CreateDeco(int decoId, int colorId, const VelmoAtlas* atlas) {
     const ConfigDecoRecord* row = ConfigManager::ConfigDeco().GetDecoById(decoId);
     if (!row || !atlas) return nullptr;
-    const std::string id = std::to_string(decoId);
-    const std::string colour = colorId > 0 ? "_" + std::to_string(colorId) : "";
-
-    DecoParameters parameters;
-    parameters.IsWallHang = row->IsWallHang;
-    parameters.SortingLayerName = CellConverter::KeyText(row->SortingLayerName);
-    parameters.FLSize = {static_cast<float>(row->SizeX), static_cast<float>(row->SizeY),
-                         static_cast<float>(row->SizeZ)};
-    parameters.FLSprite = atlas->GetSprite(id + colour);
-    parameters.BRSprite = atlas->GetSprite(id + "_b" + colour);
-    if (!parameters.BRSprite) parameters.BRSprite = parameters.FLSprite;
-    parameters.CanInFaces = row->CanInAreaFaces;
-    parameters.ColliderLayer = static_cast<int>(row->ColliderLayer);
-    parameters.ListColliderRects = std::make_shared<std::vector<IsoRect>>(row->GetListFLLocalColliderRect());
-    if (const auto* areas = ConfigManager::ConfigDecoArea().GetListDecoAreaByDecoId(decoId)) {
-        for (const ConfigDecoAreaRecord* row : *areas) {
-            AreaParameters area;
-            area.IsWall = row->IsWall;
-            area.Face = static_cast<int>(row->Face);
-            area.SortingLayerName = CellConverter::KeyText(row->SortingLayerName);
-            area.FLLocalPos = {static_cast<float>(row->FLLocalPosX), static_cast<float>(row->FLLocalPosY),
-                               static_cast<float>(row->FLLocalPosZ)};
-            area.PieceSize = {static_cast<float>(row->PieceSizeX), static_cast<float>(row->PieceSizeY)};
-            area.UseRootSorting = row->UseRootSorting;
-            area.Alone = row->Alone;
-            parameters.ListAreas.push_back(std::move(area));
-        }
-    }
+    const DecoParameters parameters = DecoSetup::DecoParametersOf(*row, colorId, *atlas);
 
     host::GameObject* go = host::Object::Instantiate(decoTemplate_, transform());
     QLXDeco* deco = go ? go->GetComponent<QLXDeco>() : nullptr;
@@ -256,7 +201,7 @@ QLXDeco* RoomManager::CreateDeco(int decoId, int colorId, const VelmoAtlas* atla
     go->SetActive(true);
     deco->SetAreaManager(areaManager_.Get());
     deco->SetupParameters(parameters);
-    go->SetName(id);
+    go->SetName(std::to_string(decoId));
     return deco;
 }
 

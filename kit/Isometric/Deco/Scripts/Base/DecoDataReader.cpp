@@ -52,6 +52,15 @@ bool ReadVector(const json& record, const char* name, std::optional<DecoVector3>
 bool DecoDataReader::ReadInt(const json& object, const char* name, int& value, std::string* error) {
     auto it = object.find(name);
     if (it == object.end() || it->is_null()) return true;
+    if (it->is_number_float()) {
+        // Writers may spell a whole number as 6.0; a fraction is no integer.
+        const double number = it->get<double>();
+        if (number != std::trunc(number)) return Fail(error, std::string("\"") + name + "\" is not an integer");
+        if (!(number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()))
+            return Fail(error, std::string("\"") + name + "\" is out of range");
+        value = static_cast<int>(number);
+        return true;
+    }
     if (!it->is_number_integer()) return Fail(error, std::string("\"") + name + "\" is not an integer");
     if (it->is_number_unsigned()
             ? it->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())

@@ -37,7 +37,8 @@ public:
                                                    std::string* error = nullptr);
 
     // Member readers for the records and for the infos inside them. An absent or null member leaves the
-    // value alone; a member of another kind (or an int out of range) answers false with the reason.
+    // value alone; a member of another kind (or an int out of range) answers false with the reason. An int
+    // may be spelt as a whole float (6.0); a fraction is refused.
     static bool ReadInt(const nlohmann::json& object, const char* name, int& value, std::string* error);
     static bool ReadBool(const nlohmann::json& object, const char* name, bool& value, std::string* error);
     static bool ReadString(const nlohmann::json& object, const char* name, std::string& value,

@@ -32,6 +32,24 @@ std::string Deco(const std::string& info, const std::string& position = "", int 
 }
 const std::string kRoom = R"({"Size": {"X": 6, "Y": 6, "Z": 1}})";
 
+TEST(RoomManagerReadMap, AWholeNumberMayBeSpeltAsAFloatButNotAFraction) {
+    std::string error;
+    const auto records = RoomManager::ReadMap(
+        R"({"0": [{"Size": {"X": 6.0, "Y": 6, "Z": 1}}],
+            "1": [{"Info": "{\"Id\":7101.0,\"Color\":2.0,\"FillIndex\":0.0}", "Position": {"X": 1}, "WorldDirect": 3.0}]})",
+        &error);
+    ASSERT_TRUE(records) << error;
+    ASSERT_EQ(records->size(), 2u);
+    const RoomManager::MapRecord& table = (*records)[1];
+    ASSERT_TRUE(table.Info);
+    EXPECT_EQ(table.Info->Id, 7101);
+    EXPECT_EQ(table.Info->Color, 2);
+    EXPECT_EQ(table.Info->FillIndex, 0);
+    EXPECT_EQ(table.Data.WorldDirect, 3);
+    EXPECT_FALSE(RoomManager::ReadMap(R"({"1": [{"Info": "{\"Id\":7101}", "WorldDirect": 2.5}]})"));
+    EXPECT_FALSE(RoomManager::ReadMap(R"({"1": [{"Info": "{\"Id\":7101.5}"}]})"));
+}
+
 class RoomManagerTest : public testing::RoomSceneFixture {
 protected:
     RoomManagerTest() {

@@ -54,6 +54,26 @@ TEST(DecoDataReader, AnExportedRecordReadsBackAsItWas) {
     EXPECT_EQ(back.Group, 4);
 }
 
+TEST(DecoDataReader, AnIntegerMayBeSpeltAsAWholeFloat) {
+    struct Case {
+        const char* member;
+        int value;  // what "WorldDirect" reads as
+    };
+    const Case cases[] = {{"6", 6}, {"6.0", 6}, {"-2.0", -2}, {"-0.0", 0}, {"3e0", 3}, {"2147483647.0", 2147483647}};
+    for (const Case& c : cases) {
+        const std::string text = std::string(R"({"1": [{"WorldDirect": )") + c.member + "}]}";
+        std::string error;
+        const auto levels = DecoDataReader::Read(text, &error);
+        ASSERT_TRUE(levels) << c.member << ": " << error;
+        EXPECT_EQ(levels->at(1).at(0).WorldDirect, c.value) << c.member;
+    }
+    for (const char* bad : {"6.5", "-0.25", "2147483648.0", "-2147483649.0", "1e300"}) {
+        std::string error;
+        EXPECT_FALSE(DecoDataReader::Read(std::string(R"({"1": [{"Group": )") + bad + "}]}", &error)) << bad;
+        EXPECT_NE(error.find("\"Group\" is"), std::string::npos) << bad << " -> " << error;
+    }
+}
+
 TEST(DecoDataReader, AFailureIsNoneWithItsReason) {
     struct Case {
         const char* text;
