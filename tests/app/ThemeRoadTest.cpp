@@ -1,4 +1,4 @@
-// The theme's road through the real scenes on the null backend: after the first tutorial room (one room of
+// The theme's road through the real scenes on the null backend: after the two tutorial rooms (two rooms of
 // the first theme completed), the menu's Theme tab opens the theme with every room on one map, the rooms
 // still to play without colour and the camera framed, the list with its progress; the back arrow lands on
 // the menu's Room tab; and a room of the list started through its ready-to-play popup pays its energy and
@@ -28,8 +28,8 @@ namespace velmo::testing {
 namespace {
 
 constexpr int kFirstTheme = 520010;
-constexpr int kTutorialRoom = 101000;
-constexpr int kNextRoom = 101001;
+constexpr int kTutorialRooms[] = {101000, 101001};
+constexpr int kNextRoom = 100000;
 
 TEST(ThemeRoad, TheThemeTabOpensTheThemeOnOneMapBackLandsOnTheRoomTabAndARoomStartsFromTheList) {
     host::testing::TempFolder data;
@@ -39,6 +39,10 @@ TEST(ThemeRoad, TheThemeTabOpensTheThemeOnOneMapBackLandsOnTheRoomTabAndARoomSta
     RoadScript run(data.path(), std::make_unique<host::NullBackend>(), bundles);
     ASSERT_TRUE(run.LoginAndPlay()) << run.failure();
     ASSERT_TRUE(run.PlayTutorialFirstRoom()) << run.failure();
+    ASSERT_TRUE(run.JoinTheTutorialRoom()) << run.failure();
+    ASSERT_TRUE(run.PlayRoomToWin()) << run.failure();
+    ASSERT_TRUE(run.ClaimAndBackToMenu()) << run.failure();
+    ASSERT_TRUE(run.ClaimTheTutorialReward()) << run.failure();
 
     ASSERT_TRUE(run.OpenThemeFromThemeTab(kFirstTheme)) << run.failure();
     auto* map = host::GameObject::FindObjectOfType<RoomThemeMap>();
@@ -49,7 +53,9 @@ TEST(ThemeRoad, TheThemeTabOpensTheThemeOnOneMapBackLandsOnTheRoomTabAndARoomSta
         const auto room = deco->Root() ? deco->Root()->ParseInfo<DecoInfo>() : nullptr;
         ASSERT_TRUE(room);
         const bool grey = deco->ColorlessEffect() && deco->ColorlessEffect()->IsShowing();
-        EXPECT_EQ(grey, room->Id != kTutorialRoom) << "deco " << deco->gameObject()->name() << " in " << room->Id;
+        const bool completed = std::find(std::begin(kTutorialRooms), std::end(kTutorialRooms), room->Id) !=
+                               std::end(kTutorialRooms);
+        EXPECT_EQ(grey, !completed) << "deco " << deco->gameObject()->name() << " in " << room->Id;
         (grey ? colourless : coloured)++;
     }
     EXPECT_GT(colourless, 0);
@@ -60,7 +66,7 @@ TEST(ThemeRoad, TheThemeTabOpensTheThemeOnOneMapBackLandsOnTheRoomTabAndARoomSta
     EXPECT_FLOAT_EQ(camera->Zoom(), map->FitCameraSize());
     auto* list = host::GameObject::FindObjectOfType<UIThemeRoomScroll>();
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->Process()->text(), "1/4");
+    EXPECT_EQ(list->Process()->text(), "2/4");
 
     ASSERT_TRUE(run.BackFromTheme()) << run.failure();
     const auto* param = std::any_cast<UISceneMenu::Param>(&VelmoSceneManager::Instance()->Param());

@@ -1,5 +1,5 @@
 // The theme scene on the real renderer, after the first tutorial room: the theme opened from the Theme tab
-// with its four rooms on one map (the completed one in colour, the rest black and white), and back on the
+// with its four rooms on one map (the two completed ones in colour, the rest black and white), and back on the
 // Room tab the theme's card composed of its rooms; over the theme, its preview popup. The pictures go to
 // $VELMO_SHOT_DIR when that is set.
 //
@@ -47,11 +47,15 @@ TEST(ThemeSceneScreenshot, TheThemeOnOneMapAndItsCardComposedOfItsRooms) {
     RoadScript& run = road.run();
     ASSERT_TRUE(run.LoginAndPlay()) << run.failure();
     ASSERT_TRUE(run.PlayTutorialFirstRoom()) << run.failure();
+    ASSERT_TRUE(run.JoinTheTutorialRoom()) << run.failure();
+    ASSERT_TRUE(run.PlayRoomToWin()) << run.failure();
+    ASSERT_TRUE(run.ClaimAndBackToMenu()) << run.failure();
+    ASSERT_TRUE(run.ClaimTheTutorialReward()) << run.failure();
     ASSERT_TRUE(run.OpenThemeFromThemeTab(520010)) << run.failure();
     run.Step(20);
     const host::PixelImage theme = road.Capture("theme_scene");
     ASSERT_EQ(theme.width, 540);
-    // The map between the header and the list: the rooms still to play in grey, the completed one in colour.
+    // The map between the header and the list: the rooms still to play in grey, the two completed ones in colour.
     const Counts map = Count(theme, 0, 160, 540, 720);
     EXPECT_GT(map.grey, 20000);
     EXPECT_GT(map.coloured, 2000);
@@ -71,7 +75,7 @@ TEST(ThemeSceneScreenshot, TheThemeOnOneMapAndItsCardComposedOfItsRooms) {
     run.Step(40);
     const host::PixelImage menu = road.Capture("theme_card");
     ASSERT_EQ(menu.width, 540);
-    // The first theme card's picture: its rooms composed, the completed one in colour.
+    // The first theme card's picture: its rooms composed, the two completed ones in colour.
     const Counts card = Count(menu, 40, 240, 212, 350);
     EXPECT_GT(card.grey, 1000);
     EXPECT_GT(card.coloured, 200);
