@@ -4,7 +4,7 @@
 
 namespace VeySDK {
 
-void VeySDKInterface::callSpecialFinc(const std::string&, const std::string&) {}
+void VeySDKInterface::callSpecialFinc(const std::string&, const std::optional<std::string>&) {}
 void VeySDKInterface::SetAchievementProgress(const std::string&, float) {}
 void VeySDKInterface::SetLeaderboardsProgress(const std::string&, float) {}
 void VeySDKInterface::showGridGame(int, int, int, int, Action, Action, TextAction, Action) {}

@@ -111,7 +111,8 @@ public:
     virtual bool isSupportExit() { return false; }
     virtual void setVibrator(std::int64_t vibratorTime) { (void)vibratorTime; }
     virtual void updateApk() {}
-    virtual void callSpecialFinc(const std::string& funname, const std::string& json);
+    // json: a text, or none.
+    virtual void callSpecialFinc(const std::string& funname, const std::optional<std::string>& json);
     virtual void ShowAchievementUI() {}
     virtual void SetAchievementProgress(const std::string& achievementId, float progress);
     virtual void HideAchievementUI() {}
