@@ -122,8 +122,9 @@ void VeySDKCallback::OnBlockedWordsResult(bool reqSuccess, bool isContain) {
 
 void VeySDKCallback::OnThirdPartyResult(const std::string& msg) { Raise(BackEnd().OnThirdPartyResult, msg); }
 
-void VeySDKCallback::OnAdStatusResult(const AdParams& adParams) {
-    VeySDK::VeySDKInterface& backEnd = BackEnd();
+void VeySDKCallback::OnAdStatusResult(const AdParams& adParams) { RouteAdStatus(BackEnd(), adParams); }
+
+void VeySDKCallback::RouteAdStatus(VeySDK::VeySDKInterface& backEnd, const AdParams& adParams) {
     switch (adParams.adType) {
         case AdParams::AD_TYPE_SPLASH: Raise(backEnd.OnSplashResult, adParams); break;
         case AdParams::AD_TYPE_BANNER: Raise(backEnd.OnBannerResult, adParams); break;

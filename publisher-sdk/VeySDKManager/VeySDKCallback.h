@@ -12,6 +12,7 @@
 
 #include "host/core/Behaviour.h"
 #include "publisher-sdk/VeySDKManager/AdParams.h"
+#include "publisher-sdk/VeySDKManager/VeySDKInterface.h"
 
 class VeySDKCallback : public host::Behaviour {
 public:
@@ -46,6 +47,9 @@ public:
     // Routed by adType: 1 splash, 2 banner, 3 interstitial, 4 video, 5 big native, 6 float icon,
     // 7 native lucency; any other reaches nobody.
     void OnAdStatusResult(const VeySDK::AdParams& adParams);
+    // The routing of OnAdStatusResult, for the other native receivers: the back end's delegate of the
+    // record's kind, when one is installed.
+    static void RouteAdStatus(VeySDK::VeySDKInterface& backEnd, const VeySDK::AdParams& adParams);
 
 protected:
     // Registers the message the native side calls.

@@ -27,4 +27,17 @@ bool VeySDKInterface::checkPayParams(const VEYPayParams& payParams) {
     return false;
 }
 
+bool VeySDKInterface::checkPayRecord(const VEYPayParams* payParams) {
+    if (!payParams) {
+        host::Debug::Log("支付失败，支付的信息 VEYPayParams 为空");
+        if (OnPayResult) OnPayResult(1, "", "");
+        return false;
+    }
+    if (!checkPayParams(*payParams)) {
+        host::Debug::Log("支付失败，请检查必传参数是否正确");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace VeySDK

@@ -99,19 +99,14 @@ void VeySDKInterfaceAndroid::submitExtraData(const VEYUserExtraData& userExtraDa
 void VeySDKInterfaceAndroid::Exit() { SendMessageToAndroid(SendAndroid::Exit, ""); }
 
 void VeySDKInterfaceAndroid::Pay(const std::optional<VEYPayParams>& payParams) {
-    if (payParams) {
-        Pay(*payParams);
-        return;
-    }
-    host::Debug::Log("支付失败，支付的信息 VEYPayParams 为空");
-    if (OnPayResult) OnPayResult(1, "", "");
+    if (checkPayRecord(payParams ? &*payParams : nullptr)) Send(*payParams);
 }
 
 void VeySDKInterfaceAndroid::Pay(const VEYPayParams& payParams) {
-    if (!checkPayParams(payParams)) {
-        host::Debug::Log("支付失败，请检查必传参数是否正确");
-        return;
-    }
+    if (checkPayRecord(&payParams)) Send(payParams);
+}
+
+void VeySDKInterfaceAndroid::Send(const VEYPayParams& payParams) {
     // Unsent, the order would wait for an answer that never comes.
     if (!SendJson(SendAndroid::Pay, payParams.ToJson(), "the purchase order") && OnPayResult)
         OnPayResult(1, payParams.productId.value_or(""), "");

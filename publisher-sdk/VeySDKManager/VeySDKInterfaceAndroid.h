@@ -105,6 +105,8 @@ private:
     // Sends the JSON text of the value under the code; false when it cannot be written or sent.
     bool SendJson(int code, const nlohmann::ordered_json& value, const std::string& what);
     static void LogCallFailure(const std::string& method, const std::string& error);
+    // Sends a checked order; one that cannot be sent fails at once.
+    void Send(const VEYPayParams& payParams);
 
     host::AndroidActivity* jo = nullptr;
 };
