@@ -96,16 +96,21 @@ host::GameObject* AdBox(host::GameObject* root, bool dim, host::Vector2 anchor, 
     Place(box->rectTransform(), anchor, position, size);
 
     host::Text* title = Label(box->transform(), "AD · " + kind, 28, UISkin::kTextPrimary);
-    Place(title->rectTransform(), {0.5f, 1}, {0, -16}, {size.x - 160, 48});
-    host::Text* marked = Label(box->transform(), note, 22, UISkin::kTextSecondary);
-    Place(marked->rectTransform(), {0.5f, 0.5f}, {0, 0}, {size.x - 48, std::max(40.0f, size.y - 140)});
+    if (size.y < 160)  // a bar: the title alone, in the middle
+        Place(title->rectTransform(), {0.5f, 0.5f}, {0, 0}, {size.x - 160, 48});
+    else
+        Place(title->rectTransform(), {0.5f, 1}, {0, -16}, {size.x - 160, 48});
+    if (!note.empty()) {
+        host::Text* marked = Label(box->transform(), note, 22, UISkin::kTextSecondary);
+        Place(marked->rectTransform(), {0.5f, 0.5f}, {0, 0}, {size.x - 48, size.y - 160});
+    }
     CloseButton(box->transform(), "Close");
     return root;
 }
 
 host::GameObject* BuildBanner() {
     host::GameObject* root = Canvas("UiCanvas_Banner");
-    AdBox(root, false, {0.5f, 0}, {0, 24}, {492, 96}, "Banner", "test banner");
+    AdBox(root, false, {0.5f, 0}, {0, 24}, {492, 96}, "Banner (test)", "");
     root->AddComponent<UiCanvas_Banner>();
     return root;
 }
@@ -159,14 +164,17 @@ host::GameObject* BuildIcon() {
 
 host::GameObject* BuildSetting() {
     host::GameObject* root = Canvas("UiCanvas_Setting");
-    AdBox(root, true, {0.5f, 0.5f}, {0, 0}, {480, 420}, "Settings", "");
+    AdBox(root, true, {0.5f, 0.5f}, {0, 0}, {480, 420}, "Settings (test)", "");
     host::Transform* box = root->transform()->Find("Panel/AD");
     auto toggle = [&](const char* name, const char* text, float y) {
         host::Button* button = host::DefaultControls::CreateButton(name, box);
         UISkin::Button(*button, UISkin::Role::Secondary);
         Place(Rect(button->gameObject()), {0.5f, 0.5f}, {0, y}, {320, 64});
         if (host::Transform* t = button->transform()->Find("Text"))
-            if (auto* label = t->gameObject()->GetComponent<host::Text>()) label->SetText(text);
+            if (auto* label = t->gameObject()->GetComponent<host::Text>()) {
+                label->SetText(text);
+                label->SetFontSize(22);
+            }
         host::Image* sign = host::DefaultControls::CreateImage("Sign", button->transform());
         Place(sign->rectTransform(), {1, 0.5f}, {-16, 0}, {24, 24});
         sign->SetColor(UISkin::kPrimary);
