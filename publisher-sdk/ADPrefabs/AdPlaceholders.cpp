@@ -13,6 +13,7 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "publisher-sdk/ADPrefabs/Helper.h"
+#include "publisher-sdk/ADPrefabs/SdkWidgets.h"
 #include "publisher-sdk/ADPrefabs/UiCanvas_Banner.h"
 #include "publisher-sdk/ADPrefabs/UiCanvas_BigNative.h"
 #include "publisher-sdk/ADPrefabs/UiCanvas_Icon.h"
@@ -29,33 +30,7 @@ using tarn::ui::UISkin;
 
 host::RectTransform* Rect(host::GameObject* go) { return go->GetComponent<host::RectTransform>(); }
 
-void Stretch(host::RectTransform* rt, float inset = 0) {
-    rt->SetAnchorMin({0, 0});
-    rt->SetAnchorMax({1, 1});
-    rt->SetSizeDelta({-2 * inset, -2 * inset});
-    rt->SetAnchoredPosition({0, 0});
-}
-
-void Place(host::RectTransform* rt, host::Vector2 anchor, host::Vector2 position, host::Vector2 size) {
-    rt->SetAnchorMin(anchor);
-    rt->SetAnchorMax(anchor);
-    rt->SetPivot(anchor);
-    rt->SetAnchoredPosition(position);
-    rt->SetSizeDelta(size);
-}
-
-host::Text* Label(host::Transform* parent, const std::string& text, int size, host::Color color) {
-    host::Text* label = host::DefaultControls::CreateText("Label", parent);
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(host::TextAnchor::MiddleCenter);
-    label->SetResizeTextForBestFit(true);
-    label->SetResizeTextMinSize(16);
-    label->SetResizeTextMaxSize(size);
-    label->SetRaycastTarget(false);
-    return label;
-}
+using Widgets = SdkWidgets;
 
 // A canvas of the placeholders' order with its canvas group.
 host::GameObject* Canvas(const char* name) {
@@ -74,12 +49,8 @@ host::GameObject* Canvas(const char* name) {
 host::Button* CloseButton(host::Transform* parent, const char* name) {
     host::Button* close = host::DefaultControls::CreateButton(name, parent);
     UISkin::Button(*close, UISkin::Role::Warning);
-    Place(Rect(close->gameObject()), {1, 1}, {-12, -12}, {56, 56});
-    if (host::Transform* text = close->transform()->Find("Text"))
-        if (auto* label = text->gameObject()->GetComponent<host::Text>()) {
-            label->SetText("X");
-            label->SetFontSize(26);
-        }
+    Widgets::Place(Rect(close->gameObject()), {1, 1}, {-12, -12}, {56, 56});
+    Widgets::SetButtonLabel(*close, "X", 26);
     return close;
 }
 
@@ -87,22 +58,22 @@ host::Button* CloseButton(host::Transform* parent, const char* name) {
 host::GameObject* AdBox(host::GameObject* root, bool dim, host::Vector2 anchor, host::Vector2 position,
                         host::Vector2 size, const std::string& kind, const std::string& note) {
     host::Image* panel = host::DefaultControls::CreateImage("Panel", root->transform());
-    Stretch(panel->rectTransform());
+    Widgets::Stretch(panel->rectTransform());
     panel->SetColor(dim ? host::Color(0, 0, 0, 0.55f) : host::Color(0, 0, 0, 0));
     panel->SetRaycastTarget(dim);
 
     host::Image* box = host::DefaultControls::CreateImage("AD", panel->transform());
     UISkin::Panel(*box);
-    Place(box->rectTransform(), anchor, position, size);
+    Widgets::Place(box->rectTransform(), anchor, position, size);
 
-    host::Text* title = Label(box->transform(), "AD · " + kind, 28, UISkin::kTextPrimary);
+    host::Text* title = Widgets::Label(box->transform(), "AD · " + kind, 28, UISkin::kTextPrimary);
     if (size.y < 160)  // a bar: the title alone, in the middle
-        Place(title->rectTransform(), {0.5f, 0.5f}, {0, 0}, {size.x - 160, 48});
+        Widgets::Place(title->rectTransform(), {0.5f, 0.5f}, {0, 0}, {size.x - 160, 48});
     else
-        Place(title->rectTransform(), {0.5f, 1}, {0, -16}, {size.x - 160, 48});
+        Widgets::Place(title->rectTransform(), {0.5f, 1}, {0, -16}, {size.x - 160, 48});
     if (!note.empty()) {
-        host::Text* marked = Label(box->transform(), note, 22, UISkin::kTextSecondary);
-        Place(marked->rectTransform(), {0.5f, 0.5f}, {0, 0}, {size.x - 48, size.y - 160});
+        host::Text* marked = Widgets::Label(box->transform(), note, 22, UISkin::kTextSecondary);
+        Widgets::Place(marked->rectTransform(), {0.5f, 0.5f}, {0, 0}, {size.x - 48, size.y - 160});
     }
     CloseButton(box->transform(), "Close");
     return root;
@@ -139,20 +110,19 @@ host::GameObject* BuildBigNative() {
 host::GameObject* BuildIcon() {
     host::GameObject* root = Canvas("UiCanvas_Icon");
     host::GameObject* range = host::DefaultControls::CreateUIObject("Panel", root->transform());
-    Stretch(Rect(range), 24);
+    Widgets::Stretch(Rect(range), 24);
     host::Image* icon = host::DefaultControls::CreateImage("Icon", range->transform());
     UISkin::Panel(*icon);
-    Place(icon->rectTransform(), {0, 1}, {0, 0}, {120, 120});
-    host::Text* mark = Label(icon->transform(), "AD\nicon", 22, UISkin::kTextPrimary);
-    Stretch(mark->rectTransform(), 8);
+    Widgets::Place(icon->rectTransform(), {0, 1}, {0, 0}, {120, 120});
+    host::Text* mark = Widgets::Label(icon->transform(), "AD\nicon", 22, UISkin::kTextPrimary);
+    Widgets::Stretch(mark->rectTransform(), 8);
     host::Button* close = host::DefaultControls::CreateButton("BtnClose", icon->transform());
     UISkin::Button(*close, UISkin::Role::Warning);
-    Place(Rect(close->gameObject()), {1, 1}, {16, 16}, {40, 40});
-    if (host::Transform* text = close->transform()->Find("Text"))
-        if (auto* label = text->gameObject()->GetComponent<host::Text>()) label->SetText("X");
+    Widgets::Place(Rect(close->gameObject()), {1, 1}, {16, 16}, {40, 40});
+    Widgets::SetButtonLabel(*close, "X", 22);
     // The far corner of the icon's range: the reference screen less the margins and the icon.
     host::GameObject* end = host::DefaultControls::CreateUIObject("End", range->transform());
-    Place(Rect(end), {0, 1}, {540 - 48 - 120, -(960 - 48 - 120)}, {0, 0});
+    Widgets::Place(Rect(end), {0, 1}, {540 - 48 - 120, -(960 - 48 - 120)}, {0, 0});
 
     auto* placeholder = root->AddComponent<UiCanvas_Icon>();
     placeholder->BtnClose = host::Ref<host::Button>(close);
@@ -169,14 +139,10 @@ host::GameObject* BuildSetting() {
     auto toggle = [&](const char* name, const char* text, float y) {
         host::Button* button = host::DefaultControls::CreateButton(name, box);
         UISkin::Button(*button, UISkin::Role::Secondary);
-        Place(Rect(button->gameObject()), {0.5f, 0.5f}, {0, y}, {320, 64});
-        if (host::Transform* t = button->transform()->Find("Text"))
-            if (auto* label = t->gameObject()->GetComponent<host::Text>()) {
-                label->SetText(text);
-                label->SetFontSize(22);
-            }
+        Widgets::Place(Rect(button->gameObject()), {0.5f, 0.5f}, {0, y}, {320, 64});
+        Widgets::SetButtonLabel(*button, text, 22);
         host::Image* sign = host::DefaultControls::CreateImage("Sign", button->transform());
-        Place(sign->rectTransform(), {1, 0.5f}, {-16, 0}, {24, 24});
+        Widgets::Place(sign->rectTransform(), {1, 0.5f}, {-16, 0}, {24, 24});
         sign->SetColor(UISkin::kPrimary);
         return std::pair{button, sign->gameObject()};
     };

@@ -15,6 +15,7 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "host/ui/scroll/InputField.h"
+#include "publisher-sdk/ADPrefabs/SdkWidgets.h"
 #include "publisher-sdk/Page/BtnPage.h"
 #include "publisher-sdk/Page/Page.h"
 #include "publisher-sdk/VeySDKDemo/AdsPanel.h"
@@ -37,40 +38,14 @@ constexpr float kButtonHeight = 64;
 constexpr float kGridWidth = 236;   // two columns inside the 24 px margins, 16 px apart
 constexpr float kGridTop = 168;     // below the title band
 
-void Place(host::RectTransform* rt, host::Vector2 anchor, host::Vector2 position, host::Vector2 size) {
-    rt->SetAnchorMin(anchor);
-    rt->SetAnchorMax(anchor);
-    rt->SetPivot(anchor);
-    rt->SetAnchoredPosition(position);
-    rt->SetSizeDelta(size);
-}
-
-host::Text* Label(host::Transform* parent, const std::string& text, int size, host::Color color) {
-    host::Text* label = host::DefaultControls::CreateText("Label", parent);
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(host::TextAnchor::MiddleCenter);
-    label->SetResizeTextForBestFit(true);
-    label->SetResizeTextMinSize(16);
-    label->SetResizeTextMaxSize(size);
-    label->SetRaycastTarget(false);
-    return label;
-}
+using Widgets = SdkWidgets;
 
 host::Ref<host::Button> Button(host::Transform* parent, const char* name, const std::string& text, Role role,
                                host::Vector2 position, host::Vector2 size = {kGridWidth, kButtonHeight}) {
     host::Button* button = host::DefaultControls::CreateButton(name, parent);
     UISkin::Button(*button, role);
-    Place(static_cast<host::RectTransform*>(button->transform()), {0.5f, 1}, position, size);
-    if (host::Transform* t = button->transform()->Find("Text"))
-        if (auto* label = t->gameObject()->GetComponent<host::Text>()) {
-            label->SetText(text);
-            label->SetFontSize(22);
-            label->SetResizeTextForBestFit(true);
-            label->SetResizeTextMinSize(16);
-            label->SetResizeTextMaxSize(22);
-        }
+    Widgets::Place(static_cast<host::RectTransform*>(button->transform()), {0.5f, 1}, position, size);
+    Widgets::SetButtonLabel(*button, text, 22);
     return host::Ref<host::Button>(button);
 }
 
@@ -84,16 +59,13 @@ host::Vector2 Cell(int i, float top = kGridTop) {
 host::GameObject* Panel(host::Transform* canvas, const char* name, const std::string& title,
                         host::Ref<host::Button>* back) {
     host::Image* paper = host::DefaultControls::CreateImage(name, canvas);
-    host::RectTransform* rt = paper->rectTransform();
-    rt->SetAnchorMin({0, 0});
-    rt->SetAnchorMax({1, 1});
-    rt->SetSizeDelta({0, 0});
+    Widgets::Stretch(paper->rectTransform());
     paper->SetColor(UISkin::kPaper);
-    host::Text* heading = Label(paper->transform(), title, 36, UISkin::kTextPrimary);
-    Place(heading->rectTransform(), {0.5f, 1}, {0, -24}, {300, 64});
+    host::Text* heading = Widgets::Label(paper->transform(), title, 36, UISkin::kTextPrimary);
+    Widgets::Place(heading->rectTransform(), {0.5f, 1}, {0, -24}, {300, 64});
     if (back) {
         *back = Button(paper->transform(), "Btn_Back", "Back", Role::Secondary, {0, 0}, {120, 56});
-        Place(static_cast<host::RectTransform*>((*back)->transform()), {0, 1}, {24, -28}, {120, 56});
+        Widgets::Place(static_cast<host::RectTransform*>((*back)->transform()), {0, 1}, {24, -28}, {120, 56});
     }
     return paper->gameObject();
 }
@@ -138,11 +110,11 @@ host::GameObject* BuildPay(host::Transform* canvas) {
 
     host::Image* box = host::DefaultControls::CreateImage("Coins", t);
     UISkin::Panel(*box);
-    Place(box->rectTransform(), {0.5f, 1}, {0, -kGridTop}, {488, 96});
-    host::Text* caption = Label(box->transform(), "Coins", 22, UISkin::kTextSecondary);
-    Place(caption->rectTransform(), {0, 0.5f}, {24, 0}, {140, 40});
-    host::Text* sum = Label(box->transform(), "0", 36, UISkin::kTextPrimary);
-    Place(sum->rectTransform(), {1, 0.5f}, {-24, 0}, {260, 56});
+    Widgets::Place(box->rectTransform(), {0.5f, 1}, {0, -kGridTop}, {488, 96});
+    host::Text* caption = Widgets::Label(box->transform(), "Coins", 22, UISkin::kTextSecondary);
+    Widgets::Place(caption->rectTransform(), {0, 0.5f}, {24, 0}, {140, 40});
+    host::Text* sum = Widgets::Label(box->transform(), "0", 36, UISkin::kTextPrimary);
+    Widgets::Place(sum->rectTransform(), {1, 0.5f}, {-24, 0}, {260, 56});
     sum->SetAlignment(host::TextAnchor::MiddleRight);
     panel->CoinSum = host::Ref<host::Text>(sum);
 
@@ -152,13 +124,13 @@ host::GameObject* BuildPay(host::Transform* canvas) {
 
     host::Image* field = host::DefaultControls::CreateImage("GetGiftInputField", t);
     UISkin::Panel(*field);
-    Place(field->rectTransform(), {0.5f, 1}, {-(kGridWidth + 16) / 2, -(top + kButtonHeight + 16)},
+    Widgets::Place(field->rectTransform(), {0.5f, 1}, {-(kGridWidth + 16) / 2, -(top + kButtonHeight + 16)},
           {kGridWidth, kButtonHeight});
-    host::Text* typed = Label(field->transform(), "", 22, UISkin::kTextPrimary);
-    Place(typed->rectTransform(), {0.5f, 0.5f}, {0, 0}, {kGridWidth - 32, kButtonHeight - 16});
+    host::Text* typed = Widgets::Label(field->transform(), "", 22, UISkin::kTextPrimary);
+    Widgets::Place(typed->rectTransform(), {0.5f, 0.5f}, {0, 0}, {kGridWidth - 32, kButtonHeight - 16});
     typed->SetAlignment(host::TextAnchor::MiddleLeft);
-    host::Text* hint = Label(field->transform(), "Gift code", 22, UISkin::kTextSecondary);
-    Place(hint->rectTransform(), {0.5f, 0.5f}, {0, 0}, {kGridWidth - 32, kButtonHeight - 16});
+    host::Text* hint = Widgets::Label(field->transform(), "Gift code", 22, UISkin::kTextSecondary);
+    Widgets::Place(hint->rectTransform(), {0.5f, 0.5f}, {0, 0}, {kGridWidth - 32, kButtonHeight - 16});
     hint->SetAlignment(host::TextAnchor::MiddleLeft);
     auto* input = field->gameObject()->AddComponent<host::InputField>();
     input->SetTextComponent(typed);
@@ -194,17 +166,14 @@ host::GameObject* BuildOthers(host::Transform* canvas) {
         host::Ref<host::Button> tab = Button(t, index == 0 ? "BtnPage0" : "BtnPage1", tabs[index], Role::Secondary,
                                              Cell(index, 104), {kGridWidth, 48});
         host::Image* mark = host::DefaultControls::CreateImage("Selected", tab->transform());
-        Place(mark->rectTransform(), {0.5f, 0}, {0, -8}, {kGridWidth - 48, 6});
+        Widgets::Place(mark->rectTransform(), {0.5f, 0}, {0, -8}, {kGridWidth - 48, 6});
         mark->SetColor(UISkin::kPrimary);
         auto* btnPage = tab->gameObject()->AddComponent<BtnPage>();
         btnPage->Index = index;
         btnPage->ObjSelected = host::Ref<host::GameObject>(mark->gameObject());
 
         host::GameObject* page = host::DefaultControls::CreateUIObject(index == 0 ? "Page0" : "Page1", t);
-        auto* rt = page->GetComponent<host::RectTransform>();
-        rt->SetAnchorMin({0, 0});
-        rt->SetAnchorMax({1, 1});
-        rt->SetSizeDelta({0, 0});
+        Widgets::Stretch(page->GetComponent<host::RectTransform>());
         page->AddComponent<Page>()->Index = index;
         pages.push_back(page->transform());
     }

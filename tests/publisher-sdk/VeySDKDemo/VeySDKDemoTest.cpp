@@ -19,6 +19,7 @@
 #include "publisher-sdk/VeySDKManager/VeySDKInterfaceNoAd.h"
 #include "tests/publisher-sdk/support/ScriptedChannel.h"
 #include "tests/publisher-sdk/support/SdkTest.h"
+#include "tests/publisher-sdk/support/TapThrough.h"
 
 namespace VeySDK::testing {
 namespace {
@@ -63,13 +64,7 @@ public:
                 (!within || button->transform()->IsChildOf(within->transform())))
                 go = button->gameObject();
         ASSERT_NE(go, nullptr) << name << " is not on screen";
-        Frame();
-        const auto corners = static_cast<host::RectTransform*>(go->transform())->GetWorldCorners();
-        const host::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        host::PointerInput::Instance().Press(0, at);
-        Frame();
-        host::PointerInput::Instance().Release(0, at);
-        Frame();
+        TapThrough(*engine, go);
     }
     // Opens a panel from the menu.
     void OpenPanel(const char* menuButton, const char* panel) {

@@ -14,6 +14,7 @@
 #include "publisher-sdk/ADPrefabs/Helper.h"
 #include "publisher-sdk/Eventmanager/EventManager.h"
 #include "tests/publisher-sdk/support/SdkTest.h"
+#include "tests/publisher-sdk/support/TapThrough.h"
 
 namespace VeySDK::testing {
 namespace {
@@ -56,15 +57,7 @@ public:
         host::Transform* t = Helper::Registered()->gameObject()->transform()->Find(name);
         return t ? t->gameObject() : nullptr;
     }
-    void Tap(host::GameObject* go) {
-        Frame();  // laid out
-        const auto corners = static_cast<host::RectTransform*>(go->transform())->GetWorldCorners();
-        const host::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        host::PointerInput::Instance().Press(0, at);
-        Frame();
-        host::PointerInput::Instance().Release(0, at);
-        Frame();
-    }
+    void Tap(host::GameObject* go) { TapThrough(*engine, go); }
     Strings Lines() { return log->Texts(host::LogType::Log); }
 
     VeySDKInterfaceDefault* sim = nullptr;
