@@ -45,9 +45,10 @@ public:
     Bus() { host::Debug::SetFilter(host::LogType::Log); }
     ~Bus() override {
         for (Ear* ear : {&a, &b, &c})
-            for (int t = 0; t <= 14; ++t) bus.UnRegisterClientEventListener(static_cast<ClientEventType>(t), ear);
+            for (int t = 0; t <= 14; ++t)
+                GlobalObject<EventManager>::Instance().UnRegisterClientEventListener(static_cast<ClientEventType>(t), ear);
     }
-    EventManager& bus = GlobalObject<EventManager>::Instance();
+    EventManager& bus = GlobalObject<EventManager>::Instance();  // until a test releases it
     Strings heard;
     Ear a{"a", heard}, b{"b", heard}, c{"c", heard};
 };
@@ -58,13 +59,28 @@ struct Counted : GlobalObject<Counted> {
 };
 
 TEST(GlobalObjects, OneInstanceIsMadeInitialisedAndKeptUntilReleased) {
+    GlobalObject<Counted>::Instance().Release();
+    const int inits = Counted::inits;
     Counted& first = GlobalObject<Counted>::Instance();
     EXPECT_EQ(&GlobalObject<Counted>::Instance(), &first);
-    EXPECT_EQ(Counted::inits, 1);
+    EXPECT_EQ(Counted::inits, inits + 1);
     first.Release();
-    Counted& second = GlobalObject<Counted>::Instance();
-    EXPECT_EQ(Counted::inits, 2);
-    second.Release();
+    GlobalObject<Counted>::Instance();
+    EXPECT_EQ(Counted::inits, inits + 2);
+}
+
+TEST_F(Bus, TheManagersReleaseForgetsEveryKeptObjectSoTheNextUseMakesAnother) {
+    Counted& before = GlobalObject<Counted>::Instance();
+    const int inits = Counted::inits;
+    bus.RegisterClientEventListener(ClientEventType::OpenBanner, &a);
+    GlobalObjectManager::Release();
+    EventManager& fresh = GlobalObject<EventManager>::Instance();
+    fresh.DispatchClientEvent(ClientEventType::OpenBanner);
+    EXPECT_TRUE(heard.empty()) << "a new bus without the old listeners";
+    GlobalObject<Counted>::Instance();
+    EXPECT_EQ(Counted::inits, inits + 1);
+    (void)before;  // released with the rest
+    GlobalObjectManager::ResourcesCleanUp();
 }
 
 TEST_F(Bus, ListenersHearTheirTypesNewestFirstEachOnce) {
