@@ -3,16 +3,21 @@
 //   --data-dir DIR   where saves and preferences go
 //   --window WxH     the window size (default 540x960)
 //   --frames N       quit after N frames (for smoke runs)
+//   --sdk-demo       open the channel SDK's demo scene instead of the game
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "app/startup/AppStartup.h"
+#include "host/assets/SceneManager.h"
 #include "host/backend/sdl/SdlBackend.h"
 #include "host/core/Debug.h"
 #include "host/core/Engine.h"
 #include "host/storage/StorageService.h"
+#include "publisher-sdk/GameSetting/GameSetting.h"
+#include "publisher-sdk/TipPanel/ToastMgr.h"
+#include "publisher-sdk/VeySDKDemo/VeySDKDemoScene.h"
 
 namespace {
 
@@ -20,6 +25,7 @@ struct Flags {
     int width = 540;
     int height = 960;
     int frames = -1;
+    bool sdkDemo = false;
 };
 
 bool Parse(int argc, char** argv, Flags& flags) {
@@ -34,6 +40,8 @@ bool Parse(int argc, char** argv, Flags& flags) {
                 return false;
         } else if (arg == "--frames" && hasValue) {
             flags.frames = std::atoi(argv[++i]);
+        } else if (arg == "--sdk-demo") {
+            flags.sdkDemo = true;
         } else {
             return false;
         }
@@ -46,7 +54,7 @@ bool Parse(int argc, char** argv, Flags& flags) {
 int main(int argc, char** argv) {
     Flags flags;
     if (!Parse(argc, argv, flags)) {
-        std::fprintf(stderr, "usage: velmo [--data-dir DIR] [--window WxH] [--frames N]\n");
+        std::fprintf(stderr, "usage: velmo [--data-dir DIR] [--window WxH] [--frames N] [--sdk-demo]\n");
         return 2;
     }
     host::SdlBackend::Options options;
@@ -57,8 +65,16 @@ int main(int argc, char** argv) {
     host::Engine engine({std::move(backend), nullptr});
     if (!sdl->started()) return 1;
     engine.Service<host::StorageService>().Configure(host::DataFolders::Resolve(argc, argv));
-    velmo::AppStartup::Prepare(engine);
-    velmo::AppStartup::OpenLogin(engine);
+    if (flags.sdkDemo) {
+        // The demo alone: its handlers take the channel's answers the game would otherwise take.
+        GameSetting::CreateForBuild();
+        ToastMgr::CreateOverlay();
+        VeySDK::VeySDKDemoScene::Register(engine);
+        engine.Service<host::SceneManager>().LoadSceneAsync(VeySDK::VeySDKDemoScene::kSceneName);
+    } else {
+        velmo::AppStartup::Prepare(engine);
+        velmo::AppStartup::OpenLogin(engine);
+    }
     const int code = engine.Run(flags.frames);
     host::Debug::Log("Velmo ran " + std::to_string(engine.time().frameCount) + " frames on the " +
                      engine.backend().name() + " backend");

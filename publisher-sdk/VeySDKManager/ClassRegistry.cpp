@@ -4,6 +4,7 @@
 
 #include "publisher-sdk/VeySDKManager/MiniGameManager.h"
 #include "publisher-sdk/VeySDKManager/VeySDKInterfaceAndroid.h"
+#include "publisher-sdk/VeySDKManager/VeySDKInterfaceDefault.h"
 #include "publisher-sdk/VeySDKManager/VeySDKInterfaceNoAd.h"
 
 namespace VeySDK {
@@ -36,6 +37,7 @@ void ClassRegistry::ResetForTests() {
     factories_.clear();
     factories_["VeySDKInterfaceNoAd"] = [] { return std::make_unique<VeySDKInterfaceNoAd>(); };
     factories_["VeySDKInterfaceAndroid"] = [] { return std::make_unique<VeySDKInterfaceAndroid>(); };
+    factories_["VeySDK.VeySDKInterfaceDefault"] = [] { return std::make_unique<VeySDKInterfaceDefault>(); };
     factories_["MiniGameManager"] = [] { return std::make_unique<MiniGameManager>(); };
 }
 

@@ -4,7 +4,7 @@
 
 namespace VeySDK {
 
-void VeySDKInterface::callSpecialFinc(const std::string&, const std::string&) {}
+void VeySDKInterface::callSpecialFinc(const std::string&, const std::optional<std::string>&) {}
 void VeySDKInterface::SetAchievementProgress(const std::string&, float) {}
 void VeySDKInterface::SetLeaderboardsProgress(const std::string&, float) {}
 void VeySDKInterface::showGridGame(int, int, int, int, Action, Action, TextAction, Action) {}
@@ -25,6 +25,19 @@ bool VeySDKInterface::checkPayParams(const VEYPayParams& payParams) {
         return true;
     if (OnPayResult) OnPayResult(1, payParams.productId.value_or(""), "");
     return false;
+}
+
+bool VeySDKInterface::checkPayRecord(const VEYPayParams* payParams) {
+    if (!payParams) {
+        host::Debug::Log("支付失败，支付的信息 VEYPayParams 为空");
+        if (OnPayResult) OnPayResult(1, "", "");
+        return false;
+    }
+    if (!checkPayParams(*payParams)) {
+        host::Debug::Log("支付失败，请检查必传参数是否正确");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace VeySDK

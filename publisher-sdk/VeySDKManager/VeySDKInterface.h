@@ -111,7 +111,8 @@ public:
     virtual bool isSupportExit() { return false; }
     virtual void setVibrator(std::int64_t vibratorTime) { (void)vibratorTime; }
     virtual void updateApk() {}
-    virtual void callSpecialFinc(const std::string& funname, const std::string& json);
+    // json: a text, or none.
+    virtual void callSpecialFinc(const std::string& funname, const std::optional<std::string>& json);
     virtual void ShowAchievementUI() {}
     virtual void SetAchievementProgress(const std::string& achievementId, float progress);
     virtual void HideAchievementUI() {}
@@ -136,6 +137,10 @@ public:
     // The purchase parameter check of the native bridges: product id, name and description must be set
     // and not empty. A refusal logs its reason and raises OnPayResult with code 1.
     bool checkPayParams(const VEYPayParams& payParams);
+    // The native bridges' checks before an order goes out. An absent record logs
+    // "支付失败，支付的信息 VEYPayParams 为空" and raises OnPayResult(1, "", ""); a record checkPayParams
+    // refuses also logs "支付失败，请检查必传参数是否正确". False when refused.
+    bool checkPayRecord(const VEYPayParams* payParams);
 };
 
 }  // namespace VeySDK

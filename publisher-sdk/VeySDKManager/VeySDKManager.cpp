@@ -461,7 +461,7 @@ void VeySDKManager::setOpenforum() { _veySDKInterface().Openforum(); }
 void VeySDKManager::OpenMoreGame() { _veySDKInterface().OpenMoreGame(); }
 void VeySDKManager::updateApk() { _veySDKInterface().updateApk(); }
 void VeySDKManager::setVibrator(std::int64_t milliseconds) { _veySDKInterface().setVibrator(milliseconds); }
-void VeySDKManager::callSpecialFinc(const std::string& funname, const std::string& json) {
+void VeySDKManager::callSpecialFinc(const std::string& funname, const std::optional<std::string>& json) {
     _veySDKInterface().callSpecialFinc(funname, json);
 }
 void VeySDKManager::ShowAchievementUI() { _veySDKInterface().ShowAchievementUI(); }

@@ -136,7 +136,8 @@ public:
     void OpenMoreGame();
     void updateApk();
     void setVibrator(std::int64_t milliseconds);
-    void callSpecialFinc(const std::string& funname, const std::string& json);
+    // json: a text, or none.
+    void callSpecialFinc(const std::string& funname, const std::optional<std::string>& json);
     void ShowAchievementUI();
     void SetAchievementProgress(const std::string& achievementId, float progress);
     void HideAchievementUI();

@@ -65,8 +65,14 @@ void IAPManager::PurchaseAProduct(const std::string& productId, const std::strin
     }
     VeySDK::VeySDKManager* facade = VeySDK::VeySDKManager::Instance();
     if (!facade) return;
-    facade->Pay(GetVEYPayParamsByProductId(productId).value_or(VEYPayParams{}));
+    // Up before the call: a result given inside it (a refused order, one that could not be sent) clears it.
     m_PurchaseInProgress = true;
+    try {
+        facade->Pay(GetVEYPayParamsByProductId(productId).value_or(VEYPayParams{}));
+    } catch (...) {
+        m_PurchaseInProgress = false;  // nothing started, so nothing will answer
+        throw;
+    }
 }
 
 void IAPManager::OnPayResult(int code, const std::string& productId, const std::string& orderId) {

@@ -13,7 +13,7 @@
 //
 // One purchase at a time: a request while one is pending is refused with OnIAPProcessFailed
 // (ExistingPurchasePending, no parameters) and clears the pending flag, so the request after it goes
-// through. Every pay result clears the flag too.
+// through. Every pay result clears the flag too, also one given while the request is being made.
 //
 // Sits with VEYSDKHandler on one object kept across loads; VEYSDKHandler builds the list when it starts.
 

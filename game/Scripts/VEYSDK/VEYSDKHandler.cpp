@@ -166,10 +166,13 @@ void VEYSDKHandler::OnRedeemResult(int propNumber, const std::string& propType, 
         alert("txtCouponInvalid", tarn::ui::AlertType::Error);
         return;
     }
-    alert("txtCouponValid", tarn::ui::AlertType::Normal);
-    if (!(*grant)(*hub, propNumber, QLXUtil::EnumName(ResourceSource::RedemptionCode)))
+    if (!(*grant)(*hub, propNumber, QLXUtil::EnumName(ResourceSource::RedemptionCode))) {
         host::Debug::LogError("Gift code grant of " + std::to_string(propNumber) + " \"" + propType +
                               "\" was refused");
+        alert("txtCouponInvalid", tarn::ui::AlertType::Error);
+        return;
+    }
+    alert("txtCouponValid", tarn::ui::AlertType::Normal);
 }
 
 std::optional<VEYSDKHandler::Grant> VEYSDKHandler::GrantOf(const std::string& propType) {

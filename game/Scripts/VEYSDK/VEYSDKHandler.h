@@ -62,10 +62,10 @@ public:
     // ---- what the back end's delegates run ----
     // The reward step of an earned rewarded video.
     void OnAdShowSuccess();
-    // Only exactly "success" is a valid code: the valid-code alert, then the grant of propNumber units of
-    // the prop type ("tmkqdjq" vouchers, "tmkqjb" coins, "tmkqzs" gems, "tmkqtl" energy, "tmkqmt" wood),
-    // with the source "RedemptionCode". Anything else, an unknown prop type or a number below 1 shows the
-    // invalid-code alert and grants nothing.
+    // Only exactly "success" is a valid code: the grant of propNumber units of the prop type ("tmkqdjq"
+    // vouchers, "tmkqjb" coins, "tmkqzs" gems, "tmkqtl" energy, "tmkqmt" wood), with the source
+    // "RedemptionCode", then the valid-code alert. Anything else, an unknown prop type, a number below 1
+    // or a grant the player's data refuses (an error line) shows the invalid-code alert.
     void OnRedeemResult(int propNumber, const std::string& propType, const std::string& message,
                         const std::string& propList);
 

@@ -61,16 +61,21 @@ TEST_F(BackEndSelection, NoAdWithGravityEngineStillSelectsNoAdAndTriesTheAnalyti
     EXPECT_EQ(log->Count("VEYSDK AnalyticsManager _analyticsInterface Exception:Could not load type 'VeyGravityEngine'"), 1u);
 }
 
-TEST_F(BackEndSelection, OnTheBareBackEndsEveryOperationIsNotImplemented) {
-    for (Channel channel : {Channel::Android, Channel::TiKTok}) {
-        VeySDKManager::ResetForTests();
-        GameSetting::Instance()->appChannelType = channel;
-        VeySDKManager* facade = VeySDKManager::Instance();
-        EXPECT_THROW(facade->Login(), host::NotImplementedException);
-        EXPECT_THROW(facade->ShowInters(), host::NotImplementedException);
-        EXPECT_THROW(facade->OpenURL("https://example.com"), host::NotImplementedException);
-        EXPECT_THROW(facade->RequestDeviceID(), host::NotImplementedException);
-    }
+TEST_F(BackEndSelection, OnTheBareMiniGameBackEndEveryOperationIsNotImplementedOnTheBridgeOnlyOpenUrl) {
+    GameSetting::Instance()->appChannelType = Channel::TiKTok;
+    VeySDKManager* facade = VeySDKManager::Instance();
+    EXPECT_THROW(facade->Login(), host::NotImplementedException);
+    EXPECT_THROW(facade->ShowInters(), host::NotImplementedException);
+    EXPECT_THROW(facade->OpenURL("https://example.com"), host::NotImplementedException);
+    EXPECT_THROW(facade->RequestDeviceID(), host::NotImplementedException);
+
+    VeySDKManager::ResetForTests();
+    GameSetting::Instance()->appChannelType = Channel::Android;
+    facade = VeySDKManager::Instance();
+    EXPECT_NO_THROW(facade->Login());
+    EXPECT_NO_THROW(facade->ShowInters());
+    EXPECT_NO_THROW(facade->RequestDeviceID());
+    EXPECT_THROW(facade->OpenURL("https://example.com"), host::NotImplementedException);
 }
 
 TEST_F(BackEndSelection, TheDefaultBuildLogsInAtOnceAndPaysARewardedVideoInsideTheCall) {

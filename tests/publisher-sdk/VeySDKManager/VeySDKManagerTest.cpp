@@ -424,7 +424,7 @@ TEST_F(Facade, OnAndroidTheBackAndHomeKeysSendExit) {
 
 TEST_F(Facade, ABackEndWithoutExitCostsTheBackKeyOneLogLine) {
     VeySDKManager::ResetForTests();
-    GameSetting::Instance();  // Android: the bare bridge
+    GameSetting::Instance()->appChannelType = GameSetting::ChannelType::TiKTok;  // the bare mini-game back end
     VeySDKManager::Instance();
     host::Application::SetPlatform(host::RuntimePlatform::Android);
     log->Clear();

@@ -92,8 +92,8 @@ public:
     bool isSupportExit() override { return supportExit; }
     void setVibrator(std::int64_t ms) override { Record("setVibrator(" + std::to_string(ms) + ")"); }
     void updateApk() override { Record("updateApk"); }
-    void callSpecialFinc(const std::string& funname, const std::string& json) override {
-        Record("callSpecialFinc(" + funname + "," + json + ")");
+    void callSpecialFinc(const std::string& funname, const std::optional<std::string>& json) override {
+        Record("callSpecialFinc(" + funname + "," + json.value_or("<none>") + ")");
     }
     void Rate(const std::string& appId) override { Record("Rate(" + appId + ")"); }
 

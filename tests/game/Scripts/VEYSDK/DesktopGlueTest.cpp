@@ -59,14 +59,15 @@ TEST_F(DesktopGlue, APurchaseNeverGrants) {
     EXPECT_EQ(granted, 0);
 }
 
-TEST_F(DesktopGlue, AGiftCodeOfCoinsGrantsThemAfterTheValidAlert) {
+TEST_F(DesktopGlue, AGiftCodeOfCoinsGrantsThemBeforeTheValidAlert) {
     host::GameObject* uiRoot = BuildSampleUiRoot(*engine);
     const int coins = hub->Properties().Coin();
     Strings alertsAtGrant;
     hub->Properties().EventChangeCoin += [&](int, int) { alertsAtGrant = ShownAlerts(uiRoot); };
     VeySDK::VeySDKManager::_veySDKInterface().OnRedeemResult(500, "tmkqjb", "success", "[]");
     EXPECT_EQ(hub->Properties().Coin(), coins + 500);
-    EXPECT_EQ(alertsAtGrant, Strings{"Normal: txtCouponValid"});
+    EXPECT_TRUE(alertsAtGrant.empty()) << "the code is called valid once its goods are granted";
+    EXPECT_EQ(ShownAlerts(uiRoot), Strings{"Normal: txtCouponValid"});
 
     Frames(200);
     VeySDK::VeySDKManager::_veySDKInterface().OnRedeemResult(500, "tmkqxx", "success", "[]");

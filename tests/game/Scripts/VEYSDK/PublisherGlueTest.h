@@ -1,7 +1,9 @@
 #pragma once
-// The publisher glue over the recording channel back end: the facade (logged in unless asked otherwise),
-// the shop table, and the kept object with IAPManager and VEYSDKHandler, started.
+// The publisher glue over the recording channel back end, or with onAndroid over the Android bridge to
+// the activity stand-in: the facade (logged in unless asked otherwise), the shop table, and the kept
+// object with IAPManager and VEYSDKHandler, started.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "game/Scripts/IAP/IAPManager.h"
 #include "game/Scripts/VEYSDK/VEYSDKHandler.h"
 #include "host/core/GameObject.h"
+#include "publisher-sdk/VeySDKManager/VeySDKInterfaceAndroid.h"
 #include "tests/game/Scripts/VEYSDK/AlertReader.h"
 #include "tests/publisher-sdk/support/SdkTest.h"
 
@@ -28,7 +31,12 @@ public:
 
     // The facade on the fake and the glue object; the handler's start runs in the frame stepped here.
     void StartGlue(bool loggedIn = true) {
-        facade = FacadeOnFake();
+        if (onAndroid) {
+            VeySDK::VeySDKManager::ResetForTests(std::make_unique<VeySDKInterfaceAndroid>());
+            facade = VeySDK::VeySDKManager::Instance();
+        } else {
+            facade = FacadeOnFake();
+        }
         facade->IsLogin = loggedIn;
         host::GameObject* go = host::GameObject::Create("VEYSDKHandler");
         host::Object::DontDestroyOnLoad(go);
@@ -48,6 +56,7 @@ public:
     void BuildUiRoot() { uiRoot = BuildSampleUiRoot(*engine); }
     std::vector<std::string> Alerts() { return ShownAlerts(uiRoot); }
 
+    bool onAndroid = false;  // set before StartGlue; `fake` then stays none
     VeySDK::VeySDKManager* facade = nullptr;
     host::GameObject* uiRoot = nullptr;
     IAPManager* iap = nullptr;

@@ -120,10 +120,11 @@ TEST_F(Redemption, AnUnknownPropTypeOrANumberBelowOneShowsTheInvalidAlertAndGran
     for (const std::string& alert : alerts) EXPECT_EQ(alert, "Error: txtCouponInvalid");
 }
 
-TEST_F(Redemption, AGrantThePartRefusesIsLogged) {
+TEST_F(Redemption, AGrantThePartRefusesIsLoggedAndShowsTheInvalidAlert) {
     properties->refuse = true;
     Answer(500, "tmkqjb", "success");
     EXPECT_EQ(log->Texts(host::LogType::Error).size(), 1u);
+    EXPECT_EQ(alerts, Strings{"Error: txtCouponInvalid"});
 }
 
 }  // namespace

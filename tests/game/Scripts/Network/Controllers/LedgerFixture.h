@@ -3,6 +3,7 @@
 // framework's sample UI root (alerts become toasts) and the real popup "Reward", whose showings are
 // recorded. Currencies and energy are journaling parts; the ledger and the decorations are the real ones.
 // Restart() starts the game again over the same data folder, optionally on a fault-injecting disk.
+// On the Android bridge a restart also brings a new activity.
 
 #include <filesystem>
 #include <memory>
@@ -58,7 +59,9 @@ inline void UseRewardPopup(host::Engine& engine, host::GameObject* uiRoot) {
 
 class LedgerFixture : public PublisherGlueTest {
 protected:
-    LedgerFixture() {
+    // onAndroid: the glue speaks to the activity stand-in through the Android bridge.
+    explicit LedgerFixture(bool onAndroid = false) {
+        this->onAndroid = onAndroid;
         ShownRewards().clear();
         Open();
     }
