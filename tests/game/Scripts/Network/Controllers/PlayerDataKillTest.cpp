@@ -37,6 +37,7 @@ constexpr int kMultiplierCoins = 200;  // what three times the reward adds to th
 constexpr int kMultiplierVouchers = 13;
 constexpr int kEnergyPriceGems = 10;
 constexpr int kEnergyPerPurchase = 5;
+constexpr int kFullEnergy = 50;  // a new player's energy, the cap
 constexpr int kHintsPerPack = 7;
 constexpr int kKills = 200;
 
@@ -174,7 +175,9 @@ protected:
         tally("coins", properties->Coin, base.coin + kRoomCoins * completed + kMultiplierCoins * multiplied);
         tally("vouchers spent", base.voucher - properties->Voucher, kMultiplierVouchers * multiplied);
         const long long spent = base.gem - properties->Gem;
-        tally("energy bought", energy->Energy - base.energy, spent / kEnergyPriceGems * kEnergyPerPurchase);
+        // A record never brought up to date (its last time 0) is a new one: the next start gives it full energy.
+        const long long stored = energy->LastTime == 0 ? kFullEnergy : energy->Energy;
+        tally("energy bought", stored - base.energy, spent / kEnergyPriceGems * kEnergyPerPurchase);
         if (spent % kEnergyPriceGems != 0) {
             ++faults.lost;
             faults.what += "gems spent " + std::to_string(spent) + "; ";
