@@ -16,6 +16,8 @@
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameScreenBound.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameTimer.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/DecoTurnModeController.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Mode/FindoutModeController.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Mode/FindoutTurnModeController.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/FillShadowGameMode.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/ShadowTurnLimitDecoModeController.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/ShadowTurnModeController.h"
@@ -34,6 +36,7 @@
 #include "host/core/GameObject.h"
 #include "host/core/Templates.h"
 #include "host/physics/BoxCollider2D.h"
+#include "host/physics/Physics2DRaycaster.h"
 #include "host/render/Camera.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/ui/Button.h"
@@ -250,6 +253,7 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     o.mainCamera->SetBackgroundColor(kPaper);
     o.mainCamera->SetClearsBackground(false);  // the room stands on its picture
     o.mainCamera->SetCullingMask(~(1u << LayerIdDefine::DecoUI));
+    cameraObject->AddComponent<host::Physics2DRaycaster>();  // a find-out tap's hits in the room
     host::GameObject* decoUIObject = host::GameObject::Create("Deco UI Camera", cameraObject->transform());
     o.decoUICamera = decoUIObject->AddComponent<host::Camera>();
     o.decoUICamera->SetDepth(1);
@@ -343,7 +347,9 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     shadowTurn->SetScene(o.gameMode, o.tray);
     auto* limitedTurn = turns->AddComponent<ShadowTurnLimitDecoModeController>();
     limitedTurn->SetScene(o.gameMode, o.tray);
-    o.gameMode->SetControllers({decoTurn, shadowTurn, limitedTurn, {}});
+    o.findoutTurn = turns->AddComponent<FindoutTurnModeController>();
+    o.findoutTurn->SetScene(o.gameMode, o.tray);
+    o.gameMode->SetControllers({decoTurn, shadowTurn, limitedTurn, o.findoutTurn});
     companions.ModeController = o.gameMode;
     o.game->SetScene(std::move(companions));
     o.timer->SetFillShadowGame(o.game);
@@ -365,6 +371,7 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     playScene.oxPanZoom = o.panZoom;
     playScene.fillShadowGame = o.game;
     playScene.hintController = o.hint;
+    playScene.findout = o.hint;
     playScene.boundController = o.screenBound;
     playScene.timer = o.timer;
     // The rotate looks for furniture under the camera, not for floors, walls or a dragged deco.
@@ -385,6 +392,16 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     setupScene.sceneRoom = o.scene;
     o.roomController->SetScene(std::move(setupScene));
     o.scene->SetRoomController(o.roomController);
+    o.findoutController = setups->AddComponent<FindoutModeController>();
+    FindoutModeController::Scene findoutScene;
+    findoutScene.background = o.background;
+    findoutScene.roomManager = o.roomManager;
+    findoutScene.timerController = o.timer;
+    findoutScene.boundController = o.screenBound;
+    findoutScene.gameMode = o.gameMode;
+    findoutScene.sceneRoom = o.scene;
+    o.findoutController->SetScene(std::move(findoutScene));
+    o.scene->SetFindoutController(o.findoutController);
     // The tutorial rooms: the linker builds them through the room set-up's shared steps.
     TutLinkerSceneRoom& tut = *o.tutLinker;
     tut.PanZoom = o.panZoom;
@@ -396,6 +413,7 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     tut.HintController = o.hint;
     tut.ViewRoomPlay = o.roomPlay;
     tut.DecoScroll = o.tray;
+    tut.FindoutSetup = o.findoutController;
     tut.Scroll = o.tray ? o.tray->ListView() : nullptr;
     tut.ViewRoomCompleted = o.completed;
     tut._bgController = o.background;

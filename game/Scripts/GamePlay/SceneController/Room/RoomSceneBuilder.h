@@ -11,7 +11,9 @@
 // in-room UI.
 //
 // The room set-up (RoomModeController) is wired in as the scene's room set-up, so a scene opened with
-// UISceneRoom::Param(roomId, mapJson) plays that room.
+// UISceneRoom::Param(roomId, mapJson) plays that room; the find-out set-up (FindoutModeController) plays
+// one opened with UISceneRoom::Param(roomId, mapJson, true). The main camera casts taps at the room's
+// decorations for find-out.
 
 #include "host/core/Engine.h"
 
@@ -26,6 +28,8 @@ namespace velmo {
 class AreaManager;
 class BackgroundController;
 class FillShadowGameMode;
+class FindoutModeController;
+class FindoutTurnModeController;
 class RoomModeController;
 class UIViewRoomPlay;
 class FillShadowGameScreenBound;
@@ -82,6 +86,8 @@ public:
         FillShadowGameHint* hint = nullptr;            // the puzzle's hints; the tray tints by it
         FillShadowGameMode* gameMode = nullptr;        // the puzzle's mode object
         RoomModeController* roomController = nullptr;  // the set-up of main and challenge rooms
+        FindoutModeController* findoutController = nullptr;  // the set-up of find-out rooms
+        FindoutTurnModeController* findoutTurn = nullptr;    // deals a find-out room's wanted items
         UISceneRoom* scene = nullptr;
         TutLinkerSceneRoom* tutLinker = nullptr;       // plays the tutorial rooms
         UIViewRoomCompleted* completed = nullptr;      // the view shown when the room is won

@@ -138,9 +138,15 @@ TEST_F(TutLinkerSceneRoomFailures, ARoomWithoutItsRecordAnswersFalseUnregistered
 TEST_F(TutLinkerSceneRoomFailures, NoneAndCompleteOnlyEndTheLoadAndAStepWithoutARoomAnswersFalse) {
     EXPECT_EQ(Play(Big::None), true);
     EXPECT_EQ(Play(Big::Complete), true);
-    EXPECT_EQ(Play(Big::FindoutRoom), false);
-    EXPECT_TRUE(log->Contains("No tutorial room for big step 10000"));
+    EXPECT_EQ(Play(static_cast<Big>(3)), false);
+    EXPECT_TRUE(log->Contains("No tutorial room for big step 3"));
     EXPECT_EQ(linker->RoomId(), 0);
+}
+
+TEST_F(TutLinkerSceneRoomFailures, TheFindOutRoomWithoutTheScenesFindOutSetUpAnswersFalse) {
+    EXPECT_EQ(Play(Big::FindoutRoom), false);
+    EXPECT_TRUE(log->Contains("Room scene has no find-out set-up"));
+    EXPECT_EQ(linker->RoomId(), 101000);
 }
 
 }  // namespace

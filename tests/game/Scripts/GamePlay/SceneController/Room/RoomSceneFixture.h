@@ -161,6 +161,7 @@ public:
     bool wonderClock = false;
     bool withSetups = true;   // the fakes; without them the scene has no set-up at all...
     bool realRoomSetup = false;  // ...or, with this, the scene's own room set-up
+    bool realFindoutSetup = false;  // ...and with this its own find-out set-up
     bool loadMap = false;  // the room set-up builds its map
     std::optional<RoomManager::Silhouettes> loaded;
     // Runs on the objects of each room scene built, before its first frame.
@@ -260,6 +261,7 @@ RoomSceneFixtureOn<Base>::RoomSceneFixtureOn() {
         if (!withSetups) {
             o.scene->SetTutorialLinker(nullptr);  // the scene as if built without its linker
             if (!realRoomSetup) o.scene->SetRoomController(nullptr);
+            if (!realFindoutSetup) o.scene->SetFindoutController(nullptr);
             return;
         }
         host::GameObject* setups = host::GameObject::Create("Set-ups");
