@@ -1,0 +1,586 @@
+// Shipped find-out rooms played headless from their record and map, through the scene manager and the
+// real room scene with its own find-out set-up: scripted taps at the screen points of the decorations find
+// the wanted items four at a time to the win and the cards, wrong taps cost time in runs of three, the
+// hint points at an item and the help booster finds three; a timed-out play continues or goes back to the
+// menu; rooms that cannot be played leave.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/Scripts/Common/LayerIdDefine.h"
+#include "game/Scripts/Configs/ConfigManager.h"
+#include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameHint.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Mode/FindoutTurnModeController.h"
+#include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "game/Scripts/Network/Models/BaseModel.h"
+#include "game/Scripts/Network/SyncData/CofferSaveLoader.h"
+#include "game/Scripts/UI/MessagePopup/UIQLXMessagePopup.h"
+#include "game/Scripts/UI/Room/UIRoomViewManager.h"
+#include "game/Scripts/UI/Room/UIViewRoomCompleted.h"
+#include "game/Scripts/Utils/CofferSetting.h"
+#include "game/Scripts/Utils/DecoInfo.h"
+#include "game/Scripts/VEYSDK/VEYSDKHandler.h"
+#include "host/core/GameObject.h"
+#include "host/core/Random.h"
+#include "host/input/GestureScript.h"
+#include "host/render/Screen.h"
+#include "host/render/SpriteRenderer.h"
+#include "host/storage/StorageService.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/DefaultControls.h"
+#include "host/ui/EventSystem.h"
+#include "host/ui/GraphicRaycaster.h"
+#include "host/ui/PhysicsRaycasterBridge.h"
+#include "host/ui/RectTransform.h"
+#include "kit/ResourceManager/AtlasSystem/VelmoResourceManager.h"
+#include "publisher-sdk/VeySDKManager/AnalyticsManager.h"
+#include "publisher-sdk/VeySDKManager/ClassRegistry.h"
+#include "publisher-sdk/VeySDKManager/VeySDKManager.h"
+#include "tests/game/Content/GameContentFixture.h"
+#include "tests/game/Scripts/GamePlay/SceneController/Room/RoomSceneFixture.h"
+#include "tests/publisher-sdk/support/RecordingVeySDKInterface.h"
+#include "ui-framework/UI/Scripts/Base/UIManager.h"
+#include "ui-framework/UI/Scripts/UIAnimation/UIAnimationComponent.h"
+#include "ui-framework/UI/Scripts/UIView/UIView.h"
+#include "ui-framework/UI/Scripts/UIView/UIViewController.h"
+
+namespace velmo {
+namespace {
+
+using host::Vector2;
+using host::Vector3;
+using MessageBoxAction = tarn::ui::UIMessageBox::MessageBoxAction;
+using View = UIRoomViewManager::RoomViewType;
+
+class CountingCards : public tarn::ui::UIView {
+public:
+    static inline int shows = 0;
+    void OnShowing() override { ++shows; }
+};
+
+class FindoutPlayFlowTest : public testing::RoomSceneFixtureOn<testing::GameContentFixture> {
+protected:
+    FindoutPlayFlowTest() : script(*engine) {}
+
+    void SetUp() override {
+        GameContentFixture::SetUp();
+        if (HasFatalFailure()) return;
+        UseBuiltBundles();
+        host::Screen::SetResolution(540, 960);
+        host::Screen::SetDpi(258);
+        withSetups = false;
+        realRoomSetup = true;
+        realFindoutSetup = true;
+        onBuild = [this](const RoomSceneBuilder::Objects& o) {
+            completed = o.completed;
+            findoutTurn = o.findoutTurn;
+            hint = o.hint;
+            // The card view stands in as a view of its name that counts its shows.
+            host::GameObject* cards = host::DefaultControls::CreateUIObject("RoomCards", o.views->transform());
+            cards->AddComponent<host::Canvas>();
+            cards->AddComponent<host::GraphicRaycaster>();
+            auto* controller = cards->AddComponent<tarn::ui::UIViewController>();
+            controller->ViewName = "RoomCards";
+            controller->ShowBehavior.Animation.Fade.Enabled = true;
+            controller->HideBehavior.Animation.Fade.Enabled = true;
+            cards->AddComponent<CountingCards>();
+        };
+        CountingCards::shows = 0;
+        host::GameObject* coffer = host::GameObject::Create("Coffer");
+        host::Object::DontDestroyOnLoad(coffer);
+        coffer->AddComponent<CofferSetting>();
+        BaseModel::SetSaveLoader(host::Ref<CofferSaveLoader>(coffer->AddComponent<CofferSaveLoader>()));
+        hub = coffer->AddComponent<PlayerDatabase>();
+        for (PlayerPart* part : std::vector<PlayerPart*>{&hub->Properties(), &hub->Room(), &hub->Tutorial(),
+                                                         &hub->Findout()}) {
+            const host::Task<> init = part->Init();
+            for (int i = 0; i < 50 && !init.IsCompleted(); ++i) {
+                engine->Service<host::StorageService>().saveStore().WaitUntilIdle();
+                Frame();
+            }
+        }
+        auto backEnd = std::make_unique<VeySDK::testing::RecordingVeySDKInterface>();
+        sdk = backEnd.get();
+        VeySDK::VeySDKManager::ResetForTests(std::move(backEnd));
+        VeySDK::VeySDKManager::Instance()->IsLogin = true;
+        host::GameObject* glue = host::GameObject::Create("VEYSDKHandler");
+        host::Object::DontDestroyOnLoad(glue);
+        glue->AddComponent<VEYSDKHandler>();
+    }
+    void TearDown() override {
+        engine.reset();
+        BaseModel::SetSaveLoader({});
+        VeySDK::VeySDKManager::ResetForTests();
+        VeySDK::ClassRegistry::Instance().ResetForTests();
+        VeySDK::AnalyticsManager::Instance().ResetForTests();
+        host::Debug::SetFilter(host::LogType::Log);
+        GameContentFixture::TearDown();
+    }
+
+    std::string MapText(int room) {
+        auto load = VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(std::to_string(room));
+        for (int i = 0; i < 10 && !load.IsCompleted(); ++i) Frame();
+        const VelmoAtlas* atlas = load.Result().Get();
+        return atlas ? atlas->GetText(std::to_string(room)) : "";
+    }
+    // Through the scene manager, as the menu's find-out tab opens a room; the player taps the pause overlay.
+    bool Open(int room, std::optional<std::string> map = std::nullopt) {
+        OpenRoom(UISceneRoom::Param(room, map ? *map : MapText(room), true));
+        RunChange(600);
+        if (overlay->IsShowing() || !game || !game->IsFindoutMode()) return false;
+        for (int i = 0; i < 60 && roomPlay->VisibilityState() != tarn::ui::VisibilityState::Shown; ++i) Frame();
+        Frames(20);
+        game->OnFindSuccess.Subscribe(game.Get(), [this] { ++finds; });
+        scene->OnClickResumeGame();
+        host::Debug::SetFilter(host::LogType::Log);  // the UI manager keeps only errors
+        return true;
+    }
+
+    // ---- where things are on screen ----
+    Vector2 ScreenOf(Vector3 world) const {
+        const Vector3 p = mainCamera->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    static std::shared_ptr<DecoInfo> InfoOf(const QLXDeco* deco) {
+        return deco ? std::dynamic_pointer_cast<DecoInfo>(deco->Info) : nullptr;
+    }
+    // The decos under a point, front to back; none when the first hit is the UI.
+    static std::optional<std::vector<QLXDeco*>> RoomHits(Vector2 point) {
+        std::vector<QLXDeco*> decos;
+        bool first = true;
+        for (const host::RaycastResult& hit : host::EventSystem::current().RaycastAll(point)) {
+            if (!hit.gameObject) continue;
+            if (first && !dynamic_cast<const host::PhysicsRaycasterBridge*>(hit.module)) return std::nullopt;
+            first = false;
+            if (auto* deco = hit.gameObject->GetComponentInParent<QLXDeco>()) decos.push_back(deco);
+        }
+        return decos;
+    }
+    bool Tapped(const QLXDeco* deco) const {
+        const auto& tapped = game->TappedDecos();
+        return std::any_of(tapped.begin(), tapped.end(), [deco](const host::Ref<QLXDeco>& d) { return d.Get() == deco; });
+    }
+    // A screen point over a room deco of the entry's item not found yet.
+    std::optional<Vector2> PointFor(const UIDecoScrollItem::Info& entry) const {
+        for (const QLXDecoShadow& s : game->ListDecoShadows()) {
+            QLXDeco* deco = s.Deco();
+            const auto info = InfoOf(deco);
+            if (!info || info->Id != entry.Id || info->Color != entry.Color || Tapped(deco)) continue;
+            const Vector2 point = ScreenOf(deco->Spr()->bounds().center);
+            const auto hits = RoomHits(point);
+            if (hits && std::find(hits->begin(), hits->end(), deco) != hits->end()) return point;
+        }
+        return std::nullopt;
+    }
+    // A point over decos of the room none of which is a wanted item.
+    std::optional<Vector2> WrongPoint() const {
+        std::set<std::pair<int, int>> wanted;
+        for (const QLXDecoShadow& s : game->DecosShadowNeeded()) wanted.insert({s.Id, s.Color});
+        for (const QLXDecoShadow& s : game->ListDecoShadows()) {
+            if (!s.Deco()) continue;
+            const Vector2 point = ScreenOf(s.Deco()->Spr()->bounds().center);
+            const auto hits = RoomHits(point);
+            if (!hits || hits->empty()) continue;
+            const bool clean = std::none_of(hits->begin(), hits->end(), [&](const QLXDeco* d) {
+                const auto info = InfoOf(d);
+                return info && wanted.count({info->Id, info->Color});
+            });
+            if (clean) return point;
+        }
+        return std::nullopt;
+    }
+    // The first tray entry not found yet.
+    UIDecoScrollItem::InfoPtr NextEntry() const {
+        for (const auto& info : tray->LstInfos)
+            if (!info->isFound) return info;
+        return nullptr;
+    }
+    Vector2 TrayPoint() const {
+        UIDecoScrollItem* view = tray->GetUIItemByItemIndex(0);
+        const auto corners = static_cast<host::RectTransform*>(view->transform())->GetWorldCorners();
+        const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+        return {centre.x, centre.y};
+    }
+
+    // ---- fingers ----
+    // A tap, then time for the double tap to be ruled out and the tap handled.
+    void Tap(Vector2 point) {
+        script.TapAt(point);
+        Frames(30);
+    }
+    // Taps the next entry's item in the room; false when no point reaches one.
+    bool FindNext() {
+        const UIDecoScrollItem::InfoPtr entry = NextEntry();
+        if (!entry) return false;
+        const std::optional<Vector2> point = PointFor(*entry);
+        if (!point) {
+            ADD_FAILURE() << "no point over a deco of " << entry->Id;
+            return false;
+        }
+        const int before = game->FillCount;
+        Tap(*point);
+        Frames(35);  // the flight back lands
+        return game->FillCount == before + 1;
+    }
+    void WrongTap() {
+        const std::optional<Vector2> point = WrongPoint();
+        ASSERT_TRUE(point) << "no point over unwanted decos";
+        Tap(*point);
+    }
+    // Waits `seconds` of game time.
+    void Wait(double seconds) { Frames(static_cast<int>(seconds * 60)); }
+
+    void TimeUp() {
+        for (int i = 0; i < 100000 && timer->IsPlaying(); ++i) timer->UpdateTimerPerSecond();
+    }
+    std::shared_ptr<UIQLXMessagePopup::Param> Offer() {
+        Frames(6 * 60);
+        auto* box = dynamic_cast<tarn::ui::UIMessageBox*>(tarn::ui::UIManager::Instance()->GetPopup("MessageBox"));
+        if (!box || !box->gameObject()->activeInHierarchy() || box->VisibilityState() == tarn::ui::VisibilityState::Hidden)
+            return nullptr;
+        return std::dynamic_pointer_cast<UIQLXMessagePopup::Param>(box->MessageBoxParameter());
+    }
+    bool Visible(View view) const { return UIRoomViewManager::Instance()->IsViewVisible(view); }
+    std::vector<std::string> Events(const std::string& name) const {
+        std::vector<std::string> found;
+        for (const std::string& call : sdk->calls)
+            if (call.rfind("UmCustomEvent(" + name + ",", 0) == 0) found.push_back(call);
+        return found;
+    }
+    std::string Counter() const { return roomPlay->widgets().txtCounter->text(); }
+    // The shipped find-out table's text.
+    static std::string FindoutTable() {
+        std::ifstream file(std::string(std::getenv("VELMO_SOURCE_DIR")) + "/content/bundles/configs/ConfigFindout.tsv");
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    // Loads the shipped find-out table with one row changed.
+    void ChangeRow(int id, const std::string& column, const std::string& value) {
+        const std::string text = FindoutTable();
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = std::min(text.find('\n', at), text.size());
+            lines.push_back(text.substr(at, end - at));
+            at = end + 1;
+        }
+        const auto cells = [](const std::string& line) {
+            std::vector<std::string> out;
+            for (std::size_t at = 0;;) {
+                const std::size_t tab = line.find('\t', at);
+                out.push_back(line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
+                if (tab == std::string::npos) return out;
+                at = tab + 1;
+            }
+        };
+        const std::vector<std::string> header = cells(lines[0]);
+        const auto column_at = std::find(header.begin(), header.end(), column) - header.begin();
+        std::string changed;
+        for (const std::string& line : lines) {
+            std::vector<std::string> row = cells(line);
+            if (!row.empty() && row[0] == std::to_string(id)) row[static_cast<std::size_t>(column_at)] = value;
+            for (std::size_t i = 0; i < row.size(); ++i) changed += (i ? "\t" : "") + row[i];
+            changed += "\n";
+        }
+        ConfigManager::ConfigFindout().Clear();  // loading appends
+        ConfigManager::ConfigFindout().LoadFromString(changed);
+    }
+
+    host::GestureScript script;
+    PlayerDatabase* hub = nullptr;
+    VeySDK::testing::RecordingVeySDKInterface* sdk = nullptr;
+    host::Ref<UIViewRoomCompleted> completed;
+    host::Ref<FindoutTurnModeController> findoutTurn;
+    host::Ref<FillShadowGameHint> hint;
+    int finds = 0;
+};
+
+TEST_F(FindoutPlayFlowTest, TheRoomShowsCompleteAndItsItemsAreFoundFourAtATimeToTheWinAndTheCards) {
+    host::Random::InitState(11);
+    ASSERT_TRUE(Open(100000));
+    const ConfigFindoutRecord* row = ConfigManager::ConfigFindout().GetById(100000);
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->ItemNeeded, 6);
+    EXPECT_EQ(tray->LstInfos.size(), 4u) << "the first four";
+    EXPECT_EQ(findoutTurn->LstDecoNeedFind().size(), 2u);
+    EXPECT_EQ(game->DecosShadowNeeded().size(), 6u);
+    for (const QLXDecoShadow& s : game->ListDecoShadows()) {
+        ASSERT_TRUE(s.Deco());
+        EXPECT_FALSE(s.Deco()->IsShowingShadow()) << "the room is shown complete";
+        EXPECT_GE(InfoOf(s.Deco())->FillIndex, 0) << "every deco numbered";
+    }
+    EXPECT_EQ(Counter(), "0/6");
+    EXPECT_TRUE(timer->display().objTimer->activeSelf()) << "a find-out room shows its clock";
+    EXPECT_EQ(timer->TotalTime(), row->TimeoutInSec);
+    EXPECT_TRUE(timer->IsPlaying());
+
+    // A tap on the tray is no tap in the room, whatever stands behind it.
+    Tap(TrayPoint());
+    EXPECT_EQ(game->FillCount, 0);
+    EXPECT_EQ(game->FailCounter(), 0);
+
+    for (int n = 0; n < 3; ++n) ASSERT_TRUE(FindNext()) << "find " << n;
+    EXPECT_EQ(Counter(), "3/6");
+    EXPECT_EQ(tray->LstInfos.size(), 4u) << "found entries stay with their tick";
+    Frames(40);  // the flight back
+    EXPECT_FALSE(game->CurrentDeco()) << "the flying deco is let go when it lands";
+    int ticks = 0;
+    for (int i = 0; i < 4; ++i)
+        if (UIDecoScrollItem* view = tray->GetUIItemByItemIndex(i)) ticks += view->Tick()->gameObject()->activeSelf();
+    EXPECT_EQ(ticks, 3);
+    ASSERT_TRUE(FindNext());
+    EXPECT_EQ(tray->LstInfos.size(), 2u) << "the next entries after the fourth find";
+    EXPECT_TRUE(findoutTurn->LstDecoNeedFind().empty());
+    EXPECT_EQ(game->FoundoutDecos.size(), 4u);
+
+    // One win, a second after the last find.
+    int completions = 0;
+    bool wasShown = false;
+    ASSERT_TRUE(FindNext());
+    const std::optional<Vector2> last = PointFor(*NextEntry());
+    ASSERT_TRUE(last);
+    Tap(*last);
+    EXPECT_EQ(Counter(), "6/6");
+    EXPECT_TRUE(game->IsWinGame());
+    EXPECT_FALSE(game->IsWon()) << "the win waits a second";
+    const auto revealed = [this] {
+        const tarn::ui::UIAnimationComponent* buttons = completed ? completed->Buttons() : nullptr;
+        return buttons && buttons->VisibilityState == tarn::ui::VisibilityState::Shown;
+    };
+    for (int i = 0; i < 600 && !(wasShown && revealed()); ++i) {
+        Frame();
+        const bool shown = completed && completed->VisibilityState() != tarn::ui::VisibilityState::Hidden;
+        completions += shown && !wasShown;
+        wasShown = shown;
+    }
+    Frames(120);
+    completions += !wasShown && completed->VisibilityState() != tarn::ui::VisibilityState::Hidden;
+    EXPECT_TRUE(game->IsWon());
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(timer->IsPlaying());
+    ASSERT_TRUE(completed);
+    completed->OnContinueClick();
+    for (int i = 0; i < 300 && CountingCards::shows == 0; ++i) Frame();
+    EXPECT_EQ(CountingCards::shows, 1) << "on to the cards";
+    EXPECT_EQ(finds, 6);
+}
+
+// A run of wrong taps, on game time: each row taps at the given seconds after the first.
+TEST_F(FindoutPlayFlowTest, TheThirdWrongTapWithinTenSecondsCostsFiveSecondsOnce) {
+    host::Random::InitState(12);
+    ASSERT_TRUE(Open(100000));
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, char>> taps;  // seconds after the previous tap; w wrong, f a find, b background
+        int penalty;
+        int counterAfter;
+    };
+    const Case cases[] = {
+        {"three in nine seconds", {{0, 'w'}, {3, 'w'}, {5, 'w'}}, 5, 0},
+        {"three more at once", {{0, 'w'}, {0.5, 'w'}, {0.5, 'w'}}, 5, 0},
+        {"two, a pause of ten, a third", {{0, 'w'}, {3, 'w'}, {10, 'w'}}, 0, 1},
+        {"a find between", {{0, 'w'}, {1, 'w'}, {1, 'f'}, {1, 'w'}}, 0, 1},
+        {"the background", {{0, 'b'}, {1, 'b'}, {1, 'b'}}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        game->RestartFindingFailureTimer();
+        const int before = timer->TimeLeft();
+        for (const auto& [after, kind] : c.taps) {
+            Wait(after);
+            if (kind == 'w') WrongTap();
+            if (kind == 'f') {
+                ASSERT_TRUE(FindNext()) << c.name;
+            }
+            if (kind == 'b') Tap({270, 900});  // above the room, under the top bar's edge
+        }
+        EXPECT_EQ(before - timer->TimeLeft(), c.penalty) << c.name;
+        EXPECT_EQ(game->FailCounter(), c.counterAfter) << c.name;
+        EXPECT_TRUE(game->IsPlaying()) << c.name;
+    }
+    // The window closes on its own after ten seconds.
+    WrongTap();
+    EXPECT_TRUE(game->IsFailWindowOpen());
+    Wait(10.2);
+    EXPECT_FALSE(game->IsFailWindowOpen());
+    EXPECT_EQ(game->FailCounter(), 0);
+}
+
+TEST_F(FindoutPlayFlowTest, AHintPointsAtAnItemOnceAndTheHelpFindsThreeAndCountsOneUse) {
+    host::Random::InitState(13);
+    ASSERT_TRUE(Open(100000));
+    hub->Properties().AddHintPoint(2);
+    hub->Properties().AddHelp(1);
+    const int points = hub->Properties().HintPoint();
+    const UIDecoScrollItem::InfoPtr first = NextEntry();
+
+    roomPlay->OnHintClick();
+    EXPECT_EQ(hub->Properties().HintPoint(), points - 1);
+    ASSERT_EQ(hint->HintedFindout().size(), 1u);
+    EXPECT_EQ(hint->HintedFindout()[0], first);
+    EXPECT_EQ(hint->ShadowHintCount(), 1);
+    EXPECT_TRUE(hint->IsUsingHint(first->Id, first->Color, first->WorldDirect));
+    int glowing = 0;
+    for (const QLXDecoShadow& s : game->ListDecoShadows())
+        glowing += s.Deco() && s.Deco()->Spr()->gameObject()->layer() == LayerIdDefine::DecoEditing;
+    EXPECT_GE(glowing, 1) << "a deco of the item is highlighted";
+
+    // The same entry again is refused; the next hint goes to the next entry.
+    log->Clear();
+    EXPECT_FALSE(hint->ShowHintFindout(first));
+    EXPECT_TRUE(log->Contains("cannot show hint"));
+    EXPECT_EQ(hint->GetListCanHintFindout(1).front(), tray->LstInfos[1]);
+
+    // Tapping the highlighted deco finds it.
+    ASSERT_TRUE(FindNext());
+    EXPECT_TRUE(first->isFound);
+
+    // The help booster: three finds, one use, once the flight back has landed.
+    Frames(40);
+    const int filled = game->FillCount;
+    host::Task<> help = roomPlay->OnHelpClick();
+    for (int i = 0; i < 300 && !help.IsCompleted(); ++i) Frame();
+    ASSERT_TRUE(help.IsCompleted());
+    EXPECT_EQ(game->FillCount, filled + 3);
+    EXPECT_EQ(game->AutoFindCount(), 3);
+    EXPECT_EQ(hub->Properties().Help(), 0);
+    Frames(40);
+    EXPECT_FALSE(game->CurrentDeco());
+
+    // The rest, then the win logs one help use.
+    while (!game->IsWinGame()) ASSERT_TRUE(FindNext());
+    Frames(90);
+    EXPECT_TRUE(game->IsWon());
+    const std::vector<std::string> helps = Events("help_findout");
+    ASSERT_EQ(helps.size(), 1u);
+    EXPECT_NE(helps.front().find(R"("value":"1")"), std::string::npos) << helps.front();
+}
+
+TEST_F(FindoutPlayFlowTest, TheThirdAutomaticFindAfterTheWinFindsNothingAndAnswersTrue) {
+    host::Random::InitState(14);
+    ASSERT_TRUE(Open(100000));
+    while (game->DecosShadowNeeded().size() > 1) ASSERT_TRUE(FindNext());
+    Frames(40);
+    for (int k = 0; k < 3; ++k) {
+        host::Task<bool> find = game->AutoFind();
+        int frames = 0;
+        for (; frames < 120 && !find.IsCompleted(); ++frames) Frame();
+        ASSERT_TRUE(find.IsCompleted());
+        EXPECT_TRUE(find.Result()) << k;
+        if (k == 0) {
+            EXPECT_GE(frames, 29) << "the find waits half a second";
+        }
+        EXPECT_TRUE(game->IsWon()) << "won at once by the automatic find";
+    }
+    EXPECT_EQ(game->FillCount, 6);
+    EXPECT_EQ(finds, 6);
+}
+
+TEST_F(FindoutPlayFlowTest, ATimedOutPlayShowsAnItemThenContinuesWithTheBonusTime) {
+    host::Random::InitState(15);
+    ASSERT_TRUE(Open(100000));
+    ASSERT_TRUE(FindNext());
+    const std::optional<Vector2> point = PointFor(*NextEntry());
+    ASSERT_TRUE(point);
+    TimeUp();
+    EXPECT_TRUE(game->IsFindLocked());
+    EXPECT_TRUE(game->IsLoseGame());
+    EXPECT_TRUE(inputBlocker->IsBlocking());
+    game->OnFindoutTap(*point);
+    Tap(*point);
+    EXPECT_EQ(game->FillCount, 1) << "no taps after the time ran out";
+    const float zoom = panZoom->Zoom();
+    const auto offer = Offer();
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(hint->ShadowHintCount(), 1) << "the answer pointed at an item";
+    EXPECT_LT(panZoom->Zoom(), zoom + 0.001f);
+    EXPECT_FALSE(inputBlocker->IsBlocking());
+    EXPECT_EQ(offer->costResourceCount, 10);
+
+    EXPECT_TRUE(offer->OnMessageBoxActionCallback(MessageBoxAction::Accept));
+    tarn::ui::UIManager::Instance()->GetPopup("MessageBox")->OnCloseClick();  // the box's own buy closes it
+    EXPECT_EQ(game->ContinueCount, 1);
+    EXPECT_TRUE(timer->IsPlaying());
+    EXPECT_FALSE(game->IsFindLocked());
+    ASSERT_EQ(Events("buy_findout_bonus_time").size(), 1u);
+    EXPECT_NE(Events("buy_findout_bonus_time").front().find("findout_level"), std::string::npos);
+    Frames(60);
+    ASSERT_TRUE(FindNext()) << "taps count again";
+}
+
+TEST_F(FindoutPlayFlowTest, ATimedOutPlayDeniedGoesToTheMenusChallengeTab) {
+    host::Random::InitState(16);
+    ASSERT_TRUE(Open(100000));
+    TimeUp();
+    const auto offer = Offer();
+    ASSERT_TRUE(offer);
+    EXPECT_TRUE(offer->OnMessageBoxActionCallback(MessageBoxAction::Deny));
+    const std::vector<std::string> ends = Events("level_end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_NE(ends[0].find(R"("level_mode":"findout")"), std::string::npos) << ends[0];
+    EXPECT_NE(ends[0].find(R"("success":"false")"), std::string::npos) << ends[0];
+    RunChange();
+    EXPECT_EQ(sceneManager->CurrentScene(), "scene_menu");
+    const auto* menu = std::any_cast<UISceneMenu::Param>(&sceneManager->Param());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->MenuTab, UISceneMenu::MenuTab::Challenge);
+}
+
+TEST_F(FindoutPlayFlowTest, TheTimeRunningOutInTheSecondAfterTheLastFindStillWinsOnce) {
+    host::Random::InitState(17);
+    ASSERT_TRUE(Open(100000));
+    while (!game->IsWinGame()) ASSERT_TRUE(FindNext());
+    TimeUp();
+    EXPECT_TRUE(game->IsWon()) << "time-up in a found room is its win";
+    EXPECT_FALSE(inputBlocker->IsBlocking()) << "no lose sequence";
+    EXPECT_TRUE(game->WinRecord());
+    Frames(120);  // the delayed win comes and does nothing
+    EXPECT_EQ(game->PlayNumber(), 1);
+    EXPECT_FALSE(Offer());
+    EXPECT_TRUE(Visible(View::RoomCompleted));
+}
+
+TEST_F(FindoutPlayFlowTest, RoomsThatCannotBePlayedLeaveWithTheirLine) {
+    struct Case {
+        const char* name;
+        int room;
+        std::string column, value;  // a change of the room's row
+        std::optional<std::string> map;
+        std::string line;
+    };
+    const std::string bare = R"({"0":[{"Info":"{\"Id\":0}","Size":{"X":6,"Y":6,"Z":1}}]})";
+    const Case cases[] = {
+        {"no row", 100001, "", "", std::nullopt, "Error! ConfigFindoutRecord null 100001"},
+        {"none wanted", 100003, "ItemNeeded", "0", std::nullopt, "Findout Mode Error: Number of needed item is 0?"},
+        {"more wanted than there are", 100003, "ItemNeeded", "999", std::nullopt,
+         "Findout Mode Error: Number of needed item is larger than the total number of existing item"},
+        {"a map without silhouettes", 100003, "", "", bare,
+         "Findout Mode Error: Number of needed item is larger than the total number of existing item"},
+        {"no map", 100003, "", "", std::string(), "Param Json Is Null!"},
+    };
+    for (const Case& c : cases) {
+        if (!c.column.empty()) ChangeRow(c.room, c.column, c.value);
+        log->Clear();
+        calls.clear();
+        OpenRoom(UISceneRoom::Param(c.room, c.map ? *c.map : MapText(c.room), true));
+        RunChange(600);
+        EXPECT_TRUE(log->Contains(c.line)) << c.name;
+        EXPECT_EQ(sceneManager->CurrentScene(), "scene_menu") << c.name;
+        EXPECT_FALSE(overlay->IsShowing()) << c.name;
+        ConfigManager::ConfigFindout().Clear();
+        ConfigManager::ConfigFindout().LoadFromString(FindoutTable());
+    }
+}
+
+}  // namespace
+}  // namespace velmo
