@@ -330,7 +330,21 @@ TEST_F(FindoutPlayFlowTest, TheRoomShowsCompleteAndItsItemsAreFoundFourAtATimeTo
     EXPECT_EQ(game->FillCount, 0);
     EXPECT_EQ(game->FailCounter(), 0);
 
-    for (int n = 0; n < 3; ++n) ASSERT_TRUE(FindNext()) << "find " << n;
+    // The entry is found at the tap, before its deco has flown back; a hint on it passes over the deco found.
+    const UIDecoScrollItem::InfoPtr firstEntry = NextEntry();
+    const std::optional<Vector2> firstPoint = PointFor(*firstEntry);
+    ASSERT_TRUE(firstPoint);
+    script.TapAt(*firstPoint);
+    for (int i = 0; i < 30 && game->FillCount == 0; ++i) Frame();
+    EXPECT_TRUE(firstEntry->isFound);
+    EXPECT_TRUE(game->CurrentDeco()) << "in flight";
+    ASSERT_EQ(game->TappedDecos().size(), 1u);
+    const QLXDeco* foundDeco = game->TappedDecos().front().Get();
+    EXPECT_EQ(game->FoundoutDecos, std::vector<int>{InfoOf(foundDeco)->FillIndex});
+    const std::optional<QLXDecoShadow> pointed = hint->ShowHintFindout(firstEntry);
+    EXPECT_TRUE(!pointed || pointed->Deco() != foundDeco);
+    Frames(40);
+    for (int n = 1; n < 3; ++n) ASSERT_TRUE(FindNext()) << "find " << n;
     EXPECT_EQ(Counter(), "3/6");
     EXPECT_EQ(tray->LstInfos.size(), 4u) << "found entries stay with their tick";
     Frames(40);  // the flight back
@@ -454,6 +468,7 @@ TEST_F(FindoutPlayFlowTest, AHintPointsAtAnItemOnceAndTheHelpFindsThreeAndCounts
     EXPECT_EQ(game->FillCount, filled + 3);
     EXPECT_EQ(game->AutoFindCount(), 3);
     EXPECT_EQ(hub->Properties().Help(), 0);
+    EXPECT_FALSE(roomPlay->widgets().btnHelpFindout->gameObject()->activeSelf()) << "no help left";
     Frames(40);
     EXPECT_FALSE(game->CurrentDeco());
 
@@ -529,6 +544,26 @@ TEST_F(FindoutPlayFlowTest, ATimedOutPlayDeniedGoesToTheMenusChallengeTab) {
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_NE(ends[0].find(R"("level_mode":"findout")"), std::string::npos) << ends[0];
     EXPECT_NE(ends[0].find(R"("success":"false")"), std::string::npos) << ends[0];
+    RunChange();
+    EXPECT_EQ(sceneManager->CurrentScene(), "scene_menu");
+    const auto* menu = std::any_cast<UISceneMenu::Param>(&sceneManager->Param());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->MenuTab, UISceneMenu::MenuTab::Challenge);
+}
+
+TEST_F(FindoutPlayFlowTest, TheBackButtonLeavesForTheMenusChallengeTab) {
+    host::Random::InitState(18);
+    ASSERT_TRUE(Open(100000));
+    roomPlay->OnBackToMenuClick();
+    Frames(30);
+    auto* box = dynamic_cast<tarn::ui::UIMessageBox*>(tarn::ui::UIManager::Instance()->GetPopup("MessageBox"));
+    ASSERT_TRUE(box);
+    const auto param = box->MessageBoxParameter();
+    ASSERT_TRUE(param && param->OnMessageBoxActionCallback);
+    param->OnMessageBoxActionCallback(MessageBoxAction::Accept);
+    const std::vector<std::string> ends = Events("level_end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_NE(ends[0].find(R"("level_mode":"findout")"), std::string::npos) << ends[0];
     RunChange();
     EXPECT_EQ(sceneManager->CurrentScene(), "scene_menu");
     const auto* menu = std::any_cast<UISceneMenu::Param>(&sceneManager->Param());
