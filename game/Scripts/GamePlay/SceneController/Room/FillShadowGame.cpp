@@ -70,14 +70,15 @@ constexpr float kJumpPower = 0.2f;
 constexpr float kJumpSeconds = 0.5f;
 constexpr int kLandWaitMs = 500;
 
-// The room's world point under a UI element: its screen point through the camera that draws its canvas,
-// then back into the world through the main camera.
+// The room's world point under a UI element: its screen point (a screen canvas's world units are the
+// screen's pixels; a world canvas is seen through its camera), then back into the world through the main
+// camera.
 host::Vector3 WorldUnder(const host::Transform& ui) {
     host::Vector3 point = ui.position();
     const host::Canvas* canvas = ui.gameObject()->GetComponentInParent<host::Canvas>();
     if (canvas) canvas = canvas->rootCanvas();
     const host::Camera* camera =
-        canvas && canvas->renderMode() != host::Canvas::RenderMode::ScreenSpaceOverlay ? canvas->worldCamera() : nullptr;
+        canvas && canvas->renderMode() == host::Canvas::RenderMode::WorldSpace ? canvas->worldCamera() : nullptr;
     if (camera) point = camera->WorldToScreenPoint(point);
     return FingerEventSystem::GetWorldPos({point.x, point.y});
 }
