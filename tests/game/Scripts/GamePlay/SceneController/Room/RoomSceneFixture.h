@@ -27,6 +27,7 @@
 #include "host/core/Task.h"
 #include "host/render/Camera.h"
 #include "kit/OverlayLoading/VelmoOverlayLoading.h"
+#include "kit/ResourceManager/AtlasSystem/VelmoResourceManager.h"
 #include "kit/SceneManager/VelmoSceneManager.h"
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "host/assets/SceneManager.h"
@@ -175,6 +176,8 @@ public:
     void OpenGate() { gate.SetResult(); }
     // The texts of the alerts on screen.
     std::vector<std::string> AlertTexts() const;
+    // The map text of a room's bundle; empty when it has none.
+    std::string BundleMapText(int room);
 
     // The decoration rows, their theme ("7001", with every sprite) and the silhouettes ("99900").
     void LoadDecoTables();
@@ -306,6 +309,14 @@ void RoomSceneFixtureOn<Base>::RunChange(int limit) {
     if (!loadMap) return;
     for (int i = 0; i < limit && roomPlay && roomPlay->VisibilityState() != tarn::ui::VisibilityState::Shown; ++i)
         this->Frame();
+}
+
+template <class Base>
+std::string RoomSceneFixtureOn<Base>::BundleMapText(int room) {
+    auto load = VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(std::to_string(room));
+    for (int i = 0; i < 10 && !load.IsCompleted(); ++i) this->Frame();
+    const VelmoAtlas* atlas = load.Result().Get();
+    return atlas ? atlas->GetText(std::to_string(room)) : "";
 }
 
 template <class Base>

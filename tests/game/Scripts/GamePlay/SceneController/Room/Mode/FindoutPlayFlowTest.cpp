@@ -128,15 +128,9 @@ protected:
         GameContentFixture::TearDown();
     }
 
-    std::string MapText(int room) {
-        auto load = VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(std::to_string(room));
-        for (int i = 0; i < 10 && !load.IsCompleted(); ++i) Frame();
-        const VelmoAtlas* atlas = load.Result().Get();
-        return atlas ? atlas->GetText(std::to_string(room)) : "";
-    }
     // Through the scene manager, as the menu's find-out tab opens a room; the player taps the pause overlay.
     bool Open(int room, std::optional<std::string> map = std::nullopt) {
-        OpenRoom(UISceneRoom::Param(room, map ? *map : MapText(room), true));
+        OpenRoom(UISceneRoom::Param(room, map ? *map : BundleMapText(room), true));
         RunChange(600);
         if (overlay->IsShowing() || !game || !game->IsFindoutMode()) return false;
         for (int i = 0; i < 60 && roomPlay->VisibilityState() != tarn::ui::VisibilityState::Shown; ++i) Frame();
@@ -257,6 +251,20 @@ protected:
         for (const std::string& call : sdk->calls)
             if (call.rfind("UmCustomEvent(" + name + ",", 0) == 0) found.push_back(call);
         return found;
+    }
+    // One "level_end" of a find-out play, then the menu opens on its Challenge tab.
+    void ExpectFindoutLevelEnd() const {
+        const std::vector<std::string> ends = Events("level_end");
+        ASSERT_EQ(ends.size(), 1u);
+        EXPECT_NE(ends[0].find(R"("level_mode":"findout")"), std::string::npos) << ends[0];
+        EXPECT_NE(ends[0].find(R"("success":"false")"), std::string::npos) << ends[0];
+    }
+    void ExpectMenuOnChallengeTab() {
+        RunChange();
+        EXPECT_EQ(sceneManager->CurrentScene(), "scene_menu");
+        const auto* menu = std::any_cast<UISceneMenu::Param>(&sceneManager->Param());
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->MenuTab, UISceneMenu::MenuTab::Challenge);
     }
     std::string Counter() const { return roomPlay->widgets().txtCounter->text(); }
     // The shipped find-out table's text.
@@ -540,15 +548,8 @@ TEST_F(FindoutPlayFlowTest, ATimedOutPlayDeniedGoesToTheMenusChallengeTab) {
     const auto offer = Offer();
     ASSERT_TRUE(offer);
     EXPECT_TRUE(offer->OnMessageBoxActionCallback(MessageBoxAction::Deny));
-    const std::vector<std::string> ends = Events("level_end");
-    ASSERT_EQ(ends.size(), 1u);
-    EXPECT_NE(ends[0].find(R"("level_mode":"findout")"), std::string::npos) << ends[0];
-    EXPECT_NE(ends[0].find(R"("success":"false")"), std::string::npos) << ends[0];
-    RunChange();
-    EXPECT_EQ(sceneManager->CurrentScene(), "scene_menu");
-    const auto* menu = std::any_cast<UISceneMenu::Param>(&sceneManager->Param());
-    ASSERT_TRUE(menu);
-    EXPECT_EQ(menu->MenuTab, UISceneMenu::MenuTab::Challenge);
+    ExpectFindoutLevelEnd();
+    ExpectMenuOnChallengeTab();
 }
 
 TEST_F(FindoutPlayFlowTest, TheBackButtonLeavesForTheMenusChallengeTab) {
@@ -561,14 +562,8 @@ TEST_F(FindoutPlayFlowTest, TheBackButtonLeavesForTheMenusChallengeTab) {
     const auto param = box->MessageBoxParameter();
     ASSERT_TRUE(param && param->OnMessageBoxActionCallback);
     param->OnMessageBoxActionCallback(MessageBoxAction::Accept);
-    const std::vector<std::string> ends = Events("level_end");
-    ASSERT_EQ(ends.size(), 1u);
-    EXPECT_NE(ends[0].find(R"("level_mode":"findout")"), std::string::npos) << ends[0];
-    RunChange();
-    EXPECT_EQ(sceneManager->CurrentScene(), "scene_menu");
-    const auto* menu = std::any_cast<UISceneMenu::Param>(&sceneManager->Param());
-    ASSERT_TRUE(menu);
-    EXPECT_EQ(menu->MenuTab, UISceneMenu::MenuTab::Challenge);
+    ExpectFindoutLevelEnd();
+    ExpectMenuOnChallengeTab();
 }
 
 TEST_F(FindoutPlayFlowTest, TheTimeRunningOutInTheSecondAfterTheLastFindStillWinsOnce) {
@@ -607,7 +602,7 @@ TEST_F(FindoutPlayFlowTest, RoomsThatCannotBePlayedLeaveWithTheirLine) {
         if (!c.column.empty()) ChangeRow(c.room, c.column, c.value);
         log->Clear();
         calls.clear();
-        OpenRoom(UISceneRoom::Param(c.room, c.map ? *c.map : MapText(c.room), true));
+        OpenRoom(UISceneRoom::Param(c.room, c.map ? *c.map : BundleMapText(c.room), true));
         RunChange(600);
         EXPECT_TRUE(log->Contains(c.line)) << c.name;
         EXPECT_EQ(sceneManager->CurrentScene(), "scene_menu") << c.name;
