@@ -29,6 +29,7 @@
 #include "game/Scripts/UI/Room/UIDecoScroll.h"
 #include "game/Scripts/UI/Room/UIDoJumpManager.h"
 #include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
+#include "game/Scripts/UI/Room/UIRoomResultCard.h"
 #include "game/Scripts/UI/Room/UIRoomViewManager.h"
 #include "game/Scripts/UI/Room/UIViewRoomCompleted.h"
 #include "game/Scripts/UI/Room/UIViewRoomPlay.h"
@@ -363,6 +364,7 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     effectParts.roomPlay = o.roomPlay;
     o.fireworks = RoomEffectsBuilder::Build(o.effects, effectParts);
     o.completed = UIViewRoomCompleted::Build(o.views->transform());
+    o.cards = UIRoomResultCard::Build(o.views->transform());
     o.completed->SetScene(o.scene, o.game, o.effects);
     UIViewRoomPlay::Scene playScene;
     playScene.sceneRoom = o.scene;

@@ -47,6 +47,7 @@ class UIDoJumpManager;
 class UIInputBlockingPanel;
 class UIRoomViewManager;
 class UIViewRoomCompleted;
+class UIRoomResultCard;
 class UISceneRoom;
 class TutLinkerSceneRoom;
 
@@ -91,6 +92,7 @@ public:
         UISceneRoom* scene = nullptr;
         TutLinkerSceneRoom* tutLinker = nullptr;       // plays the tutorial rooms
         UIViewRoomCompleted* completed = nullptr;      // the view shown when the room is won
+        UIRoomResultCard* cards = nullptr;             // the find-out reward cards ("RoomCards")
     };
 
     // Registers the scene and its two templates with the engine.

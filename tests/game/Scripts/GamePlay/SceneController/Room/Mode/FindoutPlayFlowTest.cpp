@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -26,6 +28,9 @@
 #include "game/Scripts/Network/Models/BaseModel.h"
 #include "game/Scripts/Network/SyncData/CofferSaveLoader.h"
 #include "game/Scripts/UI/MessagePopup/UIQLXMessagePopup.h"
+#include "game/Scripts/UI/MainMenu/Gacha/GachaSystem.h"
+#include "game/Scripts/UI/MainMenu/Gacha/UIGachaListSubItem.h"
+#include "game/Scripts/UI/Room/UIRoomResultCard.h"
 #include "game/Scripts/UI/Room/UIRoomViewManager.h"
 #include "game/Scripts/UI/Room/UIViewRoomCompleted.h"
 #include "game/Scripts/Utils/CofferSetting.h"
@@ -63,12 +68,6 @@ using host::Vector3;
 using MessageBoxAction = tarn::ui::UIMessageBox::MessageBoxAction;
 using View = UIRoomViewManager::RoomViewType;
 
-class CountingCards : public tarn::ui::UIView {
-public:
-    static inline int shows = 0;
-    void OnShowing() override { ++shows; }
-};
-
 class FindoutPlayFlowTest : public testing::RoomSceneFixtureOn<testing::GameContentFixture> {
 protected:
     FindoutPlayFlowTest() : script(*engine) {}
@@ -86,24 +85,15 @@ protected:
             completed = o.completed;
             findoutTurn = o.findoutTurn;
             hint = o.hint;
-            // The card view stands in as a view of its name that counts its shows.
-            host::GameObject* cards = host::DefaultControls::CreateUIObject("RoomCards", o.views->transform());
-            cards->AddComponent<host::Canvas>();
-            cards->AddComponent<host::GraphicRaycaster>();
-            auto* controller = cards->AddComponent<tarn::ui::UIViewController>();
-            controller->ViewName = "RoomCards";
-            controller->ShowBehavior.Animation.Fade.Enabled = true;
-            controller->HideBehavior.Animation.Fade.Enabled = true;
-            cards->AddComponent<CountingCards>();
+            cards = o.cards;
         };
-        CountingCards::shows = 0;
         host::GameObject* coffer = host::GameObject::Create("Coffer");
         host::Object::DontDestroyOnLoad(coffer);
         coffer->AddComponent<CofferSetting>();
         BaseModel::SetSaveLoader(host::Ref<CofferSaveLoader>(coffer->AddComponent<CofferSaveLoader>()));
         hub = coffer->AddComponent<PlayerDatabase>();
         for (PlayerPart* part : std::vector<PlayerPart*>{&hub->Properties(), &hub->Room(), &hub->Tutorial(),
-                                                         &hub->Findout()}) {
+                                                         &hub->Findout(), &hub->Energy(), &hub->Inventory()}) {
             const host::Task<> init = part->Init();
             for (int i = 0; i < 50 && !init.IsCompleted(); ++i) {
                 engine->Service<host::StorageService>().saveStore().WaitUntilIdle();
@@ -311,6 +301,7 @@ protected:
     host::Ref<UIViewRoomCompleted> completed;
     host::Ref<FindoutTurnModeController> findoutTurn;
     host::Ref<FillShadowGameHint> hint;
+    host::Ref<UIRoomResultCard> cards;
     int finds = 0;
 };
 
@@ -393,8 +384,10 @@ TEST_F(FindoutPlayFlowTest, TheRoomShowsCompleteAndItsItemsAreFoundFourAtATimeTo
     EXPECT_FALSE(timer->IsPlaying());
     ASSERT_TRUE(completed);
     completed->OnContinueClick();
-    for (int i = 0; i < 300 && CountingCards::shows == 0; ++i) Frame();
-    EXPECT_EQ(CountingCards::shows, 1) << "on to the cards";
+    const auto cardsShown = [this] { return cards && cards->VisibilityState() != tarn::ui::VisibilityState::Hidden; };
+    for (int i = 0; i < 300 && !cardsShown(); ++i) Frame();
+    EXPECT_TRUE(cardsShown()) << "on to the cards";
+    EXPECT_EQ(hub->Findout().GetCurrentLevel(), 2) << "the cards' show records the find-out";
     EXPECT_EQ(finds, 6);
 }
 
@@ -610,6 +603,279 @@ TEST_F(FindoutPlayFlowTest, RoomsThatCannotBePlayedLeaveWithTheirLine) {
         ConfigManager::ConfigFindout().Clear();
         ConfigManager::ConfigFindout().LoadFromString(FindoutTable());
     }
+}
+
+
+// The reward cards after a find-out win, on the room scene's own card view and the shipped tables.
+class FindoutCardsTest : public FindoutPlayFlowTest {
+protected:
+    struct Wallet {
+        int coin, gem, energy, hint, help, voucher;
+        std::map<int, int> decos;
+    };
+    void ShowCards(std::uint32_t seed) {
+        host::Random::InitState(seed);
+        ConfigManager::ConfigFindoutReward().Generator().InitState(seed);
+        ASSERT_TRUE(Open(100000));
+        UIRoomViewManager::Instance()->ShowView(View::RoomCards, std::make_shared<UIRoomResultCard::Param>());
+        Frames(30);
+        ASSERT_TRUE(cards);
+    }
+    Wallet Balances() const {
+        const PlayerProperty& p = hub->Properties();
+        Wallet w{p.Coin(), p.Gem(), hub->Energy().Energy(), p.HintPoint(), p.Help(), p.Voucher(), {}};
+        for (const auto& row : ConfigManager::ConfigDecoGachaFindout().Records())
+            w.decos[row.Id] = hub->Inventory().GetItemCount(std::to_string(row.Id));
+        return w;
+    }
+    // The card's reveal as the wallet saw it: what went up, by how much.
+    static std::map<std::string, int> Gained(const Wallet& before, const Wallet& after) {
+        std::map<std::string, int> gained;
+        const auto add = [&](const char* name, int d) {
+            if (d != 0) gained[name] = d;
+        };
+        add("coin", after.coin - before.coin);
+        add("gem", after.gem - before.gem);
+        add("energy", after.energy - before.energy);
+        add("hint", after.hint - before.hint);
+        add("help", after.help - before.help);
+        add("voucher", after.voucher - before.voucher);
+        for (const auto& [id, count] : after.decos)
+            if (count != before.decos.at(id)) add("deco", count - before.decos.at(id));
+        return gained;
+    }
+    // What the card view holds taken, as the wallet would count it.
+    std::map<std::string, int> Taken() const {
+        std::map<std::string, int> taken;
+        const auto& a = cards->AwardProperties();
+        const std::pair<ItemType, const char*> names[] = {{ItemType::Coin, "coin"}, {ItemType::Gem, "gem"},
+                                                          {ItemType::Energy, "energy"}, {ItemType::HintPoint, "hint"},
+                                                          {ItemType::Help, "help"}};
+        for (const auto& [type, name] : names)
+            if (a.at(type) != 0) taken[name] = a.at(type);
+        if (!cards->DrawnGacheRecords().empty()) taken["deco"] = static_cast<int>(cards->DrawnGacheRecords().size());
+        return taken;
+    }
+    int FaceDown() const {
+        for (int k = 0; k < UIRoomResultCard::kCards; ++k)
+            if (cards->layout().cards[static_cast<std::size_t>(k)]->GetState() == UIGachaListSubItem::CardState::Back)
+                return k;
+        return -1;
+    }
+    void Settle() { Frames(130); }  // the moves of 1.5 s
+    void ShowAgain() {
+        UIRoomViewManager::Instance()->HideView(View::RoomCards, true);
+        UIRoomViewManager::Instance()->ShowView(View::RoomCards, std::make_shared<UIRoomResultCard::Param>());
+        Frames(5);
+    }
+    void AnswerBox(MessageBoxAction action) {
+        auto* box = dynamic_cast<tarn::ui::UIMessageBox*>(tarn::ui::UIManager::Instance()->GetPopup("MessageBox"));
+        ASSERT_TRUE(box);
+        const auto param = box->MessageBoxParameter();
+        ASSERT_TRUE(param && param->OnMessageBoxActionCallback);
+        param->OnMessageBoxActionCallback(action);
+    }
+};
+
+TEST_F(FindoutCardsTest, TheShowWeighsTheStarsDealsFourFaceDownAndRecordsTheFindout) {
+    ShowCards(31);
+    EXPECT_EQ(cards->State(), UIRoomResultCard::RoomResultCardState::FIRST_PICK);
+    double total = 0;
+    std::array<double, 3> weights{};
+    for (const auto& row : ConfigManager::ConfigDecoGachaFindout().Records()) {
+        total += row.Rate;
+        weights[static_cast<std::size_t>(row.Star - 1)] += row.Rate;
+    }
+    EXPECT_NEAR(cards->RateOneStar(), weights[0] * 100 / total, 1e-3);
+    EXPECT_NEAR(cards->RateTwoStar(), weights[1] * 100 / total, 1e-3);
+    EXPECT_NEAR(cards->RateThreeStar(), weights[2] * 100 / total, 1e-3);
+    for (const auto& card : cards->layout().cards) EXPECT_EQ(card->GetState(), UIGachaListSubItem::CardState::Back);
+    EXPECT_FALSE(cards->layout().btnClaim->gameObject()->activeSelf());
+    EXPECT_FALSE(cards->layout().btnContinue->gameObject()->activeSelf());
+    EXPECT_EQ(cards->layout().txtCost->text(), "20");
+    EXPECT_TRUE(cards->layout().bottomTexts->activeSelf());
+    EXPECT_FALSE(cards->layout().guideText->activeSelf());
+    EXPECT_FALSE(cards->layout().state2->activeSelf());
+    EXPECT_EQ(hub->Findout().GetCurrentLevel(), 2);
+
+    // A row of another star stays out of the lists but counts in the total.
+    const std::string table = "Id\tName\tThemeId\tRate\tStar\n1031004\tA\t99004\t30\t1\n1071004\tB\t99004\t20\t2\n"
+                              "1131004\tC\t99004\t10\t3\n1161004\tD\t99004\t40\t5\n";
+    ConfigManager::ConfigDecoGachaFindout().Clear();
+    ConfigManager::ConfigDecoGachaFindout().LoadFromString(table);
+    log->Clear();
+    ShowAgain();
+    EXPECT_TRUE(log->Contains("Warning - Some deco has invalid stars; They are ignored but you better check the config"));
+    EXPECT_NEAR(cards->RateOneStar(), 30, 1e-3);
+    EXPECT_NEAR(cards->RateTwoStar(), 20, 1e-3);
+    EXPECT_NEAR(cards->RateThreeStar(), 10, 1e-3);
+    EXPECT_EQ(cards->StarListSize(1) + cards->StarListSize(2) + cards->StarListSize(3), 3u);
+
+    // No rates at all: no decoration can be drawn, every card is a currency.
+    ConfigManager::ConfigDecoGachaFindout().Clear();
+    ConfigManager::ConfigDecoGachaFindout().LoadFromString("Id\tName\tThemeId\tRate\tStar\n1031004\tA\t99004\t0\t1\n");
+    ShowAgain();
+    for (int k = 0; k < 4; ++k) {
+        if (k > 0) cards->OnDrawNext();
+        hub->Properties().AddVoucher(20, "test");
+        cards->OnDrawNext();
+        cards->OnCardTapped(FaceDown());
+        Settle();
+    }
+    EXPECT_TRUE(cards->DrawnGacheRecords().empty());
+    ConfigManager::ConfigDecoGachaFindout().Clear();
+}
+
+// Each row picks cards in order: f the free pick, v one paid with vouchers, a one paid with a video. After
+// every pick the wallet has gained exactly what the card took, and a voucher pick has cost 20.
+TEST_F(FindoutCardsTest, EveryPickIsPaidAtItsRevealAndEachPaidPickCostsItsPrice) {
+    struct Case {
+        std::uint32_t seed;
+        std::string picks;
+    };
+    const Case cases[] = {{41, "f"}, {42, "fv"}, {43, "fa"}, {44, "fvva"}, {45, "fava"}};
+    for (const Case& c : cases) {
+        ShowCards(c.seed);
+        hub->Properties().AddVoucher(60, "test");
+        sdk->videoFlag = true;
+        sdk->onShowReward = [this] { sdk->OnRewardVideo("1"); };
+        std::map<std::string, int> before = Taken();
+        for (std::size_t i = 0; i < c.picks.size(); ++i) {
+            const Wallet wallet = Balances();
+            const int card = FaceDown();
+            ASSERT_GE(card, 0);
+            if (c.picks[i] == 'v') cards->OnDrawNext();
+            cards->OnCardTapped(card);
+            if (c.picks[i] == 'a') AnswerBox(MessageBoxAction::Accept);
+            std::map<std::string, int> now = Taken();
+            std::map<std::string, int> expected;
+            for (const auto& [name, amount] : now)
+                if (amount != (before.count(name) ? before.at(name) : 0)) expected[name] = amount - (before.count(name) ? before.at(name) : 0);
+            if (c.picks[i] == 'v') expected["voucher"] = -20;
+            EXPECT_EQ(Gained(wallet, Balances()), expected) << c.picks << " pick " << i;
+            EXPECT_EQ(cards->PickTime(), static_cast<int>(i) + 1) << c.picks;
+            EXPECT_TRUE(cards->LockedTap());
+            before = now;
+            Settle();
+        }
+        EXPECT_LE(cards->DrawnGacheRecords().size(), 1u + static_cast<std::size_t>(c.picks.size()));
+        if (c.picks.size() == 4) {
+            EXPECT_EQ(cards->State(), UIRoomResultCard::RoomResultCardState::LAST_PICK);
+            EXPECT_TRUE(cards->layout().state2->activeSelf()) << "the final arrangement";
+        }
+        // The claim pays nothing more; what is left is shown only.
+        const Wallet claimed = Balances();
+        sdk->calls.clear();
+        cards->OnClaimCard(0.3f);
+        cards->OnClaimCard(0.3f);
+        EXPECT_EQ(Gained(claimed, Balances()), (std::map<std::string, int>{})) << c.picks;
+        EXPECT_EQ(cards->PickTime(), 4) << "every card turned";
+        Frames(30);  // the claim's pause
+        ASSERT_EQ(Events("reward_findout").size(), 1u) << "once";
+        EXPECT_NE(Events("reward_findout")[0].find("\"findout_card_draw\":\"" + std::to_string(c.picks.size()) + "\""),
+                  std::string::npos)
+            << Events("reward_findout")[0];
+        ExpectMenuOnChallengeTab();
+    }
+}
+
+TEST_F(FindoutCardsTest, APaidPickWaitsForItsPriceAndAFaceDownCard) {
+    ShowCards(51);
+    cards->OnCardTapped(0);
+    // A tap while the first card moves is nothing.
+    cards->OnCardTapped(1);
+    EXPECT_EQ(cards->PickTime(), 1);
+    Settle();
+    // Without vouchers: the alert and the voucher popup, nothing else.
+    ASSERT_EQ(hub->Properties().Voucher(), 0);
+    cards->OnDrawNext();
+    Frames(2);
+    bool alerted = false;
+    for (const std::string& text : AlertTexts()) alerted |= text.find("Vouchers") != std::string::npos;
+    EXPECT_TRUE(alerted);
+    EXPECT_TRUE(cards->LockedTap());
+    // A face-up card is never picked again.
+    hub->Properties().AddVoucher(20, "test");
+    cards->OnDrawNext();
+    EXPECT_FALSE(cards->LockedTap());
+    cards->OnCardTapped(0);
+    EXPECT_EQ(cards->PickTime(), 1);
+    EXPECT_EQ(hub->Properties().Voucher(), 20) << "nothing taken yet";
+    // A locked tap offers the video; without one ready, an alert and no pick.
+    cards->OnCardTapped(FaceDown());
+    EXPECT_EQ(cards->PickTime(), 2);
+    EXPECT_EQ(hub->Properties().Voucher(), 0);
+    Settle();
+    sdk->videoFlag = false;
+    cards->OnCardTapped(FaceDown());
+    AnswerBox(MessageBoxAction::Accept);
+    Frames(2);
+    EXPECT_EQ(cards->PickTime(), 2);
+    EXPECT_TRUE(cards->LockedTap());
+}
+
+TEST_F(FindoutCardsTest, TheCardTurnsToItsBackOrFrontAndFlipsWithItsEffect) {
+    ShowCards(61);
+    UIGachaListSubItem& card = *cards->layout().cards[0];
+    const auto angleOf = [](const host::Ref<host::GameObject>& face) { return face->transform()->localEulerAngles().y; };
+    struct Case {
+        int star;
+        bool light, bubble;
+    };
+    for (const Case& c : {Case{1, false, true}, Case{2, false, true}, Case{3, true, false}}) {
+        auto info = std::make_shared<UIGachaListSubItem::Info>();
+        ConfigDecoGachaRecord record;
+        record.Id = 1031004;
+        record.Star = c.star;
+        record.Rate = 4;
+        info->Record = record;
+        info->isAnimating = true;
+        info->isNew = true;
+        card.Setup(info);
+        EXPECT_EQ(card.GetState(), UIGachaListSubItem::CardState::Back);
+        EXPECT_NEAR(angleOf(card.parts().frontSideObj), 90, 0.01);
+        EXPECT_NEAR(angleOf(card.parts().backSideObj), 0, 0.01);
+        EXPECT_TRUE(card.parts().newItemTag->activeSelf());
+        EXPECT_FALSE(card.parts().ownedTag->activeSelf());
+        EXPECT_EQ(card.parts().thirdStarObj->activeSelf(), c.star == 3);
+        EXPECT_EQ(card.parts().frame->activeSelf(), c.star == 3);
+        card.FlipUp();
+        card.Show();
+        EXPECT_TRUE(card.IsFlipping());
+        card.Show();  // a second one while it runs is nothing
+        Frames(25);
+        EXPECT_FALSE(card.IsFlipping());
+        EXPECT_NEAR(angleOf(card.parts().frontSideObj), 0, 0.5);
+        EXPECT_NEAR(angleOf(card.parts().backSideObj), 90, 0.5);
+        EXPECT_EQ(card.parts().fxLightObj->activeSelf(), c.light) << c.star;
+        EXPECT_EQ(card.parts().fxBubbleObj->activeSelf(), c.bubble) << c.star;
+        card.FlipDown();
+        EXPECT_EQ(card.GetState(), UIGachaListSubItem::CardState::Back);
+        EXPECT_TRUE(card.parts().backSideStaticObj->activeSelf());
+        EXPECT_FALSE(card.parts().frontSideObj->activeSelf());
+    }
+    card.SetupProperty(ItemType::Gem, 5);
+    EXPECT_EQ(card.StarNum(), 0);
+    EXPECT_EQ(card.parts().textAmount->text(), "5");
+    EXPECT_FALSE(card.parts().slotsObj->activeSelf());
+    card.ChangeCardState(false);
+    EXPECT_EQ(card.GetState(), UIGachaListSubItem::CardState::Front);
+    EXPECT_NEAR(angleOf(card.parts().frontSideObj), 0, 0.01);
+    card.Setup(nullptr);
+    EXPECT_FALSE(card.gameObject()->activeSelf());
+}
+
+TEST(GachaSystemFindout, TheStarOfAPickAtItsBoundaries) {
+    struct Case {
+        float r, one, two;
+        int star;
+    };
+    const Case cases[] = {
+        {30, 30, 50, 1}, {0, 30, 50, 1}, {30.001f, 30, 50, 2}, {79.999f, 30, 50, 2}, {80, 30, 50, 3}, {100, 30, 50, 3},
+        {0, 0, 50, 1},  {0.001f, 0, 0, 3},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GachaSystem::FindoutStarOf(c.r, c.one, c.two), c.star) << c.r;
+    EXPECT_EQ(GachaSystem::ClaimRewardFindOut({}, {}, {}, 30, 50, 20), nullptr) << "an empty list gives none";
 }
 
 }  // namespace
