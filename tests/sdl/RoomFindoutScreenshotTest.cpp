@@ -1,19 +1,33 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
+#include <vector>
 #include <set>
 #include <utility>
 
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameHint.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameTimer.h"
+#include "game/Scripts/Common/LingoLocalizationManager.h"
+#include "game/Scripts/Common/QLXDefine.h"
+#include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "game/Scripts/Network/Models/BaseModel.h"
+#include "game/Scripts/Network/SyncData/CofferSaveLoader.h"
+#include "game/Scripts/Utils/CofferSetting.h"
 #include "game/Scripts/UI/Room/UIDecoScroll.h"
+#include "game/Scripts/UI/Room/UIRoomResultCard.h"
+#include "game/Scripts/UI/Room/UIRoomViewManager.h"
+#include "ui-framework/UI/Scripts/Base/UIManager.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIPopup.h"
 #include "game/Scripts/Utils/DecoInfo.h"
 #include "host/core/Random.h"
 #include "host/render/Camera.h"
 #include "host/render/SpriteRenderer.h"
 #include "tests/sdl/ShippedRoomScene.h"
 #include "tests/support/BuildTree.h"
+#include "tests/support/TempFolder.h"
+#include "host/storage/StorageService.h"
 
 namespace velmo {
 namespace {
@@ -59,6 +73,7 @@ TEST(RoomFindoutScreenshot, TheFindOutRoomFromItsTrayToAFindAPenaltyAndAHint) {
     testing::ShippedRoomScene room;
     if (!room.Available()) GTEST_SKIP() << "no packed maps at " << host::testing::StreamingAssetsDir();
     host::Random::InitState(21);
+    LingoLocalizationManager::LoadBuiltInTable();
     ASSERT_TRUE(room.OpenFindout(100000));
     RoomSceneBuilder::Objects& o = room.objects;
     o.pauseOverlay->SetActive(false);
@@ -101,6 +116,55 @@ TEST(RoomFindoutScreenshot, TheFindOutRoomFromItsTrayToAFindAPenaltyAndAHint) {
     const host::Vector2 at = ScreenPointOf(o, *shown.front()->Deco());
     const int x = static_cast<int>(at.x), y = 960 - static_cast<int>(at.y);
     EXPECT_GT(Changed(unlit, hinted, x - 15, y - 15, x + 15, y + 15), 10) << "the hinted deco glows";
+    LingoLocalizationManager::UseTable(nullptr);
+}
+
+
+// The reward cards after the win: four face down, the free pick at the top with its buttons, a decoration
+// card and a currency card face up, and the final arrangement of four.
+TEST(RoomFindoutScreenshot, TheRewardCardsFromFaceDownToTheFinalArrangement) {
+    testing::ShippedRoomScene room;
+    if (!room.Available()) GTEST_SKIP() << "no packed maps at " << host::testing::StreamingAssetsDir();
+    host::Random::InitState(23);
+    host::testing::TempFolder data;
+    room.engine->Service<host::StorageService>().Configure(host::DataFolders::Under(data.path()));
+    LingoLocalizationManager::LoadBuiltInTable();
+    ASSERT_TRUE(room.OpenFindout(100000));
+    RoomSceneBuilder::Objects& o = room.objects;
+    o.pauseOverlay->SetActive(false);
+    o.timer->SetupWinGame();  // as the win leaves it
+    host::GameObject* coffer = host::GameObject::Create("Coffer");
+    coffer->AddComponent<CofferSetting>();
+    BaseModel::SetSaveLoader(host::Ref<CofferSaveLoader>(coffer->AddComponent<CofferSaveLoader>()));
+    PlayerDatabase* hub = coffer->AddComponent<PlayerDatabase>();
+    for (PlayerPart* part : std::vector<PlayerPart*>{&hub->Properties(), &hub->Findout(), &hub->Inventory(), &hub->Energy()}) {
+        const host::Task<> init = part->Init();
+        for (int i = 0; i < 50 && !init.IsCompleted(); ++i) room.Step(1);
+    }
+    UIRoomViewManager::Instance()->ShowView(UIRoomViewManager::RoomViewType::RoomCards,
+                                            std::make_shared<UIRoomResultCard::Param>());
+    room.Step(40);
+    UIRoomResultCard& cards = *o.cards;
+    const host::PixelImage down = room.Shot("room_cards_face_down.png");
+    cards.OnCardTapped(1);
+    room.Step(120);
+    const host::PixelImage first = room.Shot("room_cards_first_pick.png");
+    EXPECT_GT(Changed(down, first, 0, 300, 540, 700), 500) << "the cards moved";
+    EXPECT_TRUE(cards.layout().btnClaim->gameObject()->activeInHierarchy());
+    // The next three turned, each paid with vouchers.
+    for (int k : {0, 2, 3}) {
+        hub->Properties().AddVoucher(QLXDefine::FindOutAdsVoucherDrawNext, "test");
+        cards.OnDrawNext();
+        cards.OnCardTapped(k);
+        room.Step(k == 3 ? 40 : 120);
+        if (k == 0) room.Shot("room_cards_two_up.png");
+    }
+    EXPECT_EQ(cards.PickTime(), 4);
+    room.Step(200);  // the final arrangement comes 2 s after the fourth pick
+    EXPECT_TRUE(cards.layout().state2->activeInHierarchy());
+    room.Shot("room_cards_final.png");
+    BaseModel::SetSaveLoader({});
+    LingoLocalizationManager::UseTable(nullptr);
 }
 
 }  // namespace

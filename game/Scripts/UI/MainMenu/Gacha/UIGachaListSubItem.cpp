@@ -24,8 +24,26 @@ void SetShown(const host::Ref<host::GameObject>& go, bool shown) {
     if (host::GameObject* object = go.Get()) object->SetActive(shown);
 }
 
+// A face turned about the vertical axis. The canvas draws flat, so the turn also narrows the face, and an
+// edge-on face is switched off.
 void Turn(const host::Ref<host::GameObject>& face, host::Vector3 angles) {
-    if (host::GameObject* object = face.Get()) object->transform()->SetLocalEulerAngles(angles);
+    host::GameObject* object = face.Get();
+    if (!object) return;
+    const bool facing = angles.y == 0;
+    object->transform()->SetLocalEulerAngles(angles);
+    object->transform()->SetLocalScale({facing ? 1.0f : 0.0f, 1, 1});
+    object->SetActive(facing);
+}
+
+void TurnOver(const host::Ref<host::GameObject>& face, host::Vector3 angles, float seconds) {
+    host::GameObject* object = face.Get();
+    if (!object) return;
+    const bool facing = angles.y == 0;
+    if (facing) object->SetActive(true);
+    host::Tweens::LocalRotate(object->transform(), angles, seconds);
+    host::Tweens::Scale(object->transform(), {facing ? 1.0f : 0.0f, 1, 1}, seconds).OnComplete([face, facing] {
+        if (host::GameObject* go = face.Get()) go->SetActive(facing);
+    });
 }
 
 host::Image* Face(std::string_view name, host::Transform* parent, host::Color color) {
@@ -81,6 +99,8 @@ UIGachaListSubItem* UIGachaListSubItem::CreateFindoutCard(host::Transform* paren
     picture->SetRaycastTarget(false);
     auto* icon = picture->gameObject()->AddComponent<UIIcon>();
     icon->SetImage(picture);
+    // A currency's fit keeps the icon's box.
+    icon->minWidth = icon->minHeight = static_cast<int>(width * 0.7f);
     p.uiIcon = icon;
     host::GameObject* slots = host::DefaultControls::CreateUIObject("Stars", front->transform());
     L::Place(slots, {0.5f, 0}, {0, 24}, {width, 30});
@@ -136,7 +156,11 @@ void UIGachaListSubItem::Setup(std::shared_ptr<Info> info) {
 }
 
 void UIGachaListSubItem::SetupProperty(ItemType itemType, int amount) {
-    if (UIIcon* icon = parts_.uiIcon.Get()) icon->SetupIconProperty(itemType, false, true);
+    if (UIIcon* icon = parts_.uiIcon.Get()) {
+        icon->SetupIconProperty(itemType, false, true);
+        // The currency's picture of the common icons, where no built-in one was given.
+        icon->Setup(std::to_string(static_cast<int>(itemType)), itemType, false);
+    }
     SetShown(parts_.slotsObj, false);
     SetShown(parts_.firstStarObj, false);
     SetShown(parts_.ownedTag, false);
@@ -165,10 +189,9 @@ void UIGachaListSubItem::Show() {
 
 host::Routine UIGachaListSubItem::Flip() {
     SetEffects(false, false);
-    if (host::GameObject* back = parts_.backSideObj.Get()) host::Tweens::LocalRotate(back->transform(), kEdgeOn, animTime);
+    TurnOver(parts_.backSideObj, kEdgeOn, animTime);
     co_await host::WaitSeconds{animTime};
-    if (host::GameObject* front = parts_.frontSideObj.Get())
-        host::Tweens::LocalRotate(front->transform(), kFacing, animTime);
+    TurnOver(parts_.frontSideObj, kFacing, animTime);
     co_await host::WaitSeconds{animTime};
     if (starNum_ != 0) SetEffects(starNum_ == 3, starNum_ != 3);
     isActive_ = false;
