@@ -814,6 +814,35 @@ TEST_F(FindoutCardsTest, APaidPickWaitsForItsPriceAndAFaceDownCard) {
     EXPECT_TRUE(cards->LockedTap());
 }
 
+TEST_F(FindoutCardsTest, ARewardRowWithoutARangePaysItsLeastAmountAndSaysSo) {
+    host::Random::InitState(71);
+    ConfigManager::ConfigRateDecoCard().Clear();
+    ConfigManager::ConfigRateDecoCard().LoadFromString("Id\tRate\n1\t0\n2\t0\n3\t0\n");
+    ConfigManager::ConfigFindoutReward().Clear();
+    ConfigManager::ConfigFindoutReward().LoadFromString("Id\tName\tMinNumber\tMaxNum\tRate\n1\tCoins\t5\t5\t1\n");
+    ASSERT_TRUE(Open(100000));
+    UIRoomViewManager::Instance()->ShowView(View::RoomCards, std::make_shared<UIRoomResultCard::Param>());
+    Frames(30);
+    const int coins = hub->Properties().Coin();
+    log->Clear();
+    cards->OnCardTapped(2);
+    EXPECT_EQ(hub->Properties().Coin(), coins + 5);
+    EXPECT_TRUE(log->Contains("UIRoomResultCard: reward 1 has no range, pays 5"));
+    EXPECT_EQ(cards->layout().cards[2]->parts().textAmount->text(), "5");
+    for (const char* table : {"ConfigRateDecoCard", "ConfigFindoutReward"}) {
+        std::ifstream file(std::string(std::getenv("VELMO_SOURCE_DIR")) + "/content/bundles/configs/" + table + ".tsv");
+        std::stringstream text;
+        text << file.rdbuf();
+        if (std::string(table) == "ConfigRateDecoCard") {
+            ConfigManager::ConfigRateDecoCard().Clear();
+            ConfigManager::ConfigRateDecoCard().LoadFromString(text.str());
+        } else {
+            ConfigManager::ConfigFindoutReward().Clear();
+            ConfigManager::ConfigFindoutReward().LoadFromString(text.str());
+        }
+    }
+}
+
 TEST_F(FindoutCardsTest, TheCardTurnsToItsBackOrFrontAndFlipsWithItsEffect) {
     ShowCards(61);
     UIGachaListSubItem& card = *cards->layout().cards[0];
