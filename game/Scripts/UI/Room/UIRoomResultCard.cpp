@@ -61,6 +61,13 @@ std::optional<ItemType> CurrencyOf(int id) {
     }
 }
 
+void AlertNotEnoughVouchers() {
+    const std::string voucher = LingoLocalizationManager::GetString("txtVoucher", LocalizationCategory::NONE);
+    tarn::ui::UIManager::ShowAlertMessage(
+        LingoLocalizationManager::GetString("txtNotEnoughCurrency", LocalizationCategory::NONE, voucher),
+        tarn::ui::AlertType::Error);
+}
+
 ConfigDecoGachaRecord AsGachaCard(const ConfigDecoGachaFindoutRecord& row) {
     ConfigDecoGachaRecord card;
     card.Id = row.Id;
@@ -166,10 +173,7 @@ void UIRoomResultCard::OnCardTapped(int card) {
         PlayerDatabase* hub = PlayerDatabase::Instance();
         const int price = QLXDefine::FindOutAdsVoucherDrawNext;
         if (!hub || !hub->Properties().IsEnoughVoucher(price)) {
-            const std::string voucher = LingoLocalizationManager::GetString("txtVoucher", LocalizationCategory::NONE);
-            tarn::ui::UIManager::ShowAlertMessage(
-                LingoLocalizationManager::GetString("txtNotEnoughCurrency", LocalizationCategory::NONE, voucher),
-                tarn::ui::AlertType::Error);
+            AlertNotEnoughVouchers();
             return;
         }
         // The vouchers and the card's grant are one step: both saved together, or the vouchers back.
@@ -340,10 +344,7 @@ void UIRoomResultCard::OnDrawNext() {
     const PlayerDatabase* hub = PlayerDatabase::Instance();
     const int price = QLXDefine::FindOutAdsVoucherDrawNext;
     if (!hub || !hub->Properties().IsEnoughVoucher(price)) {
-        const std::string voucher = LingoLocalizationManager::GetString("txtVoucher", LocalizationCategory::NONE);
-        tarn::ui::UIManager::ShowAlertMessage(
-            LingoLocalizationManager::GetString("txtNotEnoughCurrency", LocalizationCategory::NONE, voucher),
-            tarn::ui::AlertType::Error);
+        AlertNotEnoughVouchers();
         tarn::ui::UIManager::ShowPopup("VoucherPopup");
         return;
     }
