@@ -1,10 +1,12 @@
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/FindoutModeController.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/Effect/BackgroundController.h"
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameScreenBound.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameTimer.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/FillShadowGameMode.h"
@@ -74,6 +76,10 @@ bool FindoutModeController::SetupGameFindout(const ConfigFindoutRecord& record, 
         return false;
     }
     if (!mode->InitFindout(record, shadows)) return false;
+    // The draw can want fewer than the row asks (a small group too small): the counter counts what is
+    // wanted, so the won room reads full.
+    if (const FillShadowGame* game = mode->fillShadowGame())
+        param->TotalShadows = std::min(param->TotalShadows, static_cast<int>(game->DecosShadowNeeded().size()));
     if (UIRoomViewManager* views = UIRoomViewManager::Instance())
         views->ShowView(UIRoomViewManager::RoomViewType::RoomPlay, param);
     return true;

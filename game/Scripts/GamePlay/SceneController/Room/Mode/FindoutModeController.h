@@ -43,8 +43,9 @@ public:
     // Sets up the find-out room of the id from its map text; true once the scene load is finished.
     host::Task<bool> Init(int roomId, std::string json) override;
 
-    // The in-room view (no tray entries of its own, counting to the row's ItemNeeded) and the find-out
-    // mode; false when the wanted items cannot be chosen (already logged).
+    // The in-room view (no tray entries of its own, counting to the items wanted: the row's ItemNeeded, or
+    // fewer when the draw found fewer) and the find-out mode; false when the wanted items cannot be chosen
+    // (already logged).
     bool SetupGameFindout(const ConfigFindoutRecord& record, const std::vector<QLXDecoShadow>& shadows);
     // The row's time on a shown clock, then started.
     void SetupTimer(int roomId);

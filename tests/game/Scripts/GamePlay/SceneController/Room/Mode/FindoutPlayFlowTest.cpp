@@ -5,6 +5,8 @@
 // menu; rooms that cannot be played leave.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -571,6 +573,29 @@ TEST_F(FindoutPlayFlowTest, TheTimeRunningOutInTheSecondAfterTheLastFindStillWin
     EXPECT_EQ(game->PlayNumber(), 1);
     EXPECT_FALSE(Offer());
     EXPECT_TRUE(Visible(View::RoomCompleted));
+}
+
+// Three wanted of four silhouettes: the groups are 2, 1 and 1, so only two are drawn; the counter counts
+// those two and the room is won at 2/2.
+TEST_F(FindoutPlayFlowTest, ADrawOfFewerThanTheRowAsksCountsWhatItWants) {
+    nlohmann::ordered_json map = nlohmann::ordered_json::parse(BundleMapText(100000));
+    nlohmann::ordered_json cut = nlohmann::ordered_json::object();
+    cut["0"] = map["0"];
+    int kept = 0;
+    for (const auto& deco : map["1"]) {
+        const bool scenery = deco["Info"].get<std::string>().find("IsStatic") != std::string::npos;
+        if (scenery || kept++ < 4) cut["1"].push_back(deco);
+    }
+    ChangeRow(100003, "ItemNeeded", "3");
+    host::Random::InitState(19);
+    ASSERT_TRUE(Open(100003, cut.dump()));
+    EXPECT_EQ(game->ListDecoShadows().size(), 4u + game->DecosShadowNeeded().size());
+    ASSERT_EQ(game->DecosShadowNeeded().size(), 2u);
+    EXPECT_EQ(Counter(), "0/2");
+    while (!game->IsWinGame()) ASSERT_TRUE(FindNext());
+    EXPECT_EQ(Counter(), "2/2");
+    ConfigManager::ConfigFindout().Clear();
+    ConfigManager::ConfigFindout().LoadFromString(FindoutTable());
 }
 
 TEST_F(FindoutPlayFlowTest, RoomsThatCannotBePlayedLeaveWithTheirLine) {
