@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -65,6 +66,27 @@ std::string SyntheticRoomMap200(LoadAtlas&& atlas) {
         for (int i = 0; i < 100; ++i)
             map["1"].push_back({{"Info", "{\"Id\":" + std::to_string(id) + "}"},
                                 {"Position", {{"X", 30 * room + 2 + 2.5 * (i % 10)}, {"Y", 2 + 2.5 * (i / 10)}}}});
+    }
+    return map.dump();
+}
+
+// 200 floor decorations of one tile, cycling through every such kind whose theme atlas exists; empty
+// when none has.
+template <class LoadAtlas>
+std::string MixedRoomMap200(LoadAtlas&& atlas) {
+    std::vector<int> ids;
+    for (const auto& row : ConfigManager::ConfigDeco().Records())
+        if (!row.IsWallHang && row.SizeX == 1 && row.SizeY == 1 && (row.CanInAreaFaces & (1 << 3)) &&
+            atlas(std::to_string(row.ThemeId)))
+            ids.push_back(row.Id);
+    if (ids.empty()) return "";
+    nlohmann::json map;
+    for (int room = 0; room < 2; ++room) {
+        map["0"].push_back({{"Size", {{"X", 30}, {"Y", 30}, {"Z", 1}}}, {"Position", {{"X", 30 * room}}}});
+        for (int i = 0; i < 100; ++i)
+            map["1"].push_back(
+                {{"Info", "{\"Id\":" + std::to_string(ids[static_cast<std::size_t>(room * 100 + i) % ids.size()]) + "}"},
+                 {"Position", {{"X", 30 * room + 2 + 2.5 * (i % 10)}, {"Y", 2 + 2.5 * (i / 10)}}}});
     }
     return map.dump();
 }

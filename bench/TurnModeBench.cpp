@@ -46,23 +46,8 @@ struct TurnModeBench : velmo::bench::RoomSceneBench {
         ready = setup.IsCompleted() && setup.Result() && scene.game->ListDecoShadows().size() == 200;
     }
 
-    // 200 floor decorations of one tile, cycling through every such kind whose theme atlas exists.
     std::string Map() {
-        std::vector<int> ids;
-        for (const auto& row : velmo::ConfigManager::ConfigDeco().Records())
-            if (!row.IsWallHang && row.SizeX == 1 && row.SizeY == 1 && (row.CanInAreaFaces & (1 << 3)) &&
-                Atlas(std::to_string(row.ThemeId)))
-                ids.push_back(row.Id);
-        if (ids.empty()) return "";
-        nlohmann::json map;
-        for (int room = 0; room < 2; ++room) {
-            map["0"].push_back({{"Size", {{"X", 30}, {"Y", 30}, {"Z", 1}}}, {"Position", {{"X", 30 * room}}}});
-            for (int i = 0; i < 100; ++i)
-                map["1"].push_back(
-                    {{"Info", "{\"Id\":" + std::to_string(ids[static_cast<std::size_t>(room * 100 + i) % ids.size()]) + "}"},
-                     {"Position", {{"X", 30 * room + 2 + 2.5 * (i % 10)}, {"Y", 2 + 2.5 * (i / 10)}}}});
-        }
-        return map.dump();
+        return velmo::bench::MixedRoomMap200([this](const std::string& name) { return Atlas(name); });
     }
 };
 

@@ -8,7 +8,8 @@
 //   ASSERT_TRUE(room.Open(100000));
 //   host::PixelImage shot = room.Shot();
 //
-// OpenPlayable(id) lets the scene's own room set-up open the room instead: the tray dealt, the clock set.
+// OpenPlayable(id) lets the scene's own room set-up open the room instead: the tray dealt, the clock set;
+// OpenFindout(id) the scene's own find-out set-up: the room complete, its first wanted items in the tray.
 
 #include <cstdlib>
 #include <filesystem>
@@ -87,6 +88,7 @@ public:
     bool Open(int roomId) { return OpenWith(roomId, false); }
     // The same scene with its own room set-up; true once the room is dealt and the in-room view is up.
     bool OpenPlayable(int roomId) { return OpenWith(roomId, true) && !objects.game->ListDecoShadows().empty(); }
+    bool OpenFindout(int roomId) { return OpenWith(roomId, true, true) && objects.game->IsFindoutMode(); }
 
     // The window as drawn in the next frame; written to $VELMO_SHOT_DIR/name when that is set.
     host::PixelImage Shot(const std::string& name) {
@@ -104,7 +106,7 @@ public:
     host::Ref<MapSetup> setup;
 
 private:
-    bool OpenWith(int roomId, bool ownSetup) {
+    bool OpenWith(int roomId, bool ownSetup, bool findout = false) {
         if (!sdl->started()) return false;
         const std::string map = Prepare(roomId);
         if (map.empty()) return false;
@@ -112,7 +114,7 @@ private:
             host::BuildScope build(engine->world());
             host::GameObject* process = host::GameObject::Create("Process");
             host::Object::DontDestroyOnLoad(process);
-            process->AddComponent<VelmoSceneManager>()->SetParam(UISceneRoom::Param(roomId, map));
+            process->AddComponent<VelmoSceneManager>()->SetParam(UISceneRoom::Param(roomId, map, findout));
             objects = RoomSceneBuilder::Build();
             if (!ownSetup) {
                 setup = host::GameObject::Create("Set-up")->AddComponent<MapSetup>();

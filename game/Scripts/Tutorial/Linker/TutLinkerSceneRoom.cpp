@@ -9,6 +9,7 @@
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameTimer.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/RoomModeController.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
+#include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Tutorial/QLXTutorialDefine.h"
 #include "game/Scripts/UI/Room/UIDecoScroll.h"
 #include "game/Scripts/UI/Room/UIRoomViewManager.h"
@@ -40,6 +41,8 @@ host::Task<bool> TutLinkerSceneRoom::Init(TutorialBigStepType bigStep) {
             return PlayFirstRoom(self);
         case TutorialBigStepType::SecondRoom:
             return PlaySecondRoom(self);
+        case TutorialBigStepType::FindoutRoom:
+            return PlayFindoutRoom(self);
         case TutorialBigStepType::None:
         case TutorialBigStepType::Complete:
             if (VelmoSceneManager* scenes = VelmoSceneManager::Instance()) scenes->Finish();
@@ -141,6 +144,30 @@ host::Task<bool> TutLinkerSceneRoom::PlaySecondRoom(host::Ref<TutLinkerSceneRoom
     self->Begin("SecondRoomWaitComplete");
     if (VelmoSceneManager* scenes = VelmoSceneManager::Instance()) scenes->Finish();
     co_return true;
+}
+
+host::Task<bool> TutLinkerSceneRoom::PlayFindoutRoom(host::Ref<TutLinkerSceneRoom> self) {
+    self->roomId_ = QLXTutorialDefine::FirstRoomId;
+    const std::string name = std::to_string(self->roomId_);
+    const host::Ref<VelmoAtlas> atlas = co_await VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(name);
+    if (!self) co_return false;
+    std::string json = atlas ? atlas->GetText(name) : std::string();
+    IFindoutModeSetup* setup = self->FindoutSetup.Get();
+    if (!setup) {
+        host::Debug::LogError("Room scene has no find-out set-up");
+        co_return false;
+    }
+    if (!co_await setup->Init(self->roomId_, std::move(json))) co_return false;
+    if (!self) co_return false;
+    self->StartRoutine(self->RecordFindoutWin());
+    co_return true;
+}
+
+host::Routine TutLinkerSceneRoom::RecordFindoutWin() {
+    const host::Ref<FillShadowGame> game = GameController;
+    co_await host::WaitUntil{[game] { return !game || game->IsWon(); }};
+    if (!game) co_return;
+    if (PlayerDatabase* hub = PlayerDatabase::Instance()) hub->Tutorial().FinishBigStep(TutorialBigStepType::FindoutRoom);
 }
 
 }  // namespace velmo

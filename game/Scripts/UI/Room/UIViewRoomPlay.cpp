@@ -589,7 +589,10 @@ host::Task<> UIViewRoomPlay::OnHelpClick() {
     if (placed == 0)
         if (PlayerDatabase* h = Hub()) h->Properties().AddHelp(1);
     self->canUseHelp_ = true;
-    if (const PlayerDatabase* h = Hub(); !h || h->Properties().Help() <= 0) SetShown(self->widgets_.btnHelp, false);
+    if (const PlayerDatabase* h = Hub(); !h || h->Properties().Help() <= 0) {
+        SetShown(self->widgets_.btnHelp, false);
+        SetShown(self->widgets_.btnHelpFindout, false);
+    }
 }
 
 // ---- turning the room ----

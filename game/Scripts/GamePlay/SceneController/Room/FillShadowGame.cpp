@@ -11,6 +11,8 @@
 #include "game/Scripts/Common/LingoLocalizationManager.h"
 #include "game/Scripts/Common/QLXDefine.h"
 #include "game/Scripts/Configs/ConfigManager.h"
+#include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
+#include "game/Scripts/Utils/QLXUtil.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Effects/FillShadowGameEffect.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameScreenBound.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameTimer.h"
@@ -28,6 +30,9 @@
 #include "game/Scripts/Utils/DecoInfo.h"
 #include "host/core/Debug.h"
 #include "host/core/GameObject.h"
+#include "host/core/Random.h"
+#include "host/core/Time.h"
+#include "host/physics/BoxCollider2D.h"
 #include "host/core/Transform.h"
 #include "host/input/GestureSet.h"
 #include "host/render/Camera.h"
@@ -36,6 +41,8 @@
 #include "host/ui/Canvas.h"
 #include "host/storage/PlayerPrefs.h"
 #include "host/ui/EventSystem.h"
+#include "host/ui/PhysicsRaycasterBridge.h"
+#include "host/ui/RaycastResult.h"
 #include "host/ui/RectTransform.h"
 #include "kit/ConfigSystem/CellConverter.h"
 #include "kit/Fingers/FingerEventSystem.h"
@@ -63,14 +70,15 @@ constexpr float kJumpPower = 0.2f;
 constexpr float kJumpSeconds = 0.5f;
 constexpr int kLandWaitMs = 500;
 
-// The room's world point under a UI element: its screen point through the camera that draws its canvas,
-// then back into the world through the main camera.
+// The room's world point under a UI element: its screen point (a screen canvas's world units are the
+// screen's pixels; a world canvas is seen through its camera), then back into the world through the main
+// camera.
 host::Vector3 WorldUnder(const host::Transform& ui) {
     host::Vector3 point = ui.position();
     const host::Canvas* canvas = ui.gameObject()->GetComponentInParent<host::Canvas>();
     if (canvas) canvas = canvas->rootCanvas();
     const host::Camera* camera =
-        canvas && canvas->renderMode() != host::Canvas::RenderMode::ScreenSpaceOverlay ? canvas->worldCamera() : nullptr;
+        canvas && canvas->renderMode() == host::Canvas::RenderMode::WorldSpace ? canvas->worldCamera() : nullptr;
     if (camera) point = camera->WorldToScreenPoint(point);
     return FingerEventSystem::GetWorldPos({point.x, point.y});
 }
@@ -79,8 +87,9 @@ bool SameDeco(const QLXDecoShadow& a, const QLXDecoShadow& b) { return a.Deco() 
 }  // namespace
 
 void FillShadowGame::Start() {
-    if (FingerEventSystem* hub = scene_.fingerEventSystem.Get())
-        hub->onPan.Subscribe(this, [this](host::GestureRecognizer& g) { OnPan(g); });
+    // A find-out play set up before the first frame has no drags.
+    if (FingerEventSystem* hub = scene_.fingerEventSystem.Get(); hub && !isFindout_)
+        panSubscription_ = hub->onPan.Subscribe(this, [this](host::GestureRecognizer& g) { OnPan(g); });
     if (UISceneRoom* room = scene_.sceneManager.Get())
         if (IWonderModeSetup* wonder = room->WonderController())
             wonder->CompletedWonder.Subscribe(this, [this] { SetupWinGame(); });
@@ -128,6 +137,15 @@ void FillShadowGame::HideAllShadow() {
 
 void FillShadowGame::FillDecoShadow(const QLXDecoShadow* shadowIn) {
     if (!shadowIn) return;
+    if (isFindout_) {
+        // Find-out shows the room complete: the real item, numbered in list order.
+        if (QLXDeco* deco = shadowIn->Deco()) {
+            deco->HideShadow();
+            if (auto info = std::dynamic_pointer_cast<DecoInfo>(deco->Info)) info->FillIndex = findoutIndex_;
+        }
+        ++findoutIndex_;
+        return;
+    }
     const QLXDecoShadow shadow = *shadowIn;  // the list entry goes below
     QLXDeco* deco = shadow.Deco();
     if (deco) deco->HideShadow();
@@ -360,7 +378,7 @@ void FillShadowGame::SetCurrentDeco(QLXDeco* deco) {
 }
 
 void FillShadowGame::OnPan(host::GestureRecognizer& gesture) {
-    if (!IsPlaying() || IsLock || autoFilling_) return;
+    if (isFindout_ || !IsPlaying() || IsLock || autoFilling_) return;
     const host::Vector2 focus = gesture.FocusPosition();
     switch (gesture.State()) {
         case GestureRecognizerState::Began:
@@ -486,8 +504,18 @@ void FillShadowGame::PanEnd() {
 void FillShadowGame::SetupWinGame() {
     if (won_) return;
     won_ = true;
+    UnsubscribeTap();
     FillShadowGameTimer* timer = scene_.TimerController.Get();
     if (timer) timer->SetupWinGame();
+    if (isFindout_ && autoFindCount_ > 0) {
+        // Each help use made three finds: the first of each three counts it.
+        int uses = 0;
+        for (int k = 1; k <= autoFindCount_; ++k) uses += k % 3 == 1;
+        const PlayerDatabase* hub = PlayerDatabase::Instance();
+        QLX::AnalyticsManager::LogEvent(
+            "help_findout", QLX::AnalyticsManager::Params{{"findout_level", hub ? hub->Findout().GetCurrentLevel() : 0},
+                                                          {"value", uses}});
+    }
     // Recorded before anything is shown: leaving the room from here on keeps the completion.
     const UISceneRoom* room = scene_.sceneManager.Get();
     winRecord_ = RoomWinRecorder::Record(room ? room->RoomId() : 0, room ? room->WonderId() : 0,
@@ -501,6 +529,7 @@ void FillShadowGame::SetupWinGame() {
 }
 
 void FillShadowGame::SetupTimesUp() {
+    if (isFindout_) isFindLocked_ = true;
     // A drag or a tray scroll in progress ends as if the finger lifted.
     if (panDown_ || curDeco_ || curScrollItem_) PanEnd();
     const host::Ref<FillShadowGame> self(this);
@@ -515,6 +544,49 @@ host::Routine FillShadowGame::LoseSequence() {
     // Nothing reaches the room while the lost room is shown; the blocker's own release comes later.
     const host::Ref<UIInputBlockingPanel> blocker(UIInputBlockingPanel::Instance());
     if (blocker) blocker->Show(false);
+    if (isFindout_) {
+        UnsubscribeTap();
+        co_await FindoutAnswer();
+    } else {
+        co_await FillAnswer();
+    }
+    if (blocker) blocker->Hide();
+    if (ContinueCount >= kMaxContinues)
+        ShowResultLoseGame();
+    else
+        AskBuyContinueGame();
+}
+
+// The camera flies to the deco, zooming in where it stands further out.
+void FillShadowGame::ShowAnswerAt(const QLXDeco* deco) {
+    OxPanZoom* camera = scene_.oxPanZoom.Get();
+    if (!camera || !deco) return;
+    host::Vector3 centre = deco->transform()->position();
+    if (const host::SpriteRenderer* spr = deco->Spr()) centre = spr->bounds().center;
+    camera->FlyTo({centre.x, centre.y, 0}, true, 0.5f, 0);
+    const FillShadowGameScreenBound* bound = scene_.boundController.Get();
+    const float target = (bound ? bound->FitCameraSize() : camera->Zoom()) * 0.6f;
+    if (camera->Zoom() > target) camera->ZoomSmooth(camera->Zoom(), target, 1.0f);
+}
+
+host::Routine FillShadowGame::FindoutAnswer() {
+    std::vector<UIDecoScrollItem::InfoPtr> hints;
+    IFillShadowGameHint* hint = scene_.HintController.Get();
+    if (hint) hints = hint->GetListCanHintFindout(1);
+    if (hints.empty()) {
+        co_await host::WaitSeconds{2.0f};
+        co_return;
+    }
+    co_await host::WaitSeconds{2.0f};
+    hint = scene_.HintController.Get();
+    const std::vector<std::optional<QLXDecoShadow>> shown =
+        hint ? hint->ShowHintFindout(hints) : std::vector<std::optional<QLXDecoShadow>>{};
+    // No deco of the item left to point at: no flight.
+    if (!shown.empty() && shown.front()) ShowAnswerAt(shown.front()->Deco());
+    co_await host::WaitSeconds{2.0f};
+}
+
+host::Routine FillShadowGame::FillAnswer() {
     std::vector<QLXDecoShadow> hints;
     if (IFillShadowGameHint* hint = scene_.HintController.Get()) hints = hint->GetListCanHintShadow(1);
     if (!hints.empty()) {
@@ -522,24 +594,11 @@ host::Routine FillShadowGame::LoseSequence() {
         const QLXDecoShadow& shadow = hints.front();
         if (IFillShadowGameHint* hint = scene_.HintController.Get()) hint->ShowHint(shadow);
         if (UIDecoScroll* tray = scene_.RoomDecoScroll.Get()) tray->JumpToFirstFixItem(&shadow);
-        OxPanZoom* camera = scene_.oxPanZoom.Get();
-        if (camera && shadow.Deco()) {
-            host::Vector3 centre = shadow.Deco()->transform()->position();
-            if (host::SpriteRenderer* spr = shadow.Deco()->Spr()) centre = spr->bounds().center;
-            camera->FlyTo({centre.x, centre.y, 0}, true, 0.5f, 0);
-            const FillShadowGameScreenBound* bound = scene_.boundController.Get();
-            const float target = (bound ? bound->FitCameraSize() : camera->Zoom()) * 0.6f;
-            if (camera->Zoom() > target) camera->ZoomSmooth(camera->Zoom(), target, 1.0f);
-        }
+        ShowAnswerAt(shadow.Deco());
         co_await host::WaitSeconds{2.0f};
     } else {
         co_await host::WaitSeconds{2.0f};
     }
-    if (blocker) blocker->Hide();
-    if (ContinueCount >= kMaxContinues)
-        ShowResultLoseGame();
-    else
-        AskBuyContinueGame();
 }
 
 void FillShadowGame::AskBuyContinueGame() {
@@ -558,6 +617,13 @@ void FillShadowGame::AskBuyContinueGame() {
         switch (action) {
             case MessageBoxAction::Accept: {
                 game->ContinueGameWithBonusTime();
+                if (!self) return true;
+                if (game->isFindout_) {
+                    const PlayerDatabase* hub = PlayerDatabase::Instance();
+                    QLX::AnalyticsManager::LogEvent("buy_findout_bonus_time", "findout_level",
+                                                    static_cast<std::int64_t>(hub ? hub->Findout().GetCurrentLevel() : 0));
+                    return true;
+                }
                 const UISceneRoom* room = game->scene_.sceneManager.Get();
                 QLX::AnalyticsManager::LogEvent("buy_bonus_time", "id", static_cast<std::int64_t>(room ? room->RoomId() : 0));
                 return true;
@@ -594,12 +660,24 @@ void FillShadowGame::ContinueGameWithBonusTime() {
         timer->AddBonusTime(BonusTime());
         timer->Play();
     }
+    if (isFindout_) {
+        SubscribeTap();
+        isFindLocked_ = false;
+    }
 }
 
 void FillShadowGame::ShowResultLoseGame() {
     const UISceneRoom* room = scene_.sceneManager.Get();
     const int roomId = room ? room->RoomId() : 0;
     if (roomId <= 0) return;
+    if (isFindout_) {
+        LogLevelEnd(roomId);
+        if (VelmoSceneManager* scenes = VelmoSceneManager::Instance())
+            scenes->ChangeScene(CellConverter::KeyText(QLXDefine::SceneName::scene_menu),
+                                LingoLocalizationManager::GetRandomString(LocalizationCategory::Tip),
+                                UISceneMenu::Param(UISceneMenu::MenuTab::Challenge));
+        return;
+    }
     auto param = std::make_shared<UIRoomResultDlg::Param>();
     param->Mode = UIRoomResultDlg::ShowMode::ReadyToPlay;
     param->IsLoseGamne = true;
@@ -622,7 +700,11 @@ void FillShadowGame::ShowResultLoseGame() {
 void FillShadowGame::LogLevelEnd(int roomId) const {
     int level = roomId;
     std::string mode = "challenge";
-    if (ConfigManager::ConfigRoom().GetById(roomId)) {
+    if (isFindout_ && ConfigManager::ConfigFindout().GetById(roomId)) {
+        const PlayerDatabase* hub = PlayerDatabase::Instance();
+        level = hub ? hub->Findout().GetCurrentLevel() : 0;
+        mode = "findout";
+    } else if (ConfigManager::ConfigRoom().GetById(roomId)) {
         level = ConfigManager::ConfigRoom().GetIndexById(roomId);  // already 1-based
         mode = "main";
     }
@@ -650,15 +732,296 @@ host::Task<bool> FillShadowGame::CanLoadRoom(int roomId) {
     co_return atlas && !atlas->GetText(name).empty();
 }
 
+// ---- find-out ----
+
+void FillShadowGame::Init(const std::vector<QLXDecoShadow>& all, const std::vector<QLXDecoShadow>& wanted,
+                          bool /*showBannerAd*/) {
+    isFindout_ = true;
+    won_ = false;
+    winRecord_.reset();
+    ++playNumber_;
+    lstDecoShadows_.clear();
+    tappedDeco_.clear();
+    lstDecoShadows_ = all;
+    lstDecoShadows_.insert(lstDecoShadows_.end(), wanted.begin(), wanted.end());
+    // Numbered in list order: a wanted deco keeps the number of its second entry.
+    const std::vector<QLXDecoShadow> inOrder = lstDecoShadows_;
+    for (const QLXDecoShadow& shadow : inOrder) FillDecoShadow(&shadow);
+    if (FingerEventSystem* hub = scene_.fingerEventSystem.Get()) hub->onPan.Unsubscribe(panSubscription_);
+    panSubscription_ = 0;
+    SubscribeTap();
+    decosShadowNeeded_ = wanted;
+    FillCount = 0;
+    if (FillShadowGameEffect* effects = scene_.EffectController.Get()) effects->SetupTimePopupEffect(kPenaltyAmount);
+
+    const int played = host::PlayerPrefs::GetInt(kPlayCounterKey, 0);
+    if (played == 9) QLX::AnalyticsManager::LogEvent("play_10_game");
+    host::PlayerPrefs::SetInt(kPlayCounterKey, played + 1);
+}
+
+void FillShadowGame::SubscribeTap() {
+    FingerEventSystem* hub = scene_.fingerEventSystem.Get();
+    if (!hub || tapSubscription_) return;
+    tapSubscription_ = hub->onTap.Subscribe(this, [this](host::GestureRecognizer& g) { OnTap(g); });
+}
+
+void FillShadowGame::UnsubscribeTap() {
+    if (FingerEventSystem* hub = scene_.fingerEventSystem.Get(); hub && tapSubscription_)
+        hub->onTap.Unsubscribe(tapSubscription_);
+    tapSubscription_ = 0;
+}
+
+void FillShadowGame::OnTap(host::GestureRecognizer& gesture) {
+    // A tap in the room must not wait for the double tap to fail.
+    gesture.ClearRequiredGestureRecognizersToFail();
+    if (isFindLocked_ || gesture.State() != GestureRecognizerState::Ended) return;
+    OnFindoutTap(gesture.FocusPosition());
+}
+
+UIDecoScrollItem::InfoPtr FillShadowGame::MatchTapped(QLXDeco* deco, std::size_t& wantedAt) const {
+    const auto info = std::dynamic_pointer_cast<DecoInfo>(deco->Info);
+    if (!info) return nullptr;
+    if (std::find(tappedDeco_.begin(), tappedDeco_.end(), host::Ref<QLXDeco>(deco)) != tappedDeco_.end()) return nullptr;
+    const auto wanted = std::find_if(decosShadowNeeded_.begin(), decosShadowNeeded_.end(), [&](const QLXDecoShadow& s) {
+        return s.Id == info->Id && s.Color == info->Color;
+    });
+    if (wanted == decosShadowNeeded_.end()) return nullptr;
+    if (lockedQLX_ && (lockedQLX_->Id != info->Id || lockedQLX_->Color != info->Color)) return nullptr;
+    const UIDecoScroll* tray = scene_.RoomDecoScroll.Get();
+    if (!tray) return nullptr;
+    for (const UIDecoScrollItem::InfoPtr& entry : tray->LstInfos)
+        if (entry && entry->Id == info->Id && entry->Color == info->Color && !entry->isFound) {
+            wantedAt = static_cast<std::size_t>(wanted - decosShadowNeeded_.begin());
+            return entry;
+        }
+    return nullptr;
+}
+
+void FillShadowGame::OnFindoutTap(host::Vector2 screenPoint) {
+    if (isFindLocked_ || !isFindout_) return;
+    isFindLocked_ = true;
+    const host::Ref<FillShadowGame> self(this);
+    bool wrong = false;
+    bool found = false;
+    bool first = true;
+    for (const host::RaycastResult& hit : host::EventSystem::current().RaycastAll(screenPoint)) {
+        host::GameObject* go = hit.gameObject.Get();
+        if (!go) continue;
+        // The tray and the bars let touches through to the gestures: a tap on them is none in the room.
+        if (first && !dynamic_cast<const host::PhysicsRaycasterBridge*>(hit.module)) break;
+        first = false;
+        QLXDeco* deco = go->GetComponentInParent<QLXDeco>();
+        if (!deco) continue;
+        std::size_t wantedAt = 0;
+        const UIDecoScrollItem::InfoPtr entry = MatchTapped(deco, wantedAt);
+        if (!entry) {
+            wrong = true;
+            continue;
+        }
+        FoundDeco(deco, wantedAt, entry);
+        found = true;
+        break;
+    }
+    if (!self) return;
+    if (!found && wrong) {
+        FindingFailure(screenPoint);
+        if (tarn::audio::AudioManager* audio = tarn::audio::AudioManager::Instance())
+            audio->PlaySFX(CellConverter::KeyText(QLX::AudioName::TapWrong));
+    }
+    isFindLocked_ = false;
+}
+
+void FillShadowGame::FoundDeco(QLXDeco* deco, std::size_t wantedAt, const UIDecoScrollItem::InfoPtr& entry) {
+    const host::Ref<FillShadowGame> self(this);
+    const host::Ref<QLXDeco> tapped(deco);
+    // Found now: a second tap before the flight ends finds another entry, not this one again.
+    entry->isFound = true;
+    JumpDecoBackToScroll(entry, deco->transform()->position());
+    ++FillCount;
+    if (auto info = std::dynamic_pointer_cast<DecoInfo>(deco->Info)) FoundoutDecos.push_back(info->FillIndex);
+    OnFindSuccess.Invoke();
+    if (!self) return;
+    if (tapped) tapped->SetEnableHintEffect(false);
+    if (wantedAt < decosShadowNeeded_.size())
+        decosShadowNeeded_.erase(decosShadowNeeded_.begin() + static_cast<std::ptrdiff_t>(wantedAt));
+    tappedDeco_.push_back(tapped);
+    RestartFindingFailureTimer();
+    if (IsWinGame()) StartRoutine(WinAfter(1.0f));
+}
+
+host::Task<> FillShadowGame::JumpDecoBackToScroll(UIDecoScrollItem::InfoPtr entry, host::Vector3 from) {
+    const host::Ref<FillShadowGame> self(this);
+    const host::Ref<UIDecoScroll> tray = scene_.RoomDecoScroll;
+    if (!tray || !entry) co_return;
+    const auto& infos = tray->LstInfos;
+    const auto at = std::find(infos.begin(), infos.end(), entry);
+    if (at == infos.end()) co_return;
+    const int index = static_cast<int>(at - infos.begin());
+    UIDecoScrollItem* view = tray->GetUIItemByItemIndex(index);
+    if (!view || !view->gameObject()->activeInHierarchy()) {
+        tray->JumpToIndex(index);
+        view = tray->GetUIItemByItemIndex(index);
+    }
+    // Where the view stands now: the tray may be dealt anew while the flying deco is made.
+    const host::Ref<UIDecoScrollItem> target(view);
+    const host::Vector3 to = view ? WorldUnder(*view->transform()) + host::Vector3{1, 0, 0} : from;
+    const host::Ref<QLXDeco> loose = co_await CreateDeco(entry->Id, entry->Color, entry->WorldDirect, from.x, from.y);
+    if (!loose) co_return;
+    if (!self) {
+        host::Object::Destroy(loose->gameObject());
+        co_return;
+    }
+    // The flying copy takes no taps.
+    if (host::BoxCollider2D* collider = loose->BoxCol()) collider->SetEnabled(false);
+    self->SetCurrentDeco(loose.Get());
+    if (!self || !loose) co_return;
+    QLXUtil::EffectJumpPositionData data;
+    data.RTransJumper = loose->gameObject()->AddComponent<host::RectTransform>();
+    const auto landed = [self, loose, target, entry] {
+        // The tick shows where the view still shows this entry; a view built later shows it from the entry.
+        if (UIDecoScrollItem* item = target.Get(); item && item->ItemInfo() == entry)
+            if (UIDecoScroll* t = item->Tray()) t->OnFoundItem(item);
+        if (loose) host::Object::Destroy(loose->gameObject());
+        if (self && self->curDeco_ == loose) self->SetCurrentDeco(nullptr);
+    };
+    co_await QLXUtil::JumpRectEffectWithPosition(data, from, to, QLXUtil::EffectJumpSettingData(), true, landed);
+}
+
+void FillShadowGame::FindingFailure(host::Vector2 screenPoint) {
+    const host::Vector3 world = FingerEventSystem::GetWorldPos(screenPoint);
+    ++failCounter_;
+    timerRun_ = true;
+    FillShadowGameEffect* effects = scene_.EffectController.Get();
+    if (failCounter_ >= kFailsForPenalty && currentTime_ < thresholdTime_) {
+        if (FillShadowGameTimer* timer = scene_.TimerController.Get()) timer->ReduceTimeLeft(penaltyAmount_);
+        RestartFindingFailureTimer();
+        if (effects) {
+            effects->ShowWrongTapMarkPenalty(world);
+            effects->ShowTimePopup(world, penaltyAmount_);
+        }
+        return;
+    }
+    if (effects) effects->ShowWrongTapMarkPenalty(world);
+}
+
+void FillShadowGame::RestartFindingFailureTimer() {
+    timerRun_ = false;
+    failCounter_ = 0;
+    currentTime_ = 0;
+}
+
+void FillShadowGame::Update() {
+    if (!timerRun_) return;
+    currentTime_ += host::Time::deltaTime();
+    if (currentTime_ >= thresholdTime_) RestartFindingFailureTimer();
+}
+
+host::Routine FillShadowGame::WinAfter(float seconds) {
+    co_await host::WaitSeconds{seconds};
+    SetupWinGame();
+}
+
+void FillShadowGame::CheatFindout() {
+    decosShadowNeeded_.clear();
+    SetupWinGame();
+}
+
+const QLXDecoShadow* FillShadowGame::GetFindoutShadow(const UIDecoScrollItem* view) const {
+    const UIDecoScrollItem::InfoPtr& info = view ? view->ItemInfo() : UIDecoScrollItem::InfoPtr();
+    if (!info) return nullptr;
+    for (const QLXDecoShadow& shadow : decosShadowNeeded_)
+        if (shadow.Id == info->Id && shadow.Color == info->Color) return &shadow;
+    return nullptr;
+}
+
+void FillShadowGame::CurrentInfo() const {
+    host::Debug::Log("There are total " + std::to_string(decosShadowNeeded_.size()) + " item(s) left. They are:");
+    for (const QLXDecoShadow& shadow : decosShadowNeeded_)
+        host::Debug::Log(std::to_string(shadow.Id) + " Color:" + std::to_string(shadow.Color));
+    const UIDecoScroll* tray = scene_.RoomDecoScroll.Get();
+    const std::size_t count = tray ? tray->LstInfos.size() : 0;
+    host::Debug::Log("Scroll Items List has: " + std::to_string(count));
+    if (tray)
+        for (const UIDecoScrollItem::InfoPtr& info : tray->LstInfos)
+            if (info)
+                host::Debug::Log(std::to_string(info->Id) + " Color:" + std::to_string(info->Color) +
+                                 " status: " + (info->isFound ? "True" : "False"));
+    host::Debug::Log("Items that had been tapped: " + std::to_string(tappedDeco_.size()));
+    for (const host::Ref<QLXDeco>& deco : tappedDeco_) {
+        const auto info = deco ? std::dynamic_pointer_cast<DecoInfo>(deco->Info) : nullptr;
+        host::Debug::Log(std::to_string(info ? info->Id : 0) + " Color:" + std::to_string(info ? info->Color : 0) +
+                         " status: ");
+    }
+}
+
+std::optional<std::vector<QLXDecoShadow>> FillShadowGame::SelectRandomDecos(int amount, std::vector<QLXDecoShadow> list) {
+    if (static_cast<int>(list.size()) < amount) {
+        host::Debug::LogError("Findout Mode Error: Number of needed item is larger than the total number of existing item");
+        return std::nullopt;
+    }
+    if (amount <= 0) {
+        host::Debug::LogError("Findout Mode Error: Number of needed item is 0?");
+        return std::nullopt;
+    }
+    std::vector<QLXDecoShadow> taken;
+    taken.reserve(static_cast<std::size_t>(amount));
+    for (int i = 0; i < amount; ++i) {
+        const int at = host::Random::Range(0, static_cast<int>(list.size()));
+        taken.push_back(list[static_cast<std::size_t>(at)]);
+        list.erase(list.begin() + at);
+    }
+    return taken;
+}
+
+host::Task<bool> FillShadowGame::AutoFind() {
+    const host::Ref<FillShadowGame> self(this);
+    ++autoFindCount_;
+    const UIDecoScroll* tray = scene_.RoomDecoScroll.Get();
+    UIDecoScrollItem::InfoPtr entry;
+    if (tray)
+        for (const UIDecoScrollItem::InfoPtr& info : tray->LstInfos)
+            if (info && !info->isFound) {
+                entry = info;
+                break;
+            }
+    if (!entry) co_return true;
+    const std::vector<QLXDecoShadow> walk = lstDecoShadows_;
+    for (const QLXDecoShadow& shadow : walk) {
+        if (IsWinGame()) break;
+        QLXDeco* deco = shadow.Deco();
+        if (!deco || shadow.Id != entry->Id || shadow.Color != entry->Color) continue;
+        const bool wanted = std::any_of(decosShadowNeeded_.begin(), decosShadowNeeded_.end(),
+                                        [&](const QLXDecoShadow& s) { return SameDeco(s, shadow); });
+        const bool tapped =
+            std::find(tappedDeco_.begin(), tappedDeco_.end(), host::Ref<QLXDeco>(deco)) != tappedDeco_.end();
+        if (!wanted || tapped) continue;
+        entry->isFound = true;
+        JumpDecoBackToScroll(entry, deco->transform()->position());
+        tappedDeco_.emplace_back(deco);
+        if (auto info = std::dynamic_pointer_cast<DecoInfo>(deco->Info)) FoundoutDecos.push_back(info->FillIndex);
+        const auto at = std::find_if(decosShadowNeeded_.begin(), decosShadowNeeded_.end(),
+                                     [&](const QLXDecoShadow& s) { return SameDeco(s, shadow); });
+        if (at != decosShadowNeeded_.end()) decosShadowNeeded_.erase(at);
+        ++FillCount;
+        OnFindSuccess.Invoke();
+        if (!self) co_return false;
+        if (IsWinGame()) SetupWinGame();
+        break;
+    }
+    co_await host::Delay(kLandWaitMs);
+    co_return true;
+}
+
 // ---- readings ----
 
 bool FillShadowGame::IsPlaying() const {
-    if (lstDecoShadows_.empty()) return false;
+    if ((isFindout_ ? decosShadowNeeded_ : lstDecoShadows_).empty()) return false;
     const FillShadowGameTimer* timer = scene_.TimerController.Get();
     return !timer || timer->TotalTime() <= 0 || timer->TimeLeft() > 0;
 }
 
 bool FillShadowGame::IsWinGame() const {
+    if (isFindout_) return decosShadowNeeded_.empty();
     const IFillShadowGameMode* mode = scene_.ModeController.Get();
     return lstDecoShadows_.empty() && (!mode || mode->IsCompleteAllTurns());
 }
@@ -666,7 +1029,8 @@ bool FillShadowGame::IsWinGame() const {
 bool FillShadowGame::IsLoseGame() const {
     const FillShadowGameTimer* timer = scene_.TimerController.Get();
     // An untimed room (a total of 0) is never lost to the clock.
-    return !lstDecoShadows_.empty() && timer && timer->TotalTime() > 0 && timer->TimeLeft() <= 0;
+    return !(isFindout_ ? decosShadowNeeded_ : lstDecoShadows_).empty() && timer && timer->TotalTime() > 0 &&
+           timer->TimeLeft() <= 0;
 }
 
 int FillShadowGame::BonusTime() {

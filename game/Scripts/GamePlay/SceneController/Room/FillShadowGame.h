@@ -1,9 +1,12 @@
 #pragma once
-// FillShadowGame: the puzzle of a room play in the fill modes. It keeps the silhouettes still to fill,
-// turns a pan that starts on a tray item into a loose deco under the finger, fills the silhouette it is
-// dropped on, decides the win, and turns a time-up into the lose sequence with a continue offer.
+// FillShadowGame: the puzzle of a room play. In the fill modes it keeps the silhouettes still to fill,
+// turns a pan that starts on a tray item into a loose deco under the finger and fills the silhouette it is
+// dropped on; in find-out it shows the room complete and matches each tap in the room against the wanted
+// items in the tray, with a time penalty for a run of wrong taps. It decides the win, and turns a time-up
+// into the lose sequence with a continue offer.
 //
 //   game->Init(silhouettes, false);   // the mode controller hands over what may be filled now
+//   game->Init(all, wanted, false);   // find-out: the room shown complete, the wanted items to find
 //   game->OnFillSuccess.Subscribe(this, [](const QLXDecoShadow& s) { ... });
 //
 // The scene hands over its companions in one Scene record before the first frame; the pan handler and the
@@ -84,6 +87,8 @@ public:
     // ---- a play ----
     // The silhouettes that may be filled now (showBannerAd is not used).
     void Init(const std::vector<QLXDecoShadow>& shadows, bool showBannerAd);
+    // A find-out play: every silhouette filled at once and numbered, the wanted ones to find by tapping.
+    void Init(const std::vector<QLXDecoShadow>& all, const std::vector<QLXDecoShadow>& wanted, bool showBannerAd);
     bool IsFindoutMode() const { return isFindout_; }
     // Bars, silhouettes: operations the scene may bind to controls.
     void MoveTopPartRoomView();
@@ -114,6 +119,41 @@ public:
     host::Task<bool> AutoFill();
     // A finger drags a deco, one is being made for it, or an automatic fill runs.
     bool IsDragging() const { return static_cast<bool>(curDeco_) || creating_ || autoFilling_; }
+
+    // ---- find-out ----
+    // A tap at a screen point, as the tap handler hands on an ended tap: the first hit that is a decoration
+    // of a wanted item in the tray is found; hits of anything else count as wrong. A tap whose first hit is
+    // an element of the UI is no tap in the room. Ignored while locked.
+    void OnFindoutTap(host::Vector2 screenPoint);
+    // A wrong tap at the point: the third within the window costs the penalty seconds.
+    void FindingFailure(host::Vector2 screenPoint);
+    // Closes the wrong-tap window: off, no count, no time.
+    void RestartFindingFailureTimer();
+    // The cheat: nothing left to find, the win.
+    void CheatFindout();
+    // The first wanted silhouette not yet found of the view's item; none without one.
+    const QLXDecoShadow* GetFindoutShadow(const UIDecoScrollItem* view) const;
+    // Taps count only for this silhouette's item while it is set.
+    void SetLockedQLX(const QLXDecoShadow& shadow) { lockedQLX_ = shadow; }
+    // Logs what is left to find, the tray and what was found.
+    void CurrentInfo() const;
+    // `amount` of the list drawn at random; none (logged) for 0 or more than the list holds.
+    static std::optional<std::vector<QLXDecoShadow>> SelectRandomDecos(int amount, std::vector<QLXDecoShadow> list);
+    // The help booster's find: the first tray item not found flies back and counts as found. True once
+    // done, found or not.
+    host::Task<bool> AutoFind();
+    // The fill indexes of the decos found in this play; a hint passes over them.
+    std::vector<int> FoundoutDecos;
+    const std::vector<QLXDecoShadow>& DecosShadowNeeded() const { return decosShadowNeeded_; }
+    const std::vector<host::Ref<QLXDeco>>& TappedDecos() const { return tappedDeco_; }
+    bool IsFindLocked() const { return isFindLocked_; }
+    int FailCounter() const { return failCounter_; }
+    bool IsFailWindowOpen() const { return timerRun_; }
+    int AutoFindCount() const { return autoFindCount_; }
+    // The wrong-tap window and the taps of a run that cost the penalty, and the penalty in seconds.
+    static constexpr float kThresholdTime = 10.0f;
+    static constexpr int kFailsForPenalty = 3;
+    static constexpr int kPenaltyAmount = 5;
 
     // ---- the end of a play ----
     // Once per play: the clock stops, the win is recorded in the player's data, the fireworks run, then
@@ -147,8 +187,21 @@ public:
 
 protected:
     void Start() override;
+    // The wrong-tap window's clock.
+    void Update() override;
 
 private:
+    void SubscribeTap();
+    void UnsubscribeTap();
+    void OnTap(host::GestureRecognizer& gesture);
+    // The tray entry a tapped deco finds; none when the deco counts as a wrong tap.
+    // `wantedAt` is then the wanted silhouette's place in the list.
+    UIDecoScrollItem::InfoPtr MatchTapped(QLXDeco* deco, std::size_t& wantedAt) const;
+    // The wanted silhouette (at its place in the list) and its entry are found through this deco: counted,
+    // the entry flies back, the win follows a second later when nothing is left.
+    void FoundDeco(QLXDeco* deco, std::size_t wantedAt, const UIDecoScrollItem::InfoPtr& entry);
+    host::Task<> JumpDecoBackToScroll(UIDecoScrollItem::InfoPtr entry, host::Vector3 from);
+    host::Routine WinAfter(float seconds);
     void SetCurrentDeco(QLXDeco* deco);
     void OnPan(host::GestureRecognizer& gesture);
     void PanBegin(host::Vector2 focus);
@@ -160,6 +213,10 @@ private:
     void RevealChildren(QLXDeco* filled) const;
     void LogLevelEnd(int roomId) const;
     host::Routine LoseSequence();
+    // The answer the lose sequence shows, in find-out and in the fill modes.
+    host::Routine FindoutAnswer();
+    host::Routine FillAnswer();
+    void ShowAnswerAt(const QLXDeco* deco);
     // The refusals shared by the automatic fills, with their error lines; true when it may go on.
     bool CanAutoFill(bool checkLock) const;
     // The automatic fill of the view's entry (placed as `placed`) onto the target: the loose deco, the
@@ -190,6 +247,21 @@ private:
     int playNumber_ = 0;
     std::optional<RoomWinRecorder::Snapshot> winRecord_;
     bool autoFilling_ = false;
+
+    // Find-out.
+    int findoutIndex_ = 0;
+    std::vector<QLXDecoShadow> decosShadowNeeded_;
+    std::vector<host::Ref<QLXDeco>> tappedDeco_;
+    bool isFindLocked_ = false;
+    int autoFindCount_ = 0;
+    float thresholdTime_ = kThresholdTime;
+    float currentTime_ = 0;
+    bool timerRun_ = false;
+    int failCounter_ = 0;
+    int penaltyAmount_ = kPenaltyAmount;
+    std::optional<QLXDecoShadow> lockedQLX_;
+    host::SubscriptionId tapSubscription_ = 0;
+    host::SubscriptionId panSubscription_ = 0;
 };
 
 }  // namespace velmo

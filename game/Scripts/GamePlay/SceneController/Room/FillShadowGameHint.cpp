@@ -5,6 +5,8 @@
 
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
 #include "game/Scripts/UI/Room/UIDecoScroll.h"
+#include "game/Scripts/Utils/DecoInfo.h"
+#include "host/ui/scroll/LoopListView.h"
 #include "host/core/Debug.h"
 #include "host/render/SpriteRenderer.h"
 
@@ -89,9 +91,82 @@ void FillShadowGameHint::HideHint(const QLXDecoShadow& shadow) {
 }
 
 bool FillShadowGameHint::IsUsingHint(int id, int color, int worldDirect) const {
+    if (const FillShadowGame* game = gameController_.Get(); game && game->IsFindoutMode())
+        return std::any_of(lstCurHintDecosFindout_.begin(), lstCurHintDecosFindout_.end(), [&](const auto& info) {
+            return info && info->Id == id && info->Color == color && info->WorldDirect == worldDirect;
+        });
     return std::any_of(lstCurHintDecos_.begin(), lstCurHintDecos_.end(), [&](const QLXDecoShadow& s) {
         return s.IsFitWithUIItem(id, color, worldDirect);
     });
+}
+
+// ---- find-out ----
+
+std::vector<UIDecoScrollItem::InfoPtr> FillShadowGameHint::GetListCanHintFindout(int count) {
+    std::vector<UIDecoScrollItem::InfoPtr> list;
+    const FillShadowGame* game = gameController_.Get();
+    const UIDecoScroll* tray = game ? game->scene().RoomDecoScroll.Get() : nullptr;
+    if (!tray || count <= 0) return list;
+    for (std::size_t i = 0; i < tray->LstInfos.size(); ++i) {
+        if (UIDecoScrollItem::InfoPtr info = FindActiveNotFoundDeco()) list.push_back(std::move(info));
+        if (static_cast<int>(list.size()) >= count) break;
+    }
+    return list;
+}
+
+UIDecoScrollItem::InfoPtr FillShadowGameHint::FindActiveNotFoundDeco() const {
+    const FillShadowGame* game = gameController_.Get();
+    const UIDecoScroll* tray = game ? game->scene().RoomDecoScroll.Get() : nullptr;
+    if (!tray) return nullptr;
+    for (const UIDecoScrollItem::InfoPtr& info : tray->LstInfos) {
+        if (!info || info->isFound) continue;
+        if (std::find(lstCurHintDecosFindout_.begin(), lstCurHintDecosFindout_.end(), info) ==
+            lstCurHintDecosFindout_.end())
+            return info;
+    }
+    return nullptr;
+}
+
+std::optional<QLXDecoShadow> FillShadowGameHint::ShowHintFindout(const UIDecoScrollItem::InfoPtr& info) {
+    if (!info || std::find(lstCurHintDecosFindout_.begin(), lstCurHintDecosFindout_.end(), info) !=
+                     lstCurHintDecosFindout_.end()) {
+        host::Debug::LogError("cannot show hint");
+        return std::nullopt;
+    }
+    lstCurHintDecosFindout_.push_back(info);
+    FillShadowGame* game = gameController_.Get();
+    if (!game) return std::nullopt;
+    // The tray tints the hinted entry.
+    if (UIDecoScroll* tray = game->scene().RoomDecoScroll.Get())
+        if (host::LoopListView* list = tray->ListView()) list->RefreshAllShownItem();
+    const std::vector<int>& found = game->FoundoutDecos;
+    for (const QLXDecoShadow& shadow : game->ListDecoShadows()) {
+        QLXDeco* deco = shadow.Deco();
+        const auto decoInfo = deco ? std::dynamic_pointer_cast<DecoInfo>(deco->Info) : nullptr;
+        if (!decoInfo || decoInfo->Id != info->Id || decoInfo->Color != info->Color) continue;
+        if (std::find(found.begin(), found.end(), decoInfo->FillIndex) != found.end()) continue;
+        deco->SetEnableHintEffect(true);
+        ++shadowHintCount_;
+        return shadow;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::optional<QLXDecoShadow>> FillShadowGameHint::ShowHintFindout(
+    const std::vector<UIDecoScrollItem::InfoPtr>& list) {
+    std::vector<std::optional<QLXDecoShadow>> shown;
+    if (list.empty()) return shown;
+    const std::vector<UIDecoScrollItem::InfoPtr> infos = list;
+    shown.reserve(infos.size());
+    for (const UIDecoScrollItem::InfoPtr& info : infos) shown.push_back(ShowHintFindout(info));
+    ++useHintCount_;
+    return shown;
+}
+
+host::Task<bool> FillShadowGameHint::AutoFind() {
+    FillShadowGame* game = gameController_.Get();
+    if (!game) co_return true;
+    co_return co_await game->AutoFind();
 }
 
 // ---- filling ----

@@ -1,13 +1,16 @@
 #pragma once
-// FillShadowGameHint: the room's hint controller in the fill modes. It keeps the silhouettes now
+// FillShadowGameHint: the room's hint controller. In the fill modes it keeps the silhouettes now
 // highlighted, chooses which one a hint may still point at, shows a hint (the real item in place,
-// glowing) and hands a paid hint to the puzzle's automatic fill.
+// glowing) and hands a paid hint to the puzzle's automatic fill. In find-out it points at a deco of a
+// wanted item in the tray, once per entry, and is the in-room view's find-out aids.
 //
 //   auto list = hint->GetListCanHintShadow(1);         // empty: nothing left to hint
 //   if (co_await hint->FillHint(list)) ...              // true only once an item was placed
+//   hint->ShowHintFindout(hint->GetListCanHintFindout(1));   // find-out
 //
-// The find-out hints live with the find-out controller; the tray asks IsUsingHint for its tints.
+// The tray asks IsUsingHint for its tints.
 
+#include <optional>
 #include <vector>
 
 #include "game/Scripts/GamePlay/Deco/QLXDecoShadow.h"
@@ -63,11 +66,29 @@ public:
     // Fills each in turn; true when at least one was placed (that counts the action).
     host::Task<bool> FillHint(std::vector<QLXDecoShadow> list);
 
+    // ---- find-out ----
+    // The first tray entry neither found nor hinted, asked once per tray entry; at most `count`.
+    std::vector<UIDecoScrollItem::InfoPtr> GetListCanHintFindout(int count) override;
+    // The first tray entry, in tray order, neither found nor hinted; none when every one is.
+    UIDecoScrollItem::InfoPtr FindActiveNotFoundDeco() const;
+    // Points at the first deco of the entry's item not found yet, and returns its silhouette. An entry is
+    // hinted once for the whole play, even when no deco is left to point at; a second time is refused
+    // ("cannot show hint").
+    std::optional<QLXDecoShadow> ShowHintFindout(const UIDecoScrollItem::InfoPtr& info);
+    // Each in turn (a none for each that pointed at nothing), counted as one action; empty for empty.
+    std::vector<std::optional<QLXDecoShadow>> ShowHintFindout(const std::vector<UIDecoScrollItem::InfoPtr>& list) override;
+    const std::vector<UIDecoScrollItem::InfoPtr>& HintedFindout() const { return lstCurHintDecosFindout_; }
+    // The puzzle's automatic find.
+    host::Task<bool> AutoFind() override;
+
+    // Find-out: the entry is a hinted one (same id, colour and direction); fill modes: a highlighted
+    // silhouette accepts it.
     bool IsUsingHint(int id, int color, int worldDirect) const override;
 
 private:
     host::Ref<FillShadowGame> gameController_;
     std::vector<QLXDecoShadow> lstCurHintDecos_;
+    std::vector<UIDecoScrollItem::InfoPtr> lstCurHintDecosFindout_;
     int useHintCount_ = 0;
     int shadowHintCount_ = 0;
 };

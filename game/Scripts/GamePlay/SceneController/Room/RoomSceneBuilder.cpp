@@ -16,6 +16,8 @@
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameScreenBound.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameTimer.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/DecoTurnModeController.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Mode/FindoutModeController.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Mode/FindoutTurnModeController.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/FillShadowGameMode.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/ShadowTurnLimitDecoModeController.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/ShadowTurnModeController.h"
@@ -28,6 +30,7 @@
 #include "game/Scripts/UI/Room/UIDecoScroll.h"
 #include "game/Scripts/UI/Room/UIDoJumpManager.h"
 #include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
+#include "game/Scripts/UI/Room/UIRoomResultCard.h"
 #include "game/Scripts/UI/Room/UIRoomViewManager.h"
 #include "game/Scripts/UI/Room/UIViewRoomCompleted.h"
 #include "game/Scripts/UI/Room/UIViewRoomPlay.h"
@@ -35,6 +38,7 @@
 #include "host/core/GameObject.h"
 #include "host/core/Templates.h"
 #include "host/physics/BoxCollider2D.h"
+#include "host/physics/Physics2DRaycaster.h"
 #include "host/render/Camera.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/ui/Button.h"
@@ -256,6 +260,7 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     o.mainCamera->SetBackgroundColor(kPaper);
     o.mainCamera->SetClearsBackground(false);  // the room stands on its picture
     o.mainCamera->SetCullingMask(~(1u << LayerIdDefine::DecoUI));
+    cameraObject->AddComponent<host::Physics2DRaycaster>();  // a find-out tap's hits in the room
     host::GameObject* decoUIObject = host::GameObject::Create("Deco UI Camera", cameraObject->transform());
     o.decoUICamera = decoUIObject->AddComponent<host::Camera>();
     o.decoUICamera->SetDepth(1);
@@ -349,7 +354,9 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     shadowTurn->SetScene(o.gameMode, o.tray);
     auto* limitedTurn = turns->AddComponent<ShadowTurnLimitDecoModeController>();
     limitedTurn->SetScene(o.gameMode, o.tray);
-    o.gameMode->SetControllers({decoTurn, shadowTurn, limitedTurn, {}});
+    o.findoutTurn = turns->AddComponent<FindoutTurnModeController>();
+    o.findoutTurn->SetScene(o.gameMode, o.tray);
+    o.gameMode->SetControllers({decoTurn, shadowTurn, limitedTurn, o.findoutTurn});
     companions.ModeController = o.gameMode;
     o.game->SetScene(std::move(companions));
     o.timer->SetFillShadowGame(o.game);
@@ -363,6 +370,7 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     effectParts.roomPlay = o.roomPlay;
     o.fireworks = RoomEffectsBuilder::Build(o.effects, effectParts);
     o.completed = UIViewRoomCompleted::Build(o.views->transform());
+    o.cards = UIRoomResultCard::Build(o.views->transform());
     o.completed->SetScene(o.scene, o.game, o.effects);
     UIViewRoomPlay::Scene playScene;
     playScene.sceneRoom = o.scene;
@@ -371,6 +379,7 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     playScene.oxPanZoom = o.panZoom;
     playScene.fillShadowGame = o.game;
     playScene.hintController = o.hint;
+    playScene.findout = o.hint;
     playScene.boundController = o.screenBound;
     playScene.timer = o.timer;
     // The rotate looks for furniture under the camera, not for floors, walls or a dragged deco.
@@ -403,6 +412,16 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     wonderScene.sceneRoom = o.scene;
     o.wonderController->SetScene(std::move(wonderScene));
     o.scene->SetWonderController(o.wonderController);
+    o.findoutController = setups->AddComponent<FindoutModeController>();
+    FindoutModeController::Scene findoutScene;
+    findoutScene.background = o.background;
+    findoutScene.roomManager = o.roomManager;
+    findoutScene.timerController = o.timer;
+    findoutScene.boundController = o.screenBound;
+    findoutScene.gameMode = o.gameMode;
+    findoutScene.sceneRoom = o.scene;
+    o.findoutController->SetScene(std::move(findoutScene));
+    o.scene->SetFindoutController(o.findoutController);
     // The tutorial rooms: the linker builds them through the room set-up's shared steps.
     TutLinkerSceneRoom& tut = *o.tutLinker;
     tut.PanZoom = o.panZoom;
@@ -414,6 +433,7 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     tut.HintController = o.hint;
     tut.ViewRoomPlay = o.roomPlay;
     tut.DecoScroll = o.tray;
+    tut.FindoutSetup = o.findoutController;
     tut.Scroll = o.tray ? o.tray->ListView() : nullptr;
     tut.ViewRoomCompleted = o.completed;
     tut._bgController = o.background;

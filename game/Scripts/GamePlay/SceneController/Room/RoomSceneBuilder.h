@@ -11,8 +11,10 @@
 // in-room UI.
 //
 // The room set-up (RoomModeController) is wired in as the scene's room set-up, so a scene opened with
-// UISceneRoom::Param(roomId, mapJson) plays that room; the wonder set-up (WonderModeController) plays a
-// scene opened with UISceneRoom::Param(wonderRecord).
+// UISceneRoom::Param(roomId, mapJson) plays that room; the find-out set-up (FindoutModeController) plays
+// one opened with UISceneRoom::Param(roomId, mapJson, true), and the wonder set-up (WonderModeController)
+// one opened with UISceneRoom::Param(wonderRecord). The main camera casts taps at the room's decorations
+// for find-out.
 
 #include "host/core/Engine.h"
 
@@ -28,6 +30,8 @@ namespace velmo {
 class AreaManager;
 class BackgroundController;
 class FillShadowGameMode;
+class FindoutModeController;
+class FindoutTurnModeController;
 class RoomModeController;
 class WonderModeController;
 class UIViewRoomPlay;
@@ -46,6 +50,7 @@ class UIDoJumpManager;
 class UIInputBlockingPanel;
 class UIRoomViewManager;
 class UIViewRoomCompleted;
+class UIRoomResultCard;
 class UISceneRoom;
 class TutLinkerSceneRoom;
 
@@ -86,9 +91,12 @@ public:
         FillShadowGameMode* gameMode = nullptr;        // the puzzle's mode object
         RoomModeController* roomController = nullptr;  // the set-up of main and challenge rooms
         WonderModeController* wonderController = nullptr;  // the set-up and turns of wonder rooms
+        FindoutModeController* findoutController = nullptr;  // the set-up of find-out rooms
+        FindoutTurnModeController* findoutTurn = nullptr;    // deals a find-out room's wanted items
         UISceneRoom* scene = nullptr;
         TutLinkerSceneRoom* tutLinker = nullptr;       // plays the tutorial rooms
         UIViewRoomCompleted* completed = nullptr;      // the view shown when the room is won
+        UIRoomResultCard* cards = nullptr;             // the find-out reward cards ("RoomCards")
     };
 
     // Registers the scene and its two templates with the engine.

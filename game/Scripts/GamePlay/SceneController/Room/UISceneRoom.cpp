@@ -36,7 +36,10 @@ int UISceneRoom::RoomId() const {
 
 int UISceneRoom::WonderId() const { return param_ ? param_->WonderId : 0; }
 
-bool UISceneRoom::isFindout() const { return param_ && param_->FindoutActive; }
+// The find-out tutorial's room is a find-out room whatever its parameter says.
+bool UISceneRoom::isFindout() const {
+    return param_ && (param_->FindoutActive || param_->TutBigStepType == TutorialBigStepType::FindoutRoom);
+}
 
 void UISceneRoom::Start() { Open(); }
 

@@ -10,6 +10,7 @@
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameTimer.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomSceneBuilder.h"
+#include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Tutorial/QLXTutorialDefine.h"
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
 #include "game/Scripts/UI/Room/UIDecoScroll.h"
@@ -99,6 +100,39 @@ TEST_F(TutLinkerSceneRoomTest, TheSecondRoomHasAHiddenDayAndStartsAtItsWaitStep)
     EXPECT_EQ(Linker()->TimerController->TotalTime(), 86400);
 }
 
+// The find-out room: played by the scene's find-out set-up, wanting the first five of its map; its big
+// step is recorded once the play is won.
+TEST_F(TutLinkerSceneRoomTest, TheFindOutRoomWantsTheFirstFiveOfItsMapAndRecordsItsBigStepAtTheWin) {
+    LoadPlayer(R"({"AllBigSteps":{"FirstRoom":true,"SecondRoom":true}})");
+    kept.sceneManager->ChangeScene("scene_room", "tip", UISceneRoom::Param(Big::FindoutRoom));
+    RunUntilFinished();
+    ASSERT_EQ(finished, std::vector<std::string>{"scene_room"});
+    const auto linkers = host::GameObject::FindObjectsOfType<TutLinkerSceneRoom>();
+    ASSERT_EQ(linkers.size(), 1u);
+    TutLinkerSceneRoom* linker = linkers.front();
+    EXPECT_EQ(linker->RoomId(), 101000);
+    FillShadowGame* game = linker->GameController.Get();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->IsFindoutMode());
+    ASSERT_EQ(game->DecosShadowNeeded().size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(game->DecosShadowNeeded()[i].Deco(), game->ListDecoShadows()[i].Deco()) << "the map's " << i;
+    EXPECT_EQ(linker->DecoScroll->LstInfos.size(), 4u);
+    EXPECT_EQ(linker->TimerController->TotalTime(), 120);
+
+    PlayerDatabase* hub = PlayerDatabase::Instance();
+    ASSERT_NE(hub, nullptr);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_FALSE(hub->Tutorial().IsFinishBigStep(Big::FindoutRoom)) << "not before the win";
+        host::Task<bool> find = game->AutoFind();
+        for (int i = 0; i < 120 && !find.IsCompleted(); ++i) Run(1);
+        ASSERT_TRUE(find.IsCompleted());
+    }
+    Run(5);
+    EXPECT_TRUE(game->IsWon());
+    EXPECT_TRUE(hub->Tutorial().IsFinishBigStep(Big::FindoutRoom));
+}
+
 // The linker alone, over bundles written by the test: what it answers when the room cannot be built.
 class TutLinkerSceneRoomFailures : public testing::AtlasFixture {
 protected:
@@ -138,9 +172,15 @@ TEST_F(TutLinkerSceneRoomFailures, ARoomWithoutItsRecordAnswersFalseUnregistered
 TEST_F(TutLinkerSceneRoomFailures, NoneAndCompleteOnlyEndTheLoadAndAStepWithoutARoomAnswersFalse) {
     EXPECT_EQ(Play(Big::None), true);
     EXPECT_EQ(Play(Big::Complete), true);
-    EXPECT_EQ(Play(Big::FindoutRoom), false);
-    EXPECT_TRUE(log->Contains("No tutorial room for big step 10000"));
+    EXPECT_EQ(Play(static_cast<Big>(3)), false);
+    EXPECT_TRUE(log->Contains("No tutorial room for big step 3"));
     EXPECT_EQ(linker->RoomId(), 0);
+}
+
+TEST_F(TutLinkerSceneRoomFailures, TheFindOutRoomWithoutTheScenesFindOutSetUpAnswersFalse) {
+    EXPECT_EQ(Play(Big::FindoutRoom), false);
+    EXPECT_TRUE(log->Contains("Room scene has no find-out set-up"));
+    EXPECT_EQ(linker->RoomId(), 101000);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The room scene from its builder, over the result popup's fixture: set-ups that start the clock and end
-// the scene load at once, the real puzzle, hint controller and completion view, a recording "RoomCards"
-// view, and the share manager. Play() opens a room and counts its play; Win() ends it as the last fill
+// the scene load at once, the real puzzle, hint controller, completion view and card view, and the share
+// manager. Play() opens a room and counts its play; Win() ends it as the last fill
 // does, then runs frames until the completion view has revealed everything.
 
 #include <memory>
@@ -51,22 +51,9 @@ public:
     host::Task<bool> Init(int) override { return Finish(); }
 };
 
-// "RoomCards": counts its shows and keeps whether the parameter was the card view's.
-class RecordingCards : public tarn::ui::UIView {
-public:
-    static inline int shows = 0;
-    static inline bool cardParam = false;
-    void OnShowing() override {
-        ++shows;
-        cardParam = static_cast<bool>(ParameterAs<UIRoomResultCard::Param>());
-    }
-};
-
 class RoomWinFixture : public RoomResultFixture {
 protected:
     RoomWinFixture() {
-        RecordingCards::shows = 0;
-        RecordingCards::cardParam = false;
         {
             host::BuildScope build(engine->world());
             auto* share = uiRoot->AddComponent<NativeShareManager>();
@@ -92,14 +79,7 @@ protected:
             FillShadowGame::Scene companions = o.game->scene();
             companions.HintController = hint;
             o.game->SetScene(companions);
-            host::GameObject* cards = host::DefaultControls::CreateUIObject("RoomCards", o.views->transform());
-            cards->AddComponent<host::Canvas>();
-            cards->AddComponent<host::GraphicRaycaster>();
-            auto* cardsController = cards->AddComponent<tarn::ui::UIViewController>();
-            cardsController->ViewName = "RoomCards";
-            cardsController->ShowBehavior.Animation.Fade.Enabled = true;
-            cardsController->HideBehavior.Animation.Fade.Enabled = true;
-            cards->AddComponent<RecordingCards>();
+            cards = o.cards;
         });
     }
 
@@ -146,6 +126,7 @@ protected:
     host::Ref<FillShadowGame> game;
     host::Ref<FillShadowGameTimer> timer;
     host::Ref<UIViewRoomCompleted> completed;
+    host::Ref<UIRoomResultCard> cards;
     host::Ref<FillShadowGameHint> hint;
 };
 

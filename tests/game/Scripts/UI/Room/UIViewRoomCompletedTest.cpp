@@ -238,8 +238,9 @@ TEST_F(UIViewRoomCompletedTest, AFindoutWinRecordsNothingHereAndShowsTheCards) {
     completed->OnShareClick();
     Wait(0.5f);
     EXPECT_EQ(Coins(), coins) << "a find-out share counts nothing";
-    EXPECT_EQ(testing::RecordingCards::shows, 1);
-    EXPECT_TRUE(testing::RecordingCards::cardParam);
+    ASSERT_TRUE(cards);
+    EXPECT_NE(cards->VisibilityState(), tarn::ui::VisibilityState::Hidden) << "on to the cards";
+    EXPECT_EQ(hub->Findout().GetCurrentLevel(), level + 1) << "recorded by the cards";
     EXPECT_FALSE(ResultShown());
 }
 

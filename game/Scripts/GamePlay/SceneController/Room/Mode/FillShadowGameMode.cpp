@@ -49,8 +49,13 @@ void FillShadowGameMode::Init(const ConfigRoomRecord& record, const std::vector<
     }
 }
 
-void FillShadowGameMode::InitFindout(const ConfigFindoutRecord& record, const std::vector<QLXDecoShadow>& shadows) {
-    if (IFindoutTurnModeController* controller = controllers_.Findout.Get()) controller->Init(record, shadows);
+bool FillShadowGameMode::InitFindout(const ConfigFindoutRecord& record, const std::vector<QLXDecoShadow>& shadows) {
+    IFindoutTurnModeController* controller = controllers_.Findout.Get();
+    if (!controller) {
+        host::Debug::LogError("No find-out controller in this scene");
+        return false;
+    }
+    if (!controller->Init(record, shadows)) return false;
     if (FillShadowGame* game = game_.Get()) {
         if (findSubscription_) game->OnFindSuccess.Unsubscribe(findSubscription_);
         const host::Ref<FillShadowGameMode> self(this);
@@ -58,6 +63,7 @@ void FillShadowGameMode::InitFindout(const ConfigFindoutRecord& record, const st
             if (self) self->OnFindShadowSuccess();
         });
     }
+    return true;
 }
 
 bool FillShadowGameMode::IsCompleteAllTurns() const {

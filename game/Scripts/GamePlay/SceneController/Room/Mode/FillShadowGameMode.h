@@ -42,8 +42,9 @@ public:
 
     // Stores the record's play mode, follows the puzzle's fills and starts the mode's controller.
     void Init(const ConfigRoomRecord& record, const std::vector<QLXDecoShadow>& shadows);
-    // Starts the find-out controller and follows the puzzle's finds; the play mode stays Normal.
-    void InitFindout(const ConfigFindoutRecord& record, const std::vector<QLXDecoShadow>& shadows);
+    // Starts the find-out controller and follows the puzzle's finds; the play mode stays Normal. False
+    // when the scene has no find-out controller or it could not choose the wanted items.
+    bool InitFindout(const ConfigFindoutRecord& record, const std::vector<QLXDecoShadow>& shadows);
 
     FillShadowPlayMode PlayMode() const override { return playMode_; }
     // Normal: true; a turn mode: its controller's answer; any other mode: an error line and false.

@@ -1,6 +1,7 @@
 #pragma once
 // IFindoutTurnModeController: the controller of a find-out room: it chooses the wanted items, deals them
-// into the tray a few at a time and deals again after every find.
+// into the tray a few at a time and deals again after every find. Init answers false when the room's
+// record asks for a choice it cannot make (already logged): there is then nothing to play.
 
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace velmo {
 
 class IFindoutTurnModeController : public host::Behaviour {
 public:
-    virtual void Init(const ConfigFindoutRecord& record, const std::vector<QLXDecoShadow>& shadows) = 0;
+    virtual bool Init(const ConfigFindoutRecord& record, const std::vector<QLXDecoShadow>& shadows) = 0;
     virtual void OnFindShadowSuccess() = 0;
 };
 

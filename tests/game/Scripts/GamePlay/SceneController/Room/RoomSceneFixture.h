@@ -27,6 +27,7 @@
 #include "host/core/Task.h"
 #include "host/render/Camera.h"
 #include "kit/OverlayLoading/VelmoOverlayLoading.h"
+#include "kit/ResourceManager/AtlasSystem/VelmoResourceManager.h"
 #include "kit/SceneManager/VelmoSceneManager.h"
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "host/assets/SceneManager.h"
@@ -161,6 +162,7 @@ public:
     bool wonderClock = false;
     bool withSetups = true;   // the fakes; without them the scene has no set-up at all...
     bool realRoomSetup = false;  // ...or, with this, the scene's own room set-up
+    bool realFindoutSetup = false;  // ...and with this its own find-out set-up
     bool loadMap = false;  // the room set-up builds its map
     std::optional<RoomManager::Silhouettes> loaded;
     // Runs on the objects of each room scene built, before its first frame.
@@ -174,6 +176,8 @@ public:
     void OpenGate() { gate.SetResult(); }
     // The texts of the alerts on screen.
     std::vector<std::string> AlertTexts() const;
+    // The map text of a room's bundle; empty when it has none.
+    std::string BundleMapText(int room);
 
     // The decoration rows, their theme ("7001", with every sprite) and the silhouettes ("99900").
     void LoadDecoTables();
@@ -261,6 +265,7 @@ RoomSceneFixtureOn<Base>::RoomSceneFixtureOn() {
             o.scene->SetTutorialLinker(nullptr);  // the scene as if built without its linker
             if (!realRoomSetup) o.scene->SetRoomController(nullptr);
             o.scene->SetWonderController(nullptr);
+            if (!realFindoutSetup) o.scene->SetFindoutController(nullptr);
             return;
         }
         host::GameObject* setups = host::GameObject::Create("Set-ups");
@@ -305,6 +310,14 @@ void RoomSceneFixtureOn<Base>::RunChange(int limit) {
     if (!loadMap) return;
     for (int i = 0; i < limit && roomPlay && roomPlay->VisibilityState() != tarn::ui::VisibilityState::Shown; ++i)
         this->Frame();
+}
+
+template <class Base>
+std::string RoomSceneFixtureOn<Base>::BundleMapText(int room) {
+    auto load = VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(std::to_string(room));
+    for (int i = 0; i < 10 && !load.IsCompleted(); ++i) this->Frame();
+    const VelmoAtlas* atlas = load.Result().Get();
+    return atlas ? atlas->GetText(std::to_string(room)) : "";
 }
 
 template <class Base>

@@ -130,11 +130,22 @@ TEST_F(FillShadowGameModeTest, ATurnModeWithoutItsControllerIsPlayedAsNormal) {
 TEST_F(FillShadowGameModeTest, FindOutStartsItsControllerKeepsNormalAndPassesEveryFind) {
     ConfigFindoutRecord record;
     record.Id = 120000;
-    mode->InitFindout(record, shadows);
+    EXPECT_TRUE(mode->InitFindout(record, shadows));
     EXPECT_EQ(mode->PlayMode(), Mode::Normal);
     game->OnFindSuccess.Invoke();
     game->OnFindSuccess.Invoke();
     EXPECT_EQ(*calls, (Strings{"findout Init 120000 of 2", "findout found", "findout found"}));
+}
+
+TEST_F(FillShadowGameModeTest, AFindOutChoiceThatFailsOrNoControllerAnswersFalseAndFollowsNoFinds) {
+    findout->chooses = false;
+    EXPECT_FALSE(mode->InitFindout(ConfigFindoutRecord{}, shadows));
+    game->OnFindSuccess.Invoke();
+    EXPECT_EQ(*calls, (Strings{"findout Init 0 of 2"}));
+
+    mode->SetControllers({nullptr, nullptr, nullptr, nullptr});
+    EXPECT_FALSE(mode->InitFindout(ConfigFindoutRecord{}, shadows));
+    EXPECT_TRUE(log->Contains("No find-out controller in this scene"));
 }
 
 TEST_F(FillShadowGameModeTest, ASecondInitFollowsThePuzzleOnceAndDestroyLetsGo) {

@@ -56,15 +56,9 @@ protected:
         host::Object::DontDestroyOnLoad(hub->gameObject());
     }
 
-    std::string MapText(int room) {
-        auto load = VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(std::to_string(room));
-        for (int i = 0; i < 10 && !load.IsCompleted(); ++i) Frame();
-        const VelmoAtlas* atlas = load.Result().Get();
-        return atlas ? atlas->GetText(std::to_string(room)) : "";
-    }
     // Through the scene manager, as the menu opens a room; the player then taps the pause overlay.
     bool Open(int room) {
-        const std::string map = MapText(room);
+        const std::string map = BundleMapText(room);
         if (map.empty()) return false;
         OpenRoom(UISceneRoom::Param(room, map));
         RunChange(600);

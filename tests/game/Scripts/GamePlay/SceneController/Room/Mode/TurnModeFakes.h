@@ -38,9 +38,11 @@ public:
 class RecordingFindoutController : public IFindoutTurnModeController {
 public:
     CallLog calls = std::make_shared<std::vector<std::string>>();
+    bool chooses = true;  // what Init answers
 
-    void Init(const ConfigFindoutRecord& record, const std::vector<QLXDecoShadow>& shadows) override {
+    bool Init(const ConfigFindoutRecord& record, const std::vector<QLXDecoShadow>& shadows) override {
         calls->push_back("findout Init " + std::to_string(record.Id) + " of " + std::to_string(shadows.size()));
+        return chooses;
     }
     void OnFindShadowSuccess() override { calls->push_back("findout found"); }
 };

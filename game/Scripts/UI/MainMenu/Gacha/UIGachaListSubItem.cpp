@@ -1,0 +1,222 @@
+#include "game/Scripts/UI/MainMenu/Gacha/UIGachaListSubItem.h"
+
+#include <string>
+
+#include "game/Scripts/GamePlay/SceneController/SceneLook.h"
+#include "game/Scripts/UI/Room/UIIcon.h"
+#include "host/tween/Tweens.h"
+#include "host/ui/DefaultControls.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
+
+namespace velmo {
+
+namespace {
+
+using L = SceneLook;
+
+constexpr host::Vector3 kEdgeOn{0, 90, 0};
+constexpr host::Vector3 kFacing{0, 0, 0};
+constexpr host::Color kStar{0.96f, 0.72f, 0.18f, 1};
+
+void SetShown(const host::Ref<host::GameObject>& go, bool shown) {
+    if (host::GameObject* object = go.Get()) object->SetActive(shown);
+}
+
+// A face turned about the vertical axis. The canvas draws flat, so the turn also narrows the face, and an
+// edge-on face is switched off.
+void Turn(const host::Ref<host::GameObject>& face, host::Vector3 angles) {
+    host::GameObject* object = face.Get();
+    if (!object) return;
+    const bool facing = angles.y == 0;
+    object->transform()->SetLocalEulerAngles(angles);
+    object->transform()->SetLocalScale({facing ? 1.0f : 0.0f, 1, 1});
+    object->SetActive(facing);
+}
+
+void TurnOver(const host::Ref<host::GameObject>& face, host::Vector3 angles, float seconds) {
+    host::GameObject* object = face.Get();
+    if (!object) return;
+    const bool facing = angles.y == 0;
+    if (facing) object->SetActive(true);
+    host::Tweens::LocalRotate(object->transform(), angles, seconds);
+    host::Tweens::Scale(object->transform(), {facing ? 1.0f : 0.0f, 1, 1}, seconds).OnComplete([face, facing] {
+        if (host::GameObject* go = face.Get()) go->SetActive(facing);
+    });
+}
+
+host::Image* Face(std::string_view name, host::Transform* parent, host::Color color) {
+    host::Image* face = L::Panel(name, parent);
+    L::Stretch(face->gameObject());
+    face->SetColor(color);
+    face->SetRaycastTarget(false);
+    return face;
+}
+
+host::GameObject* Mark(std::string_view name, host::Transform* parent, std::string_view text, int size,
+                       host::Color color, host::Vector2 anchor, host::Vector2 at) {
+    host::Text* label = L::Label(name, parent, size, color);
+    L::Place(label->gameObject(), anchor, at, {size * 1.4f, size * 1.3f});
+    label->SetText(std::string(text));
+    return label->gameObject();
+}
+
+// The back of a card: a paper panel with a border and a question mark.
+host::GameObject* Back(std::string_view name, host::Transform* parent) {
+    host::Image* back = Face(name, parent, L::kSecondary);
+    host::Image* inner = Face("Inner", back->transform(), L::kPanel);
+    L::Place(inner->gameObject(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+    inner->rectTransform()->SetAnchorMin({0, 0});
+    inner->rectTransform()->SetAnchorMax({1, 1});
+    inner->rectTransform()->SetOffsetMin({10, 10});
+    inner->rectTransform()->SetOffsetMax({-10, -10});
+    Mark("Mark", inner->transform(), "?", 64, L::kSecondary, {0.5f, 0.5f}, {0, 0});
+    return back->gameObject();
+}
+
+}  // namespace
+
+UIGachaListSubItem* UIGachaListSubItem::CreateFindoutCard(host::Transform* parent, float width, float height) {
+    host::GameObject* root = host::DefaultControls::CreateUIObject("Card", parent);
+    static_cast<host::RectTransform*>(root->transform())->SetSizeDelta({width, height});
+    Parts p;
+
+    host::Image* front = Face("Front", root->transform(), L::kPanel);
+    p.frontSideObj = front->gameObject();
+    host::Image* frame = Face("Frame", front->transform(), kStar);
+    frame->rectTransform()->SetOffsetMin({-4, -4});
+    frame->rectTransform()->SetOffsetMax({4, 4});
+    frame->transform()->SetAsFirstSibling();
+    p.frame = frame->gameObject();
+    host::Image* light = Face("Light", front->transform(), {1, 0.95f, 0.6f, 0.45f});
+    p.fxLightObj = light->gameObject();
+    host::Image* bubble = Face("Bubble", front->transform(), {0.6f, 0.8f, 1, 0.35f});
+    p.fxBubbleObj = bubble->gameObject();
+    host::Image* picture = host::DefaultControls::CreateImage("Icon", front->transform());
+    L::Place(picture->gameObject(), {0.5f, 0.5f}, {0, height * 0.08f}, {width * 0.7f, width * 0.7f});
+    picture->SetPreserveAspect(true);
+    picture->SetRaycastTarget(false);
+    auto* icon = picture->gameObject()->AddComponent<UIIcon>();
+    icon->SetImage(picture);
+    // A currency's fit keeps the icon's box.
+    icon->minWidth = icon->minHeight = static_cast<int>(width * 0.7f);
+    p.uiIcon = icon;
+    host::GameObject* slots = host::DefaultControls::CreateUIObject("Stars", front->transform());
+    L::Place(slots, {0.5f, 0}, {0, 24}, {width, 30});
+    p.slotsObj = slots;
+    p.firstStarObj = Mark("Star1", slots->transform(), "\xE2\x98\x85", 24, kStar, {0.5f, 0.5f}, {-26, 0});
+    p.secondStarObj = Mark("Star2", slots->transform(), "\xE2\x98\x85", 24, kStar, {0.5f, 0.5f}, {0, 0});
+    p.thirdStarObj = Mark("Star3", slots->transform(), "\xE2\x98\x85", 24, kStar, {0.5f, 0.5f}, {26, 0});
+    host::Text* amount = L::Label("Amount", front->transform(), 30, L::kTextPrimary);
+    L::Place(amount->gameObject(), {0.5f, 0}, {0, 26}, {width, 36});
+    p.textAmount = amount;
+    host::GameObject* owned = Mark("Owned", front->transform(), "\xE2\x9C\x93", 22, L::kPrimary, {1, 1}, {-18, -18});
+    p.ownedTag = owned;
+    host::Text* fresh = L::Label("New", front->transform(), 18, L::kWarning);
+    L::Place(fresh->gameObject(), {0, 1}, {30, -16}, {56, 24});
+    fresh->SetText("NEW");
+    p.newItemTag = fresh->gameObject();
+
+    p.backSideObj = Back("Back", root->transform());
+    p.backSideStaticObj = Back("StillBack", root->transform());
+
+    auto* card = root->AddComponent<UIGachaListSubItem>();
+    card->SetParts(std::move(p));
+    card->ChangeCardState(true);
+    return card;
+}
+
+void UIGachaListSubItem::Setup(std::shared_ptr<Info> info) {
+    info_ = std::move(info);
+    if (!info_) {
+        gameObject()->SetActive(false);
+        return;
+    }
+    gameObject()->SetActive(true);
+    if (!info_->Record) return;
+    const ConfigDecoGachaRecord& record = *info_->Record;
+    if (UIIcon* icon = parts_.uiIcon.Get()) icon->Setup(std::to_string(record.Id), ItemType::Deco, false);
+    rate_ = record.Rate;
+    starNum_ = record.Star;
+    SetEffects(false, false);
+    ChangeCardState(info_->isAnimating);
+    SetShown(parts_.ownedTag, info_->isOwned);
+    SetShown(parts_.newItemTag, info_->isNew);
+    if (host::Text* amount = parts_.textAmount.Get()) amount->gameObject()->SetActive(false);
+    SetShown(parts_.slotsObj, true);
+    const bool stars[3][4] = {{true, false, false, false}, {true, true, false, false}, {true, true, true, true}};
+    if (record.Star >= 1 && record.Star <= 3) {
+        const bool* shown = stars[record.Star - 1];
+        SetShown(parts_.firstStarObj, shown[0]);
+        SetShown(parts_.secondStarObj, shown[1]);
+        SetShown(parts_.thirdStarObj, shown[2]);
+        SetShown(parts_.frame, shown[3]);
+    }
+}
+
+void UIGachaListSubItem::SetupProperty(ItemType itemType, int amount) {
+    if (UIIcon* icon = parts_.uiIcon.Get()) {
+        icon->SetupIconProperty(itemType, false, true);
+        // The currency's picture of the common icons, where no built-in one was given.
+        icon->Setup(std::to_string(static_cast<int>(itemType)), itemType, false);
+    }
+    SetShown(parts_.slotsObj, false);
+    SetShown(parts_.firstStarObj, false);
+    SetShown(parts_.ownedTag, false);
+    SetShown(parts_.newItemTag, false);
+    SetShown(parts_.frame, false);
+    SetEffects(false, false);
+    if (host::Text* text = parts_.textAmount.Get()) {
+        text->gameObject()->SetActive(true);
+        text->SetText(std::to_string(amount));
+    }
+    starNum_ = 0;
+    ChangeCardState(true);
+}
+
+void UIGachaListSubItem::ChangeCardState(bool isAnimating) {
+    state_ = isAnimating ? CardState::Back : CardState::Front;
+    Turn(parts_.frontSideObj, isAnimating ? kEdgeOn : kFacing);
+    Turn(parts_.backSideObj, isAnimating ? kFacing : kEdgeOn);
+}
+
+void UIGachaListSubItem::Show() {
+    if (isActive_) return;
+    isActive_ = true;  // at once: a second Show in the same frame does nothing
+    StartRoutine(Flip());
+}
+
+host::Routine UIGachaListSubItem::Flip() {
+    SetEffects(false, false);
+    TurnOver(parts_.backSideObj, kEdgeOn, animTime);
+    co_await host::WaitSeconds{animTime};
+    TurnOver(parts_.frontSideObj, kFacing, animTime);
+    co_await host::WaitSeconds{animTime};
+    if (starNum_ != 0) SetEffects(starNum_ == 3, starNum_ != 3);
+    isActive_ = false;
+}
+
+void UIGachaListSubItem::FlipUp() {
+    SetShown(parts_.backSideStaticObj, false);
+    SetShown(parts_.frontSideObj, true);
+    SetShown(parts_.backSideObj, true);
+    state_ = CardState::Front;
+    Turn(parts_.frontSideObj, kEdgeOn);
+    Turn(parts_.backSideObj, kFacing);
+}
+
+void UIGachaListSubItem::FlipDown() {
+    if (!parts_.backSideStaticObj) return;
+    state_ = CardState::Back;
+    SetShown(parts_.frontSideObj, false);
+    SetShown(parts_.backSideObj, false);
+    SetShown(parts_.backSideStaticObj, true);
+}
+
+void UIGachaListSubItem::SetEffects(bool light, bool bubble) {
+    SetShown(parts_.fxLightObj, light);
+    SetShown(parts_.fxBubbleObj, bubble);
+}
+
+}  // namespace velmo

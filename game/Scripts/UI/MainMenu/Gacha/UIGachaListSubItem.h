@@ -1,0 +1,93 @@
+#pragma once
+// UIGachaListSubItem: one gacha card: a decoration's icon with its stars, owned and new tags, or a
+// currency's icon with an amount, on a front face, and a back face; the card flips from its back to its
+// front about the vertical axis.
+//
+//   card->Setup(info);      // a decoration, its back shown when info->isAnimating
+//   card->Show();           // the flip to the front, then the light (three stars) or the bubble
+//
+// A card with a still back face (the find-out cards) lies face down on it until FlipUp.
+
+#include <memory>
+#include <optional>
+
+#include "game/Scripts/Common/ItemType.h"
+#include "game/Scripts/Configs/Gacha/ConfigDecoGachaRecord.h"
+#include "host/core/Behaviour.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
+#include "host/core/Routine.h"
+
+namespace host {
+class Text;
+class Transform;
+}  // namespace host
+
+namespace velmo {
+
+class UIIcon;
+
+class UIGachaListSubItem : public host::Behaviour {
+public:
+    enum class CardState { Front = 0, Back = 1 };
+
+    // One card to show.
+    struct Info {
+        std::optional<ConfigDecoGachaRecord> Record;
+        int Count = 0;  // not used
+        bool isOwned = false;
+        bool isNew = false;
+        bool isAnimating = false;  // the card starts with its back shown
+    };
+
+    // Scene data.
+    struct Parts {
+        host::Ref<UIIcon> uiIcon;
+        host::Ref<host::GameObject> frame;  // on three-star cards
+        host::Ref<host::GameObject> ownedTag, newItemTag;
+        host::Ref<host::GameObject> slotsObj;
+        host::Ref<host::GameObject> fxLightObj, fxBubbleObj;
+        host::Ref<host::GameObject> firstStarObj, secondStarObj, thirdStarObj;
+        host::Ref<host::Text> textAmount;  // optional
+        host::Ref<host::GameObject> frontSideObj, backSideObj;
+        host::Ref<host::GameObject> backSideStaticObj;  // optional
+    };
+    void SetParts(Parts parts) { parts_ = std::move(parts); }
+    const Parts& parts() const { return parts_; }
+
+    // A find-out card (a still back face, an amount text) under `parent`, `size` across.
+    static UIGachaListSubItem* CreateFindoutCard(host::Transform* parent, float width, float height);
+
+    // A decoration's card; none hides the card.
+    void Setup(std::shared_ptr<Info> info);
+    // A currency's card with its amount, its back shown.
+    void SetupProperty(ItemType itemType, int amount);
+    // Back (true) or front (false) at once.
+    void ChangeCardState(bool isAnimating);
+    // The flip to the front, unless one runs.
+    void Show();
+    // From the still back face to both faces, the back one shown, ready for Show.
+    void FlipUp();
+    // Back to the still back face (only a card that has one).
+    void FlipDown();
+    CardState GetState() const { return state_; }
+    bool IsFlipping() const { return isActive_; }
+    int StarNum() const { return starNum_; }
+    float Rate() const { return rate_; }
+    const std::shared_ptr<Info>& CurrentInfo() const { return info_; }
+
+    float animTime = 0.15f;  // each half of the flip
+
+private:
+    host::Routine Flip();
+    void SetEffects(bool light, bool bubble);
+
+    Parts parts_;
+    float rate_ = 0;
+    int starNum_ = 0;
+    std::shared_ptr<Info> info_;
+    bool isActive_ = false;
+    CardState state_ = CardState::Back;
+};
+
+}  // namespace velmo
