@@ -83,7 +83,8 @@ IAPModel Purchases(int count) {
     return iap;
 }
 
-// The main thread's part of SaveLocal: versions, the record's JSON, the hand-over to the store.
+// The main thread's part of SaveLocal: versions, the record's copy, the hand-over to the store (its JSON
+// is built on the store's I/O thread).
 template <class Make>
 void SaveLocalCost(benchmark::State& state, Make make) {
     SaveWorld world;
@@ -115,7 +116,7 @@ void BM_SaveLocalOfAnIAPModelOf1000Purchases(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveLocalOfAnIAPModelOf1000Purchases)->Unit(benchmark::kMicrosecond);
 
-// The main thread's part of one change of five records through the door: each record's JSON and the one
+// The main thread's part of one change of five records through the door: each record's copy and the one
 // hand-over of the batch when the scope closes.
 void BM_SaveScopeOfFiveRecords(benchmark::State& state) {
     SaveWorld world;

@@ -37,13 +37,13 @@ bool GestureSet::LetsThrough(const GameObject* hit) const {
     return false;
 }
 
-std::vector<Touch> GestureSet::FrameTouches() {
+void GestureSet::FrameTouches(std::vector<Touch>& out) {
     engine_.Service<Input>();
     const auto& all = Input::touches();
     std::erase_if(blocked_, [&](int id) {
         return std::none_of(all.begin(), all.end(), [&](const Touch& t) { return t.fingerId == id; });
     });
-    std::vector<Touch> out;
+    out.clear();
     for (const Touch& t : all) {
         if (t.phase == TouchPhase::Began) {
             std::erase(blocked_, t.fingerId);  // a new press of a reused finger id
@@ -52,18 +52,23 @@ std::vector<Touch> GestureSet::FrameTouches() {
         }
         if (std::find(blocked_.begin(), blocked_.end(), t.fingerId) == blocked_.end()) out.push_back(t);
     }
-    return out;
 }
 
 void GestureSet::OnFrameStage(FrameStage stage) {
     if (stage != FrameStage::Input) return;
-    const std::vector<Touch> touches = FrameTouches();
+    // The lists are taken out of their members while in use and handed back with their room.
+    Scratch scratch = std::move(scratch_);
+    std::vector<Touch>& touches = scratch.touches;
+    FrameTouches(touches);
     const double now = engine_.time().unscaledTime;
     const float screenDpi = dpi();
-    const auto gestures = gestures_;  // listeners may add or remove gestures while we run
+    auto& gestures = scratch.gestures;  // listeners may add or remove gestures while we run
+    gestures.assign(gestures_.begin(), gestures_.end());
     for (const auto& g : gestures) g->BeginFrame();
     for (const auto& g : gestures) g->ProcessTouches(touches, now, screenDpi);
     for (const auto& g : gestures) g->ResolveRequiredFailures();
+    gestures.clear();  // a removed gesture goes now, not a frame later
+    scratch_ = std::move(scratch);
 }
 
 }  // namespace host

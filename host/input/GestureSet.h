@@ -46,12 +46,19 @@ public:
 
 private:
     bool LetsThrough(const GameObject* hit) const;
-    std::vector<Touch> FrameTouches();
+    // The frame's touches that no UI object has taken.
+    void FrameTouches(std::vector<Touch>& out);
 
     Engine& engine_;
     std::vector<std::shared_ptr<GestureRecognizer>> gestures_;
     std::vector<Ref<GameObject>> passThrough_;
     std::vector<int> blocked_;
+    // The lists of a frame's pass, kept so that a frame allocates nothing.
+    struct Scratch {
+        std::vector<Touch> touches;
+        std::vector<std::shared_ptr<GestureRecognizer>> gestures;
+    };
+    Scratch scratch_;
     UiHitTest uiHitTest_;
     bool showTouches_ = false;
 };

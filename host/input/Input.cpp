@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <unordered_set>
 
 #include "host/core/Engine.h"
 
@@ -101,11 +100,18 @@ void Input::ApplyTouches() {
     }
 
     // A finger whose phase already changed this frame keeps its later events for the next frame, in order.
-    std::unordered_set<int> changed;
-    std::unordered_set<int> deferred;
-    std::vector<TouchEvent> carried;
+    // The lists are members so that a frame allocates nothing; a few fingers at most, so searched in line.
+    std::vector<int>& changed = changedFingers_;
+    std::vector<int>& deferred = deferredFingers_;
+    std::vector<TouchEvent>& carried = carriedTouches_;
+    changed.clear();
+    deferred.clear();
+    carried.clear();
+    const auto holds = [](const std::vector<int>& ids, int id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
     for (const TouchEvent& e : pendingTouches_) {
-        if (deferred.contains(e.fingerId)) {
+        if (holds(deferred, e.fingerId)) {
             carried.push_back(e);
             continue;
         }
@@ -114,11 +120,11 @@ void Input::ApplyTouches() {
         if (!t) {
             if (!began) continue;  // a finger we never saw go down
             touches_.push_back({e.fingerId, e.position, Vector2::zero(), TouchPhase::Began});
-            changed.insert(e.fingerId);
+            changed.push_back(e.fingerId);
             continue;
         }
-        if (changed.contains(e.fingerId)) {
-            deferred.insert(e.fingerId);
+        if (holds(changed, e.fingerId)) {
+            deferred.push_back(e.fingerId);
             carried.push_back(e);
             continue;
         }
@@ -126,12 +132,12 @@ void Input::ApplyTouches() {
         t->position = e.position;
         if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) {
             t->phase = e.phase;
-            changed.insert(e.fingerId);
+            changed.push_back(e.fingerId);
         } else if (t->deltaPosition != Vector2::zero()) {
             t->phase = TouchPhase::Moved;
         }
     }
-    pendingTouches_ = std::move(carried);
+    pendingTouches_.swap(carried);
 }
 
 namespace {

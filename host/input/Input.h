@@ -79,6 +79,10 @@ private:
     Vector2 pendingMouse_;
 
     std::vector<Touch> touches_;
+    // ApplyTouches' working lists, kept between frames.
+    std::vector<TouchEvent> carriedTouches_;
+    std::vector<int> changedFingers_;
+    std::vector<int> deferredFingers_;
     std::array<bool, kKeyCount> keys_{};
     std::array<bool, kKeyCount> keysDown_{};
     std::array<bool, kKeyCount> keysUp_{};

@@ -96,7 +96,7 @@ Task<std::optional<nlohmann::ordered_json>> SaveStore::Load(const std::string& k
         });
 }
 
-Task<> SaveStore::Save(const std::string& key, nlohmann::ordered_json record,
+Task<> SaveStore::Save(const std::string& key, SaveRecord record,
                        const std::optional<SaveSettings>& settings) {
     Records records;
     records.emplace_back(key, std::move(record));
@@ -172,15 +172,17 @@ void SaveStore::RunSaves(std::vector<Job>& saves, RecordFolder& folder) {
     for (Job& job : saves) {
         std::vector<SaveJournal::Entry> entries;
         bool refused = false;
-        for (const auto& item : job.records) {
+        for (auto& item : job.records) {
             const std::string& key = item.first;
-            const auto& record = item.second;
             SaveJournal::Entry entry{key, {}};
             std::error_code error;
             if (unreadable_.count({folder.dir(), key})) {
                 Debug::LogError("Could not save \"" + key + "\": its stored version could not be read");
                 refused = true;
-            } else if (!Attempt([&] { return !(error = RecordFolder::Contents(key, record, entry.contents)); })) {
+            } else if (!Attempt([&] {
+                           const nlohmann::ordered_json record = item.second.Take();
+                           return !(error = RecordFolder::Contents(key, record, entry.contents));
+                       })) {
                 if (error) Debug::LogError("Could not save \"" + key + "\": " + Problem(error));
                 refused = true;
             }

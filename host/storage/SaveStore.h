@@ -2,6 +2,7 @@
 // SaveStore: the asynchronous save store, key to JSON record, in folders chosen by settings presets.
 //
 //   Task<> saved = store.Save("EnergyModel", record);          // returns at once
+//   store.Save("RoomModel", SaveRecord::Encoded(...));         // the tree made on the I/O thread (SaveRecord)
 //   std::optional<nlohmann::ordered_json> r = co_await store.Load("EnergyModel");  // members in saved order
 //
 // The file work runs on one I/O thread of the store, in call order, so writes to one key land in the
@@ -37,6 +38,7 @@
 #include "host/core/Task.h"
 #include "host/storage/FileSystem.h"
 #include "host/storage/RecordFolder.h"
+#include "host/storage/SaveRecord.h"
 #include "host/storage/SaveSettings.h"
 
 namespace host {
@@ -63,12 +65,13 @@ public:
     // The record, or none when there is no readable one; faulted when it exists but cannot be read.
     Task<std::optional<nlohmann::ordered_json>> Load(const std::string& key,
                                              const std::optional<SaveSettings>& settings = std::nullopt);
-    // Takes the record as it is at the call; completes once it is on disk to stay.
-    Task<> Save(const std::string& key, nlohmann::ordered_json record,
+    // Takes the record as it is at the call (an encoder holds its own copy); completes once it is on disk
+    // to stay. An encoder that throws fails the save with one error line.
+    Task<> Save(const std::string& key, SaveRecord record,
                 const std::optional<SaveSettings>& settings = std::nullopt);
     // One record per key (a repeated key: the last one stands); completes once all are on disk to stay.
     // Refused whole when any of its keys is refused.
-    using Records = std::vector<std::pair<std::string, nlohmann::ordered_json>>;
+    using Records = std::vector<std::pair<std::string, SaveRecord>>;
     Task<> SaveBatch(Records records, const std::optional<SaveSettings>& settings = std::nullopt);
     Task<> Delete(const std::string& key, const std::optional<SaveSettings>& settings = std::nullopt);
     // Every key of the preset, sorted.

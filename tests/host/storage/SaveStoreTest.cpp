@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <thread>
 
 #include "host/storage/DurableFile.h"
@@ -168,6 +171,33 @@ TEST_F(SaveStoreTest, QueuedSavesReachTheDiskWhenTheEngineShutsDown) {
     EXPECT_EQ(RecordFolder(fs, dir).Read("InventoryModel"), (json{{"i", 49}}));
 }
 
+// An encoder's tree is made on the I/O thread from its own copy, and stored as the same tree handed over
+// whole would be: the files of the two keys hold the same record text.
+TEST_F(SaveStoreTest, AnEncodedRecordIsMadeOnTheIOThreadAndStoredAsItsTree) {
+    const json record = json::parse(R"({"zeta":1,"alpha":{"9":"x","1":"y"},"line":"a\nb","half":0.5})");
+    std::thread::id encodedOn;
+    store().Save("Whole", record);
+    const Task<> saved = store().Save("Encoded", SaveRecord::Encoded([record, &encodedOn] {
+                                          encodedOn = std::this_thread::get_id();
+                                          return record;
+                                      }));
+    Settle();
+    ASSERT_TRUE(saved.IsCompleted());
+    ASSERT_FALSE(saved.IsFaulted());
+    EXPECT_NE(encodedOn, std::this_thread::get_id());
+    EXPECT_EQ(Await(store().Load("Encoded"))->dump(), record.dump());
+    const std::filesystem::path dir = store().FolderOf(SaveSettings{});
+    PosixFileSystem fs;
+    const auto text = [&](const std::string& key) {
+        std::ifstream in(DurableFile(fs, dir, KeyFileName::Stem(key)).currentPath(), std::ios::binary);
+        std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::size_t record = all.find(",\"record\":");
+        return record == std::string::npos ? std::string() : all.substr(record);
+    };
+    EXPECT_FALSE(text("Whole").empty());
+    EXPECT_EQ(text("Encoded"), text("Whole"));
+}
+
 class SaveStoreFaults : public testing::EngineTest {
 protected:
     SaveStoreFaults() : disk(std::make_shared<FaultInjectingFileSystem>()) {
@@ -261,6 +291,27 @@ TEST_F(SaveStoreFaults, ABatchLandsWholeAfterACrashAtAnyCallOfItsWrite) {
         ASSERT_TRUE(coin.Result() && rooms.Result());
         EXPECT_EQ(coin.Result()->at("Coin"), rooms.Result()->at("Rooms")) << "all of a batch or none";
     }
+}
+
+TEST_F(SaveStoreFaults, AnEncoderThatThrowsFailsItsSaveOrItsWholeBatchWithOneErrorLine) {
+    const auto broken = [] {
+        return SaveRecord::Encoded([]() -> json { throw std::runtime_error("the record is broken"); });
+    };
+    store().Save("EnergyModel", json{{"Energy", 1}});
+    Settle();
+    Task<> alone = store().Save("EnergyModel", broken());
+    Settle();
+    Task<> batch = store().SaveBatch({{"PropertiesModel", json{{"Coin", 5}}}, {"EnergyModel", broken()}});
+    Settle();
+    EXPECT_TRUE(alone.IsFaulted());
+    EXPECT_TRUE(batch.IsFaulted());
+    EXPECT_EQ(log->Texts(LogType::Error), (std::vector<std::string>{"Save store: the record is broken",
+                                                                    "Save store: the record is broken"}));
+    Task<std::optional<json>> energy = store().Load("EnergyModel");
+    Task<std::optional<json>> coin = store().Load("PropertiesModel");
+    Settle();
+    EXPECT_EQ(energy.Result(), (json{{"Energy", 1}}));
+    EXPECT_EQ(coin.Result(), std::nullopt);
 }
 
 TEST_F(SaveStoreFaults, ABatchWithARefusedRecordIsRefusedWholeAndOtherSavesStillLand) {

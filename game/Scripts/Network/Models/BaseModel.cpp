@@ -36,7 +36,7 @@ host::Task<> BaseModel::MarkDirty(bool instantSave) {
         unsaved.TrySetFaulted();
         return unsaved.GetTask();
     }
-    return loader->SaveModel(*this);  // the loader has taken the record's JSON already
+    return loader->SaveModel(*this);  // the loader has taken its copy of the record already
 }
 
 host::Task<> BaseModel::Delete() const {

@@ -18,6 +18,7 @@
 
 #include "host/core/Ref.h"
 #include "host/core/Task.h"
+#include "host/storage/SaveRecord.h"
 
 namespace velmo {
 
@@ -48,6 +49,8 @@ public:
 
     // The record as its save entry, and its own kind (a record handed over as a BaseModel keeps it).
     virtual nlohmann::ordered_json ToEntry() const = 0;
+    // The same entry for the save store: a copy of the record now, its JSON made on the store's I/O thread.
+    virtual host::SaveRecord ToRecord() const = 0;
     std::type_index Kind() const { return typeid(*this); }
 
     // The loader every record saves through: the data hub's, once it exists; tests set it directly.

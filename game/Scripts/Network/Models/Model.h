@@ -9,6 +9,7 @@
 //       }
 //   };
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,12 @@ template <class Self>
 class Model : public BaseModel {
 public:
     nlohmann::ordered_json ToEntry() const override { return ToJson(static_cast<const Self&>(*this)); }
+    // Records are plain values, so a copy is all the I/O thread needs; building the tree there keeps a
+    // large record's heap nodes off the main thread.
+    host::SaveRecord ToRecord() const override {
+        auto copy = std::make_shared<const Self>(static_cast<const Self&>(*this));
+        return host::SaveRecord::Encoded([copy = std::move(copy)] { return ToJson(*copy); });
+    }
 };
 
 // "Identifier", "Version" and "RunVersion", then the record's own fields.

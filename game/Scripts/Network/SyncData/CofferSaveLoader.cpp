@@ -87,12 +87,12 @@ host::Task<> CofferSaveLoader::Save(const BaseModel* model) {
         auto same = std::find_if(batch_.begin(), batch_.end(),
                                  [&](const auto& entry) { return entry.first == model->Identifier; });
         if (same != batch_.end())
-            same->second = model->ToEntry();
+            same->second = model->ToRecord();
         else
-            batch_.emplace_back(model->Identifier, model->ToEntry());
+            batch_.emplace_back(model->Identifier, model->ToRecord());
         return batchSaved_.GetTask();
     }
-    return Store().Save(model->Identifier, model->ToEntry(), saveSettingPreset);
+    return Store().Save(model->Identifier, model->ToRecord(), saveSettingPreset);
 }
 
 namespace {

@@ -4,7 +4,7 @@
 //
 //   std::optional<EnergyModel> energy = co_await loader.LoadModel<EnergyModel>("EnergyModel");
 //   if (!energy) ...           // the entry exists but could not be read: not a new record
-//   energy->SaveLocal();       // later: Version + 1, the JSON handed to the store at the call
+//   energy->SaveLocal();       // later: Version + 1, a copy of the record handed to the store at the call
 //
 // A missing entry gives a new record with its constructor's defaults. An entry that exists but cannot be
 // read (the store answers none or fails, the JSON is bad, a member has the wrong kind, the Version is
@@ -14,7 +14,7 @@
 // finds it gone) lifts that. Saves complete once the store has the entry on disk; nobody has to wait.
 //
 // While a batch is open (SaveScope, the one door for changes of several records) saves are gathered, each
-// key once with its latest JSON, and go to the store as one batch when the last open batch closes; their
+// key once with its latest copy, and go to the store as one batch when the last open batch closes; their
 // tasks complete with it.
 
 #include <optional>

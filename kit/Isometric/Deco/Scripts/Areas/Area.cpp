@@ -26,4 +26,17 @@ std::vector<std::shared_ptr<AreaPiece>> Area::LstPieces() const {
     return alive;
 }
 
+bool Area::IsEmpty() const {
+    return std::none_of(pieces_.begin(), pieces_.end(), [](const auto& p) { return !p.expired(); });
+}
+
+void Area::Reset() {
+    IsWall = false;
+    Face = 0;
+    X = INT_MIN;
+    Y = INT_MIN;
+    Z = 0;
+    pieces_.clear();
+}
+
 }  // namespace velmo

@@ -25,6 +25,10 @@ public:
     bool RemovePiece(const std::shared_ptr<AreaPiece>& piece);
     // The living pieces in filing order.
     std::vector<std::shared_ptr<AreaPiece>> LstPieces() const;
+    // Whether no living piece is filed here.
+    bool IsEmpty() const;
+    // Back to the state of a new area, keeping the room its list has grown.
+    void Reset();
 
 private:
     std::vector<std::weak_ptr<AreaPiece>> pieces_;

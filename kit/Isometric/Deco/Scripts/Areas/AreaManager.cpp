@@ -28,6 +28,9 @@ bool AcceptsFace(int mask, int face) {
     return (mask | bit) == mask;
 }
 
+// Enough for the lone pieces of the decos re-applied at once; more are freed.
+constexpr std::size_t kSpareAreas = 16;
+
 int WallLine(const AreaPiece& piece) {
     return (piece.WorldDirect() & 1) == 0 ? piece.X() : piece.Y();
 }
@@ -50,7 +53,14 @@ void AreaManager::AddPiece(const std::shared_ptr<AreaPiece>& piece) {
             }
         }
     }
-    auto area = std::make_shared<Area>();
+    std::shared_ptr<Area> area;
+    if (spareAreas_.empty()) {
+        area = std::make_shared<Area>();
+    } else {
+        area = std::move(spareAreas_.back());
+        spareAreas_.pop_back();
+        area->Reset();
+    }
     area->IsWall = piece->IsWall;
     area->Face = piece->Face;
     if (piece->IsWall) {
@@ -66,13 +76,15 @@ void AreaManager::AddPiece(const std::shared_ptr<AreaPiece>& piece) {
 
 bool AreaManager::RemovePiece(const std::shared_ptr<AreaPiece>& piece) {
     if (!piece) return false;
-    const std::shared_ptr<Area> area = piece->AreaParent();
+    std::shared_ptr<Area> area = piece->AreaParent();
     if (!area || !area->RemovePiece(piece)) return false;
-    if (area->LstPieces().empty()) {
+    piece->SetAreaParent(nullptr);
+    if (area->IsEmpty()) {
         auto& areas = area->IsWall ? lstWallArea_ : lstFloorArea_;
         areas.erase(std::remove(areas.begin(), areas.end(), area), areas.end());
+        // Only an area that no walk still holds is handed out again.
+        if (area.use_count() == 1 && spareAreas_.size() < kSpareAreas) spareAreas_.push_back(std::move(area));
     }
-    piece->SetAreaParent(nullptr);
     return true;
 }
 

@@ -86,6 +86,9 @@ public:
 private:
     std::vector<std::shared_ptr<Area>> lstFloorArea_;
     std::vector<std::shared_ptr<Area>> lstWallArea_;
+    // Areas dropped empty that nothing else holds, handed out again by AddPiece: a re-applied deco
+    // (the fit test's, every frame of a drag) takes its lone pieces out and files them again.
+    std::vector<std::shared_ptr<Area>> spareAreas_;
     IsoGroupSorting roomSorting_;
     std::vector<host::Ref<DecoRoot>> lstRooms_;
     host::Vector3 worldPos_;

@@ -1,6 +1,7 @@
 #include "kit/Isometric/Deco/Scripts/Base/Deco.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/render/SortingGroup.h"
 #include "kit/Isometric/Deco/Scripts/Areas/AreaManager.h"
@@ -104,7 +105,12 @@ void Deco::SetSortingLayerOrder(int value) {
 }
 
 void Deco::SortAreaPiece() {
-    std::vector<AreaPiece*> floors, frontWalls, backWalls;
+    // Taken out while in use, so a call made from inside the moves below works on lists of its own.
+    PieceOrder order = std::move(pieceOrder_);
+    auto& [floors, frontWalls, backWalls] = order;
+    floors.clear();
+    frontWalls.clear();
+    backWalls.clear();
     for (const auto& piece : LstAreaPieces) {
         if (!piece->Container()) continue;
         if (!piece->IsWall)
@@ -124,10 +130,12 @@ void Deco::SortAreaPiece() {
     if (!floors.empty()) IsoUtils::BubbleSort(&floors, isHigher);
     // A deco turned and turned back (as the fit test does) usually finds its pieces in order already;
     // moving them anyway would change the hierarchy, and the draw order would be worked out again.
-    if (InSiblingOrder(backWalls, frontWalls, floors)) return;
-    for (AreaPiece* wall : backWalls) wall->Container()->SetAsFirstSibling();
-    for (AreaPiece* wall : frontWalls) wall->Container()->SetAsLastSibling();
-    for (AreaPiece* floor : floors) floor->Container()->SetAsLastSibling();
+    if (!InSiblingOrder(backWalls, frontWalls, floors)) {
+        for (AreaPiece* wall : backWalls) wall->Container()->SetAsFirstSibling();
+        for (AreaPiece* wall : frontWalls) wall->Container()->SetAsLastSibling();
+        for (AreaPiece* floor : floors) floor->Container()->SetAsLastSibling();
+    }
+    pieceOrder_ = std::move(order);
 }
 
 // Whether the containers already stand as the moves of SortAreaPiece would leave them under their common

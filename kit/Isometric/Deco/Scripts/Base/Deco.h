@@ -164,6 +164,11 @@ private:
                                const std::vector<AreaPiece*>& frontWalls,
                                const std::vector<AreaPiece*>& floors);
 
+    // SortAreaPiece's lists, kept between calls: the fit test re-applies a dragged deco every frame.
+    struct PieceOrder {
+        std::vector<AreaPiece*> floors, frontWalls, backWalls;
+    };
+    PieceOrder pieceOrder_;
     host::Ref<AreaManager> areaManager_;
     host::Ref<host::SpriteRenderer> spr_;
     host::Ref<host::BoxCollider2D> boxCol_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,15 @@ json RoundTrip(const json& entry) {
     return model.ToEntry();
 }
 
+// A filled record, kept for the checks.
+template <class T>
+std::shared_ptr<const BaseModel> Kept(const T& model) {
+    return std::make_shared<const T>(model);
+}
+
 struct Pinned {
     const char* kind;
-    std::function<json()> written;  // a filled record's entry
+    std::function<std::shared_ptr<const BaseModel>()> made;  // a filled record
     const char* expected;
     std::function<json(const json&)> readBack;
 };
@@ -65,7 +72,7 @@ TEST_F(ModelsTest, EveryRecordWritesItsPinnedEntryAndReadsItBack) {
              m.Created = "2026-12-01";
              m.IsFirstDrawInLife = true;
              m.Guaranteed["2"] = 3;
-             return m.ToEntry();
+             return Kept(m);
          },
          R"({"Identifier":"PropertiesModel","Version":4,"RunVersion":4,"Coin":120,"Gem":7,"HintPoint":3,"Wood":0,
              "Ticket":0,"Help":0,"Voucher":0,"VoucherEarned":0,"LastLogin":1798761600,"Created":"2026-12-01",
@@ -79,7 +86,7 @@ TEST_F(ModelsTest, EveryRecordWritesItsPinnedEntryAndReadsItBack) {
              m.Identifier = "EnergyModel";
              m.Energy = 30;
              m.LastTime = 5000000000;  // past 2038
-             return m.ToEntry();
+             return Kept(m);
          },
          R"({"Identifier":"EnergyModel","Version":0,"RunVersion":0,"Energy":30,"EnergyPacing":180,
              "LastTime":5000000000,"PacingCountDown":0})",
@@ -88,7 +95,7 @@ TEST_F(ModelsTest, EveryRecordWritesItsPinnedEntryAndReadsItBack) {
          [] {
              InventoryModel m;
              m.AllItems = {{"100001", 2}, {"700", 1}};
-             return m.ToEntry();
+             return Kept(m);
          },
          R"({"Identifier":"","Version":0,"RunVersion":0,"AllItems":{"100001":2,"700":1}})",
          RoundTrip<InventoryModel>},
@@ -96,7 +103,7 @@ TEST_F(ModelsTest, EveryRecordWritesItsPinnedEntryAndReadsItBack) {
          [] {
              SocialModel m;
              m.GotRewardInstagram = 1;
-             return m.ToEntry();
+             return Kept(m);
          },
          R"({"Identifier":"","Version":0,"RunVersion":0,"GotRewardFacebook":0,"GotRewardInstagram":1,
              "GotRewardDiscord":0})",
@@ -105,7 +112,7 @@ TEST_F(ModelsTest, EveryRecordWritesItsPinnedEntryAndReadsItBack) {
          [] {
              TutorialModel m;
              m.AllBigSteps["FirstRoom"] = true;
-             return m.ToEntry();
+             return Kept(m);
          },
          R"({"Identifier":"","Version":0,"RunVersion":0,"AllBigSteps":{"FirstRoom":true}})",
          RoundTrip<TutorialModel>},
@@ -113,7 +120,7 @@ TEST_F(ModelsTest, EveryRecordWritesItsPinnedEntryAndReadsItBack) {
          [] {
              RoomModel m;
              m.AllRoomDatas["100000"] = {100000, 42, 2, 1, 1};
-             return m.ToEntry();
+             return Kept(m);
          },
          R"({"Identifier":"","Version":0,"RunVersion":0,"AllRoomDatas":{"100000":{"RoomId":100000,
              "BestCompletedTimeSec":42,"CompletedCount":2,"SharedCount":1,"IsGetBonusCompleted":1}}})",
@@ -122,7 +129,7 @@ TEST_F(ModelsTest, EveryRecordWritesItsPinnedEntryAndReadsItBack) {
          [] {
              RoomTypeModel m;
              m.AllRoomTypeDatas["3"] = {3, true};
-             return m.ToEntry();
+             return Kept(m);
          },
          R"({"Identifier":"","Version":0,"RunVersion":0,"AllRoomTypeDatas":{"3":{"Id":3,"GotReward":true}}})",
          RoundTrip<RoomTypeModel>},
@@ -130,7 +137,7 @@ TEST_F(ModelsTest, EveryRecordWritesItsPinnedEntryAndReadsItBack) {
          [] {
              RoomThemeModel m;
              m.AllRoomThemeDatas["12"] = {12, false};
-             return m.ToEntry();
+             return Kept(m);
          },
          R"({"Identifier":"","Version":0,"RunVersion":0,"AllRoomThemeDatas":{"12":{"Id":12,"GotReward":false}}})",
          RoundTrip<RoomThemeModel>},
@@ -142,14 +149,14 @@ TEST_F(ModelsTest, EveryRecordWritesItsPinnedEntryAndReadsItBack) {
              m.ListIndexRoomReceived = {1, 1};
              m.DictRoomChallenge["300002"] = {300002, "DecoTurn", "Time", 8,     10,
                                               "Easy", true,       true,   false, 75};
-             return m.ToEntry();
+             return Kept(m);
          },
          R"({"Identifier":"","Version":0,"RunVersion":0,"Level":2,"CurrentDay":20814,"ListIndexRoomReceived":[1,1],
              "DictRoomChallenge":{"300002":{"ID":300002,"Mode":"DecoTurn","LimitMode":"Time","AmountDeco":8,
              "AmountShadow":10,"Difficult":"Easy","IsCompleted":true,"IsGetBonusCompleted":true,"IsShared":false,
              "TimeCompleted":75}}})",
          RoundTrip<RoomChallengeModel>},
-        {"FindoutModel", [] { return FindoutModel().ToEntry(); },
+        {"FindoutModel", [] { return Kept(FindoutModel()); },
          R"({"Identifier":"","Version":0,"RunVersion":0,"Level":1,"Lock":true})", RoundTrip<FindoutModel>},
         {"WonderRoomModel",
          [] {
@@ -158,7 +165,7 @@ TEST_F(ModelsTest, EveryRecordWritesItsPinnedEntryAndReadsItBack) {
              m.RoomJson = R"({"rooms":[]})";
              m.CountHint = 2;
              m.CountAdsTurn = 1;
-             return m.ToEntry();
+             return Kept(m);
          },
          R"({"Identifier":"","Version":0,"RunVersion":0,"Id":7,"TimeSecond":0,"RoomJson":"{\"rooms\":[]}",
              "IsComplete":false,"CurrentTurnTime":0,"TotalTime":0,"IsWatchedAds":false,"CountHint":2,
@@ -168,13 +175,13 @@ TEST_F(ModelsTest, EveryRecordWritesItsPinnedEntryAndReadsItBack) {
          [] {
              HiveModel m;
              m.RoomCount = 3;
-             return m.ToEntry();
+             return Kept(m);
          },
          R"({"Identifier":"","Version":0,"RunVersion":0,"RoomCount":3,"HiveVersion":0})",
          RoundTrip<HiveModel>},
         {"HiveRoomModel",
          [] {
-             return HiveRoomModel(2, -1, 4, std::vector<std::string>{"g1", "g2"}, "[]").ToEntry();
+             return Kept(HiveRoomModel(2, -1, 4, std::vector<std::string>{"g1", "g2"}, "[]"));
          },
          R"({"Identifier":"","Version":0,"RunVersion":0,"Index":2,"PosX":-1,"PosY":4,"ListGroupId":["g1","g2"],
              "DecoJson":"[]"})",
@@ -190,27 +197,29 @@ TEST_F(ModelsTest, EveryRecordWritesItsPinnedEntryAndReadsItBack) {
              failed.FailReason = "cancelled";
              failed.OrderId = "GPA.3301-1";
              m.History.push_back(failed);
-             return m.ToEntry();
+             return Kept(m);
          },
          R"({"Identifier":"","Version":0,"RunVersion":0,"AllPurchases":{"pack_1":2},"History":[{"ProductId":"pack_1",
              "Date":"1798761600","Rewards":"1_500;","Success":false,"FailReason":"cancelled","OrderId":"GPA.3301-1"}],
              "CountDay":0})",
          RoundTrip<IAPModel>},
-        {"NotificationModel", [] { return NotificationModel().ToEntry(); },
+        {"NotificationModel", [] { return Kept(NotificationModel()); },
          R"({"Identifier":"","Version":0,"RunVersion":0})", RoundTrip<NotificationModel>},
         {"TicketModel",
          [] {
              TicketModel m;
              m.Ticket = 2;
              m.Time = 99;
-             return m.ToEntry();
+             return Kept(m);
          },
          R"({"Identifier":"","Version":0,"RunVersion":0,"Ticket":2,"Time":99})", RoundTrip<TicketModel>},
     };
     for (const Pinned& c : cases) {
         const json expected = json::parse(c.expected);
-        EXPECT_EQ(c.written(), expected) << c.kind;
-        EXPECT_EQ(c.written().dump(), expected.dump()) << c.kind << ": the stored text, byte for byte";
+        const std::shared_ptr<const BaseModel> model = c.made();
+        EXPECT_EQ(model->ToEntry(), expected) << c.kind;
+        EXPECT_EQ(model->ToEntry().dump(), expected.dump()) << c.kind << ": the stored text, byte for byte";
+        EXPECT_EQ(model->ToRecord().Take().dump(), expected.dump()) << c.kind << ": what the save store is handed";
         EXPECT_EQ(c.readBack(expected), expected) << c.kind;
     }
 }

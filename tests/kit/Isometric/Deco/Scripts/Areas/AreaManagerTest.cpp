@@ -74,6 +74,33 @@ TEST_F(AreaManagerTest, FilesPiecesByPlaneAndFaceAndDropsAnAreaLeftEmpty) {
     manager().AddPiece(nullptr);
 }
 
+// A dragged deco's lone pieces are taken out and filed again every frame; the area they get back is as
+// new, whatever it held before, and one still held by a walk is never handed out again.
+TEST_F(AreaManagerTest, AnAreaFiledAgainIsAsNewAndNeverOneAWalkStillHolds) {
+    Deco* owner = Owner({}, {Piece(false, 1, {0, 0, 1}, {2, 2}, true), Piece(true, 7, {-2, 0, 0}, {4, 3}, true)});
+    const auto& pieces = owner->LstAreaPieces;
+    ASSERT_TRUE(manager().RemovePiece(pieces[0]));
+    ASSERT_TRUE(manager().RemovePiece(pieces[1]));
+    manager().AddPiece(pieces[0]);
+    ASSERT_EQ(manager().FloorAreas().size(), 1u);
+    EXPECT_TRUE(manager().WallAreas().empty());
+    const Area& floor = *manager().FloorAreas()[0];
+    EXPECT_FALSE(floor.IsWall);
+    EXPECT_EQ(floor.Face, 1);
+    EXPECT_EQ(floor.Z, 1);
+    EXPECT_EQ(floor.X, INT_MIN);
+    EXPECT_EQ(floor.Y, INT_MIN);
+    EXPECT_EQ(floor.LstPieces(), Deco::AreaPieceList{pieces[0]});
+    EXPECT_EQ(pieces[0]->AreaParent(), manager().FloorAreas()[0]);
+
+    const std::shared_ptr<Area> held = manager().FloorAreas()[0];
+    ASSERT_TRUE(manager().RemovePiece(pieces[0]));
+    manager().AddPiece(pieces[0]);
+    ASSERT_EQ(manager().FloorAreas().size(), 1u);
+    EXPECT_NE(manager().FloorAreas()[0], held);
+    EXPECT_TRUE(held->LstPieces().empty());
+}
+
 TEST_F(AreaManagerTest, MoveAnswersNoneWhenNoAreaOfAnAcceptedFaceExists) {
     world.AddRoom({});
     EXPECT_EQ(manager().Move(nullptr), std::nullopt);
