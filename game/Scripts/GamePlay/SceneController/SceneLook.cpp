@@ -8,7 +8,11 @@
 #include "host/ui/GraphicRaycaster.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/CanvasGroup.h"
 #include "host/ui/Text.h"
+#include "host/ui/Toggle.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIPopupController.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIPopupManager.h"
 #include "ui-framework/UI/Scripts/UIAnimation/UIAnimation.h"
 #include "ui-framework/UI/Scripts/UIView/UIViewController.h"
 #include "ui-framework/UI/Scripts/UIView/UIViewManager.h"
@@ -77,6 +81,47 @@ host::GameObject* SceneLook::ViewRoot(std::string_view name, host::Transform* pa
     controller->HideBehavior.Animation.Fade.Enabled = true;
     controller->HideBehavior.Animation.Fade.Duration = 0.2f;
     return go;
+}
+
+SceneLook::PopupParts SceneLook::Popup(std::string_view name, host::Vector2 panelSize) {
+    PopupParts parts;
+    parts.root = host::DefaultControls::CreateUIObject(name);
+    Stretch(parts.root);
+    parts.root->AddComponent<host::Canvas>();
+    parts.root->AddComponent<host::GraphicRaycaster>();
+    parts.root->AddComponent<host::CanvasGroup>();
+    host::Image* overlay = host::DefaultControls::CreateImage("Overlay", parts.root->transform());
+    Stretch(overlay->gameObject());
+    overlay->SetColor(kBackdrop);
+    parts.panel = Panel("Container", parts.root->transform());
+    Place(parts.panel->gameObject(), {0.5f, 0.5f}, {0, 0}, panelSize);
+    parts.controller = parts.root->AddComponent<tarn::ui::UIPopupController>();
+    PopInAndOut(parts.controller->ShowBehavior.Animation, parts.controller->HideBehavior.Animation, 0.85f, 0.25f,
+                0.15f);
+    return parts;
+}
+
+host::Button* SceneLook::CloseButton(host::Transform* panel) {
+    host::Button* close = Button("BtnClose", "", panel, Role::Warning, 18);
+    Place(close->gameObject(), {1, 1}, {-36, -36}, {56, 56});
+    if (host::Text* label = close->GetComponentInChildren<host::Text>(true)) label->gameObject()->SetActive(false);
+    Icon("Icon", close->transform(), "icon_close");
+    Place(close->transform()->Find("Icon")->gameObject(), {0.5f, 0.5f}, {0, 0}, {28, 28});
+    return close;
+}
+
+host::Toggle* SceneLook::Switch(std::string_view name, host::Transform* parent) {
+    host::GameObject* go = host::DefaultControls::CreateUIObject(name, parent);
+    Place(go, {0.5f, 0.5f}, {0, 0}, {88, 44});
+    host::Image* off = Icon("Off", go->transform(), "switch_off");
+    Stretch(off->gameObject());
+    off->SetRaycastTarget(true);
+    host::Image* on = Icon("On", go->transform(), "switch_on");
+    Stretch(on->gameObject());
+    auto* toggle = go->AddComponent<host::Toggle>();
+    toggle->SetTargetGraphic(off);
+    toggle->SetGraphic(on);
+    return toggle;
 }
 
 host::Button* SceneLook::Button(std::string_view name, std::string_view text, host::Transform* parent, Role role,

@@ -18,8 +18,13 @@ class GameObject;
 class Image;
 class RectTransform;
 class Text;
+class Toggle;
 class Transform;
 }  // namespace host
+
+namespace tarn::ui {
+class UIPopupController;
+}
 
 namespace tarn::ui::animation {
 class UIAnimation;
@@ -69,6 +74,20 @@ public:
     // An image of the skin's sprite `sprite`, tinted, taking no clicks.
     static host::Image* Icon(std::string_view name, host::Transform* parent, std::string_view sprite,
                              host::Color tint = {1, 1, 1, 1});
+    // A popup template's parts: its root (stretched, with canvas, raycaster and canvas group), the dimmed
+    // backdrop "Overlay" over the screen, the skin's panel "Container" in the middle, and the controller,
+    // which pops the panel in (0.85 to 1, OutBack, 0.25 s) and out (0.15 s). The caller adds the popup.
+    struct PopupParts {
+        host::GameObject* root = nullptr;
+        host::Image* panel = nullptr;
+        tarn::ui::UIPopupController* controller = nullptr;
+    };
+    static PopupParts Popup(std::string_view name, host::Vector2 panelSize);
+    // The round close button on a panel's top right corner.
+    static host::Button* CloseButton(host::Transform* panel);
+    // An on/off switch of 88 x 44: the skin's "switch_off" (the knob on the left), covered while on by its
+    // "switch_on" (the toggle's graphic, the knob on the right).
+    static host::Toggle* Switch(std::string_view name, host::Transform* parent);
     // A full-screen view's root of that view name: stretched, with its canvas, raycaster and a controller
     // that fades it in and out in 0.2 s. The caller adds the view component.
     static host::GameObject* ViewRoot(std::string_view name, host::Transform* parent);
