@@ -99,14 +99,15 @@ host::GameObject* UIMoreGameItem::BuildTemplate() {
     rect->SetPivot({0.5f, 1});
     rect->SetSizeDelta({400, 160});
     root->AddComponent<host::LoopListItem>();
+    // Children sit on the entry's centre: the entry's pivot is its top edge, where the list lines it up.
     host::Image* banner = host::DefaultControls::CreateImage("Banner", root->transform());
-    L::Stretch(banner->gameObject());
+    L::Place(banner->gameObject(), {0.5f, 0.5f}, {0, 0}, {400, 160});
     banner->SetPreserveAspect(true);
     auto* button = root->AddComponent<host::Button>();
     button->SetTargetGraphic(banner);
     tarn::ui::UISkin::PressFeedback(*button);
     host::Image* ribbon = host::DefaultControls::CreateImage("NameRibbon", root->transform());
-    L::Place(ribbon->gameObject(), {0, 0}, {130, 28}, {236, 40});
+    L::Place(ribbon->gameObject(), {0.5f, 0.5f}, {-70, -52}, {236, 40});
     ribbon->SetColor({0.18f, 0.35f, 0.55f, 0.85f});
     tarn::ui::UISkin::Shape(*ribbon, "panel_white");
     ribbon->SetRaycastTarget(false);
@@ -117,7 +118,7 @@ host::GameObject* UIMoreGameItem::BuildTemplate() {
     name->SetResizeTextMaxSize(22);
     UIItem* reward = nullptr;
     if (host::GameObject* item = host::Object::Instantiate(UIItem::kTemplateName, root->transform())) {
-        L::Place(item, {1, 1}, {-44, -56}, {96, 120});
+        L::Place(item, {0.5f, 0.5f}, {156, 24}, {96, 120});
         item->transform()->SetLocalScale({0.7f, 0.7f, 1});
         reward = item->GetComponent<UIItem>();
     }

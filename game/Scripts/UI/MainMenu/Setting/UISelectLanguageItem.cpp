@@ -43,17 +43,16 @@ host::GameObject* UISelectLanguageItem::BuildTemplate() {
     rect->SetPivot({0.5f, 1});
     rect->SetSizeDelta({400, 72});
     root->AddComponent<host::LoopListItem>();
+    // Children sit on the row's centre: the row's pivot is its top edge, where the list lines it up.
     host::Image* face = host::DefaultControls::CreateImage("Background", root->transform());
-    L::Stretch(face->gameObject());
+    L::Place(face->gameObject(), {0.5f, 0.5f}, {0, 0}, {400, 72});
     face->SetColor({1, 1, 1, 1});
     tarn::ui::UISkin::Shape(*face, "panel");
     auto* button = root->AddComponent<host::Button>();
     button->SetTargetGraphic(face);
     tarn::ui::UISkin::PressFeedback(*button);
     host::Text* name = L::Label("Name", root->transform(), 26, L::kTextPrimary);
-    host::RectTransform* nameRect = L::Stretch(name->gameObject());
-    nameRect->SetOffsetMin({24, 0});
-    nameRect->SetOffsetMax({-80, 0});
+    L::Place(name->gameObject(), {0.5f, 0.5f}, {-28, 0}, {296, 56});
     name->SetAlignment(host::TextAnchor::MiddleLeft);
     host::Image* tick = L::Icon("Check", root->transform(), "icon_tick", L::kPrimary);
     L::Place(tick->gameObject(), {1, 0.5f}, {-40, 0}, {40, 40});

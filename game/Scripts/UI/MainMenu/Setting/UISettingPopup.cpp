@@ -143,7 +143,7 @@ bool UISettingPopup::OnBackClick() {
 namespace {
 
 constexpr float kPanelWidth = 480;
-constexpr float kPanelHeight = 680;
+constexpr float kPanelHeight = 650;
 
 template <class F>
 void OnClick(host::Button* button, host::Ref<UISettingPopup> self, F handler) {
@@ -225,7 +225,7 @@ UISelectLanguage* LanguageList(host::Transform* panel, UISettingPopup* popup) {
 // The gift-code field: a white box with the typed text and the hint while it is empty.
 host::InputField* RedeemField(host::Transform* panel, float y) {
     host::Image* box = host::DefaultControls::CreateImage("RedeemField", panel);
-    L::Place(box->gameObject(), {0.5f, 1}, {-72, y}, {272, 60});
+    L::Place(box->gameObject(), {0.5f, 1}, {-46, y}, {236, 60});
     box->SetColor({1, 1, 1, 1});
     tarn::ui::UISkin::Shape(*box, "panel");
     host::Text* hint = L::Label("Placeholder", box->transform(), 22, L::kTextSecondary);
@@ -288,10 +288,10 @@ host::GameObject* UISettingPopup::BuildTemplate() {
     divider->SetColor(L::kBorder);
     divider->SetRaycastTarget(false);
     host::Image* gift = L::Icon("GiftIcon", panel, "icon_gift", L::kPrimary);
-    L::Place(gift->gameObject(), {0.5f, 1}, {-186, -580}, {40, 40});
+    L::Place(gift->gameObject(), {0.5f, 1}, {-194, -580}, {40, 40});
     w.txtRedeem = RedeemField(panel, -580);
     host::Button* redeem = L::Button("BtnRedeem", Text("txtRedeem"), panel, L::Role::Primary, 24);
-    L::Place(redeem->gameObject(), {0.5f, 1}, {140, -580}, {136, 60});
+    L::Place(redeem->gameObject(), {0.5f, 1}, {148, -580}, {128, 60});
     OnClick(redeem, self, &UISettingPopup::OnRedeemButtonClick);
 
     w.selectLanguage = LanguageList(panel, popup);
