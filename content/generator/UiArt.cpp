@@ -1,5 +1,6 @@
 #include "content/generator/UiArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -472,10 +473,15 @@ PngImage Banner(const Colour& sky, const Colour& ground, const Colour& accent, i
     constexpr int kWidth = 440, kHeight = 160;
     Canvas c(kWidth, kHeight, 0, 0);
     c.FillPolygon(RoundRect(0, 0, kWidth, kHeight, 18), sky);
-    std::vector<PixelPoint> hills = {{0, 0}};
+    // The ground's wavy top, then back along the card's rounded bottom, so its corners stay round.
+    std::vector<PixelPoint> hills;
     for (int x = 0; x <= kWidth; x += 20)
         hills.push_back({double(x), 52 + 14 * std::sin(x / 60.0 + seed)});
-    hills.push_back({double(kWidth), 0});
+    std::vector<PixelPoint> bottom;
+    for (const PixelPoint& p : RoundRect(0, 0, kWidth, kHeight, 18))
+        if (p.y < 30) bottom.push_back(p);
+    std::sort(bottom.begin(), bottom.end(), [](const PixelPoint& a, const PixelPoint& b) { return a.x > b.x; });
+    hills.insert(hills.end(), bottom.begin(), bottom.end());
     c.FillPolygon(hills, ground);
     for (int i = 0; i < 4; ++i) {
         const double x = 250 + i * 44.0, h = 30 + ((i + seed) % 3) * 18.0;

@@ -19,8 +19,7 @@ std::string Text(const nlohmann::json& object, const char* name) {
 
 }  // namespace
 
-const std::string& GameLinks::SocialPage(SocialType type) const {
-    static const std::string none;
+std::string GameLinks::SocialPage(SocialType type) const {
     switch (type) {
         case SocialType::Facebook:
             return Facebook;
@@ -29,7 +28,7 @@ const std::string& GameLinks::SocialPage(SocialType type) const {
         case SocialType::Discord:
             return Discord;
     }
-    return none;
+    return {};
 }
 
 std::optional<GameLinks> GameLinks::Parse(std::string_view text, std::string* error) {

@@ -37,7 +37,7 @@ struct GameLinks {
     std::vector<PromotedGame> MoreGames;
 
     // The page of a social network; empty for a value outside SocialType.
-    const std::string& SocialPage(SocialType type) const;
+    std::string SocialPage(SocialType type) const;
 
     // The text read; none, with the reason in error, when it is not a JSON object.
     static std::optional<GameLinks> Parse(std::string_view text, std::string* error = nullptr);

@@ -79,6 +79,7 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     // Above the views, so the bars stay on top of every tab.
     o.topBar = MenuChromeBuilder::BuildTopBar(canvas->transform());
     o.bottomMenu = MenuChromeBuilder::BuildBottomMenu(canvas->transform(), viewManager);
+    MenuChromeBuilder::BuildSettingsButton(canvas->transform());
 
     // The energy fly starts at the money bar's counter.
     if (UIMoney* money = o.topBar ? o.topBar->GetComponentInChildren<UIMoney>(true) : nullptr)

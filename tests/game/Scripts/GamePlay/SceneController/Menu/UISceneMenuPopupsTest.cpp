@@ -144,7 +144,8 @@ TEST_F(MenuPopups, ACloudGiftOpensTheRewardPopupToClaimItsItems) {
 
 TEST_F(MenuPopups, TheSettingsButtonOpensTheSettingPopup) {
     OpenMenu(UISceneMenu::Param(UISceneMenu::MenuTab::Room));
-    UISceneMenu::Instance()->OnSettingClick();
+    ASSERT_TRUE(button("Setting Button"));
+    Tap(button("Setting Button"));
     Run(30);
     auto* setting = PopupNamed<UISettingPopup>("Setting");
     ASSERT_TRUE(setting);
