@@ -13,6 +13,7 @@
 #include "game/Scripts/UI/MainMenu/Setting/UISelectLanguage.h"
 #include "game/Scripts/UI/MainMenu/Setting/UISettingPopup.h"
 #include "game/Scripts/UI/MainMenu/Setting/UISocialPopup.h"
+#include "game/Scripts/UI/MainMenu/UIMainMenuFriendView.h"
 #include "game/Scripts/UI/MainMenu/UIWelcomeBackPopup.h"
 #include "game/Scripts/UI/MoreGame/UIMoreGamePopup.h"
 #include "host/assets/AssetBundles.h"
@@ -124,6 +125,21 @@ TEST_P(SettingsScreenshot, EachPopupDrawsWithItsTextsInsideTheirBoxes) {
     auto* welcome = Open<UIWelcomeBackPopup>(UIWelcomeBackPopup::kTemplateName, param);
     ExpectTextsFit(welcome->gameObject());
     Shot("welcome-back");
+    welcome->Hide(true);
+
+    // The friends view shows only the menu's paper background: no panel, no text.
+    UIMainMenuFriendView* friends = nullptr;
+    {
+        host::BuildScope build(engine->world());
+        host::Canvas* canvas = host::DefaultControls::CreateCanvas("Friends Canvas");
+        SceneLook::ScaleFor540x960(canvas);
+        friends = UIMainMenuFriendView::Build(canvas->transform());
+    }
+    friends->Initialize({});
+    friends->Show({}, false);
+    Steps(30);
+    EXPECT_TRUE(friends->gameObject()->GetComponentsInChildren<host::Text>(false).empty());
+    Shot("friends");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsScreenshot, ::testing::Values("en", "zh-CN"),

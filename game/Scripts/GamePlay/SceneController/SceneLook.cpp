@@ -10,7 +10,10 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/Text.h"
+#include "host/ui/RectMask2D.h"
 #include "host/ui/Toggle.h"
+#include "host/ui/scroll/LoopListView.h"
+#include "host/ui/scroll/ScrollRect.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupController.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupManager.h"
 #include "ui-framework/UI/Scripts/UIAnimation/UIAnimation.h"
@@ -83,7 +86,7 @@ host::GameObject* SceneLook::ViewRoot(std::string_view name, host::Transform* pa
     return go;
 }
 
-SceneLook::PopupParts SceneLook::Popup(std::string_view name, host::Vector2 panelSize) {
+SceneLook::PopupParts SceneLook::Popup(std::string_view name, host::Vector2 panelSize, std::string_view title) {
     PopupParts parts;
     parts.root = host::DefaultControls::CreateUIObject(name);
     Stretch(parts.root);
@@ -95,6 +98,10 @@ SceneLook::PopupParts SceneLook::Popup(std::string_view name, host::Vector2 pane
     overlay->SetColor(kBackdrop);
     parts.panel = Panel("Container", parts.root->transform());
     Place(parts.panel->gameObject(), {0.5f, 0.5f}, {0, 0}, panelSize);
+    parts.title = Label("Title", parts.panel->transform(), 36, kTitle);
+    Place(parts.title->gameObject(), {0.5f, 1}, {0, -52}, {320, 60});
+    parts.title->SetText(std::string(title));
+    parts.close = CloseButton(parts.panel->transform());
     parts.controller = parts.root->AddComponent<tarn::ui::UIPopupController>();
     PopInAndOut(parts.controller->ShowBehavior.Animation, parts.controller->HideBehavior.Animation, 0.85f, 0.25f,
                 0.15f);
@@ -108,6 +115,20 @@ host::Button* SceneLook::CloseButton(host::Transform* panel) {
     Icon("Icon", close->transform(), "icon_close");
     Place(close->transform()->Find("Icon")->gameObject(), {0.5f, 0.5f}, {0, 0}, {28, 28});
     return close;
+}
+
+host::LoopListView* SceneLook::VerticalList(std::string_view name, host::Transform* parent, float spacing) {
+    host::GameObject* root = host::DefaultControls::CreateUIObject(name, parent);
+    Stretch(root);
+    root->AddComponent<host::Image>()->SetColor({1, 1, 1, 0});  // catches drags between rows
+    root->AddComponent<host::RectMask2D>();
+    auto* scroll = root->AddComponent<host::ScrollRect>();
+    scroll->SetHorizontal(false);
+    host::GameObject* content = host::DefaultControls::CreateUIObject("Content", root->transform());
+    scroll->SetContent(content->GetComponent<host::RectTransform>());
+    auto* list = root->AddComponent<host::LoopListView>();
+    list->SetSpacing(spacing);
+    return list;
 }
 
 host::Toggle* SceneLook::Switch(std::string_view name, host::Transform* parent) {

@@ -16,6 +16,7 @@ class Button;
 class Canvas;
 class GameObject;
 class Image;
+class LoopListView;
 class RectTransform;
 class Text;
 class Toggle;
@@ -75,16 +76,22 @@ public:
     static host::Image* Icon(std::string_view name, host::Transform* parent, std::string_view sprite,
                              host::Color tint = {1, 1, 1, 1});
     // A popup template's parts: its root (stretched, with canvas, raycaster and canvas group), the dimmed
-    // backdrop "Overlay" over the screen, the skin's panel "Container" in the middle, and the controller,
-    // which pops the panel in (0.85 to 1, OutBack, 0.25 s) and out (0.15 s). The caller adds the popup.
+    // backdrop "Overlay" over the screen, the skin's panel "Container" in the middle with its title at the
+    // top and the close button (CloseButton) on its corner, and the controller, which pops the panel in
+    // (0.85 to 1, OutBack, 0.25 s) and out (0.15 s). The caller adds the popup and wires the close button.
     struct PopupParts {
         host::GameObject* root = nullptr;
         host::Image* panel = nullptr;
+        host::Text* title = nullptr;
+        host::Button* close = nullptr;
         tarn::ui::UIPopupController* controller = nullptr;
     };
-    static PopupParts Popup(std::string_view name, host::Vector2 panelSize);
+    static PopupParts Popup(std::string_view name, host::Vector2 panelSize, std::string_view title);
     // The round close button on a panel's top right corner.
     static host::Button* CloseButton(host::Transform* panel);
+    // A list that scrolls vertically, stretched over its parent (the caller sets its insets), clipping its
+    // rows, which stand `spacing` apart.
+    static host::LoopListView* VerticalList(std::string_view name, host::Transform* parent, float spacing);
     // An on/off switch of 88 x 44: the skin's "switch_off" (the knob on the left), covered while on by its
     // "switch_on" (the toggle's graphic, the knob on the right).
     static host::Toggle* Switch(std::string_view name, host::Transform* parent);

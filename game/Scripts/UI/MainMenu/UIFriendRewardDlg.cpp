@@ -13,13 +13,11 @@ namespace velmo {
 
 host::GameObject* UIFriendRewardDlg::BuildTemplate() {
     using L = SceneLook;
-    L::PopupParts parts = L::Popup("FriendReward", {440, 320});
+    L::PopupParts parts = L::Popup("FriendReward", {440, 320},
+                                   LingoLocalizationManager::GetString("Congratulations", LocalizationCategory::NONE));
     auto* popup = parts.root->AddComponent<UIFriendRewardDlg>();
-    host::Text* title = L::Label("Title", parts.panel->transform(), 32, L::kTitle);
-    L::Place(title->gameObject(), {0.5f, 1}, {0, -56}, {320, 60});
-    title->SetText(LingoLocalizationManager::GetString("Congratulations", LocalizationCategory::NONE));
     const host::Ref<UIFriendRewardDlg> self(popup);
-    L::CloseButton(parts.panel->transform())->onClick().Subscribe([self] {
+    parts.close->onClick().Subscribe([self] {
         if (self) self->OnCloseClick();
     });
     return parts.root;

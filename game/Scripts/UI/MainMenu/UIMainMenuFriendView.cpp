@@ -7,11 +7,9 @@
 #include "host/ui/Button.h"
 #include "host/ui/DefaultControls.h"
 #include "host/ui/Image.h"
-#include "host/ui/RectMask2D.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "host/ui/scroll/LoopListView.h"
-#include "host/ui/scroll/ScrollRect.h"
 
 namespace velmo {
 
@@ -59,16 +57,10 @@ UIMainMenuFriendView* UIMainMenuFriendView::Build(host::Transform* parent) {
     w.objRequireConnectFB = connect->gameObject();
 
     host::Image* list = ContentPanel("ListFriend", go->transform());
-    host::GameObject* scrollObject = host::DefaultControls::CreateUIObject("FriendScroll", list->transform());
-    host::RectTransform* scrollRect = L::Stretch(scrollObject);
+    w.friendScroll = L::VerticalList("FriendScroll", list->transform(), 16);
+    host::RectTransform* scrollRect = w.friendScroll->gameObject()->GetComponent<host::RectTransform>();
     scrollRect->SetOffsetMin({16, 96});
     scrollRect->SetOffsetMax({-16, -56});
-    scrollObject->AddComponent<host::RectMask2D>();
-    auto* scroll = scrollObject->AddComponent<host::ScrollRect>();
-    scroll->SetHorizontal(false);
-    host::GameObject* content = host::DefaultControls::CreateUIObject("Content", scrollObject->transform());
-    scroll->SetContent(content->GetComponent<host::RectTransform>());
-    w.friendScroll = scrollObject->AddComponent<host::LoopListView>();
     w.cardTemplate = UIMainMenuFriendItem::Build(list->transform());
     host::Button* sendAll = L::Button("BtnSendAll", "", list->transform(), L::Role::Primary, 22);
     L::Place(sendAll->gameObject(), {0.5f, 0}, {-110, 48}, {200, 60});

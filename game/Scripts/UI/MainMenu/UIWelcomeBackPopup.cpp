@@ -133,17 +133,15 @@ void Cell(host::Transform* parent, const char* name, float x, host::Ref<UIIcon>&
 }  // namespace
 
 host::GameObject* UIWelcomeBackPopup::BuildTemplate() {
-    L::PopupParts parts = L::Popup("WelcomePopup", {470, 500});
+    L::PopupParts parts = L::Popup("WelcomePopup", {470, 500},
+                                   LingoLocalizationManager::GetString("txtWelcomeBack", LocalizationCategory::SceneMenu));
     // A stray tap beside the panel must not throw the gift away: only the close button closes it.
     parts.controller->CloseByClickOutside = false;
     host::Transform* panel = parts.panel->transform();
     auto* popup = parts.root->AddComponent<UIWelcomeBackPopup>();
     const host::Ref<UIWelcomeBackPopup> self(popup);
 
-    host::Text* title = L::Label("Title", panel, 36, L::kTitle);
-    L::Place(title->gameObject(), {0.5f, 1}, {0, -56}, {340, 60});
-    title->SetText(LingoLocalizationManager::GetString("txtWelcomeBack", LocalizationCategory::SceneMenu));
-    L::CloseButton(panel)->onClick().Subscribe([self] {
+    parts.close->onClick().Subscribe([self] {
         if (self) self->OnCloseClick();
     });
     host::Text* description = L::Label("Description", panel, 22, L::kTextPrimary);

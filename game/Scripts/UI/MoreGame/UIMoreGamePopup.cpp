@@ -10,12 +10,10 @@
 #include "host/ui/Button.h"
 #include "host/ui/DefaultControls.h"
 #include "host/ui/Image.h"
-#include "host/ui/RectMask2D.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "host/ui/scroll/LoopListItem.h"
 #include "host/ui/scroll/LoopListView.h"
-#include "host/ui/scroll/ScrollRect.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupController.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupManager.h"
 
@@ -45,32 +43,22 @@ host::LoopListItem* UIMoreGamePopup::OnGetItemByIndex(host::LoopListView& list, 
 
 host::GameObject* UIMoreGamePopup::BuildTemplate() {
     using L = SceneLook;
-    L::PopupParts parts = L::Popup("MoreGame", {470, 640});
+    L::PopupParts parts = L::Popup(
+        "MoreGame", {470, 640}, LingoLocalizationManager::GetString("txtCredit", LocalizationCategory::SettingPopup));
     host::Transform* panel = parts.panel->transform();
     auto* popup = parts.root->AddComponent<UIMoreGamePopup>();
     const host::Ref<UIMoreGamePopup> self(popup);
-    host::Text* title = L::Label("Title", panel, 36, L::kTitle);
-    L::Place(title->gameObject(), {0.5f, 1}, {0, -52}, {320, 60});
-    title->SetText(LingoLocalizationManager::GetString("txtCredit", LocalizationCategory::SettingPopup));
-    L::CloseButton(panel)->onClick().Subscribe([self] {
+    parts.close->onClick().Subscribe([self] {
         if (self) self->OnCloseClick();
     });
     host::Text* hint = L::Label("Hint", panel, 22, L::kTextSecondary);
     L::Place(hint->gameObject(), {0.5f, 1}, {0, -108}, {400, 36});
     hint->SetText(LingoLocalizationManager::GetString("txtMoreGamesHint", LocalizationCategory::SettingPopup));
 
-    host::GameObject* scrollObject = host::DefaultControls::CreateUIObject("MoreGameScroll", panel);
-    host::RectTransform* rect = L::Stretch(scrollObject);
+    host::LoopListView* list = L::VerticalList("MoreGameScroll", panel, 16);
+    host::RectTransform* rect = list->gameObject()->GetComponent<host::RectTransform>();
     rect->SetOffsetMin({35, 32});
     rect->SetOffsetMax({-35, -140});
-    scrollObject->AddComponent<host::Image>()->SetColor({1, 1, 1, 0});
-    scrollObject->AddComponent<host::RectMask2D>();
-    auto* scroll = scrollObject->AddComponent<host::ScrollRect>();
-    scroll->SetHorizontal(false);
-    host::GameObject* content = host::DefaultControls::CreateUIObject("Content", scrollObject->transform());
-    scroll->SetContent(content->GetComponent<host::RectTransform>());
-    auto* list = scrollObject->AddComponent<host::LoopListView>();
-    list->SetSpacing(16);
     popup->SetScroll(list);
 
     tarn::ui::UISkin& skin = tarn::ui::UISkin::Current();

@@ -127,8 +127,13 @@ UIMainMenuTopBar* MenuChromeBuilder::BuildTopBar(host::Transform* parent) {
 }
 
 host::Button* MenuChromeBuilder::BuildSettingsButton(host::Transform* parent) {
-    host::Button* button = L::Button("Setting Button", "", parent, L::Role::Secondary, 18);
-    L::Place(button->gameObject(), {1, 0}, {-24 - 32, kBottomMenuHeight + 16 + 32}, {64, 64});
+    // On a canvas of its own, like the bars, so it stays over the views' canvases.
+    host::GameObject* holder = host::DefaultControls::CreateUIObject("Setting", parent);
+    L::Place(holder, {1, 0}, {-24 - 32, kBottomMenuHeight + 16 + 32}, {64, 64});
+    holder->AddComponent<host::Canvas>();
+    holder->AddComponent<host::GraphicRaycaster>();
+    host::Button* button = L::Button("Setting Button", "", holder->transform(), L::Role::Secondary, 18);
+    L::Stretch(button->gameObject());
     if (host::Text* label = button->GetComponentInChildren<host::Text>(true)) label->gameObject()->SetActive(false);
     host::Image* glyph = L::Icon("Icon", button->transform(), "icon_settings");
     L::Place(glyph->gameObject(), {0.5f, 0.5f}, {0, 0}, {40, 40});

@@ -19,13 +19,11 @@
 #include "host/ui/Button.h"
 #include "host/ui/DefaultControls.h"
 #include "host/ui/Image.h"
-#include "host/ui/RectMask2D.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "host/ui/Toggle.h"
 #include "host/ui/scroll/InputField.h"
 #include "host/ui/scroll/LoopListView.h"
-#include "host/ui/scroll/ScrollRect.h"
 #include "kit/SceneManager/VelmoSceneManager.h"
 #include "ui-framework/Audio/Scripts/AudioManager.h"
 #include "ui-framework/UI/Scripts/Base/UIManager.h"
@@ -198,18 +196,10 @@ UISelectLanguage* LanguageList(host::Transform* panel, UISettingPopup* popup) {
     host::Image* glyph = L::Icon("Icon", back->transform(), "icon_back");
     L::Place(glyph->gameObject(), {0.5f, 0.5f}, {0, 0}, {30, 30});
 
-    host::GameObject* scrollObject = host::DefaultControls::CreateUIObject("LanguageScroll", sheet->transform());
-    host::RectTransform* rect = L::Stretch(scrollObject);
+    host::LoopListView* list = L::VerticalList("LanguageScroll", sheet->transform(), 16);
+    host::RectTransform* rect = list->gameObject()->GetComponent<host::RectTransform>();
     rect->SetOffsetMin({32, 32});
     rect->SetOffsetMax({-32, -104});
-    scrollObject->AddComponent<host::Image>()->SetColor({1, 1, 1, 0});
-    scrollObject->AddComponent<host::RectMask2D>();
-    auto* scroll = scrollObject->AddComponent<host::ScrollRect>();
-    scroll->SetHorizontal(false);
-    host::GameObject* content = host::DefaultControls::CreateUIObject("Content", scrollObject->transform());
-    scroll->SetContent(content->GetComponent<host::RectTransform>());
-    auto* list = scrollObject->AddComponent<host::LoopListView>();
-    list->SetSpacing(16);
 
     auto* languages = sheet->gameObject()->AddComponent<UISelectLanguage>();
     languages->SetController(popup);
@@ -250,15 +240,11 @@ host::InputField* RedeemField(host::Transform* panel, float y) {
 }  // namespace
 
 host::GameObject* UISettingPopup::BuildTemplate() {
-    L::PopupParts parts = L::Popup("Setting", {kPanelWidth, kPanelHeight});
+    L::PopupParts parts = L::Popup("Setting", {kPanelWidth, kPanelHeight}, Text("txtSettings"));
     host::Transform* panel = parts.panel->transform();
     auto* popup = parts.root->AddComponent<UISettingPopup>();
     const host::Ref<UISettingPopup> self(popup);
-
-    host::Text* title = L::Label("Title", panel, 36, L::kTitle);
-    L::Place(title->gameObject(), {0.5f, 1}, {0, -52}, {320, 60});
-    title->SetText(Text("txtSettings"));
-    OnClick(L::CloseButton(panel), self, &UISettingPopup::OnCloseClick);
+    OnClick(parts.close, self, &UISettingPopup::OnCloseClick);
 
     Widgets w;
     w.tglMusicBg = SwitchRow(panel, "Music", "icon_music", "txtMusic", -128);

@@ -67,14 +67,12 @@ void UISocialPopup::GetSocialReward(SocialType type) {
 
 host::GameObject* UISocialPopup::BuildTemplate() {
     using L = SceneLook;
-    L::PopupParts parts = L::Popup("Social", {460, 420});
+    L::PopupParts parts = L::Popup(
+        "Social", {460, 420}, LingoLocalizationManager::GetString("txtSocial", LocalizationCategory::SettingPopup));
     host::Transform* panel = parts.panel->transform();
     auto* popup = parts.root->AddComponent<UISocialPopup>();
-    host::Text* title = L::Label("Title", panel, 36, L::kTitle);
-    L::Place(title->gameObject(), {0.5f, 1}, {0, -52}, {300, 60});
-    title->SetText(LingoLocalizationManager::GetString("txtSocial", LocalizationCategory::SettingPopup));
     const host::Ref<UISocialPopup> self(popup);
-    L::CloseButton(panel)->onClick().Subscribe([self] {
+    parts.close->onClick().Subscribe([self] {
         if (self) self->OnCloseClick();
     });
     tarn::ui::UISkin& skin = tarn::ui::UISkin::Current();

@@ -145,6 +145,7 @@ TEST_F(MenuPopups, ACloudGiftOpensTheRewardPopupToClaimItsItems) {
 TEST_F(MenuPopups, TheSettingsButtonOpensTheSettingPopup) {
     OpenMenu(UISceneMenu::Param(UISceneMenu::MenuTab::Room));
     ASSERT_TRUE(button("Setting Button"));
+    Run(60);  // the loading overlay fades away first
     Tap(button("Setting Button"));
     Run(30);
     auto* setting = PopupNamed<UISettingPopup>("Setting");

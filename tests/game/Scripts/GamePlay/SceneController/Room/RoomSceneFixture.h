@@ -36,6 +36,7 @@
 #include "host/ui/DefaultControls.h"
 #include "host/ui/Text.h"
 #include "tests/game/Scripts/Configs/ConfigFixtureTables.h"
+#include "tests/game/Scripts/UI/Common/ShownAlerts.h"
 #include "tests/kit/AtlasSystem/AtlasFixture.h"
 #include "ui-framework/UI/Scripts/UIAlert/UIAlertItem.h"
 #include "ui-framework/UI/Scripts/UISample/UISampleScene.h"
@@ -308,12 +309,7 @@ void RoomSceneFixtureOn<Base>::RunChange(int limit) {
 
 template <class Base>
 std::vector<std::string> RoomSceneFixtureOn<Base>::AlertTexts() const {
-    std::vector<std::string> texts;
-    for (auto* item : host::GameObject::FindObjectsOfType<tarn::ui::UIAlertItem>())
-        if (item->gameObject()->activeInHierarchy())
-            for (auto* text : item->gameObject()->GetComponentsInChildren<host::Text>(false))
-                if (!text->text().empty()) texts.push_back(text->text());
-    return texts;
+    return ShownAlertTexts();
 }
 
 template <class Base>

@@ -16,11 +16,10 @@
 #include "host/storage/DataFolders.h"
 #include "publisher-sdk/VeySDKManager/VeySDKManager.h"
 #include "tests/game/Scripts/GamePlay/SceneController/Login/StartupFixture.h"
+#include "tests/game/Scripts/UI/Common/ShownAlerts.h"
 #include "tests/publisher-sdk/support/RecordingVeySDKInterface.h"
 #include "tests/support/BuildTree.h"
-#include "host/ui/Text.h"
 #include "ui-framework/Audio/Scripts/AudioDataManager.h"
-#include "ui-framework/UI/Scripts/UIAlert/UIAlertItem.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupName.h"
 
 namespace velmo::testing {
@@ -91,17 +90,9 @@ protected:
             if (call.rfind("UmCustomEvent(", 0) == 0) events.push_back(call.substr(14));
         return events;
     }
-    // The texts of the toasts on screen.
-    static std::vector<std::string> AlertTexts() {
-        std::vector<std::string> texts;
-        for (auto* item : host::GameObject::FindObjectsOfType<tarn::ui::UIAlertItem>())
-            if (item->gameObject()->activeInHierarchy())
-                for (auto* text : item->gameObject()->GetComponentsInChildren<host::Text>(false))
-                    if (!text->text().empty()) texts.push_back(text->text());
-        return texts;
-    }
+    // Whether a toast on screen shows that text.
     static bool AlertShown(const std::string& text) {
-        const std::vector<std::string> texts = AlertTexts();
+        const std::vector<std::string> texts = ShownAlertTexts();
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
     int Calls(const std::string& prefix) const {
