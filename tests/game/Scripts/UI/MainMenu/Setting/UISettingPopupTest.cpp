@@ -21,6 +21,7 @@
 #include "host/storage/PlayerPrefs.h"
 #include "host/ui/DefaultControls.h"
 #include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "host/ui/Toggle.h"
 #include "host/ui/scroll/InputField.h"
@@ -173,6 +174,27 @@ TEST_F(SettingPopup, TheLanguageListShowsTheOfferedLanguagesInTableOrderWithTheC
     EXPECT_TRUE(popup->OnBackClick());
     Run(30);
     EXPECT_EQ(popup->VisibilityState(), tarn::ui::VisibilityState::Hidden);
+}
+
+TEST_F(SettingPopup, TheTermsButtonOpensTheTermsPageOfTheGamesLinks) {
+    UISettingPopup* popup = OpenFromMenu();
+    ButtonIn(popup->gameObject(), "BtnTermsOfUse")->onClick().Invoke();
+    ASSERT_FALSE(host::Application::openedUrls().empty());
+    EXPECT_EQ(host::Application::openedUrls().back(), "https://velmorooms.example/terms");
+}
+
+TEST_F(SettingPopup, ARowTemplateWithoutTheLanguageItemIsNamedInALine) {
+    engine->templates().Register(UISelectLanguage::kItemTemplate, [] {
+        host::GameObject* row = host::DefaultControls::CreateUIObject(UISelectLanguage::kItemTemplate);
+        static_cast<host::RectTransform*>(row->transform())->SetSizeDelta({400, 72});
+        return row;
+    });
+    UISettingPopup* popup = OpenFromMenu();
+    log->Clear();
+    popup->OnLanguageClick();
+    Run(3);
+    EXPECT_EQ(LogCount("Can't get Language Item !!!"), 4);  // each of the two rows, made and then refreshed
+    EXPECT_TRUE(Rows(popup).empty());
 }
 
 TEST_F(SettingPopup, ATableWithoutChineseListsOneRow) {
