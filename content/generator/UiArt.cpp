@@ -1,5 +1,6 @@
 #include "content/generator/UiArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -347,6 +348,151 @@ PngImage IconArrow() {
     return c.Resolve();
 }
 
+// The settings' row glyphs, white over the grey outline like the others.
+PngImage IconMusic() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    Glyph(c, {{44, 30}, {44, 104}, {108, 116}, {108, 42}, {100, 42}, {100, 96}, {52, 86}, {52, 30}});
+    Glyph(c, Canvas::EllipsePoints({34, 30}, 18, 14, 32));
+    Glyph(c, Canvas::EllipsePoints({90, 42}, 18, 14, 32));
+    return c.Resolve();
+}
+
+PngImage IconSound() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    Glyph(c, {{14, 46}, {38, 46}, {70, 18}, {70, 110}, {38, 82}, {14, 82}});
+    GlyphStroke(c, Arc(74, 64, 22, 26, -std::numbers::pi * 0.35, std::numbers::pi * 0.35, 12), 7);
+    GlyphStroke(c, Arc(74, 64, 40, 44, -std::numbers::pi * 0.35, std::numbers::pi * 0.35, 16), 7);
+    return c.Resolve();
+}
+
+PngImage IconBell() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    std::vector<PixelPoint> bell = {{16, 30}, {112, 30}, {98, 46}};
+    for (const PixelPoint& p : Arc(64, 74, 34, 40, 0, std::numbers::pi, 16)) bell.push_back(p);
+    bell.push_back({30, 46});
+    Glyph(c, bell);
+    Glyph(c, Canvas::EllipsePoints({64, 20}, 12, 12, 24));
+    return c.Resolve();
+}
+
+PngImage IconGlobe() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    Glyph(c, Canvas::EllipsePoints({64, 64}, 50, 50, 48));
+    c.StrokePolyline(Canvas::EllipsePoints({64, 64}, 22, 50, 32), true, 5, kGlyphShade);
+    c.StrokePolyline({{14, 64}, {114, 64}}, false, 5, kGlyphShade);
+    c.StrokePolyline({{22, 88}, {106, 88}}, false, 5, kGlyphShade);
+    c.StrokePolyline({{22, 40}, {106, 40}}, false, 5, kGlyphShade);
+    return c.Resolve();
+}
+
+PngImage IconTick() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    GlyphStroke(c, {{20, 66}, {50, 36}, {108, 96}}, 20);
+    return c.Resolve();
+}
+
+PngImage IconHeart() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    std::vector<PixelPoint> heart = {{64, 14}};
+    for (const PixelPoint& p : Arc(88, 82, 28, 28, -std::numbers::pi * 0.25, std::numbers::pi, 16)) heart.push_back(p);
+    for (const PixelPoint& p : Arc(40, 82, 28, 28, 0, std::numbers::pi * 1.25, 16)) heart.push_back(p);
+    Glyph(c, heart);
+    return c.Resolve();
+}
+
+PngImage IconGames() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    Glyph(c, RoundRect(10, 34, 118, 94, 28));
+    c.FillPolygon(RoundRect(30, 60, 54, 68, 2), kGlyphShade);
+    c.FillPolygon(RoundRect(38, 52, 46, 76, 2), kGlyphShade);
+    c.FillEllipse({86, 72}, 7, 7, kGlyphShade);
+    c.FillEllipse({98, 58}, 7, 7, kGlyphShade);
+    return c.Resolve();
+}
+
+PngImage IconPage() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    Glyph(c, {{24, 10}, {104, 10}, {104, 92}, {80, 118}, {24, 118}});
+    for (double y : {88.0, 68.0, 48.0, 28.0}) c.StrokePolyline({{40, y}, {88, y}}, false, 6, kGlyphShade);
+    return c.Resolve();
+}
+
+PngImage IconGift() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    Glyph(c, RoundRect(18, 12, 110, 80, 6));
+    Glyph(c, RoundRect(10, 76, 118, 98, 6));
+    c.FillPolygon(RoundRect(56, 12, 72, 98, 1), kGlyphShade);
+    GlyphStroke(c, Arc(50, 108, 14, 10, -std::numbers::pi * 0.4, std::numbers::pi * 1.1, 12), 6);
+    GlyphStroke(c, Arc(78, 108, 14, 10, -std::numbers::pi * 0.1, std::numbers::pi * 1.4, 12), 6);
+    return c.Resolve();
+}
+
+PngImage IconCopy() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    Glyph(c, RoundRect(14, 34, 78, 112, 8));
+    Glyph(c, RoundRect(50, 10, 114, 88, 8));
+    return c.Resolve();
+}
+
+// The switch in its own colours: a rounded track and its white knob.
+PngImage Switch(bool on) {
+    Canvas c(176, 88, 0, 0);
+    const Colour track = on ? Colour::Hex("5DBB63") : Colour::Hex("C9B8A4");
+    Shape(c, RoundRect(2, 2, 174, 86, 42), track, 4);
+    const double x = on ? 132 : 44;
+    Shape(c, Canvas::EllipsePoints({x, 44}, 34, 34, 48), Colour::Hex("FFFFFF"), 4);
+    return c.Resolve();
+}
+
+// The three networks' badges, in their own colours: a rounded square with a simple mark.
+PngImage SocialBadge(const std::string& network) {
+    Canvas c(kIcon, kIcon, 0, 0);
+    const Colour white = Colour::Hex("FFFFFF");
+    if (network == "facebook") {
+        Shape(c, RoundRect(6, 6, 122, 122, 26), Colour::Hex("3B5998"), 4);
+        c.FillPolygon({{54, 12}, {76, 12}, {76, 60}, {96, 60}, {94, 78}, {76, 78}, {76, 92}, {80, 98}, {98, 98},
+                       {98, 116}, {76, 116}, {58, 104}, {54, 92}, {54, 78}, {40, 78}, {40, 60}, {54, 60}},
+                      white);
+    } else if (network == "instagram") {
+        Shape(c, RoundRect(6, 6, 122, 122, 30), Colour::Hex("D6497A"), 4);
+        c.StrokePolyline(RoundRect(26, 26, 102, 102, 20), true, 9, white);
+        c.StrokePolyline(Canvas::EllipsePoints({64, 64}, 18, 18, 32), true, 9, white);
+        c.FillEllipse({88, 88}, 6, 6, white);
+    } else {
+        Shape(c, RoundRect(6, 6, 122, 122, 26), Colour::Hex("5865F2"), 4);
+        c.FillPolygon(RoundRect(24, 34, 104, 96, 26), white);
+        c.FillEllipse({48, 66}, 9, 11, Colour::Hex("5865F2"));
+        c.FillEllipse({80, 66}, 9, 11, Colour::Hex("5865F2"));
+    }
+    return c.Resolve();
+}
+
+// A promoted game's banner: a sky, rolling ground and a few shapes of its world; the name is laid on it by
+// the list entry.
+PngImage Banner(const Colour& sky, const Colour& ground, const Colour& accent, int seed) {
+    constexpr int kWidth = 440, kHeight = 160;
+    Canvas c(kWidth, kHeight, 0, 0);
+    c.FillPolygon(RoundRect(0, 0, kWidth, kHeight, 18), sky);
+    // The ground's wavy top, then back along the card's rounded bottom, so its corners stay round.
+    std::vector<PixelPoint> hills;
+    for (int x = 0; x <= kWidth; x += 20)
+        hills.push_back({double(x), 52 + 14 * std::sin(x / 60.0 + seed)});
+    std::vector<PixelPoint> bottom;
+    for (const PixelPoint& p : RoundRect(0, 0, kWidth, kHeight, 18))
+        if (p.y < 30) bottom.push_back(p);
+    std::sort(bottom.begin(), bottom.end(), [](const PixelPoint& a, const PixelPoint& b) { return a.x > b.x; });
+    hills.insert(hills.end(), bottom.begin(), bottom.end());
+    c.FillPolygon(hills, ground);
+    for (int i = 0; i < 4; ++i) {
+        const double x = 250 + i * 44.0, h = 30 + ((i + seed) % 3) * 18.0;
+        Shape(c, RoundRect(x, 54, x + 32, 54 + h, 4), accent.Lighter(0.1 * i), 3);
+        c.FillPolygon({{x - 4, 54 + h}, {x + 36, 54 + h}, {x + 16, 74 + h}}, accent.Darker(0.2));
+    }
+    c.FillEllipse({60, 128}, 16, 16, Colour::Hex("FFF3B0"));
+    c.StrokePolyline(RoundRect(2, 2, kWidth - 2, kHeight - 2, 18), true, 4, sky.Darker(0.3));
+    return c.Resolve();
+}
+
 // The theme reward: a chest, closed, closed in a glow with sparkles, or open and empty.
 PngImage RewardBox(bool ready, bool opened) {
     Canvas c(kIcon, kIcon, 0, 0);
@@ -521,7 +667,10 @@ std::vector<NamedSprite> UiArt::Skin() {
         {"tab_shop", TabShop},         {"tab_hive", TabHive},           {"tab_challenge", TabChallenge},
         {"icon_back", IconBack},       {"icon_settings", IconSettings}, {"icon_rotate", IconRotate},
         {"icon_preview", IconPreview}, {"icon_hint", IconHint},         {"icon_help", IconHelp},
-        {"icon_close", IconClose},     {"icon_arrow", IconArrow}};
+        {"icon_close", IconClose},     {"icon_arrow", IconArrow},       {"icon_music", IconMusic},
+        {"icon_sound", IconSound},     {"icon_bell", IconBell},         {"icon_globe", IconGlobe},
+        {"icon_tick", IconTick},       {"icon_heart", IconHeart},       {"icon_games", IconGames},
+        {"icon_page", IconPage},       {"icon_gift", IconGift},         {"icon_copy", IconCopy}};
     for (const auto& [name, draw] : glyphs) out.push_back({name, draw(), Centred()});
     out.push_back({"reward_closed", RewardBox(false, false), Centred()});
     out.push_back({"reward_ready", RewardBox(true, false), Centred()});
@@ -529,6 +678,15 @@ std::vector<NamedSprite> UiArt::Skin() {
     // In their own colours, on the price buttons: a template builds them at once, never waiting on an atlas.
     out.push_back({"price_gem", Gem(48), Centred()});
     out.push_back({"price_voucher", Voucher(48), Centred()});
+    out.push_back({"switch_off", Switch(false), Centred()});
+    out.push_back({"switch_on", Switch(true), Centred()});
+    for (const char* network : {"facebook", "instagram", "discord"})
+        out.push_back({std::string("social_") + network, SocialBadge(network), Centred()});
+    // The sample cross-promotion's banners (content/resources/GameLinks names them).
+    out.push_back({"banner_town", Banner(Colour::Hex("8FC8EA"), Colour::Hex("7DBB6A"), Colour::Hex("E0875A"), 0),
+                   Centred()});
+    out.push_back({"banner_garden", Banner(Colour::Hex("F2C7A5"), Colour::Hex("5FA55A"), Colour::Hex("C76BB0"), 2),
+                   Centred()});
     return out;
 }
 

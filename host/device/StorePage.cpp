@@ -20,8 +20,9 @@ bool StorePage::IsPackageName(const std::string& identifier) {
     return true;
 }
 
-bool StorePage::OpenAppPage() {
-    const std::string identifier = Application::identifier();
+bool StorePage::OpenAppPage() { return OpenPackagePage(Application::identifier()); }
+
+bool StorePage::OpenPackagePage(const std::string& identifier) {
     Request& request = requests_.emplace_back(Request{identifier, {}});
     if (!IsPackageName(identifier)) {
         Debug::LogError("StorePage: not a package name: " + identifier);

@@ -1,10 +1,11 @@
 #pragma once
-// StorePage: a stand-in for the platform's store. Opening the app's own page builds the store address of
-// Application::identifier(), records the request and hands the address to Application::OpenURL. An
-// identifier that is not a package name (letters, digits, '_' and '.') is refused and logged, so the
-// address never carries anything but the package.
+// StorePage: a stand-in for the platform's store. Opening a page builds the store address of a package
+// (the app's own is Application::identifier()), records the request and hands the address to
+// Application::OpenURL. An identifier that is not a package name (letters, digits, '_' and '.') is refused
+// and logged, so the address never carries anything but the package.
 //
-//   if (StorePage::Instance().OpenAppPage()) ...   // true when the page was asked for
+//   if (StorePage::Instance().OpenAppPage()) ...                      // true when the page was asked for
+//   StorePage::Instance().OpenPackagePage("com.example.other");       // another game's page
 
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ public:
 
     // The details page of this application.
     bool OpenAppPage();
+    // The details page of another package, with the same check.
+    bool OpenPackagePage(const std::string& packageName);
 
     const std::vector<Request>& requests() const { return requests_; }
 

@@ -1,14 +1,18 @@
 #include "game/Scripts/Common/LingoLocalizationManager.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
 #include "game/Scripts/Common/LoadingTips.h"
 #include "game/Scripts/Common/OxUILocalizeGlyphLabel.h"
+#include "game/Scripts/Common/QLXDefine.h"
 #include "host/assets/Resources.h"
 #include "host/assets/TextAsset.h"
 #include "host/core/Debug.h"
+#include "host/core/Engine.h"
 #include "host/core/Random.h"
+#include "host/storage/PlayerPrefs.h"
 #include "host/text/Format.h"
 #include "kit/ConfigSystem/CellConverter.h"
 
@@ -41,7 +45,39 @@ bool LingoLocalizationManager::LoadBuiltInTable() {
         host::Debug::LogError(std::string("Localization table names no language: ") + kTableResource);
         return false;
     }
+    ApplySavedLanguage();
     return true;
+}
+
+std::vector<std::string> LingoLocalizationManager::AllowedLanguages() {
+    std::vector<std::string> allowed;
+    for (const std::string& code : Table().languages())
+        if (std::find(QLXDefine::LstAllowedLanguages.begin(), QLXDefine::LstAllowedLanguages.end(), code) !=
+            QLXDefine::LstAllowedLanguages.end())
+            allowed.push_back(code);
+    return allowed;
+}
+
+bool LingoLocalizationManager::SetLanguage(std::string_view code) {
+    const std::vector<std::string> allowed = AllowedLanguages();
+    if (std::find(allowed.begin(), allowed.end(), code) == allowed.end()) return false;
+    Table().SetCurrentLanguage(code);
+    if (host::Engine::HasCurrent()) {
+        host::PlayerPrefs::SetString(QLXDefine::KeyLanguage, std::string(code));
+        host::PlayerPrefs::Save();
+    }
+    return true;
+}
+
+void LingoLocalizationManager::ApplySavedLanguage() {
+    if (!host::Engine::HasCurrent() || !host::PlayerPrefs::HasKey(QLXDefine::KeyLanguage)) return;
+    const std::string code = host::PlayerPrefs::GetString(QLXDefine::KeyLanguage);
+    const std::vector<std::string> allowed = AllowedLanguages();
+    if (std::find(allowed.begin(), allowed.end(), code) == allowed.end()) {
+        host::Debug::LogWarning("Kept language not offered, the table's stays: " + code);
+        return;
+    }
+    Table().SetCurrentLanguage(code);
 }
 
 std::string LingoLocalizationManager::Term(std::string_view key, LocalizationCategory category) {

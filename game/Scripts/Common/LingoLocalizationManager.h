@@ -35,9 +35,19 @@ public:
     static host::LocalizationTable& Table();
     // Replaces the table (tests; none gives a fresh empty one).
     static void UseTable(std::shared_ptr<host::LocalizationTable> table);
-    // Loads the built-in resource into the table. False, with one error line, when it is missing or names
-    // no language; lookups then show their keys.
+    // Loads the built-in resource into the table, then applies the language the player chose
+    // (ApplySavedLanguage). False, with one error line, when it is missing or names no language; lookups
+    // then show their keys.
     static bool LoadBuiltInTable();
+
+    // The table's languages that the game offers (QLXDefine::LstAllowedLanguages), in table order.
+    static std::vector<std::string> AllowedLanguages();
+    // Switches the table to an offered language and keeps the choice for the next start (the preference
+    // QLXDefine::KeyLanguage, written at once). False, changing nothing, for any other code.
+    static bool SetLanguage(std::string_view code);
+    // The kept choice applied to the table. A kept code the table lacks or the game does not offer writes
+    // one line and leaves the table's language; nothing kept, or no engine to keep it, changes nothing.
+    static void ApplySavedLanguage();
 
     // "<category>/<key>", the key alone for NONE; a category outside the enumeration as its number.
     static std::string Term(std::string_view key, LocalizationCategory category);

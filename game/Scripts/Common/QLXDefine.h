@@ -72,10 +72,6 @@ public:
     static constexpr std::array<const char*, 2> LstAllowedLanguages{"en", "zh-CN"};
     static constexpr int SocialOpenUrlGemReward = 10;
     static constexpr int MoreGameReward = 10;
-    static constexpr const char* SocialFacebookURL = "https://www.facebook.com/velmorooms";
-    static constexpr const char* SocialInstagramURL = "https://www.instagram.com/velmorooms";
-    static constexpr const char* SocialDiscordURL = "https://discord.gg/velmorooms";
-    static constexpr const char* TermsOfUseURL = "https://velmorooms.example/terms";
     static constexpr const char* LocalNotiChannelId = "QLXNotiChannelId";
     static constexpr const char* LocalNotiChannelName = "QLX Channel";
     static constexpr const char* LocalNotiChannelDesc = "Channel notification for QLX game";
@@ -108,6 +104,10 @@ public:
     static constexpr const char* KeyAppearHiveOffer = "key_appear_hive";
     static constexpr const char* KeyTimeAnyRoomBePlayed = "key_time_any_room_be_played";
     static constexpr const char* KeyWonderData = "key_time_wonder";
+    // The language the player chose in the settings; the localisation table does not keep it.
+    static constexpr const char* KeyLanguage = "language_code";
+    // + a promoted game's name: 1 once its reward was collected.
+    static constexpr const char* KeyMoreGamePrefix = "QLXMoreGame";
 
     // ---- enumerations ----
     enum class SceneName { scene_login = 0, scene_menu = 1, scene_room = 2, scene_hive = 3, scene_theme = 4 };

@@ -1,6 +1,8 @@
 #include "game/Scripts/LocalNotification/LocalNotification.h"
 
+#include "game/Scripts/Common/KeyPlayerPrefSetting.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "host/storage/PlayerPrefs.h"
 
 namespace velmo {
 
@@ -12,6 +14,14 @@ void LocalNotification::Init() {
         this, [this](int oldEnergy, int newEnergy) { OnEnergyChange(oldEnergy, newEnergy); });
 }
 
-void LocalNotification::OnEnergyChange(int oldEnergy, int newEnergy) { lastEnergyChange_ = {oldEnergy, newEnergy}; }
+bool LocalNotification::IsScheduling() {
+    return host::PlayerPrefs::GetInt(KeyPlayerPrefSetting::NOTICE_KEY, 0) != 1;
+}
+
+void LocalNotification::OnEnergyChange(int oldEnergy, int newEnergy) {
+    lastEnergyChange_.reset();  // the pending reminder goes first, switched off or not
+    if (!IsScheduling()) return;
+    lastEnergyChange_ = std::pair{oldEnergy, newEnergy};
+}
 
 }  // namespace velmo

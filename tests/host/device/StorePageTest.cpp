@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/device/Application.h"
+#include "host/device/InstallAttribution.h"
 #include "host/device/StorePage.h"
 #include "tests/support/EngineTest.h"
 
@@ -34,6 +35,28 @@ TEST_F(StorePageTest, AnIdentifierThatIsNoPackageNameOpensNothingButIsRecorded) 
     }
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(StorePage::Instance().requests().size(), 6u);
+}
+
+TEST_F(StorePageTest, AnotherPackagesPageTakesTheSameCheck) {
+    std::vector<std::string> opened;
+    Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    EXPECT_TRUE(StorePage::Instance().OpenPackagePage("com.velmo.puzzletown"));
+    EXPECT_FALSE(StorePage::Instance().OpenPackagePage(""));
+    EXPECT_FALSE(StorePage::Instance().OpenPackagePage("com.velmo/../x"));
+    EXPECT_EQ(opened, std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.velmo.puzzletown"});
+    EXPECT_EQ(StorePage::Instance().requests().size(), 3u);
+}
+
+TEST_F(StorePageTest, TheAttributionStandInRecordsEveryRequestAndRefusesWhatIsNoPackage) {
+    InstallAttribution& attribution = InstallAttribution::Instance();
+    EXPECT_TRUE(attribution.AttributeAndOpenStore({"com.velmo.puzzletown", "promo", {{"game_name", "Puzzle Town"}}}));
+    EXPECT_FALSE(attribution.AttributeAndOpenStore({"not a package", "promo", {}}));
+    ASSERT_EQ(attribution.requests().size(), 2u);
+    EXPECT_EQ(attribution.requests()[0].campaign, "promo");
+    EXPECT_EQ(attribution.requests()[0].parameters,
+              (std::vector<std::pair<std::string, std::string>>{{"game_name", "Puzzle Town"}}));
+    EXPECT_EQ(attribution.requests()[1].packageName, "not a package");
+    EXPECT_TRUE(StorePage::Instance().requests().empty());  // the stand-in opens no page itself
 }
 
 }  // namespace

@@ -12,9 +12,14 @@
 #include "host/ui/Image.h"
 #include "host/ui/RectMask2D.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/CanvasGroup.h"
 #include "host/ui/Text.h"
+#include "host/ui/RectMask2D.h"
+#include "host/ui/Toggle.h"
 #include "host/ui/scroll/LoopListView.h"
 #include "host/ui/scroll/ScrollRect.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIPopupController.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIPopupManager.h"
 #include "ui-framework/UI/Scripts/UIAnimation/UIAnimation.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupController.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupManager.h"
@@ -138,6 +143,46 @@ host::GameObject* SceneLook::ViewRoot(std::string_view name, host::Transform* pa
     controller->HideBehavior.Animation.Fade.Enabled = true;
     controller->HideBehavior.Animation.Fade.Duration = 0.2f;
     return go;
+}
+
+SceneLook::PopupParts SceneLook::Popup(std::string_view name, host::Vector2 panelSize, std::string_view title) {
+    const PopupFrame frame = Popup(name, panelSize);
+    PopupParts parts;
+    parts.root = frame.root;
+    parts.panel = frame.panel->GetComponent<host::Image>();
+    parts.controller = frame.root->GetComponent<tarn::ui::UIPopupController>();
+    parts.title = Label("Title", frame.panel, 36, kTitle);
+    Place(parts.title->gameObject(), {0.5f, 1}, {0, -52}, {320, 60});
+    parts.title->SetText(std::string(title));
+    parts.close = CloseButton(frame.panel);
+    return parts;
+}
+
+host::Button* SceneLook::CloseButton(host::Transform* panel) {
+    host::Button* close = Button("BtnClose", "", panel, Role::Warning, 18);
+    Place(close->gameObject(), {1, 1}, {-36, -36}, {56, 56});
+    if (host::Text* label = close->GetComponentInChildren<host::Text>(true)) label->gameObject()->SetActive(false);
+    Icon("Icon", close->transform(), "icon_close");
+    Place(close->transform()->Find("Icon")->gameObject(), {0.5f, 0.5f}, {0, 0}, {28, 28});
+    return close;
+}
+
+host::LoopListView* SceneLook::VerticalList(std::string_view name, host::Transform* parent, float spacing) {
+    return ScrollList(name, parent, false, {0, 0}, {0, 0}, spacing);
+}
+
+host::Toggle* SceneLook::Switch(std::string_view name, host::Transform* parent) {
+    host::GameObject* go = host::DefaultControls::CreateUIObject(name, parent);
+    Place(go, {0.5f, 0.5f}, {0, 0}, {88, 44});
+    host::Image* off = Icon("Off", go->transform(), "switch_off");
+    Stretch(off->gameObject());
+    off->SetRaycastTarget(true);
+    host::Image* on = Icon("On", go->transform(), "switch_on");
+    Stretch(on->gameObject());
+    auto* toggle = go->AddComponent<host::Toggle>();
+    toggle->SetTargetGraphic(off);
+    toggle->SetGraphic(on);
+    return toggle;
 }
 
 host::Button* SceneLook::Button(std::string_view name, std::string_view text, host::Transform* parent, Role role,

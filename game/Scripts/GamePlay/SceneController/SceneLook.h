@@ -19,8 +19,13 @@ class Image;
 class LoopListView;
 class RectTransform;
 class Text;
+class Toggle;
 class Transform;
 }  // namespace host
+
+namespace tarn::ui {
+class UIPopupController;
+}
 
 namespace tarn::ui::animation {
 class UIAnimation;
@@ -90,6 +95,24 @@ public:
         host::Transform* panel = nullptr;
     };
     static PopupFrame Popup(std::string_view name, host::Vector2 panelSize);
+    // The same frame with its title at the top of the panel and the close button (CloseButton) on its
+    // corner, handed back as parts. The caller adds the popup and wires the close button.
+    struct PopupParts {
+        host::GameObject* root = nullptr;
+        host::Image* panel = nullptr;
+        host::Text* title = nullptr;
+        host::Button* close = nullptr;
+        tarn::ui::UIPopupController* controller = nullptr;
+    };
+    static PopupParts Popup(std::string_view name, host::Vector2 panelSize, std::string_view title);
+    // The round close button on a panel's top right corner.
+    static host::Button* CloseButton(host::Transform* panel);
+    // A list that scrolls vertically, stretched over its parent (the caller sets its insets), clipping its
+    // rows, which stand `spacing` apart.
+    static host::LoopListView* VerticalList(std::string_view name, host::Transform* parent, float spacing);
+    // An on/off switch of 88 x 44: the skin's "switch_off" (the knob on the left), covered while on by its
+    // "switch_on" (the toggle's graphic, the knob on the right).
+    static host::Toggle* Switch(std::string_view name, host::Transform* parent);
     // A full-screen view's root of that view name: stretched, with its canvas, raycaster and a controller
     // that fades it in and out in 0.2 s. The caller adds the view component.
     static host::GameObject* ViewRoot(std::string_view name, host::Transform* parent);

@@ -15,11 +15,15 @@
 #include "game/Scripts/UI/MainMenu/DecoThemeUnlockNotification.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
 #include "game/Scripts/UI/MainMenu/Setting/UISettingPopup.h"
+#include "game/Scripts/UI/MainMenu/Setting/UISocialPopup.h"
+#include "game/Scripts/UI/MainMenu/UIFriendRewardDlg.h"
+#include "game/Scripts/UI/MainMenu/UIWelcomeBackPopup.h"
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderDlg.h"
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderResultDlg.h"
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderRewardDlg.h"
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderRewardReviewDlg.h"
 #include "game/Scripts/UI/MessagePopup/UIQLXMessagePopup.h"
+#include "game/Scripts/UI/MoreGame/UIMoreGamePopup.h"
 #include "game/Scripts/UI/RateUs/UIRateUsPopup.h"
 #include "game/Scripts/UI/Reward/UIRewardDlg.h"
 #include "game/Scripts/UI/Room/UIRoomResultDlg.h"
@@ -104,7 +108,11 @@ VelmoOverlayLoading* BuildOverlay(host::Transform* parent) {
 void StartupObjects::RegisterTemplates(host::Templates& templates) {
     tarn::ui::UISampleScene::RegisterTemplates(templates);
     templates.Register(kShopTemplate, UIShopDlg::BuildTemplate);
-    templates.Register(UISettingPopup::kTemplateName, UISettingPopup::BuildTemplate);
+    UISettingPopup::RegisterTemplates(templates);
+    UISocialPopup::RegisterTemplates(templates);
+    UIMoreGamePopup::RegisterTemplates(templates);
+    templates.Register(UIWelcomeBackPopup::kTemplateName, UIWelcomeBackPopup::BuildTemplate);
+    templates.Register(UIFriendRewardDlg::kTemplateName, UIFriendRewardDlg::BuildTemplate);
     templates.Register(UIWonderDlg::kTemplateName, UIWonderDlg::BuildTemplate);
     templates.Register(UILoginDlg::kTemplateName, UILoginDlg::BuildTemplate);
     UIWonderRewardDlg::RegisterTemplates(templates);
@@ -132,6 +140,10 @@ StartupObjects::Objects StartupObjects::Build() {
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Reward), UIRewardDlg::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Shop), kShopTemplate});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Setting), UISettingPopup::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Social), UISocialPopup::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::MoreGame), UIMoreGamePopup::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::WelcomePopup), UIWelcomeBackPopup::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::FriendReward), UIFriendRewardDlg::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::WonderMessage), UIWonderDlg::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Login), UILoginDlg::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::WonderReward), UIWonderRewardDlg::kTemplateName});

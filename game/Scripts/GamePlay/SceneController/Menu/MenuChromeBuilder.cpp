@@ -12,6 +12,7 @@
 #include "game/Scripts/UI/Money/UIMoneyController.h"
 #include "game/Scripts/Utils/QLXUtil.h"
 #include "host/core/GameObject.h"
+#include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/DefaultControls.h"
 #include "host/ui/GraphicRaycaster.h"
@@ -123,6 +124,23 @@ UIMainMenuTopBar* MenuChromeBuilder::BuildTopBar(host::Transform* parent) {
         controller->_voucherPosition = UIMoney::RowPosition(UIMoney::MoneyType::Voucher);
     }
     return band->AddComponent<UIMainMenuTopBar>();
+}
+
+host::Button* MenuChromeBuilder::BuildSettingsButton(host::Transform* parent) {
+    // On a canvas of its own, like the bars, so it stays over the views' canvases.
+    host::GameObject* holder = host::DefaultControls::CreateUIObject("Setting", parent);
+    L::Place(holder, {1, 0}, {-24 - 32, kBottomMenuHeight + 16 + 32}, {64, 64});
+    holder->AddComponent<host::Canvas>();
+    holder->AddComponent<host::GraphicRaycaster>();
+    host::Button* button = L::Button("Setting Button", "", holder->transform(), L::Role::Secondary, 18);
+    L::Stretch(button->gameObject());
+    if (host::Text* label = button->GetComponentInChildren<host::Text>(true)) label->gameObject()->SetActive(false);
+    host::Image* glyph = L::Icon("Icon", button->transform(), "icon_settings");
+    L::Place(glyph->gameObject(), {0.5f, 0.5f}, {0, 0}, {40, 40});
+    button->onClick().Subscribe([] {
+        if (UISceneMenu::IsInstanceValid()) UISceneMenu::Instance()->OnSettingClick();
+    });
+    return button;
 }
 
 BottomMenuUI* MenuChromeBuilder::BuildBottomMenu(host::Transform* parent, tarn::ui::UIViewManager* views) {

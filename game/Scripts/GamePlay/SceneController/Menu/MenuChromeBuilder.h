@@ -9,6 +9,7 @@
 #include <string_view>
 
 namespace host {
+class Button;
 class Transform;
 }  // namespace host
 
@@ -31,6 +32,9 @@ public:
     // The bottom menu, shown, with one tab per menu tab in enumeration order; tapping a tab opens its view
     // (the Shop tab through the menu scene's shop button).
     static BottomMenuUI* BuildBottomMenu(host::Transform* parent, tarn::ui::UIViewManager* views);
+    // The settings button: a round gear at the right edge, just above the bottom menu, over every view;
+    // it opens the popup "Setting" through the menu scene.
+    static host::Button* BuildSettingsButton(host::Transform* parent);
 };
 
 }  // namespace velmo

@@ -6,6 +6,7 @@
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
 #include "game/Scripts/Tutorial/Linker/TutLinkerSceneMenu.h"
+#include "game/Scripts/UI/MainMenu/UIMainMenuFriendView.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuRoomView.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuTopBar.h"
 #include "game/Scripts/UI/Money/UIMoney.h"
@@ -72,10 +73,13 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
         else
             BuildPlaceholderView(UISceneMenu::TabName(tab), views->transform());
     });
+    // No bottom tab names it; it is registered all the same.
+    UIMainMenuFriendView::Build(views->transform());
     auto* viewManager = views->AddComponent<tarn::ui::UIViewManager>();
     // Above the views, so the bars stay on top of every tab.
     o.topBar = MenuChromeBuilder::BuildTopBar(canvas->transform());
     o.bottomMenu = MenuChromeBuilder::BuildBottomMenu(canvas->transform(), viewManager);
+    MenuChromeBuilder::BuildSettingsButton(canvas->transform());
 
     // The energy fly starts at the money bar's counter.
     if (UIMoney* money = o.topBar ? o.topBar->GetComponentInChildren<UIMoney>(true) : nullptr)

@@ -1,6 +1,6 @@
 #pragma once
 // MenuSceneBuilder: the menu scene ("scene_menu") as code: one full-screen view per menu tab, named as
-// the tab, under the scene's view manager, the top bar and the bottom menu above them, the fly-in and the
+// the tab, and the friends view "Friend" (no tab names it) under the scene's view manager, the top bar and the bottom menu above them, the fly-in and the
 // input blocker, the menu's tutorial linker, and the scene's controller. The Room view holds the Room,
 // Theme and Challenge tabs; the other views show only their names until their own screens are built.
 //

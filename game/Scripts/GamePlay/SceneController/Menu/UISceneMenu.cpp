@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <any>
+#include <climits>
 #include <exception>
 #include <memory>
 #include <utility>
 
 #include "game/Scripts/Common/LingoLocalizationManager.h"
 #include "game/Scripts/Common/LocalizationCategory.h"
+#include "game/Scripts/Common/QLXDefine.h"
 #include "game/Scripts/Common/QLXItemUtils.h"
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/Firebase/FirebaseManager.h"
@@ -16,16 +18,19 @@
 #include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIMainMenuShopView.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuTopBar.h"
+#include "game/Scripts/UI/MainMenu/UIWelcomeBackPopup.h"
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderRewardDlg.h"
 #include "game/Scripts/UI/Reward/UIRewardDlg.h"
 #include "game/Scripts/Utils/QLXUtil.h"
 #include "host/core/Debug.h"
 #include "host/core/Engine.h"
+#include "host/storage/PlayerPrefs.h"
 #include "kit/ConfigSystem/CellConverter.h"
 #include "kit/ResourceManager/AtlasSystem/VelmoResourceManager.h"
 #include "kit/SceneManager/VelmoSceneManager.h"
 #include "ui-framework/UI/Scripts/Base/UIManager.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupName.h"
+#include "ui-framework/Utils/OxUtils.h"
 
 namespace velmo {
 
@@ -143,6 +148,21 @@ void UISceneMenu::OpenTab() {
     }
     if (BottomMenuUI* bottomMenu = bottomMenuUI_.Get()) bottomMenu->ActiveTab(tab);
     if (VelmoSceneManager* scenes = VelmoSceneManager::Instance()) scenes->Finish();
+}
+
+void UISceneMenu::CheckWelcomeBack() {
+    const int today = tarn::utils::OxUtils::GetTotalDaysFromEpochUtc();
+    const int last = host::PlayerPrefs::GetInt(QLXDefine::KeyCurrentDay, 0);
+    if (last >= today) return;
+    if (last != 0) {
+        auto param = std::make_shared<UIWelcomeBackPopup::Param>();
+        const long long days = static_cast<long long>(today) - last;
+        param->Day = days > INT_MAX ? INT_MAX : static_cast<int>(days);
+        tarn::ui::UIManager::ShowPopup(tarn::ui::ToString(tarn::ui::UIPopupName::WelcomePopup), param);
+    }
+    // Written through at once: the day guards the gift, so a kill after a claim must not show it again.
+    host::PlayerPrefs::SetInt(QLXDefine::KeyCurrentDay, today);
+    host::PlayerPrefs::Save();
 }
 
 void UISceneMenu::ShowPopupWonderReward() {

@@ -100,8 +100,10 @@ private:
     static host::Task<> BuildRoomTypeData(host::Ref<UISceneMenu> self);
     // The tab of the parameter, or the linker's step; the scene change ends either way.
     void OpenTab();
-    // The welcome-back popup comes with its own screen; the check has nothing to do until then.
-    void CheckWelcomeBack() {}
+    // On the first opening of a new UTC day: "WelcomePopup" with the days since the last one (none on the
+    // very first day), and the day kept at once ("current_day"). A day not after the kept one (the same
+    // day, or a clock set back) does nothing.
+    void CheckWelcomeBack();
     // "WonderReward" with a completed wonder's reward.
     void ShowPopupWonderReward();
     // "WonderReward" announcing the hive theme the last unlocked room theme opens; skipped, with a log

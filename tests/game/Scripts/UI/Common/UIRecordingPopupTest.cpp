@@ -12,6 +12,7 @@
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
 #include "game/Scripts/UI/MainMenu/Setting/UISettingPopup.h"
 #include "host/core/GameObject.h"
+#include "host/ui/Button.h"
 #include "host/render/Screen.h"
 #include "tests/support/EngineTest.h"
 #include "ui-framework/UI/Scripts/Base/UIManager.h"
@@ -39,20 +40,19 @@ protected:
     }
 };
 
-TEST_F(RecordingPopups, SettingShowsItsTitleAndClosesOnItsButton) {
+TEST_F(RecordingPopups, SettingIsTheRealSettingsScreenAndClosesOnItsButton) {
     UISettingPopup* popup = Open<UISettingPopup>(UIPopupName::Setting);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->VisibilityState(), VisibilityState::Shown);
-    EXPECT_EQ(popup->ShowCount(), 1);
     EXPECT_EQ(popup->Parameter(), nullptr);
-    ASSERT_NE(popup->Title(), nullptr);
-    EXPECT_EQ(popup->Title()->text(), "Settings");
-    ASSERT_NE(popup->CloseButton(), nullptr);
-    popup->CloseButton()->onClick().Invoke();
+    host::Button* close = nullptr;
+    for (host::Button* button : popup->gameObject()->GetComponentsInChildren<host::Button>(true))
+        if (button->gameObject()->name() == "BtnClose") close = button;
+    ASSERT_NE(close, nullptr);
+    close->onClick().Invoke();
     Frames(30);
     EXPECT_EQ(popup->VisibilityState(), VisibilityState::Hidden);
     EXPECT_EQ(Open<UISettingPopup>(UIPopupName::Setting), popup);  // reused
-    EXPECT_EQ(popup->ShowCount(), 2);
 }
 
 TEST_F(RecordingPopups, TheShopOpensByNameWithItsRequest) {

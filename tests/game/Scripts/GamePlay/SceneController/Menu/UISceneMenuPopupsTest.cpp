@@ -10,6 +10,7 @@
 #include "game/Scripts/Common/LocalizationCategory.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Notice/NoticeManager.h"
+#include "game/Scripts/UI/MainMenu/Setting/UISettingPopup.h"
 #include "game/Scripts/Firebase/FirebaseManager.h"
 #include "game/Scripts/UI/Common/UIRecordingPopup.h"
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderRewardDlg.h"
@@ -146,11 +147,13 @@ TEST_F(MenuPopups, ACloudGiftOpensTheRewardPopupToClaimItsItems) {
 
 TEST_F(MenuPopups, TheSettingsButtonOpensTheSettingPopup) {
     OpenMenu(UISceneMenu::Param(UISceneMenu::MenuTab::Room));
-    UISceneMenu::Instance()->OnSettingClick();
+    ASSERT_TRUE(button("Setting Button"));
+    Run(60);  // the loading overlay fades away first
+    Tap(button("Setting Button"));
     Run(30);
-    auto* setting = PopupNamed<UIRecordingPopup>("Setting");
+    auto* setting = PopupNamed<UISettingPopup>("Setting");
     ASSERT_TRUE(setting);
-    EXPECT_EQ(setting->ShowCount(), 1);
+    EXPECT_EQ(setting->VisibilityState(), tarn::ui::VisibilityState::Shown);
     EXPECT_FALSE(setting->Parameter());
 }
 

@@ -37,6 +37,7 @@
 #include "host/ui/DefaultControls.h"
 #include "host/ui/Text.h"
 #include "tests/game/Scripts/Configs/ConfigFixtureTables.h"
+#include "tests/game/Scripts/UI/Common/ShownAlerts.h"
 #include "tests/kit/AtlasSystem/AtlasFixture.h"
 #include "ui-framework/UI/Scripts/UIAlert/UIAlertItem.h"
 #include "ui-framework/UI/Scripts/UISample/UISampleScene.h"
@@ -322,12 +323,7 @@ std::string RoomSceneFixtureOn<Base>::BundleMapText(int room) {
 
 template <class Base>
 std::vector<std::string> RoomSceneFixtureOn<Base>::AlertTexts() const {
-    std::vector<std::string> texts;
-    for (auto* item : host::GameObject::FindObjectsOfType<tarn::ui::UIAlertItem>())
-        if (item->gameObject()->activeInHierarchy())
-            for (auto* text : item->gameObject()->GetComponentsInChildren<host::Text>(false))
-                if (!text->text().empty()) texts.push_back(text->text());
-    return texts;
+    return ShownAlertTexts();
 }
 
 template <class Base>
