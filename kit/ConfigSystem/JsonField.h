@@ -201,10 +201,12 @@ struct FieldList {
     }();
 };
 
+// Never destroyed: the save store's I/O thread may still be writing a record while the process exits and
+// runs the static destructors.
 template <JsonMapped T>
 const FieldList<T>& FieldsOf() {
-    static const FieldList<T> list;
-    return list;
+    static const FieldList<T>* const list = new FieldList<T>();
+    return *list;
 }
 }  // namespace detail
 
