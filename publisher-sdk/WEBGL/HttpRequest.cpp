@@ -20,7 +20,9 @@ host::Ref<HttpRequest>& Kept() {
 }
 
 // An address made from an empty base has no scheme.
-bool HasOrigin(const std::string& address) { return address.find("://") != std::string::npos; }
+bool HasOrigin(const std::string& address) {
+    return address.find("://") != std::string::npos;
+}
 
 }  // namespace
 
@@ -74,7 +76,8 @@ void HttpRequest::HttpRequestPost(const std::string& address, const std::vector<
     Send(host::HttpRequest::PostForm(address, std::move(fields)), std::move(callback));
 }
 
-void HttpRequest::HttpRequestPostJson(const std::string& address, const std::string& json, Callback callback) {
+void HttpRequest::HttpRequestPostJson(const std::string& address, const std::string& json,
+                                      Callback callback) {
     host::HttpRequest request = host::HttpRequest::PostJson(address, json);
     request.SetHeader("Content-Type", "application/json;charset=utf-8");
     Send(std::move(request), std::move(callback));
@@ -87,7 +90,8 @@ void HttpRequest::Send(host::HttpRequest request, Callback callback) {
         Invoke(
             [callback = std::move(callback)] {
                 host::HttpResponse failed;
-                failed.SetTransportError(host::HttpTransportError::InvalidRequest, "no server address configured");
+                failed.SetTransportError(host::HttpTransportError::InvalidRequest,
+                                         "no server address configured");
                 if (callback) callback(failed);
             },
             0.0f);

@@ -16,17 +16,24 @@ namespace VeySDK {
 int QdnAdInterface::ResultKind(QdnAdType type) {
     switch (type) {
         case QdnAdType::Splash:
-        case QdnAdType::NativeSplash: return AdParams::AD_TYPE_SPLASH;
+        case QdnAdType::NativeSplash:
+            return AdParams::AD_TYPE_SPLASH;
         case QdnAdType::Banner:
-        case QdnAdType::NativeBanner: return AdParams::AD_TYPE_BANNER;
+        case QdnAdType::NativeBanner:
+            return AdParams::AD_TYPE_BANNER;
         case QdnAdType::Interst:
         case QdnAdType::NativeInterst:
-        case QdnAdType::InterstVideo: return AdParams::AD_TYPE_INTERSTITIAL;
+        case QdnAdType::InterstVideo:
+            return AdParams::AD_TYPE_INTERSTITIAL;
         case QdnAdType::Reward:
-        case QdnAdType::HiddenVideo: return AdParams::AD_TYPE_VIDEO;
-        case QdnAdType::NativeBig: return AdParams::AD_TYPE_NATIVEBIG;
-        case QdnAdType::FloatIcon: return AdParams::AD_TYPE_FLOAT_ICON;
-        case QdnAdType::NativeLucency: return AdParams::AD_TYPE_NATIVE_LUCENCY;
+        case QdnAdType::HiddenVideo:
+            return AdParams::AD_TYPE_VIDEO;
+        case QdnAdType::NativeBig:
+            return AdParams::AD_TYPE_NATIVEBIG;
+        case QdnAdType::FloatIcon:
+            return AdParams::AD_TYPE_FLOAT_ICON;
+        case QdnAdType::NativeLucency:
+            return AdParams::AD_TYPE_NATIVE_LUCENCY;
     }
     return AdParams::AD_TYPE_UNKNOW;
 }
@@ -55,15 +62,30 @@ void QdnAdInterface::loadAD(QdnAdType type) {
     if (isload || failnum > 9) return;
     const std::vector<std::string>* ids = nullptr;
     switch (type) {
-        case QdnAdType::Banner: ids = &bannerAdvertId; break;
-        case QdnAdType::Interst: ids = &intersAdvertId; break;
+        case QdnAdType::Banner:
+            ids = &bannerAdvertId;
+            break;
+        case QdnAdType::Interst:
+            ids = &intersAdvertId;
+            break;
         case QdnAdType::Reward:
-        case QdnAdType::HiddenVideo: ids = &incentiveVideoAdvertId; break;
-        case QdnAdType::NativeBig: ids = &nativeBigPictureAdvertId; break;
-        case QdnAdType::FloatIcon: ids = &floatIconAdvertId; break;
-        case QdnAdType::NativeBanner: ids = &nativeBannerAdvertId; break;
-        case QdnAdType::NativeInterst: ids = &nativeIntersAdvertId; break;
-        default: break;  // splash, lucency, native splash and interstitial video load without a unit id
+        case QdnAdType::HiddenVideo:
+            ids = &incentiveVideoAdvertId;
+            break;
+        case QdnAdType::NativeBig:
+            ids = &nativeBigPictureAdvertId;
+            break;
+        case QdnAdType::FloatIcon:
+            ids = &floatIconAdvertId;
+            break;
+        case QdnAdType::NativeBanner:
+            ids = &nativeBannerAdvertId;
+            break;
+        case QdnAdType::NativeInterst:
+            ids = &nativeIntersAdvertId;
+            break;
+        default:
+            break;  // splash, lucency, native splash and interstitial video load without a unit id
     }
     if (ids && !ids->empty()) {
         // The forced video takes the id after the one the rewarded video would take.
@@ -100,7 +122,9 @@ void QdnAdInterface::OnClose() {
     AdCallback(AdParams::AD_CLOSE);
 }
 
-void QdnAdInterface::OnClick() { AdCallback(AdParams::AD_CLICK); }
+void QdnAdInterface::OnClick() {
+    AdCallback(AdParams::AD_CLICK);
+}
 
 void QdnAdInterface::RewardCallBack(const std::string& code) {
     VeySDKInterface& backEnd = VeySDKManager::_veySDKInterface();
@@ -111,7 +135,9 @@ void QdnAdInterface::AdCallback(int status) {
     try {
         AdParams ad;
         const GameSetting* setting = GameSetting::Instance();
-        ad.platform = setting && setting->IsWeiXin() ? "weixin" : setting && setting->IsTiKTok() ? "tiktok" : "default";
+        ad.platform = setting && setting->IsWeiXin()   ? "weixin"
+                      : setting && setting->IsTiKTok() ? "tiktok"
+                                                       : "default";
         ad.adCode = adid;
         ad.adSource = std::to_string(adtype);
         ad.adType = ResultKind(static_cast<QdnAdType>(adtype));
@@ -122,17 +148,30 @@ void QdnAdInterface::AdCallback(int status) {
         VeySDKInterface& backEnd = VeySDKManager::_veySDKInterface();
         VeySDKInterface::AdAction* delegate = nullptr;
         switch (ad.adType) {
-            case AdParams::AD_TYPE_SPLASH: delegate = &backEnd.OnSplashResult; break;
+            case AdParams::AD_TYPE_SPLASH:
+                delegate = &backEnd.OnSplashResult;
+                break;
             case AdParams::AD_TYPE_BANNER:
                 delegate = &backEnd.OnBannerResult;
                 if (status == AdParams::AD_CLOSE) ++QdnControl::Instance().bannerCloseNum;
                 break;
-            case AdParams::AD_TYPE_INTERSTITIAL: delegate = &backEnd.OnIntersResult; break;
-            case AdParams::AD_TYPE_VIDEO: delegate = &backEnd.OnVideoResult; break;
-            case AdParams::AD_TYPE_NATIVEBIG: delegate = &backEnd.OnNativeResult; break;
-            case AdParams::AD_TYPE_FLOAT_ICON: delegate = &backEnd.OnFloatIconResult; break;
-            case AdParams::AD_TYPE_NATIVE_LUCENCY: delegate = &backEnd.OnNativeLucencyResult; break;
-            default: break;
+            case AdParams::AD_TYPE_INTERSTITIAL:
+                delegate = &backEnd.OnIntersResult;
+                break;
+            case AdParams::AD_TYPE_VIDEO:
+                delegate = &backEnd.OnVideoResult;
+                break;
+            case AdParams::AD_TYPE_NATIVEBIG:
+                delegate = &backEnd.OnNativeResult;
+                break;
+            case AdParams::AD_TYPE_FLOAT_ICON:
+                delegate = &backEnd.OnFloatIconResult;
+                break;
+            case AdParams::AD_TYPE_NATIVE_LUCENCY:
+                delegate = &backEnd.OnNativeLucencyResult;
+                break;
+            default:
+                break;
         }
         if (delegate && *delegate) (*delegate)(ad);
         AnalyticsManager::Instance().TrackAdEvent(ad);

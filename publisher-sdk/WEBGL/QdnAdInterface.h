@@ -24,10 +24,10 @@ public:
         nativeIntersAdvertId, nativeBigPictureAdvertId, floatIconAdvertId;
     bool isload = false;
     bool isShow = false;
-    std::string adid;  // the unit id loaded last
-    int nextnum = 0;   // rotation counter
-    int failnum = 0;   // failed loads in a row
-    int adtype = 0;    // its QdnAdType
+    std::string adid;      // the unit id loaded last
+    int nextnum = 0;       // rotation counter
+    int failnum = 0;       // failed loads in a row
+    int adtype = 0;        // its QdnAdType
     std::string gamedata;  // passed back with every result
 
     // Takes the id lists, loads at once and then every 5 s.

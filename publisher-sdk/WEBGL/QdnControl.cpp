@@ -13,9 +13,13 @@
 namespace VeySDK {
 namespace {
 
-std::string Text(bool value) { return value ? "True" : "False"; }
+std::string Text(bool value) {
+    return value ? "True" : "False";
+}
 
-void Log(const std::string& line) { host::Debug::Log(QdnControl::TAG + line); }
+void Log(const std::string& line) {
+    host::Debug::Log(QdnControl::TAG + line);
+}
 
 // The ids of one text, in random order; an empty text keeps the earlier list.
 void ShuffleInto(const std::string& text, std::vector<std::string>& list) {
@@ -30,7 +34,9 @@ void ShuffleInto(const std::string& text, std::vector<std::string>& list) {
     }
     const int n = static_cast<int>(ids.size());
     if (n >= 2) {
-        for (int i = 0; i < n; ++i) std::swap(ids[static_cast<std::size_t>(i)], ids[static_cast<std::size_t>(host::Random::Range(0, n))]);
+        for (int i = 0; i < n; ++i)
+            std::swap(ids[static_cast<std::size_t>(i)],
+                      ids[static_cast<std::size_t>(host::Random::Range(0, n))]);
     }
     list = std::move(ids);
 }
@@ -47,7 +53,9 @@ QdnControl& QdnControl::Instance() {
     return control;
 }
 
-void QdnControl::ResetForTests() { Instance() = QdnControl(); }
+void QdnControl::ResetForTests() {
+    Instance() = QdnControl();
+}
 
 void QdnControl::setQdnManageAdInterface(std::shared_ptr<QdnManageAdInterface> factory) {
     qdnManageAd = std::move(factory);
@@ -139,12 +147,18 @@ void QdnControl::Init() {
     Log("InitAD--------->" + Text(isAdSwitch));
     if (!isAdSwitch) return;
     const std::pair<bool, QdnAdType> order[] = {
-        {splashSwitch, QdnAdType::Splash},           {nativeSplashSwitch, QdnAdType::NativeSplash},
-        {bannerSwitch, QdnAdType::Banner},           {nativeBannerSwitch, QdnAdType::NativeBanner},
-        {intersSwitch, QdnAdType::Interst},          {intersVideoSwitch, QdnAdType::InterstVideo},
-        {nativeIntersSwitch, QdnAdType::NativeInterst}, {videoSwitch, QdnAdType::Reward},
-        {videoEnableSwitch, QdnAdType::HiddenVideo}, {nativeBigSwitch, QdnAdType::NativeBig},
-        {floatSwitch, QdnAdType::FloatIcon},         {nativeLucencySwitch, QdnAdType::NativeLucency},
+        {splashSwitch, QdnAdType::Splash},
+        {nativeSplashSwitch, QdnAdType::NativeSplash},
+        {bannerSwitch, QdnAdType::Banner},
+        {nativeBannerSwitch, QdnAdType::NativeBanner},
+        {intersSwitch, QdnAdType::Interst},
+        {intersVideoSwitch, QdnAdType::InterstVideo},
+        {nativeIntersSwitch, QdnAdType::NativeInterst},
+        {videoSwitch, QdnAdType::Reward},
+        {videoEnableSwitch, QdnAdType::HiddenVideo},
+        {nativeBigSwitch, QdnAdType::NativeBig},
+        {floatSwitch, QdnAdType::FloatIcon},
+        {nativeLucencySwitch, QdnAdType::NativeLucency},
     };
     for (const auto& [on, type] : order) {
         if (!on) continue;
@@ -185,17 +199,20 @@ std::string QdnControl::getInterstControl() {
     if (interstEnableSwitch) {
         std::vector<std::pair<std::string, int>> weighted;
         long long total = 0;
-        for (const auto& [kind, weight] :
-             {std::pair<const char*, int>{"inters", intersRatio}, {"nativeInters", nativeIntersRatio},
-              {"intersVideo", intersVideoRatio}, {"incentiveVideo", incentiveVideoRatio},
-              {"splashAdvert", splashAdvertRatio}}) {
+        for (const auto& [kind, weight] : {std::pair<const char*, int>{"inters", intersRatio},
+                                           {"nativeInters", nativeIntersRatio},
+                                           {"intersVideo", intersVideoRatio},
+                                           {"incentiveVideo", incentiveVideoRatio},
+                                           {"splashAdvert", splashAdvertRatio}}) {
             if (weight < 1) continue;
             weighted.emplace_back(kind, weight);
             total += weight;
         }
         if (!weighted.empty()) {
-            const long long r = total <= INT_MAX ? host::Random::Range(0, static_cast<int>(total))
-                                                 : static_cast<long long>(host::Random::value() * static_cast<double>(total - 1));
+            const long long r =
+                total <= INT_MAX
+                    ? host::Random::Range(0, static_cast<int>(total))
+                    : static_cast<long long>(host::Random::value() * static_cast<double>(total - 1));
             result = InterstKindAt(weighted, r);
         }
     }
@@ -241,7 +258,8 @@ void QdnControl::showInterst(const std::string& data) {
         const std::string kind = interstFalg;
         Log("showInterst--------->Success:" + kind);
         Inlasttime = now;
-        if (delayedSwitch && (ejectionInterval == 0 || InStartNum % ejectionInterval == 0) && ejectionEndTime != 0) {
+        if (delayedSwitch && (ejectionInterval == 0 || InStartNum % ejectionInterval == 0) &&
+            ejectionEndTime != 0) {
             delayedtime = static_cast<float>(host::Random::Range(ejectionTime, ejectionEndTime)) / 1000.0f;
         }
         if (HttpRequest* http = HttpRequest::Instance()) {
@@ -263,13 +281,20 @@ void QdnControl::ShowInterstKind(const std::string& kind, const std::string& dat
     }
 }
 
-bool QdnControl::getVideoFlag() { return Flag(QdnAdType::Reward, "getVideoFlag"); }
-void QdnControl::showReward(const std::string& data) { Show(QdnAdType::Reward, "showReward", data); }
-bool QdnControl::getHiddenVideoFlag() { return Flag(QdnAdType::HiddenVideo, "getHiddenVideoFlag"); }
+bool QdnControl::getVideoFlag() {
+    return Flag(QdnAdType::Reward, "getVideoFlag");
+}
+void QdnControl::showReward(const std::string& data) {
+    Show(QdnAdType::Reward, "showReward", data);
+}
+bool QdnControl::getHiddenVideoFlag() {
+    return Flag(QdnAdType::HiddenVideo, "getHiddenVideoFlag");
+}
 
 void QdnControl::showHiddenVideo(const std::string& data) {
     const long long now = getTimeLong();
-    const bool allowed = videoSwitch && videoEnableSwitch && (videoStartNum == 0 || VdStartNum >= videoStartNum) &&
+    const bool allowed = videoSwitch && videoEnableSwitch &&
+                         (videoStartNum == 0 || VdStartNum >= videoStartNum) &&
                          (videolimitNum == 0 || VdCount < videolimitNum) &&
                          (Vdlasttime == 0 || now - Vdlasttime > videoIntervalTime * 1000LL);
     if (allowed) {
@@ -285,14 +310,30 @@ void QdnControl::showHiddenVideo(const std::string& data) {
     ++VdStartNum;
 }
 
-bool QdnControl::getIntersVideoFlag() { return Flag(QdnAdType::InterstVideo, "getIntersVideoFlag"); }
-void QdnControl::showIntersVideo(const std::string& data) { Show(QdnAdType::InterstVideo, "showIntersVideo", data); }
-bool QdnControl::getNativeIntersFlag() { return Flag(QdnAdType::NativeInterst, "getNativeIntersFlag"); }
-void QdnControl::showNativeInters(const std::string& data) { Show(QdnAdType::NativeInterst, "showNativeInters", data); }
-bool QdnControl::getBigNativeFlag() { return Flag(QdnAdType::NativeBig, "getBigNativeFlag"); }
-void QdnControl::showBigNative(const std::string& data) { Show(QdnAdType::NativeBig, "showBigNative", data); }
-void QdnControl::hideBigNative() { Hide(QdnAdType::NativeBig, "hideBigNative"); }
-bool QdnControl::getFloatIconFlag() { return Flag(QdnAdType::FloatIcon, "getFloatIconFlag"); }
+bool QdnControl::getIntersVideoFlag() {
+    return Flag(QdnAdType::InterstVideo, "getIntersVideoFlag");
+}
+void QdnControl::showIntersVideo(const std::string& data) {
+    Show(QdnAdType::InterstVideo, "showIntersVideo", data);
+}
+bool QdnControl::getNativeIntersFlag() {
+    return Flag(QdnAdType::NativeInterst, "getNativeIntersFlag");
+}
+void QdnControl::showNativeInters(const std::string& data) {
+    Show(QdnAdType::NativeInterst, "showNativeInters", data);
+}
+bool QdnControl::getBigNativeFlag() {
+    return Flag(QdnAdType::NativeBig, "getBigNativeFlag");
+}
+void QdnControl::showBigNative(const std::string& data) {
+    Show(QdnAdType::NativeBig, "showBigNative", data);
+}
+void QdnControl::hideBigNative() {
+    Hide(QdnAdType::NativeBig, "hideBigNative");
+}
+bool QdnControl::getFloatIconFlag() {
+    return Flag(QdnAdType::FloatIcon, "getFloatIconFlag");
+}
 
 void QdnControl::showFloatIcon(const std::string& data, float x, float y) {
     Log("showFloatIcon");
@@ -302,8 +343,12 @@ void QdnControl::showFloatIcon(const std::string& data, float x, float y) {
     }
 }
 
-void QdnControl::hideFloatIcon() { Hide(QdnAdType::FloatIcon, "hideFloatIcon"); }
-bool QdnControl::getNativeLucencyFlag() { return Flag(QdnAdType::NativeLucency, "getNativeLucencyFlag"); }
+void QdnControl::hideFloatIcon() {
+    Hide(QdnAdType::FloatIcon, "hideFloatIcon");
+}
+bool QdnControl::getNativeLucencyFlag() {
+    return Flag(QdnAdType::NativeLucency, "getNativeLucencyFlag");
+}
 
 void QdnControl::showNativeLucency(const std::string& data, float x, float y) {
     Log("showNativeLucency");
@@ -313,7 +358,9 @@ void QdnControl::showNativeLucency(const std::string& data, float x, float y) {
     }
 }
 
-void QdnControl::hideNativeLucency() { Hide(QdnAdType::NativeLucency, "hideNativeLucency"); }
+void QdnControl::hideNativeLucency() {
+    Hide(QdnAdType::NativeLucency, "hideNativeLucency");
+}
 
 std::shared_ptr<QdnAdInterface> QdnControl::BannerChoice() const {
     if (priority == "nativeBanner" && nativeBannerSwitch) return SlotFor(QdnAdType::NativeBanner);
@@ -330,7 +377,8 @@ void QdnControl::showBnner(const std::string& position, const std::string& data)
             slot->show(position);
         }
     } else {
-        Log("showBnner--------->End:" + std::to_string(bannerCloseNum) + "==" + std::to_string(bannermaxCloseNum));
+        Log("showBnner--------->End:" + std::to_string(bannerCloseNum) +
+            "==" + std::to_string(bannermaxCloseNum));
     }
 }
 
@@ -339,7 +387,8 @@ void QdnControl::hideBnner() {
         ++bannerCloseNum;
         if (auto slot = BannerChoice()) slot->hide();
     } else {
-        Log("hideBnner--------->End:" + std::to_string(bannerCloseNum) + "==" + std::to_string(bannermaxCloseNum));
+        Log("hideBnner--------->End:" + std::to_string(bannerCloseNum) +
+            "==" + std::to_string(bannermaxCloseNum));
     }
 }
 

@@ -33,7 +33,8 @@ public:
     bool intersSwitch = false, intersVideoSwitch = false, nativeIntersSwitch = false, nativeBigSwitch = false;
     int interstStartNum = 0, interstIntervalNum = 0, interstIntervalTime = 0;
     bool interstEnableSwitch = false;
-    int intersRatio = 0, nativeIntersRatio = 0, intersVideoRatio = 0, incentiveVideoRatio = 0, splashAdvertRatio = 0;
+    int intersRatio = 0, nativeIntersRatio = 0, intersVideoRatio = 0, incentiveVideoRatio = 0,
+        splashAdvertRatio = 0;
     bool delayedSwitch = false;
     int ejectionTime = 0, ejectionEndTime = 0, ejectionInterval = 0;
     bool videoSwitch = false, videoEnableSwitch = false;
@@ -43,12 +44,12 @@ public:
         nativeIntersAdvertId, nativeBigPictureAdvertId, floatIconAdvertId;
 
     int bannerCloseNum = 0;
-    int InStartNum = 0;            // interstitial requests
-    long long Inlasttime = 0;      // ms since 1970 UTC of the last interstitial shown
-    float delayedtime = 0;         // seconds
-    int VdStartNum = 0;            // forced-video requests
-    int VdCount = 0;               // forced videos shown
-    long long Vdlasttime = 0;      // ms since 1970 UTC
+    int InStartNum = 0;                  // interstitial requests
+    long long Inlasttime = 0;            // ms since 1970 UTC of the last interstitial shown
+    float delayedtime = 0;               // seconds
+    int VdStartNum = 0;                  // forced-video requests
+    int VdCount = 0;                     // forced videos shown
+    long long Vdlasttime = 0;            // ms since 1970 UTC
     std::string interstFalg = "inters";  // the interstitial kind chosen last
 
     // Called by the platform's integration before the configuration arrives.

@@ -73,7 +73,8 @@ TEST_F(MiniHttp, EndpointsAreTheBaseAddressesAndTheirPaths) {
 
 TEST_F(MiniHttp, PostsTheFormEncodedWithIntegersAsDecimalText) {
     std::optional<Answer> answer;
-    http->HttpRequestPost(http->payApi, {{"productId", std::string("gem pack&1")}, {"price", 600LL}}, Keep(answer));
+    http->HttpRequestPost(http->payApi, {{"productId", std::string("gem pack&1")}, {"price", 600LL}},
+                          Keep(answer));
     ASSERT_TRUE(FramesUntil([&] { return answer.has_value(); }));
     EXPECT_EQ(answer->error, "");
     EXPECT_EQ(answer->body, R"({"status":200,"data":{}})");
@@ -141,7 +142,9 @@ TEST_F(MiniHttp, AnEmptyBaseCallsBackWithATransportErrorAndOneLine) {
     ASSERT_TRUE(answer.has_value());
     EXPECT_NE(answer->error, "");
     EXPECT_TRUE(Requests().empty());
-    EXPECT_EQ(log->Count("VEYSDK-Mini-SDK: no server address configured for /api/zephra-veysdk-server/mobile/login/getMiniToken"), 1u);
+    EXPECT_EQ(log->Count("VEYSDK-Mini-SDK: no server address configured for "
+                         "/api/zephra-veysdk-server/mobile/login/getMiniToken"),
+              1u);
 }
 
 TEST_F(MiniHttp, DelayTimeRunsOnGameTimeUntilItsCount) {
@@ -151,7 +154,8 @@ TEST_F(MiniHttp, DelayTimeRunsOnGameTimeUntilItsCount) {
         int runsAtOnce, runsAfterTenSeconds;
     };
     const std::vector<Case> cases = {
-        {0.0f, -1, 1, 1}, {0.0f, 5, 1, 1}, {2.0f, 0, 0, 1}, {2.0f, 1, 0, 1}, {2.0f, 3, 0, 3}, {2.0f, -1, 0, 5},
+        {0.0f, -1, 1, 1}, {0.0f, 5, 1, 1}, {2.0f, 0, 0, 1},
+        {2.0f, 1, 0, 1},  {2.0f, 3, 0, 3}, {2.0f, -1, 0, 5},
     };
     for (const Case& c : cases) {
         int runs = 0;
@@ -196,8 +200,9 @@ TEST(MiniSettings, StartWithTheLaunchDefaultsAndKeepUnsetApartFromEmpty) {
     EXPECT_FALSE(MiniTtrackConfig::trackSwitch);
     EXPECT_EQ(MiniTtrackConfig::trackChannelId, "");
     EXPECT_EQ(MiniTtrackConfig::trackAppKey, "");
-    EXPECT_FALSE(MiniTtrackConfig::trackParams || MiniTtrackConfig::trackDeviceId || MiniTtrackConfig::trackOpenId ||
-                 MiniTtrackConfig::deviceSource || MiniTtrackConfig::trackToken);
+    EXPECT_FALSE(MiniTtrackConfig::trackParams || MiniTtrackConfig::trackDeviceId ||
+                 MiniTtrackConfig::trackOpenId || MiniTtrackConfig::deviceSource ||
+                 MiniTtrackConfig::trackToken);
     MiniSDKConfig::token = "";
     EXPECT_TRUE(MiniSDKConfig::token.has_value());
     MiniSDKConfig::ResetForTests();

@@ -74,11 +74,11 @@ TEST_F(AdControl, AConfigurationMakesAndLoadsTheSlotsInTheirOrder) {
     EXPECT_TRUE(control().customSwitch);
     EXPECT_TRUE(log->Contains("VEYSDK-Mini-Qdn:InitAD--------->True"));
     // Slots with ids load their first one at once; the others load without a unit id.
-    EXPECT_EQ(factory->journal, (Strings{"Banner.load(b1)", "NativeBanner.load(nb1)", "Interst.load(i1)",
-                                         "NativeInterst.load(ni1)",
-                                         "Reward.load(" + control().incentiveVideoAdvertId[0] + ")",
-                                         "HiddenVideo.load(" + control().incentiveVideoAdvertId[1] + ")",
-                                         "NativeBig.load(big1)", "FloatIcon.load(f1)"}));
+    EXPECT_EQ(factory->journal,
+              (Strings{"Banner.load(b1)", "NativeBanner.load(nb1)", "Interst.load(i1)",
+                       "NativeInterst.load(ni1)", "Reward.load(" + control().incentiveVideoAdvertId[0] + ")",
+                       "HiddenVideo.load(" + control().incentiveVideoAdvertId[1] + ")",
+                       "NativeBig.load(big1)", "FloatIcon.load(f1)"}));
     EXPECT_EQ(Slot(QdnAdType::Splash).nextnum, 1);
     EXPECT_EQ(Slot(QdnAdType::NativeLucency).adtype, 7);
 }
@@ -121,12 +121,12 @@ TEST_F(AdControl, SlotResultsReachTheDelegateOfTheirKindAndTheirStatus) {
         int kind;
     };
     const std::vector<Case> cases = {
-        {QdnAdType::Splash, "splash", 1},         {QdnAdType::NativeSplash, "splash", 1},
-        {QdnAdType::Banner, "banner", 2},         {QdnAdType::NativeBanner, "banner", 2},
-        {QdnAdType::Interst, "inters", 3},        {QdnAdType::NativeInterst, "inters", 3},
-        {QdnAdType::InterstVideo, "inters", 3},   {QdnAdType::Reward, "video", 4},
-        {QdnAdType::HiddenVideo, "video", 4},     {QdnAdType::NativeBig, "native", 5},
-        {QdnAdType::FloatIcon, "float", 6},       {QdnAdType::NativeLucency, "lucency", 7},
+        {QdnAdType::Splash, "splash", 1},       {QdnAdType::NativeSplash, "splash", 1},
+        {QdnAdType::Banner, "banner", 2},       {QdnAdType::NativeBanner, "banner", 2},
+        {QdnAdType::Interst, "inters", 3},      {QdnAdType::NativeInterst, "inters", 3},
+        {QdnAdType::InterstVideo, "inters", 3}, {QdnAdType::Reward, "video", 4},
+        {QdnAdType::HiddenVideo, "video", 4},   {QdnAdType::NativeBig, "native", 5},
+        {QdnAdType::FloatIcon, "float", 6},     {QdnAdType::NativeLucency, "lucency", 7},
     };
     for (const Case& c : cases) {
         auto& slot = Slot(c.type);
@@ -143,8 +143,8 @@ TEST_F(AdControl, SlotResultsReachTheDelegateOfTheirKindAndTheirStatus) {
         const std::string source = " " + std::to_string(static_cast<int>(c.type)) + " default d";
         const std::string tail = " " + loaded + source, afterClose = " " + slot.adid + source;
         const std::string head = c.delegate + " " + std::to_string(c.kind) + " ";
-        EXPECT_EQ(heard, (Strings{head + "501" + tail, head + "504" + tail, head + "505" + tail, head + "506" + tail,
-                                  head + "502" + tail, head + "507" + afterClose}))
+        EXPECT_EQ(heard, (Strings{head + "501" + tail, head + "504" + tail, head + "505" + tail,
+                                  head + "506" + tail, head + "502" + tail, head + "507" + afterClose}))
             << FakeQdnFactory::Name(c.type);
     }
     EXPECT_EQ(control().bannerCloseNum, 2);  // the closes of the two banner kinds
@@ -159,7 +159,8 @@ TEST_F(AdControl, TheChannelNamesThePlatform) {
 }
 
 TEST_F(AdControl, InterstitialKindWalksTheWeights) {
-    const std::vector<std::pair<std::string, int>> weights = {{"inters", 50}, {"nativeInters", 30}, {"intersVideo", 20}};
+    const std::vector<std::pair<std::string, int>> weights = {
+        {"inters", 50}, {"nativeInters", 30}, {"intersVideo", 20}};
     EXPECT_EQ(QdnControl::InterstKindAt(weights, 10), "inters");
     EXPECT_EQ(QdnControl::InterstKindAt(weights, 50), "inters");  // the first kind's extra value
     EXPECT_EQ(QdnControl::InterstKindAt(weights, 60), "nativeInters");
@@ -258,9 +259,8 @@ TEST_F(AdControl, BannersPreferTheirKindAndStopAfterTheCloses) {
     control().hideBnner();
     control().showBnner("bottom", "g");
     control().hideBnner();
-    EXPECT_EQ(factory->journal,
-              (Strings{"NativeBanner.show(bottom,g)", "NativeBanner.hide", "NativeBanner.show(bottom,g)",
-                       "NativeBanner.hide"}));
+    EXPECT_EQ(factory->journal, (Strings{"NativeBanner.show(bottom,g)", "NativeBanner.hide",
+                                         "NativeBanner.show(bottom,g)", "NativeBanner.hide"}));
     EXPECT_TRUE(log->Contains("VEYSDK-Mini-Qdn:showBnner--------->End:2==1"));
     EXPECT_TRUE(log->Contains("VEYSDK-Mini-Qdn:hideBnner--------->End:2==1"));
 
@@ -283,8 +283,8 @@ TEST_F(AdControl, FlagsAndShowsUseTheSlotOfTheirKind) {
     control().hideFloatIcon();
     control().showSplash("s");
     control().checkBigNative();
-    EXPECT_EQ(factory->journal,
-              (Strings{"Reward.show(r)", "FloatIcon.show(1,2,f)", "NativeLucency.show(3,4,l)", "FloatIcon.hide"}));
+    EXPECT_EQ(factory->journal, (Strings{"Reward.show(r)", "FloatIcon.show(1,2,f)",
+                                         "NativeLucency.show(3,4,l)", "FloatIcon.hide"}));
     Slot(QdnAdType::Reward).RewardCallBack("1");
     EXPECT_EQ(heard.back(), "reward 1");
 }
@@ -309,7 +309,8 @@ TEST_F(AdControl, IdTextsAreShuffledAndAnEmptyOneKeepsTheList) {
     }
     EXPECT_TRUE(sawEach[0] && sawEach[1]);
     const Strings kept = control().bannerAdvertId;
-    control().analysisQdnControlData(R"({"advertSwitch":true,"adSwitch":{},"advertIdMini":{"bannerAdvertId":""}})");
+    control().analysisQdnControlData(
+        R"({"advertSwitch":true,"adSwitch":{},"advertIdMini":{"bannerAdvertId":""}})");
     EXPECT_EQ(control().bannerAdvertId, kept);
 }
 
@@ -326,10 +327,10 @@ TEST_F(AdControl, BadConfigurationsChangeNothingAndWriteOneLine) {
     const std::vector<std::string> cases = {
         "not json",
         "[1,2]",
-        R"({"advertSwitch":true,"adBannerControl":{"refreshRate":5}})",                    // no adSwitch
-        R"({"advertSwitch":true,"adSwitch":[],"adBannerControl":{"refreshRate":5}})",      // not an object
-        R"({"advertSwitch":true,"adSwitch":{},"adBannerControl":{"priority":7}})",         // number for text
-        R"({"advertSwitch":true,"adSwitch":{},"adBannerControl":{"refreshRate":1e12}})",   // beyond int
+        R"({"advertSwitch":true,"adBannerControl":{"refreshRate":5}})",                   // no adSwitch
+        R"({"advertSwitch":true,"adSwitch":[],"adBannerControl":{"refreshRate":5}})",     // not an object
+        R"({"advertSwitch":true,"adSwitch":{},"adBannerControl":{"priority":7}})",        // number for text
+        R"({"advertSwitch":true,"adSwitch":{},"adBannerControl":{"refreshRate":1e12}})",  // beyond int
         R"({"advertSwitch":true,"adSwitch":{},"adBannerControl":{"refreshRate":4294967296}})",
         R"({"advertSwitch":"yes","adSwitch":{}})",
     };
@@ -341,7 +342,8 @@ TEST_F(AdControl, BadConfigurationsChangeNothingAndWriteOneLine) {
         const Strings lines = log->Texts();
         EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                                 [](const std::string& l) {
-                                    return l.rfind("VEYSDK-Mini-Qdn:Exception-analysisQdnControlData:", 0) == 0;
+                                    return l.rfind("VEYSDK-Mini-Qdn:Exception-analysisQdnControlData:", 0) ==
+                                           0;
                                 }),
                   1)
             << text;

@@ -17,7 +17,8 @@ namespace VeySDK::testing {
 
 class FakeQdnSlot : public QdnAdInterface {
 public:
-    FakeQdnSlot(std::string name, std::vector<std::string>& journal) : name_(std::move(name)), journal_(journal) {}
+    FakeQdnSlot(std::string name, std::vector<std::string>& journal)
+        : name_(std::move(name)), journal_(journal) {}
 
     void load(const std::string& unitId) override { Note("load(" + unitId + ")"); }
     void show() override { Note("show(" + gamedata + ")"); }
@@ -37,8 +38,8 @@ private:
 class FakeQdnFactory : public QdnManageAdInterface {
 public:
     static std::string Name(QdnAdType type) {
-        static const char* names[] = {"Splash",      "Banner",       "Interst",       "Reward",
-                                      "HiddenVideo", "NativeBig",    "FloatIcon",     "NativeLucency",
+        static const char* names[] = {"Splash",       "Banner",        "Interst",      "Reward",
+                                      "HiddenVideo",  "NativeBig",     "FloatIcon",    "NativeLucency",
                                       "NativeBanner", "NativeInterst", "NativeSplash", "InterstVideo"};
         return names[static_cast<int>(type)];
     }

@@ -75,12 +75,19 @@ public:
 private:
     void Serve(const httplib::Request& req, httplib::Response& res) {
         std::lock_guard lock(mutex);
-        Received r{req.method, req.path, {}, req.body, req.get_header_value("Content-Type"),
-                   req.has_header("Authorization"), req.get_header_value("Authorization")};
-        for (const auto& [key, value] : req.params) r.query += (r.query.empty() ? "" : "&") + key + "=" + value;
+        Received r{req.method,
+                   req.path,
+                   {},
+                   req.body,
+                   req.get_header_value("Content-Type"),
+                   req.has_header("Authorization"),
+                   req.get_header_value("Authorization")};
+        for (const auto& [key, value] : req.params)
+            r.query += (r.query.empty() ? "" : "&") + key + "=" + value;
         received.push_back(std::move(r));
         auto found = replies.find(req.path);
-        res.set_content(found != replies.end() ? found->second : R"({"status":200,"data":{}})", "application/json");
+        res.set_content(found != replies.end() ? found->second : R"({"status":200,"data":{}})",
+                        "application/json");
     }
 
     std::mutex mutex;
