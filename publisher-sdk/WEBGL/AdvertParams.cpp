@@ -57,6 +57,15 @@ void Read(const Json& object, const char* key, std::string& into) {
     into = value->get<std::string>();
 }
 
+// The members that most records open with.
+template <class Record>
+void ReadHeader(const Json& object, Record& record) {
+    Read(object, "id", record.id);
+    Read(object, "channelId", record.channelId);
+    Read(object, "configType", record.configType);
+    Read(object, "configTypeValue", record.configTypeValue);
+}
+
 template <class Record, class Fill>
 void ReadRecord(const Json& object, const char* key, std::optional<Record>& into, Fill fill) {
     const Json* value = Member(object, key);
@@ -81,10 +90,7 @@ std::optional<AdvertParams> AdvertParams::Parse(const std::string& text) {
 
     AdvertParams p;
     ReadRecord(root, "adIntersControl", p.adIntersControl, [](const Json& j, AdIntersControl& r) {
-        Read(j, "id", r.id);
-        Read(j, "channelId", r.channelId);
-        Read(j, "configType", r.configType);
-        Read(j, "configTypeValue", r.configTypeValue);
+        ReadHeader(j, r);
         Read(j, "startNum", r.startNum);
         Read(j, "intervalNum", r.intervalNum);
         Read(j, "intervalTime", r.intervalTime);
@@ -104,10 +110,7 @@ std::optional<AdvertParams> AdvertParams::Parse(const std::string& text) {
     Read(root, "advertSwitch", p.advertSwitch);
     ReadRecord(root, "adDynamicNativeInters", p.adDynamicNativeInters,
                [](const Json& j, AdDynamicNativeInters& r) {
-                   Read(j, "id", r.id);
-                   Read(j, "channelId", r.channelId);
-                   Read(j, "configType", r.configType);
-                   Read(j, "configTypeValue", r.configTypeValue);
+                   ReadHeader(j, r);
                    Read(j, "nativePasterSwitch", r.nativePasterSwitch);
                    Read(j, "nativePasterMostNumber", r.nativePasterMostNumber);
                    Read(j, "nativePasterBigPicStyle", r.nativePasterBigPicStyle);
@@ -136,10 +139,7 @@ std::optional<AdvertParams> AdvertParams::Parse(const std::string& text) {
                    Read(j, "nativeSplashIntervalNumber", r.nativeSplashIntervalNumber);
                });
     ReadRecord(root, "adCombineControl", p.adCombineControl, [](const Json& j, AdCombineControl& r) {
-        Read(j, "id", r.id);
-        Read(j, "channelId", r.channelId);
-        Read(j, "configType", r.configType);
-        Read(j, "configTypeValue", r.configTypeValue);
+        ReadHeader(j, r);
         Read(j, "enableSwitch", r.enableSwitch);
         Read(j, "intersRatio", r.intersRatio);
         Read(j, "nativeIntersRatio", r.nativeIntersRatio);
@@ -148,10 +148,7 @@ std::optional<AdvertParams> AdvertParams::Parse(const std::string& text) {
         Read(j, "incentiveVideoRatio", r.incentiveVideoRatio);
     });
     ReadRecord(root, "adCombineDelayed", p.adCombineDelayed, [](const Json& j, AdCombineDelayed& r) {
-        Read(j, "id", r.id);
-        Read(j, "channelId", r.channelId);
-        Read(j, "configType", r.configType);
-        Read(j, "configTypeValue", r.configTypeValue);
+        ReadHeader(j, r);
         Read(j, "delayedSwitch", r.delayedSwitch);
         Read(j, "ejectionTime", r.ejectionTime);
         Read(j, "ejectionInterval", r.ejectionInterval);
@@ -162,10 +159,7 @@ std::optional<AdvertParams> AdvertParams::Parse(const std::string& text) {
         Read(j, "virtualProbability", r.virtualProbability);
     });
     ReadRecord(root, "adSwitch", p.adSwitch, [](const Json& j, AdSwitch& r) {
-        Read(j, "id", r.id);
-        Read(j, "channelId", r.channelId);
-        Read(j, "configType", r.configType);
-        Read(j, "configTypeValue", r.configTypeValue);
+        ReadHeader(j, r);
         Read(j, "bannerSwitch", r.bannerSwitch);
         Read(j, "intersSwitch", r.intersSwitch);
         Read(j, "splashSwitch", r.splashSwitch);
@@ -184,10 +178,7 @@ std::optional<AdvertParams> AdvertParams::Parse(const std::string& text) {
     });
     Read(root, "ip", p.ip);
     ReadRecord(root, "adBannerControl", p.adBannerControl, [](const Json& j, AdBannerControl& r) {
-        Read(j, "id", r.id);
-        Read(j, "channelId", r.channelId);
-        Read(j, "configType", r.configType);
-        Read(j, "configTypeValue", r.configTypeValue);
+        ReadHeader(j, r);
         Read(j, "refreshRate", r.refreshRate);
         Read(j, "loadIntervalTime", r.loadIntervalTime);
         Read(j, "priority", r.priority);
@@ -195,10 +186,7 @@ std::optional<AdvertParams> AdvertParams::Parse(const std::string& text) {
     });
     ReadRecord(root, "adIncentiveVideoControl", p.adIncentiveVideoControl,
                [](const Json& j, AdIncentiveVideoControl& r) {
-                   Read(j, "id", r.id);
-                   Read(j, "channelId", r.channelId);
-                   Read(j, "configType", r.configType);
-                   Read(j, "configTypeValue", r.configTypeValue);
+                   ReadHeader(j, r);
                    Read(j, "enableSwitch", r.enableSwitch);
                    Read(j, "startNum", r.startNum);
                    Read(j, "intervalTime", r.intervalTime);

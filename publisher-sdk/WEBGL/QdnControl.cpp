@@ -181,6 +181,14 @@ void QdnControl::Show(QdnAdType type, const std::string& name, const std::string
     }
 }
 
+void QdnControl::ShowAt(QdnAdType type, const std::string& name, const std::string& data, float x, float y) {
+    Log(name);
+    if (auto slot = SlotFor(type)) {
+        slot->setGameData(data);
+        slot->show(x, y);
+    }
+}
+
 void QdnControl::Hide(QdnAdType type, const std::string& name) {
     Log(name);
     if (auto slot = SlotFor(type)) slot->hide();
@@ -336,11 +344,7 @@ bool QdnControl::getFloatIconFlag() {
 }
 
 void QdnControl::showFloatIcon(const std::string& data, float x, float y) {
-    Log("showFloatIcon");
-    if (auto slot = SlotFor(QdnAdType::FloatIcon)) {
-        slot->setGameData(data);
-        slot->show(x, y);
-    }
+    ShowAt(QdnAdType::FloatIcon, "showFloatIcon", data, x, y);
 }
 
 void QdnControl::hideFloatIcon() {
@@ -351,11 +355,7 @@ bool QdnControl::getNativeLucencyFlag() {
 }
 
 void QdnControl::showNativeLucency(const std::string& data, float x, float y) {
-    Log("showNativeLucency");
-    if (auto slot = SlotFor(QdnAdType::NativeLucency)) {
-        slot->setGameData(data);
-        slot->show(x, y);
-    }
+    ShowAt(QdnAdType::NativeLucency, "showNativeLucency", data, x, y);
 }
 
 void QdnControl::hideNativeLucency() {

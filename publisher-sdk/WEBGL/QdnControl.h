@@ -97,6 +97,7 @@ private:
     QdnControl() = default;
     bool Flag(QdnAdType type, const std::string& name);
     void Show(QdnAdType type, const std::string& name, const std::string& data);
+    void ShowAt(QdnAdType type, const std::string& name, const std::string& data, float x, float y);
     void Hide(QdnAdType type, const std::string& name);
     void Apply(const AdvertParams& params);
     void ShowInterstKind(const std::string& kind, const std::string& data);
