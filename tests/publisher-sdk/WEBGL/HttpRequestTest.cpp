@@ -130,6 +130,19 @@ TEST_F(MiniHttp, ATransportFailureStillCallsBackWithItsText) {
     EXPECT_EQ(answer->body, "");
 }
 
+TEST_F(MiniHttp, AHungRequestEndsAtTheTimeOutSetting) {
+    EXPECT_EQ(HttpRequest::timeoutSeconds, 5000);
+    HttpRequest::timeoutSeconds = 1;
+    Hang("/api/zephra-veysdk-server/mobile/pay/payQuery");
+    std::optional<host::HttpTransportError> error;
+    http->HttpRequestPost(http->payQuery, {},
+                          [&](const host::HttpResponse& r) { error = r.transportError(); });
+    const bool ended = FramesUntil([&] { return error.has_value(); });
+    HttpRequest::timeoutSeconds = 5000;
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(*error, host::HttpTransportError::Timeout);
+}
+
 TEST_F(MiniHttp, AnEmptyBaseCallsBackWithATransportErrorAndOneLine) {
     HttpRequest::Baseurl.clear();
     host::Object::DestroyImmediate(http->gameObject());

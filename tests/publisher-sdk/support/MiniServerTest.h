@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,18 +20,25 @@
 
 namespace VeySDK::testing {
 
-// First base, so the server outlives the engine and its client's connections.
+struct MiniServerRequest {
+    std::string method, path, query, body, contentType;
+    bool hasAuthorization = false;
+    std::string authorization;
+};
+
+// What the server's handlers use. The first base, so the engine and its client's connections go before the
+// server, and the server (whose handler threads it joins) goes before the state they touch.
 struct LoopbackServerHolder {
+    std::mutex mutex;
+    std::map<std::string, std::string> replies;
+    std::set<std::string> hung;
+    std::vector<MiniServerRequest> received;
     host::test::LocalHttpServer server;
 };
 
 class MiniServerTest : protected LoopbackServerHolder, public SdkTest {
 public:
-    struct Received {
-        std::string method, path, query, body, contentType;
-        bool hasAuthorization = false;
-        std::string authorization;
-    };
+    using Received = MiniServerRequest;
 
     MiniServerTest() {
         MiniSDKConfig::ResetForTests();
@@ -56,6 +64,11 @@ public:
         std::lock_guard lock(mutex);
         replies[path] = std::move(body);
     }
+    // Requests to the path get no reply until the server stops.
+    void Hang(const std::string& path) {
+        std::lock_guard lock(mutex);
+        hung.insert(path);
+    }
     std::vector<Received> Requests() {
         std::lock_guard lock(mutex);
         return received;
@@ -74,6 +87,12 @@ public:
 
 private:
     void Serve(const httplib::Request& req, httplib::Response& res) {
+        bool hang = false;
+        {
+            std::lock_guard lock(mutex);
+            hang = hung.count(req.path) > 0;
+        }
+        if (hang) server.Hold(std::chrono::seconds(10));
         std::lock_guard lock(mutex);
         Received r{req.method,
                    req.path,
@@ -90,9 +109,6 @@ private:
                         "application/json");
     }
 
-    std::mutex mutex;
-    std::map<std::string, std::string> replies;
-    std::vector<Received> received;
     std::string savedBase, savedTrack;
 };
 
