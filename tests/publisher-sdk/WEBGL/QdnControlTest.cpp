@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,13 @@ TEST_F(AdControl, SlotResultsReachTheDelegateOfTheirKindAndTheirStatus) {
             << FakeQdnFactory::Name(c.type);
     }
     EXPECT_EQ(control().bannerCloseNum, 2);  // the closes of the two banner kinds
+}
+
+TEST_F(AdControl, AFailingDelegateIsOneLine) {
+    Apply();
+    fake->OnIntersResult = [](const AdParams&) { throw std::runtime_error("boom"); };
+    Slot(QdnAdType::Interst).OnClick();
+    EXPECT_EQ(log->Count("VEYSDK-Mini-SDK  AdCallback:boom"), 1u);
 }
 
 TEST_F(AdControl, TheChannelNamesThePlatform) {
@@ -356,6 +364,20 @@ TEST_F(AdControl, WithoutAFactoryNothingIsApplied) {
     Apply();
     EXPECT_FALSE(control().isAdSwitch);
     EXPECT_TRUE(log->Contains("VEYSDK-Mini-Qdn:Exception-analysisQdnControlData:no ad slot factory"));
+}
+
+TEST(AdControlWithoutClock, AFailedClockCountsAsZero) {
+    host::ScopedLogCapture log;
+    host::Debug::SetFilter(host::LogType::Log);
+    QdnControl::ResetForTests();
+    QdnControl::Instance().showInterst("x");
+    EXPECT_EQ(QdnControl::Instance().Inlasttime, 0);
+    EXPECT_EQ(QdnControl::Instance().InStartNum, 1);
+    const Strings lines = log->Texts();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.rfind("getTimeLong Error = ", 0) == 0; }),
+              1);
+    QdnControl::ResetForTests();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "host/core/Debug.h"
 #include "publisher-sdk/WEBGL/HttpRequest.h"
 #include "publisher-sdk/WEBGL/MiniSDKConfig.h"
 #include "publisher-sdk/WEBGL/MiniTtrackConfig.h"
@@ -41,6 +42,7 @@ public:
     using Received = MiniServerRequest;
 
     MiniServerTest() {
+        host::Debug::SetFilter(host::LogType::Log);
         MiniSDKConfig::ResetForTests();
         MiniTtrackConfig::ResetForTests();
         auto handler = [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); };
