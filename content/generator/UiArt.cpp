@@ -340,6 +340,17 @@ PngImage IconClose() {
     return c.Resolve();
 }
 
+// A padlock: a shackle over a rounded body.
+PngImage IconLock() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    std::vector<PixelPoint> shackle = Arc(64, 72, 24, 28, 0, std::numbers::pi, 16);
+    shackle.insert(shackle.begin(), {88, 60});
+    shackle.push_back({40, 60});
+    GlyphStroke(c, shackle, 14);
+    Glyph(c, RoundRect(24, 12, 104, 72, 12));
+    return c.Resolve();
+}
+
 // A chevron pointing down; the template turns it over for "open".
 PngImage IconArrow() {
     Canvas c(kIcon, kIcon, 0, 0);
@@ -521,7 +532,7 @@ std::vector<NamedSprite> UiArt::Skin() {
         {"tab_shop", TabShop},         {"tab_hive", TabHive},           {"tab_challenge", TabChallenge},
         {"icon_back", IconBack},       {"icon_settings", IconSettings}, {"icon_rotate", IconRotate},
         {"icon_preview", IconPreview}, {"icon_hint", IconHint},         {"icon_help", IconHelp},
-        {"icon_close", IconClose},     {"icon_arrow", IconArrow}};
+        {"icon_close", IconClose},     {"icon_arrow", IconArrow},       {"icon_lock", IconLock}};
     for (const auto& [name, draw] : glyphs) out.push_back({name, draw(), Centred()});
     out.push_back({"reward_closed", RewardBox(false, false), Centred()});
     out.push_back({"reward_ready", RewardBox(true, false), Centred()});

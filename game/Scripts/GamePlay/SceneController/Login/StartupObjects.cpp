@@ -13,6 +13,7 @@
 #include "game/Scripts/UI/Avatar/UIAvatar.h"
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
 #include "game/Scripts/UI/MainMenu/DecoThemeUnlockNotification.h"
+#include "game/Scripts/UI/MainMenu/Gacha/UIGachaLockPopup.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
 #include "game/Scripts/UI/MainMenu/Setting/UISettingPopup.h"
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderDlg.h"
@@ -109,6 +110,7 @@ void StartupObjects::RegisterTemplates(host::Templates& templates) {
     templates.Register(UIRateUsPopup::kTemplateName, UIRateUsPopup::BuildTemplate);
     templates.Register(UIRoomResultDlg::kTemplateName, UIRoomResultDlg::BuildTemplate);
     UIQLXMessagePopup::RegisterTemplate(templates);  // the game's box in place of the framework's
+    templates.Register(UIGachaLockPopup::kTemplateName, UIGachaLockPopup::BuildTemplate);
 }
 
 StartupObjects::Objects StartupObjects::Build() {
@@ -131,6 +133,7 @@ StartupObjects::Objects StartupObjects::Build() {
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::WonderReward), UIWonderRewardDlg::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::RateUs), UIRateUsPopup::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::RoomResult), UIRoomResultDlg::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::GachaLock), UIGachaLockPopup::kTemplateName});
     auto* share = o.process->AddComponent<NativeShareManager>();
     share->screenshotPanel = NativeShareManager::BuildScreenshotPanel(canvas->transform());
     o.overlay = BuildOverlay(o.process->transform());
