@@ -12,6 +12,7 @@
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIMainMenuShopView.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopTabManager.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UITab.h"
+#include "game/Scripts/UI/PackageInShop/UIPackageTab.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/Templates.h"
@@ -87,7 +88,10 @@ UIMainMenuShopView* ShopViewBuilder::Build(host::Transform* parent) {
     UIShopTabManager::Widgets w;
     w.GachaTab = BareTab("GachaTab", t);
     w.VoucherTab = BareTab("VoucherTab", t);
-    w.PackageTab = BareTab("PackageTab", t);
+    UIPackageTab* packs = UIPackageTab::BuildTemplate(t, host::Engine::Current().templates());
+    Area(packs->gameObject());
+    packs->gameObject()->SetActive(false);
+    w.PackageTab = packs;
     UICurrencyTab* currency = UICurrencyTab::BuildTemplate(t, host::Engine::Current().templates());
     Area(currency->gameObject());
     currency->gameObject()->SetActive(false);
