@@ -19,6 +19,11 @@
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderDlg.h"
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderRewardDlg.h"
 #include "game/Scripts/UI/MessagePopup/UIQLXMessagePopup.h"
+#include "game/Scripts/UI/PackageInShop/UIReturnPopup.h"
+#include "game/Scripts/UI/PackageInShop/UISpecialEnergyPopup.h"
+#include "game/Scripts/UI/PackageInShop/UISpecialHintPopop.h"
+#include "game/Scripts/UI/PackageInShop/UISpecialHivePackPopup.h"
+#include "game/Scripts/UI/PackageInShop/UISpecialHiveUpSalePopup.h"
 #include "game/Scripts/UI/RateUs/UIRateUsPopup.h"
 #include "game/Scripts/UI/Reward/UIRewardDlg.h"
 #include "game/Scripts/UI/Room/UIRoomResultDlg.h"
@@ -111,6 +116,11 @@ void StartupObjects::RegisterTemplates(host::Templates& templates) {
     templates.Register(UIRoomResultDlg::kTemplateName, UIRoomResultDlg::BuildTemplate);
     UIQLXMessagePopup::RegisterTemplate(templates);  // the game's box in place of the framework's
     templates.Register(UIGachaLockPopup::kTemplateName, UIGachaLockPopup::BuildTemplate);
+    templates.Register(UIReturnPopup::kTemplateName, UIReturnPopup::BuildTemplate);
+    templates.Register(UISpecialEnergyPopup::kTemplateName, UISpecialEnergyPopup::BuildTemplate);
+    templates.Register(UISpecialHintPopop::kTemplateName, UISpecialHintPopop::BuildTemplate);
+    templates.Register(UISpecialHivePackPopup::kTemplateName, UISpecialHivePackPopup::BuildTemplate);
+    templates.Register(UISpecialHiveUpSalePopup::kTemplateName, UISpecialHiveUpSalePopup::BuildTemplate);
 }
 
 StartupObjects::Objects StartupObjects::Build() {
@@ -134,6 +144,14 @@ StartupObjects::Objects StartupObjects::Build() {
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::RateUs), UIRateUsPopup::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::RoomResult), UIRoomResultDlg::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::GachaLock), UIGachaLockPopup::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::ReturnPack), UIReturnPopup::kTemplateName});
+    popups.push_back(
+        {tarn::ui::ToString(tarn::ui::UIPopupName::SpecialEnergyPack), UISpecialEnergyPopup::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::SpecialHintPack), UISpecialHintPopop::kTemplateName});
+    popups.push_back(
+        {tarn::ui::ToString(tarn::ui::UIPopupName::SpecialHivePack), UISpecialHivePackPopup::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::SpecialHivePackUpSale),
+                      UISpecialHiveUpSalePopup::kTemplateName});
     auto* share = o.process->AddComponent<NativeShareManager>();
     share->screenshotPanel = NativeShareManager::BuildScreenshotPanel(canvas->transform());
     o.overlay = BuildOverlay(o.process->transform());
