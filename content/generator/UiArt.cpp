@@ -443,7 +443,7 @@ std::vector<NamedSprite> UiArt::CommonIcons() {
 
 NamedSprite UiArt::ShopIcon(const std::string& name, const std::string& kind, int tier) {
     PngImage (*draw)(double) = kind == "Coin" ? Coin : kind == "Gem" ? Gem : kind == "Energy" ? Energy
-                             : kind == "Hint" ? HintPoint : nullptr;
+                             : kind == "Hint" ? HintPoint : kind == "Help" ? Help : nullptr;
     if (!draw) return {name, GiftBox(kIcon, tier), Centred()};
     // A heap that grows with the offer: rows of 1, 2, 3 and 4 pieces, bottom row widest; the two largest
     // offers stand their heap before a chest.

@@ -81,19 +81,20 @@ std::string UIMainMenuPackageItem::PriceText(const ConfigShopRecord& record) {
 
 void UIMainMenuPackageItem::ShowRow(Row& row, bool shown) { SetActive(row.container, shown); }
 
-bool UIMainMenuPackageItem::FillRow(Row& row, const QLXItemList& rewards, bool limited, bool nativeSize) {
+bool UIMainMenuPackageItem::FillRow(Row& row, const QLXItemList& rewards, bool limited) {
     const std::size_t slots = std::min(row.icons.size(), row.texts.size());
     const bool fits = rewards.size() <= slots;
     if (!fits)
         host::Debug::LogError(host::Format("UIMainMenuPackageItem: pack {0} has {1} rewards for {2} slots", _record->Id,
                                            rewards.size(), slots));
+    // Icons keep the slot's size in both rows: at their own size they would cover the texts.
     for (std::size_t i = 0; i < slots; ++i) {
         const bool used = fits && i < rewards.size();
         SetActive(row.icons[i], used);
         SetActive(row.texts[i], used);
         if (!used) continue;
         const QLXItem& item = rewards[i];
-        if (UIIcon* icon = row.icons[i].Get()) icon->Setup(item.Id, item.Type, nativeSize);
+        if (UIIcon* icon = row.icons[i].Get()) icon->Setup(item.Id, item.Type, false);
         const bool counted = !limited && (item.Type == ItemType::HintPoint || item.Type == ItemType::Help);
         if (host::Text* text = row.texts[i].Get())
             text->SetText(counted ? " x" + std::to_string(item.Count) : " " + host::Format("{0:n0}", item.Count));
@@ -139,7 +140,7 @@ void UIMainMenuPackageItem::Setup(const ConfigShopRecord* record) {
         ShowRow(limited ? rewardLimited_ : reward_, true);
         ShowRow(limited ? reward_ : rewardLimited_, false);
         SetActive(description_, false);
-        FillRow(limited ? rewardLimited_ : reward_, rewards, limited, !limited);
+        FillRow(limited ? rewardLimited_ : reward_, rewards, limited);
     } else {
         // Not one of the shop's own packs: its rewards are not laid out here.
         ShowRow(reward_, false);
@@ -214,7 +215,7 @@ void UIMainMenuPackageItem::RegisterTemplate(host::Templates& templates) {
         title->SetResizeTextForBestFit(true);
         title->SetResizeTextMinSize(18);
         title->SetResizeTextMaxSize(28);
-        topLeft(title->gameObject(), {kColumn, 16}, {220, 40});
+        topLeft(title->gameObject(), {kColumn, 16}, {164, 40});
 
         auto rewardRow = [&](std::string_view name, int slots, float step) {
             RewardRow row;
@@ -245,8 +246,8 @@ void UIMainMenuPackageItem::RegisterTemplate(host::Templates& templates) {
         description->SetText("");
 
         host::Text* count = L::Label("TxtPurchaseCount", t, 22, L::kTextSecondary);
-        auto* countRect = L::Place(count->gameObject(), {0, 0}, {kColumn + 110, 110}, {220, 28});
-        countRect->SetPivot({0.5f, 0.5f});
+        count->SetAlignment(host::TextAnchor::MiddleRight);
+        topLeft(count->gameObject(), {kColumn + 164, 16}, {56, 40});
         host::Button* buy = L::Button("BtnPurchase", "", t, L::Role::Primary, 26);
         L::Place(buy->gameObject(), {0, 0}, {kColumn + 110, 56}, {200, 60});
         host::Text* price = buy->GetComponentInChildren<host::Text>();

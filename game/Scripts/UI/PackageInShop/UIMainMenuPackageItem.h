@@ -101,7 +101,7 @@ private:
     };
     static Row Take(const RewardRow& row);
     // Shows the rewards in the row, hiding its unused slots; false, hiding every slot, when they do not fit.
-    bool FillRow(Row& row, const QLXItemList& rewards, bool limited, bool nativeSize);
+    bool FillRow(Row& row, const QLXItemList& rewards, bool limited);
     void ShowRow(Row& row, bool shown);
     void SetBackground(PackageType type);
 

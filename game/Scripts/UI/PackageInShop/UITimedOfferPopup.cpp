@@ -180,7 +180,7 @@ host::GameObject* UITimedOfferPopup::BuildTemplate(std::string_view name, std::s
     band->SetPivot({0.5f, 0.5f});
 
     host::Text* title = L::Label("Title", box, 32, L::kTitle);
-    L::Place(title->gameObject(), {0.5f, 1}, {0, -52}, {300, 52});
+    L::Place(title->gameObject(), {0.5f, 1}, {0, -52}, {256, 52});  // clear of the badge and the close button
     title->SetResizeTextForBestFit(true);
     title->SetResizeTextMinSize(20);
     title->SetResizeTextMaxSize(32);
@@ -192,8 +192,8 @@ host::GameObject* UITimedOfferPopup::BuildTemplate(std::string_view name, std::s
     host::Image* badge = host::DefaultControls::CreateImage("Discount", box);
     tarn::ui::UISkin::Face(*badge, L::Role::Warning);
     badge->SetRaycastTarget(false);
-    L::Place(badge->gameObject(), {0, 1}, {64, -64}, {92, 72});
-    host::Text* discount = L::Label("TxtDiscount", badge->transform(), 20, {1, 1, 1, 1});
+    L::Place(badge->gameObject(), {0, 1}, {56, -56}, {84, 64});
+    host::Text* discount = L::Label("TxtDiscount", badge->transform(), 18, {1, 1, 1, 1});
     L::Stretch(discount->gameObject());
 
     // The amounts the pack has, three to a row, icon over count; the grid closes up over hidden ones.

@@ -98,6 +98,7 @@ UIMainMenuShopView* ShopViewBuilder::Build(host::Transform* parent) {
     w.CurrencyTab = currency;
 
     host::Button* gacha = TabButton("BtnGacha", "txtTabGacha", t, 0, w.TxtGacha);
+    if (w.TxtGacha) w.TxtGacha->rectTransform()->SetOffsetMax({-18, 0});  // room for the lock
     host::Button* voucher = TabButton("BtnVoucher", "txtTabVoucher", t, 1, w.TxtVoucher);
     host::Button* pack = TabButton("BtnPack", "txtTabPack", t, 2, w.TxtPack);
     host::Button* currencies = TabButton("BtnCurrency", "txtTabCurrency", t, 3, w.TxtCurrency);
@@ -105,9 +106,9 @@ UIMainMenuShopView* ShopViewBuilder::Build(host::Transform* parent) {
     w.BtnVoucher = voucher->GetComponent<host::Image>();
     w.BtnPack = pack->GetComponent<host::Image>();
     w.BtnCurrency = currencies->GetComponent<host::Image>();
-    // The lock sits on the button's corner, clear of its label.
-    host::Image* lockImage = L::Icon("ImgLock", gacha->transform(), "icon_lock");
-    L::Place(lockImage->gameObject(), {1, 1}, {-6, -6}, {28, 28});
+    // The lock sits inside the button's corner, clear of its label.
+    host::Image* lockImage = L::Icon("ImgLock", gacha->transform(), "icon_lock", L::kTextSecondary);
+    L::Place(lockImage->gameObject(), {1, 1}, {-14, -14}, {22, 22});
     auto* lock = gacha->gameObject()->AddComponent<GachaButtonLock>();
     lock->SetLockImage(lockImage->gameObject());
     w.GachaLock = lock;
