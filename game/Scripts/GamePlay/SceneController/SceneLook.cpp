@@ -5,6 +5,7 @@
 #include "host/core/GameObject.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/CanvasGroup.h"
 #include "host/ui/CanvasScaler.h"
 #include "host/ui/DefaultControls.h"
 #include "host/ui/GraphicRaycaster.h"
@@ -65,6 +66,20 @@ host::Text* SceneLook::Label(std::string_view name, host::Transform* parent, int
     text->SetColor(color);
     text->SetRaycastTarget(false);
     return text;
+}
+
+host::Image* SceneLook::PopupPanel(std::string_view name, host::Vector2 size) {
+    host::GameObject* root = host::DefaultControls::CreateUIObject(name);
+    root->AddComponent<host::Canvas>();
+    root->AddComponent<host::GraphicRaycaster>();
+    root->AddComponent<host::CanvasGroup>();
+    Stretch(root);
+    host::Image* overlay = host::DefaultControls::CreateImage("Overlay", root->transform());
+    overlay->SetColor(kBackdrop);
+    Stretch(overlay->gameObject());
+    host::Image* panel = Panel("Container", root->transform());
+    Place(panel->gameObject(), {0.5f, 0.5f}, {0, 0}, size);
+    return panel;
 }
 
 host::GameObject* SceneLook::ViewRoot(std::string_view name, host::Transform* parent) {

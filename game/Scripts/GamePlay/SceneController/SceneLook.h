@@ -69,6 +69,10 @@ public:
     // An image of the skin's sprite `sprite`, tinted, taking no clicks.
     static host::Image* Icon(std::string_view name, host::Transform* parent, std::string_view sprite,
                              host::Color tint = {1, 1, 1, 1});
+    // A popup template's root of that name (canvas, raycaster and canvas group, stretched), its dimmed
+    // "Overlay" and its centred "Container" panel of that size; returns the panel. The caller adds the
+    // popup and its controller to the root (the panel's parent).
+    static host::Image* PopupPanel(std::string_view name, host::Vector2 size);
     // A full-screen view's root of that view name: stretched, with its canvas, raycaster and a controller
     // that fades it in and out in 0.2 s. The caller adds the view component.
     static host::GameObject* ViewRoot(std::string_view name, host::Transform* parent);

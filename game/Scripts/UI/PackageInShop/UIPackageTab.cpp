@@ -7,14 +7,8 @@
 #include "game/Scripts/Network/Controllers/PlayerIAP.h"
 #include "host/core/Debug.h"
 #include "host/core/GameObject.h"
-#include "host/core/Object.h"
 #include "host/core/Templates.h"
-#include "host/ui/DefaultControls.h"
-#include "host/ui/Image.h"
-#include "host/ui/RectMask2D.h"
-#include "host/ui/RectTransform.h"
 #include "host/ui/scroll/LoopListItem.h"
-#include "host/ui/scroll/ScrollRect.h"
 
 namespace velmo {
 
@@ -85,27 +79,9 @@ host::LoopListItem* UIPackageTab::OnGetItemByIndex(host::LoopListView& list, int
 
 UIPackageTab* UIPackageTab::BuildTemplate(host::Transform* parent, host::Templates& templates) {
     UIMainMenuPackageItem::RegisterTemplate(templates);
-    host::GameObject* root = host::DefaultControls::CreateUIObject("PackageTab", parent);
-    auto* rect = root->GetComponent<host::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({-48, 0});  // the 24 px side margins
-    root->AddComponent<host::Image>()->SetColor({1, 1, 1, 0});  // catches drags between cards
-    root->AddComponent<host::RectMask2D>();
-    auto* scroll = root->AddComponent<host::ScrollRect>();
-    scroll->SetHorizontal(false);
-    host::GameObject* content = host::DefaultControls::CreateUIObject("Content", root->transform());
-    scroll->SetContent(content->GetComponent<host::RectTransform>());
-    auto* list = root->AddComponent<host::LoopListView>();
-    list->SetSpacing(16);
-
-    // The card template, kept hidden: the list makes its cards by this object's name.
-    host::GameObject* templateItem = host::Object::Instantiate(UIMainMenuPackageItem::kTemplateName, root->transform());
-    templateItem->SetName(UIMainMenuPackageItem::kTemplateName);
-    templateItem->SetActive(false);
-
-    auto* tab = root->AddComponent<UIPackageTab>();
-    tab->Bind(list, templateItem->GetComponent<UIMainMenuPackageItem>());
+    const ListParts parts = BuildList("PackageTab", parent, UIMainMenuPackageItem::kTemplateName, {1, 1, 1, 0});
+    auto* tab = parts.root->AddComponent<UIPackageTab>();
+    tab->Bind(parts.list, parts.templateItem ? parts.templateItem->GetComponent<UIMainMenuPackageItem>() : nullptr);
     return tab;
 }
 

@@ -159,17 +159,8 @@ host::GameObject* UITimedOfferPopup::BuildTemplate(std::string_view name, std::s
                                                  std::vector<Amount> amounts,
                                                  UITimedOfferPopup* (*add)(host::GameObject& root)) {
     using L = SceneLook;
-    host::GameObject* root = host::DefaultControls::CreateUIObject(name);
-    root->AddComponent<host::Canvas>();
-    root->AddComponent<host::GraphicRaycaster>();
-    root->AddComponent<host::CanvasGroup>();
-    L::Stretch(root);
-    host::Image* overlay = host::DefaultControls::CreateImage("Overlay", root->transform());
-    overlay->SetColor(L::kBackdrop);
-    L::Stretch(overlay->gameObject());
-
-    host::Image* panel = L::Panel("Container", root->transform());
-    L::Place(panel->gameObject(), {0.5f, 0.5f}, {0, 0}, {480, 620});
+    host::Image* panel = L::PopupPanel(name, {480, 620});
+    host::GameObject* root = panel->transform()->parent()->gameObject();
     host::Transform* box = panel->transform();
     // The band behind the title, which some offers colour by pack.
     host::Image* backdrop = host::DefaultControls::CreateImage("Backdrop", box);

@@ -29,18 +29,8 @@ void UIGachaLockPopup::GoToRoomTab() {
 
 host::GameObject* UIGachaLockPopup::BuildTemplate() {
     using L = SceneLook;
-    host::GameObject* root = host::DefaultControls::CreateUIObject("GachaLock");
-    root->AddComponent<host::Canvas>();
-    root->AddComponent<host::GraphicRaycaster>();
-    root->AddComponent<host::CanvasGroup>();
-    L::Stretch(root);
-
-    host::Image* overlay = host::DefaultControls::CreateImage("Overlay", root->transform());
-    overlay->SetColor(L::kBackdrop);
-    L::Stretch(overlay->gameObject());
-
-    host::Image* panel = L::Panel("Container", root->transform());
-    L::Place(panel->gameObject(), {0.5f, 0.5f}, {0, 0}, {460, 360});
+    host::Image* panel = L::PopupPanel("GachaLock", {460, 360});
+    host::GameObject* root = panel->transform()->parent()->gameObject();
     host::Transform* box = panel->transform();
 
     host::Text* title = L::Label("Title", box, 32, L::kTitle);

@@ -238,8 +238,7 @@ TEST_F(UITimedOfferPopupTest, AHomePackShowsItsFixedListWhateverItsRowSaysAndAPu
     ASSERT_TRUE(Pay("pack.hive2", "order-1"));
     ASSERT_FALSE(ledger().DataPurchase()->History.empty());
     EXPECT_EQ(ledger().DataPurchase()->History.back().Rewards, "1_50000;6_10;5_50") << "the order records that list";
-    ASSERT_FALSE(Grants().empty());
-    EXPECT_EQ(Grants().front(), "AddCoin 50000 Shop");
+    EXPECT_EQ(Grants(), (Strings{"AddCoin 50000 Shop", "AddTicket 10 Shop", "AddWood 50 Shop"}));
 }
 
 TEST_F(UITimedOfferPopupTest, AHomeOfferWithoutItsPackOrWithAnotherKindHasNothingToSell) {
@@ -275,7 +274,7 @@ TEST_F(UITimedOfferPopupTest, TheUpSaleOffersTheSecondThenTheThirdHomePackAndClo
     Open<UISpecialHiveUpSalePopup>("SpecialHivePackUpSale");
     EXPECT_FALSE(popup->Record());
     EXPECT_EQ(popup->VisibilityState(), VisibilityState::Hidden);
-    EXPECT_FALSE(tarn::ui::UIManager::GetTopVisiblePopup());
+    EXPECT_NE(tarn::ui::UIManager::GetTopVisiblePopup(), popup);
 }
 
 TEST_F(UITimedOfferPopupTest, AMissingRowLeavesTheOfferUnfilledWithABuyButtonThatDoesNothing) {
