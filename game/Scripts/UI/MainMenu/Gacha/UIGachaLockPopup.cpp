@@ -36,7 +36,7 @@ host::GameObject* UIGachaLockPopup::BuildTemplate() {
     host::Text* title = L::Label("Title", box, 32, L::kTitle);
     L::Place(title->gameObject(), {0.5f, 1}, {0, -56}, {340, 56});
     title->SetText(LingoLocalizationManager::GetString("txtGachaLocked", LocalizationCategory::Shop));
-    host::Image* lock = L::Icon("Lock", box, "icon_lock");
+    host::Image* lock = L::Icon("Lock", box, "icon_lock", L::kTextSecondary);
     L::Place(lock->gameObject(), {0.5f, 1}, {0, -124}, {56, 56});
     host::Text* message = L::Label("Message", box, 22, L::kTextPrimary);
     L::Place(message->gameObject(), {0.5f, 0.5f}, {0, -10}, {400, 72});
