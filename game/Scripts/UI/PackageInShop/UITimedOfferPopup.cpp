@@ -8,6 +8,7 @@
 #include "game/Scripts/IAP/IAPManager.h"
 #include "game/Scripts/Network/Controllers/PlayerIAP.h"
 #include "game/Scripts/UI/PackageInShop/UIMainMenuPackageItem.h"
+#include "game/Scripts/Utils/QLXMathUtil.h"
 #include "game/Scripts/Utils/QLXTimeUtil.h"
 #include "host/core/Debug.h"
 #include "host/storage/PlayerPrefs.h"
@@ -122,7 +123,7 @@ void UITimedOfferPopup::StartCountdown() {
     const std::int64_t now = QLXTimeUtil::UtcSecondNow();
     if (end < now) return;
     countdownEnded_ = false;
-    countdown_ = StartRoutine(Countdown(end - now));
+    countdown_ = StartRoutine(Countdown(QLXMathUtil::SaturatingSub(end, now)));
     if (countdownEnded_) countdown_ = {};
 }
 
