@@ -267,6 +267,8 @@ Generator::Summary Generator::Run(const Catalogue& catalogue, const std::vector<
     std::set<std::string> shopNames;
     for (const ShopIconRow& row : catalogue.shopIcons)
         if (shopNames.insert(row.icon).second) shop.push_back(UiArt::ShopIcon(row.icon, row.kind, row.tier));
+    // The timed offers picture their helps with an icon no shop row names.
+    if (!shop.empty() && shopNames.insert("31").second) shop.push_back(UiArt::ShopIcon("31", "Help", 1));
     if (!shop.empty()) atlas("shop", shop, Colour::Hex("FFFFFF"));
 
     std::vector<NamedSprite> ui = UiArt::CurrencyIcons();

@@ -341,6 +341,17 @@ PngImage IconClose() {
     return c.Resolve();
 }
 
+// A padlock: a shackle over a rounded body.
+PngImage IconLock() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    std::vector<PixelPoint> shackle = Arc(64, 72, 24, 28, 0, std::numbers::pi, 16);
+    shackle.insert(shackle.begin(), {88, 60});
+    shackle.push_back({40, 60});
+    GlyphStroke(c, shackle, 14);
+    Glyph(c, RoundRect(24, 12, 104, 72, 12));
+    return c.Resolve();
+}
+
 // A chevron pointing down; the template turns it over for "open".
 PngImage IconArrow() {
     Canvas c(kIcon, kIcon, 0, 0);
@@ -578,7 +589,7 @@ std::vector<NamedSprite> UiArt::CommonIcons() {
 
 NamedSprite UiArt::ShopIcon(const std::string& name, const std::string& kind, int tier) {
     PngImage (*draw)(double) = kind == "Coin" ? Coin : kind == "Gem" ? Gem : kind == "Energy" ? Energy
-                             : kind == "Hint" ? HintPoint : nullptr;
+                             : kind == "Hint" ? HintPoint : kind == "Help" ? Help : nullptr;
     if (!draw) return {name, GiftBox(kIcon, tier), Centred()};
     // A heap that grows with the offer: rows of 1, 2, 3 and 4 pieces, bottom row widest; the two largest
     // offers stand their heap before a chest.
@@ -670,7 +681,8 @@ std::vector<NamedSprite> UiArt::Skin() {
         {"icon_close", IconClose},     {"icon_arrow", IconArrow},       {"icon_music", IconMusic},
         {"icon_sound", IconSound},     {"icon_bell", IconBell},         {"icon_globe", IconGlobe},
         {"icon_tick", IconTick},       {"icon_heart", IconHeart},       {"icon_games", IconGames},
-        {"icon_page", IconPage},       {"icon_gift", IconGift},         {"icon_copy", IconCopy}};
+        {"icon_page", IconPage},       {"icon_gift", IconGift},         {"icon_copy", IconCopy},
+        {"icon_lock", IconLock}};
     for (const auto& [name, draw] : glyphs) out.push_back({name, draw(), Centred()});
     out.push_back({"reward_closed", RewardBox(false, false), Centred()});
     out.push_back({"reward_ready", RewardBox(true, false), Centred()});

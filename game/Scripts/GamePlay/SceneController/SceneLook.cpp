@@ -111,19 +111,25 @@ host::LoopListView* SceneLook::ScrollList(std::string_view name, host::Transform
     return list;
 }
 
-SceneLook::PopupFrame SceneLook::Popup(std::string_view name, host::Vector2 panelSize) {
-    PopupFrame frame;
-    frame.root = host::DefaultControls::CreateUIObject(name);
-    frame.root->AddComponent<host::Canvas>();
-    frame.root->AddComponent<host::GraphicRaycaster>();
-    frame.root->AddComponent<host::CanvasGroup>();
-    Stretch(frame.root);
-    host::Image* overlay = host::DefaultControls::CreateImage("Overlay", frame.root->transform());
+host::Image* SceneLook::PopupPanel(std::string_view name, host::Vector2 size) {
+    host::GameObject* root = host::DefaultControls::CreateUIObject(name);
+    root->AddComponent<host::Canvas>();
+    root->AddComponent<host::GraphicRaycaster>();
+    root->AddComponent<host::CanvasGroup>();
+    Stretch(root);
+    host::Image* overlay = host::DefaultControls::CreateImage("Overlay", root->transform());
     overlay->SetColor(kBackdrop);
     Stretch(overlay->gameObject());
-    host::Image* panel = Panel("Container", frame.root->transform());
-    Place(panel->gameObject(), {0.5f, 0.5f}, {0, 0}, panelSize);
+    host::Image* panel = Panel("Container", root->transform());
+    Place(panel->gameObject(), {0.5f, 0.5f}, {0, 0}, size);
+    return panel;
+}
+
+SceneLook::PopupFrame SceneLook::Popup(std::string_view name, host::Vector2 panelSize) {
+    host::Image* panel = PopupPanel(name, panelSize);
+    PopupFrame frame;
     frame.panel = panel->transform();
+    frame.root = frame.panel->parent()->gameObject();
     auto* controller = frame.root->AddComponent<tarn::ui::UIPopupController>();
     PopInAndOut(controller->ShowBehavior.Animation, controller->HideBehavior.Animation, 0.85f, 0.25f, 0.15f);
     controller->ShowBehavior.Animation.Fade.Enabled = true;

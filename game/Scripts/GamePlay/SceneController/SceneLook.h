@@ -75,6 +75,10 @@ public:
     // An image of the skin's sprite `sprite`, tinted, taking no clicks.
     static host::Image* Icon(std::string_view name, host::Transform* parent, std::string_view sprite,
                              host::Color tint = {1, 1, 1, 1});
+    // A popup template's root of that name (canvas, raycaster and canvas group, stretched), its dimmed
+    // "Overlay" and its centred "Container" panel of that size; returns the panel. The caller adds the
+    // popup and its controller to the root (the panel's parent).
+    static host::Image* PopupPanel(std::string_view name, host::Vector2 size);
     // A tappable card of the skin's white shape (its outline, taking touches) with its background inset
     // 4 px inside; both are tinted by whoever shows the card.
     struct CardFrame {
@@ -87,9 +91,8 @@ public:
     // the spacing between items.
     static host::LoopListView* ScrollList(std::string_view name, host::Transform* parent, bool horizontal,
                                           host::Vector2 insetMin, host::Vector2 insetMax, float spacing);
-    // A popup's root of that name: stretched, with its canvas, raycaster and canvas group, the dimmed
-    // "Overlay" and a centred skin panel as the "Container" of that size, and a controller that pops the
-    // panel in (0.85 to 1, OutBack, 0.25 s) and out (0.15 s, InBack). The caller adds the popup component.
+    // The same with a controller on the root that pops the panel in (0.85 to 1, OutBack, 0.25 s) and out
+    // (0.15 s, InBack). The caller adds the popup component.
     struct PopupFrame {
         host::GameObject* root = nullptr;
         host::Transform* panel = nullptr;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/Scripts/Common/QLXDefine.h"
+#include "game/Scripts/Common/QLXItemUtils.h"
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/IAP/IAPManager.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
@@ -159,7 +160,7 @@ host::Task<> PlayerIAP::HandlePayResult(VEYPayParams param, host::Task<> previou
     }
 
     // The count and the entry go to disk before anything is granted.
-    const std::string rewardsText = row ? row->Rewards : std::string();
+    const std::string rewardsText = row ? RewardsOf(*row) : std::string();
     int& count = model_.AllPurchases[productId];
     count = AddClamped(count, 1);
     IAPModel::IAPHistory entry(productId, rewardsText, kGrantPending);
@@ -201,7 +202,8 @@ host::Task<> PlayerIAP::GrantOrder(const ConfigShopRecord* row, const std::strin
         host::Debug::LogError("IAP: no shop row for product " + productId + "; nothing granted");
         mark(false, QLXUtil::EnumName(PurchaseFailureReason::ProductUnavailable));
     } else {
-        std::optional<QLXItemList> rewards = row->ListRewards();
+        const std::string rewardsText = RewardsOf(*row);
+        std::optional<QLXItemList> rewards = QLXItemUtils::ParseStringToListItem(rewardsText);
         if (rewards && !rewards->empty()) {
             HandleAmountRewardSpecialEnergy(*row, *rewards);
             PlayerDatabase* hub = PlayerDatabase::Instance();
@@ -218,7 +220,7 @@ host::Task<> PlayerIAP::GrantOrder(const ConfigShopRecord* row, const std::strin
             } else {
                 mark(false, kFailWhenAddReward);
                 tarn::ui::UIManager::ShowAlertMessage(
-                    host::Format("Fail to Add Rewards {0} - {1}", productId, row->Rewards), tarn::ui::AlertType::Normal);
+                    host::Format("Fail to Add Rewards {0} - {1}", productId, rewardsText), tarn::ui::AlertType::Normal);
             }
         } else {
             mark(true, "");  // a row that grants nothing is handled
@@ -249,6 +251,19 @@ void PlayerIAP::OnRewardClosed(PackageType packType) {
         default:
             break;
     }
+}
+
+std::optional<std::string> PlayerIAP::HivePackRewards(PackageType packType) {
+    switch (packType) {
+        case PackageType::HivePack1: return "1_20000;6_5;5_20";
+        case PackageType::HivePack2: return "1_50000;6_10;5_50";
+        case PackageType::HivePack3: return "1_100000;6_20;5_100";
+        default: return std::nullopt;
+    }
+}
+
+std::string PlayerIAP::RewardsOf(const ConfigShopRecord& row) {
+    return HivePackRewards(row.PackType).value_or(row.Rewards);
 }
 
 void PlayerIAP::HandleAmountRewardSpecialEnergy(const ConfigShopRecord& row, QLXItemList& rewards) {

@@ -63,6 +63,12 @@ public:
     void OnIAPFailed(PurchaseFailureReason reason, const StoreProduct& product);
     void OnIAPVerifyFailed(const std::string& reason, const StoreProduct& product);
 
+    // The home packs sell one fixed list each, whatever their row says: coins, tickets and wood. None for
+    // any other kind.
+    static std::optional<std::string> HivePackRewards(PackageType packType);
+    // What buying the row grants, as an item-list text: a home pack's fixed list, else the row's Rewards
+    // (before the special energy pack's adjustment).
+    static std::string RewardsOf(const ConfigShopRecord& row);
     // A special energy pack bought while its offer shows another theme than the first: every energy item
     // 60 more, every hint point item 25 fewer.
     static void HandleAmountRewardSpecialEnergy(const ConfigShopRecord& row, QLXItemList& rewards);

@@ -13,6 +13,7 @@
 #include "game/Scripts/UI/Avatar/UIAvatar.h"
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
 #include "game/Scripts/UI/MainMenu/DecoThemeUnlockNotification.h"
+#include "game/Scripts/UI/MainMenu/Gacha/UIGachaLockPopup.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
 #include "game/Scripts/UI/MainMenu/Setting/UISettingPopup.h"
 #include "game/Scripts/UI/MainMenu/Setting/UISocialPopup.h"
@@ -24,6 +25,11 @@
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderRewardReviewDlg.h"
 #include "game/Scripts/UI/MessagePopup/UIQLXMessagePopup.h"
 #include "game/Scripts/UI/MoreGame/UIMoreGamePopup.h"
+#include "game/Scripts/UI/PackageInShop/UIReturnPopup.h"
+#include "game/Scripts/UI/PackageInShop/UISpecialEnergyPopup.h"
+#include "game/Scripts/UI/PackageInShop/UISpecialHintPopop.h"
+#include "game/Scripts/UI/PackageInShop/UISpecialHivePackPopup.h"
+#include "game/Scripts/UI/PackageInShop/UISpecialHiveUpSalePopup.h"
 #include "game/Scripts/UI/RateUs/UIRateUsPopup.h"
 #include "game/Scripts/UI/Reward/UIRewardDlg.h"
 #include "game/Scripts/UI/Room/UIRoomResultDlg.h"
@@ -123,6 +129,12 @@ void StartupObjects::RegisterTemplates(host::Templates& templates) {
     templates.Register(UIRateUsPopup::kTemplateName, UIRateUsPopup::BuildTemplate);
     templates.Register(UIRoomResultDlg::kTemplateName, UIRoomResultDlg::BuildTemplate);
     UIQLXMessagePopup::RegisterTemplate(templates);  // the game's box in place of the framework's
+    templates.Register(UIGachaLockPopup::kTemplateName, UIGachaLockPopup::BuildTemplate);
+    templates.Register(UIReturnPopup::kTemplateName, UIReturnPopup::BuildTemplate);
+    templates.Register(UISpecialEnergyPopup::kTemplateName, UISpecialEnergyPopup::BuildTemplate);
+    templates.Register(UISpecialHintPopop::kTemplateName, UISpecialHintPopop::BuildTemplate);
+    templates.Register(UISpecialHivePackPopup::kTemplateName, UISpecialHivePackPopup::BuildTemplate);
+    templates.Register(UISpecialHiveUpSalePopup::kTemplateName, UISpecialHiveUpSalePopup::BuildTemplate);
 }
 
 StartupObjects::Objects StartupObjects::Build() {
@@ -155,6 +167,15 @@ StartupObjects::Objects StartupObjects::Build() {
     auto& popupManager = *o.process->GetComponent<tarn::ui::UIPopupManager>();
     UIThemePreviewPopup::Register(host::Engine::Current().templates(), popupManager);
     UIThemeClaimPopup::Register(host::Engine::Current().templates(), popupManager);
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::GachaLock), UIGachaLockPopup::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::ReturnPack), UIReturnPopup::kTemplateName});
+    popups.push_back(
+        {tarn::ui::ToString(tarn::ui::UIPopupName::SpecialEnergyPack), UISpecialEnergyPopup::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::SpecialHintPack), UISpecialHintPopop::kTemplateName});
+    popups.push_back(
+        {tarn::ui::ToString(tarn::ui::UIPopupName::SpecialHivePack), UISpecialHivePackPopup::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::SpecialHivePackUpSale),
+                      UISpecialHiveUpSalePopup::kTemplateName});
     auto* share = o.process->AddComponent<NativeShareManager>();
     share->screenshotPanel = NativeShareManager::BuildScreenshotPanel(canvas->transform());
     o.overlay = BuildOverlay(o.process->transform());

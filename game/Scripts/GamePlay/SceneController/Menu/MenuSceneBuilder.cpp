@@ -2,11 +2,14 @@
 
 #include "game/Scripts/GamePlay/SceneController/Menu/MenuChromeBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/RoomViewBuilder.h"
+#include "game/Scripts/GamePlay/SceneController/Menu/ShopViewBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
 #include "game/Scripts/Tutorial/Linker/TutLinkerSceneMenu.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuFriendView.h"
+#include "game/Scripts/UI/MainMenu/MainmenuShop/UIMainMenuShopView.h"
+#include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopTabManager.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuRoomView.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuTopBar.h"
 #include "game/Scripts/UI/Money/UIMoney.h"
@@ -70,6 +73,8 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     QLXUtil::ForeachEnum<UISceneMenu::MenuTab>([&](UISceneMenu::MenuTab tab) {
         if (tab == UISceneMenu::MenuTab::Room)
             o.roomView = RoomViewBuilder::Build(views->transform(), o.scene);
+        else if (tab == UISceneMenu::MenuTab::Shop)
+            o.shopView = ShopViewBuilder::Build(views->transform());
         else
             BuildPlaceholderView(UISceneMenu::TabName(tab), views->transform());
     });
@@ -93,6 +98,9 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     o.scene->SetTutorialLinker(o.tutLinker);
     o.scene->SetTopBar(o.topBar);
     o.scene->SetBottomMenu(o.bottomMenu);
+    o.scene->SetShopView(o.shopView);
+    // The bottom menu comes after the views; the gacha lock popup leads to the Room tab through it.
+    if (UIShopTabManager* shopTabs = o.shopView->ShopTabManager()) shopTabs->SetBottomMenu(o.bottomMenu);
     // The scene's own bars, once it has them.
     o.tutLinker->TopMenuBar = o.scene->TopBar();
     o.tutLinker->BottomMenuUI = o.scene->BottomMenu();

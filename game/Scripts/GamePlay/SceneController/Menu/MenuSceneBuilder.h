@@ -13,6 +13,7 @@ namespace velmo {
 class BottomMenuUI;
 class TutLinkerSceneMenu;
 class UIMainMenuRoomView;
+class UIMainMenuShopView;
 class UIMainMenuTopBar;
 class UISceneMenu;
 
@@ -26,6 +27,7 @@ public:
         UIMainMenuTopBar* topBar = nullptr;
         BottomMenuUI* bottomMenu = nullptr;
         UIMainMenuRoomView* roomView = nullptr;
+        UIMainMenuShopView* shopView = nullptr;
     };
 
     // The scene and the templates its lists copy.

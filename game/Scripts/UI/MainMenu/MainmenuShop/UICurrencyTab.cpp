@@ -6,13 +6,8 @@
 #include "game/Scripts/Analytics/AnalyticsManager.h"
 #include "host/core/Debug.h"
 #include "host/core/GameObject.h"
-#include "host/core/Object.h"
 #include "host/core/Templates.h"
-#include "host/ui/DefaultControls.h"
-#include "host/ui/Image.h"
-#include "host/ui/RectTransform.h"
 #include "host/ui/scroll/LoopListItem.h"
-#include "host/ui/scroll/ScrollRect.h"
 
 namespace velmo {
 
@@ -54,26 +49,10 @@ host::LoopListItem* UICurrencyTab::OnGetItemByIndex(host::LoopListView& list, in
 
 UICurrencyTab* UICurrencyTab::BuildTemplate(host::Transform* parent, host::Templates& templates) {
     UIMainMenuShopItem::RegisterTemplate(templates);
-    host::GameObject* root = host::DefaultControls::CreateUIObject("CurrencyTab", parent);
-    auto* rect = root->GetComponent<host::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({-48, 0});  // the 24 px side margins
-    root->AddComponent<host::Image>()->SetColor({0xF3 / 255.0f, 0xE3 / 255.0f, 0xC7 / 255.0f});
-    auto* scroll = root->AddComponent<host::ScrollRect>();
-    scroll->SetHorizontal(false);
-    host::GameObject* content = host::DefaultControls::CreateUIObject("Content", root->transform());
-    scroll->SetContent(content->GetComponent<host::RectTransform>());
-    auto* list = root->AddComponent<host::LoopListView>();
-    list->SetSpacing(16);
-
-    // The section template, kept hidden: the list makes its sections by this object's name.
-    host::GameObject* templateItem = host::Object::Instantiate(UIMainMenuShopItem::kTemplateName, root->transform());
-    templateItem->SetName(UIMainMenuShopItem::kTemplateName);
-    templateItem->SetActive(false);
-
-    auto* tab = root->AddComponent<UICurrencyTab>();
-    tab->Bind(list, templateItem->GetComponent<UIMainMenuShopItem>());
+    const ListParts parts = BuildList("CurrencyTab", parent, UIMainMenuShopItem::kTemplateName,
+                                      {0xF3 / 255.0f, 0xE3 / 255.0f, 0xC7 / 255.0f});
+    auto* tab = parts.root->AddComponent<UICurrencyTab>();
+    tab->Bind(parts.list, parts.templateItem ? parts.templateItem->GetComponent<UIMainMenuShopItem>() : nullptr);
     return tab;
 }
 

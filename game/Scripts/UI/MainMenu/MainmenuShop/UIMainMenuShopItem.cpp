@@ -46,6 +46,10 @@ void UIMainMenuShopItem::Setup(PowerType type) {
     }
     for (std::size_t i = rows->size(); i < made; ++i)
         if (UIMainMenuShopSubItem* offer = _lstSubItems[i].Get()) offer->gameObject()->SetActive(false);
+    // The grid first: the section's height follows from the grid's.
+    if (host::Transform* offers = _transSubItemContainer.Get())
+        if (auto* grid = offers->gameObject()->GetComponent<host::RectTransform>())
+            host::LayoutRebuilder::ForceRebuildLayoutImmediate(*grid);
     if (_rTrans) host::LayoutRebuilder::ForceRebuildLayoutImmediate(*_rTrans);
 }
 

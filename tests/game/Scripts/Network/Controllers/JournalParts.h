@@ -20,6 +20,7 @@ public:
     bool AddWood(int value, const std::string& source, bool) override { return Note("AddWood", value, source); }
     bool AddGem(int value, const std::string& source, bool) override { return Note("AddGem", value, source); }
     bool AddCoin(int value, const std::string& source, bool) override { return Note("AddCoin", value, source); }
+    bool AddTicket(int value, const std::string& source, bool) override { return Note("AddTicket", value, source); }
     bool AddHintPoint(int value, bool) override { return Note("AddHintPoint", value, ""); }
     bool SubtractGem(int value, const std::string& sink, bool) override { return Note("SubtractGem", value, sink); }
     host::Task<> Save() override {

@@ -155,8 +155,8 @@ TEST_F(MenuChromeDrawTest, TappingATabSwitchesTheViewAndTheShopTabGoesThroughThe
     EXPECT_EQ(ViewState("Theme"), VisibilityState::Hidden);
     EXPECT_EQ(group->Current(), Tab("Shop"));
 
-    // A view between the bars, clear of both.
-    const auto* panel = menu->ViewManager()->GetViewByName<tarn::ui::UIView>("Shop")->transform()->Find("Panel");
+    // The shop opens on its voucher tab, between the bars and clear of both.
+    const auto* panel = menu->ViewManager()->GetViewByName<tarn::ui::UIView>("Shop")->transform()->Find("VoucherTab/Panel");
     EXPECT_TRUE(Inside(RectOf(panel->GetComponent<host::Image>()), MenuChromeBuilder::kBottomMenuHeight,
                        960 - MenuChromeBuilder::kTopBarHeight));
 }
