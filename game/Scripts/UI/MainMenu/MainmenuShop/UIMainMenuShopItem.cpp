@@ -78,6 +78,7 @@ void UIMainMenuShopItem::RegisterTemplate(host::Templates& templates) {
         grid->SetSpacing({16, 16});
         grid->SetConstraint(host::GridLayoutGroup::Constraint::FixedColumnCount);
         grid->SetConstraintCount(3);
+        grid->SetChildAlignment(host::TextAnchor::UpperCenter);  // three cards centred under the title
         offers->AddComponent<host::ContentSizeFitter>()->SetVerticalFit(
             host::ContentSizeFitter::FitMode::PreferredSize);
         offers->GetComponent<host::RectTransform>()->SetSizeDelta({492, 196});
