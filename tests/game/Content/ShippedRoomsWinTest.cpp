@@ -1,0 +1,179 @@
+// Every shipped room, opened through the scene manager into the real room scene with its own set-up,
+// played to its win by the game's own help booster alone, with its clock running: the win comes once,
+// within a bounded number of fills, and is recorded. On the way every silhouette is dealt at some turn,
+// the tray never holds an item no silhouette left accepts (unless the mode deals decoys), and a timed
+// room still has time on its clock at the booster's pace. One case per table row, so the rooms run
+// side by side in the suite's shards.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Mode/FillShadowGameMode.h"
+#include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "game/Scripts/UI/Room/UIRoomViewManager.h"
+#include "host/core/GameObject.h"
+#include "host/core/Random.h"
+#include "host/render/Screen.h"
+#include "tests/game/Content/GameContentFixture.h"
+#include "tests/game/Scripts/GamePlay/SceneController/Room/Mode/TurnModeFakes.h"
+#include "tests/game/Scripts/GamePlay/SceneController/Room/RoomSceneFixture.h"
+
+namespace velmo {
+namespace {
+
+// A row of a shipped table: the room and the mode its row names.
+struct ShippedRoom {
+    int id = 0;
+    std::string mode;
+};
+
+// The rows of content/bundles/configs/<table>.tsv, read from the sources when the cases are made, so a
+// new row is a new case; `modeColumn` empty leaves every row "Normal".
+std::vector<ShippedRoom> RowsOf(const std::string& table, const std::string& modeColumn) {
+    const char* source = std::getenv("VELMO_SOURCE_DIR");
+    std::ifstream in(std::filesystem::path(source ? source : ".") / "content" / "bundles" / "configs" / (table + ".tsv"));
+    std::vector<ShippedRoom> rows;
+    std::string line;
+    if (!std::getline(in, line)) return {ShippedRoom{0, "missing " + table}};
+    std::vector<std::string> header;
+    for (std::stringstream cells(line); std::getline(cells, line, '\t');) header.push_back(line);
+    while (std::getline(in, line)) {
+        if (line.empty()) continue;
+        std::map<std::string, std::string> row;
+        std::stringstream cells(line);
+        for (const std::string& name : header) std::getline(cells, row[name], '\t');
+        rows.push_back({std::atoi(row["Id"].c_str()), modeColumn.empty() ? "Normal" : row[modeColumn]});
+    }
+    return rows;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<ShippedRoom>& info) {
+    std::string mode;
+    for (char c : info.param.mode)
+        if (std::isalnum(static_cast<unsigned char>(c))) mode += c;
+    return std::to_string(info.param.id) + "_" + mode;
+}
+
+class ShippedRoomsWin : public testing::RoomSceneFixtureOn<testing::GameContentFixture>,
+                        public ::testing::WithParamInterface<ShippedRoom> {
+protected:
+    // A bound well over any room's fills: each fill is one booster press and its flight.
+    static constexpr int kFramesPerFill = 240;
+
+    void SetUp() override {
+        GameContentFixture::SetUp();
+        if (HasFatalFailure()) return;
+        UseBuiltBundles();
+        host::Screen::SetResolution(540, 960);
+        host::Screen::SetDpi(258);
+        withSetups = false;
+        realRoomSetup = true;
+        PlayerDatabase::Parts parts;
+        parts.Challenge = std::make_unique<testing::FakeChallenge>();
+        hub = host::GameObject::Create("Hub")->AddComponent<PlayerDatabase>(std::move(parts));
+        host::Object::DontDestroyOnLoad(hub->gameObject());
+        host::Task<> rooms = hub->Room().Init();
+        // The save's reads finish on the I/O thread: frames, each giving it a moment.
+        for (int i = 0; i < 600 && !rooms.IsCompleted(); ++i) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(rooms.IsCompleted()) << "the player's rooms never loaded";
+    }
+
+    // Through the scene manager, as the menu opens a room, to the pause overlay tapped away; the failure
+    // names the room.
+    ::testing::AssertionResult Open(int room) {
+        const std::string map = BundleMapText(room);
+        if (map.empty()) return ::testing::AssertionFailure() << "room " << room << " has no map in its bundle";
+        OpenRoom(UISceneRoom::Param(room, map));
+        RunChange(600);
+        Frames(20);
+        if (overlay->IsShowing()) return ::testing::AssertionFailure() << "room " << room << " never finished loading";
+        if (!game || game->ListDecoShadows().empty())
+            return ::testing::AssertionFailure() << "room " << room << " opened with no silhouettes";
+        game->OnFillSuccess.Subscribe(game.Get(), [this](const QLXDecoShadow& s) { filled.push_back(s); });
+        scene->OnClickResumeGame();
+        return ::testing::AssertionSuccess();
+    }
+
+    // The tray's items that no silhouette still open accepts (same deco, same colour); a fill takes its
+    // silhouette off the list.
+    int ItemsNoSilhouetteAccepts() const {
+        std::map<std::pair<int, int>, int> open;
+        for (const QLXDecoShadow& s : game->ListDecoShadows()) ++open[{s.Id, s.Color}];
+        int strays = 0;
+        for (const auto& info : tray->LstInfos) strays += --open[{info->Id, info->Color}] < 0;
+        return strays;
+    }
+
+    // Help-booster presses, one a second of play, until the win; the failure names the room, its mode
+    // and the fill where it stuck.
+    void PlayByTheBooster(const ShippedRoom& room) {
+        const bool decoys = Mode().PlayMode() == FillShadowPlayMode::ShadowTurnLimitDeco;
+        const size_t total = game->ListDecoShadows().size();
+        const std::string where = "room " + std::to_string(room.id) + " (" + room.mode + ")";
+        for (size_t n = 0; n <= total && !game->IsWinGame(); ++n) {
+            if (!decoys) {
+                ASSERT_EQ(ItemsNoSilhouetteAccepts(), 0) << where << ": the tray holds items no silhouette takes, fill " << n;
+            }
+            host::Task<bool> press = game->AutoFill();
+            for (int i = 0; i < kFramesPerFill && !press.IsCompleted(); ++i) Frame();
+            ASSERT_TRUE(press.IsCompleted()) << where << ": the booster never landed, fill " << n << " of " << total;
+            ASSERT_TRUE(press.Result()) << where << ": the booster placed nothing at fill " << n << " of " << total
+                                        << ", tray " << tray->LstInfos.size();
+            hub->ActionUpdateSecondTimer.Invoke();
+            Frames(2);
+        }
+        ASSERT_TRUE(game->IsWinGame()) << where << ": no win after " << filled.size() << " of " << total << " fills";
+        EXPECT_EQ(filled.size(), total) << where << ": every silhouette dealt and filled once";
+        if (timer->TotalTime() > 0) {
+            EXPECT_GT(timer->TimeLeft(), 0) << where << ": the clock ran out at the booster's pace";
+        }
+        Frames(240);
+        EXPECT_TRUE(UIRoomViewManager::Instance()->IsViewVisible(UIRoomViewManager::RoomViewType::RoomCompleted))
+            << where << ": the completion";
+        EXPECT_TRUE(game->WinRecord()) << where << ": recorded at the win";
+        EXPECT_FALSE(timer->IsPlaying()) << where;
+    }
+
+    // The mode's name as the tables spell it.
+    std::string ModeName() const {
+        for (const auto& n : ConfigEnumNames(FillShadowPlayMode{}))
+            if (n.value == Mode().PlayMode()) return std::string(n.name);
+        return "?";
+    }
+    FillShadowGameMode& Mode() const { return *dynamic_cast<FillShadowGameMode*>(game->scene().ModeController.Get()); }
+
+    PlayerDatabase* hub = nullptr;
+    std::vector<QLXDecoShadow> filled;
+};
+
+using ShippedMainRoomWins = ShippedRoomsWin;
+
+TEST_P(ShippedMainRoomWins, InItsOwnModeByTheHelpBoosterAlone) {
+    const ShippedRoom room = GetParam();
+    ASSERT_GT(room.id, 0) << room.mode;
+    host::Random::InitState(static_cast<unsigned>(room.id));
+    ASSERT_TRUE(Open(room.id));
+    EXPECT_EQ(ModeName(), room.mode) << "room " << room.id;
+    PlayByTheBooster(room);
+    EXPECT_TRUE(hub->Room().IsCompletedRoom(room.id)) << "room " << room.id << " completed";
+}
+
+INSTANTIATE_TEST_SUITE_P(ConfigRoom, ShippedMainRoomWins, ::testing::ValuesIn(RowsOf("ConfigRoom", "PlayMode")), CaseName);
+
+}  // namespace
+}  // namespace velmo
