@@ -6,6 +6,7 @@
 // side by side in the suite's shards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -33,37 +34,96 @@
 namespace velmo {
 namespace {
 
-// A row of a shipped table: the room and the mode its row names.
+// A room to play: its id, the mode it is dealt in, and for a challenge day the amounts of its turns.
 struct ShippedRoom {
     int id = 0;
     std::string mode;
+    int amountDeco = 0;
+    int amountShadow = 0;
 };
 
+using Row = std::map<std::string, std::string>;
+
 // The rows of content/bundles/configs/<table>.tsv, read from the sources when the cases are made, so a
-// new row is a new case; `modeColumn` empty leaves every row "Normal".
-std::vector<ShippedRoom> RowsOf(const std::string& table, const std::string& modeColumn) {
+// new row is a new case.
+std::vector<Row> TableRows(const std::string& table) {
     const char* source = std::getenv("VELMO_SOURCE_DIR");
     std::ifstream in(std::filesystem::path(source ? source : ".") / "content" / "bundles" / "configs" / (table + ".tsv"));
-    std::vector<ShippedRoom> rows;
+    std::vector<Row> rows;
     std::string line;
-    if (!std::getline(in, line)) return {ShippedRoom{0, "missing " + table}};
+    if (!std::getline(in, line)) return rows;
     std::vector<std::string> header;
     for (std::stringstream cells(line); std::getline(cells, line, '\t');) header.push_back(line);
     while (std::getline(in, line)) {
         if (line.empty()) continue;
-        std::map<std::string, std::string> row;
+        Row row;
         std::stringstream cells(line);
         for (const std::string& name : header) std::getline(cells, row[name], '\t');
-        rows.push_back({std::atoi(row["Id"].c_str()), modeColumn.empty() ? "Normal" : row[modeColumn]});
+        rows.push_back(std::move(row));
     }
     return rows;
+}
+
+int Number(const Row& row, const std::string& column) {
+    const auto found = row.find(column);
+    return found == row.end() ? 0 : std::atoi(found->second.c_str());
+}
+
+std::vector<ShippedRoom> MainRooms() {
+    std::vector<ShippedRoom> rooms;
+    for (const Row& row : TableRows("ConfigRoom")) rooms.push_back({Number(row, "Id"), row.at("PlayMode")});
+    if (rooms.empty()) rooms.push_back({0, "no ConfigRoom table"});
+    return rooms;
+}
+
+// Every challenge room as the cycle of level rows can deal it: on a normal day, and in limited turns of
+// either kind at the tightest and the loosest amounts the levels drawing its difficulty give.
+std::vector<ShippedRoom> ChallengeDays() {
+    struct Span {
+        int minA = 1 << 20, maxA = 0, minB = 1 << 20, maxB = 0;
+    };
+    std::map<std::string, Span> spans;  // by difficulty
+    const auto range = [](const std::string& minMax) {
+        const auto bar = minMax.find('_');
+        return std::pair{std::atoi(minMax.substr(0, bar).c_str()),
+                         std::atoi(bar == std::string::npos ? minMax.c_str() : minMax.substr(bar + 1).c_str())};
+    };
+    for (const Row& level : TableRows("ConfigLevelChallenge")) {
+        const auto [a0, a1] = range(level.at("LimitDecorMinMaxDecor"));
+        const auto [b0, b1] = range(level.at("LimitDecorMinMaxShadow"));
+        for (const std::string difficulty : {"Easy", "Medium", "Hard"}) {
+            if (Number(level, difficulty + "Room") <= 0) continue;
+            Span& span = spans[difficulty];
+            span.minA = std::min(span.minA, a0);
+            span.maxA = std::max(span.maxA, a1);
+            span.minB = std::min(span.minB, b0);
+            span.maxB = std::max(span.maxB, b1);
+        }
+    }
+    std::vector<ShippedRoom> days;
+    for (const Row& row : TableRows("ConfigRoomChallenge")) {
+        const int id = Number(row, "Id");
+        days.push_back({id, "Normal", 0, 0});
+        const auto found = spans.find(row.at("DifficultyLevel"));
+        if (found == spans.end()) continue;  // no level draws it
+        const Span& s = found->second;
+        for (const auto& [a, b] : {std::pair{s.minA, s.minB}, std::pair{s.maxA, s.maxB}}) {
+            days.push_back({id, "LimitDeco", a, b});
+            days.push_back({id, "LimitShadow", b, a});
+        }
+    }
+    if (days.empty()) days.push_back({0, "no ConfigRoomChallenge table"});
+    return days;
 }
 
 std::string CaseName(const ::testing::TestParamInfo<ShippedRoom>& info) {
     std::string mode;
     for (char c : info.param.mode)
         if (std::isalnum(static_cast<unsigned char>(c))) mode += c;
-    return std::to_string(info.param.id) + "_" + mode;
+    std::string name = std::to_string(info.param.id) + "_" + mode;
+    if (info.param.amountDeco > 0)
+        name += "_" + std::to_string(info.param.amountDeco) + "x" + std::to_string(info.param.amountShadow);
+    return name;
 }
 
 class ShippedRoomsWin : public testing::RoomSceneFixtureOn<testing::GameContentFixture>,
@@ -173,7 +233,24 @@ TEST_P(ShippedMainRoomWins, InItsOwnModeByTheHelpBoosterAlone) {
     EXPECT_TRUE(hub->Room().IsCompletedRoom(room.id)) << "room " << room.id << " completed";
 }
 
-INSTANTIATE_TEST_SUITE_P(ConfigRoom, ShippedMainRoomWins, ::testing::ValuesIn(RowsOf("ConfigRoom", "PlayMode")), CaseName);
+INSTANTIATE_TEST_SUITE_P(ConfigRoom, ShippedMainRoomWins, ::testing::ValuesIn(MainRooms()), CaseName);
+
+using ShippedChallengeDayWins = ShippedRoomsWin;
+
+TEST_P(ShippedChallengeDayWins, AsTodaysRoomByTheHelpBoosterAlone) {
+    const ShippedRoom day = GetParam();
+    ASSERT_GT(day.id, 0) << day.mode;
+    host::Random::InitState(static_cast<unsigned>(day.id + day.amountDeco * 7 + day.amountShadow));
+    auto data = testing::FakeChallenge::Day(day.id, day.mode == "Normal" ? "Normal" : "Limit", day.amountDeco, day.amountShadow);
+    data.LimitMode = day.mode;
+    dynamic_cast<testing::FakeChallenge&>(hub->Challenge()).today[day.id] = data;
+    ASSERT_TRUE(Open(day.id));
+    EXPECT_EQ(ModeName(), day.mode == "Normal" ? "Normal" : "ShadowTurnLimitDeco") << "challenge " << day.id;
+    EXPECT_GT(timer->TotalTime(), 0) << "challenge " << day.id << " shows its countdown";
+    PlayByTheBooster(day);
+}
+
+INSTANTIATE_TEST_SUITE_P(ConfigRoomChallenge, ShippedChallengeDayWins, ::testing::ValuesIn(ChallengeDays()), CaseName);
 
 }  // namespace
 }  // namespace velmo
