@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/FillShadowGameMode.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
@@ -116,6 +117,13 @@ std::vector<ShippedRoom> ChallengeDays() {
     return days;
 }
 
+std::vector<ShippedRoom> FindoutRooms() {
+    std::vector<ShippedRoom> rooms;
+    for (const Row& row : TableRows("ConfigFindout")) rooms.push_back({Number(row, "Id"), "Findout"});
+    if (rooms.empty()) rooms.push_back({0, "no ConfigFindout table"});
+    return rooms;
+}
+
 std::string CaseName(const ::testing::TestParamInfo<ShippedRoom>& info) {
     std::string mode;
     for (char c : info.param.mode)
@@ -140,6 +148,7 @@ protected:
         host::Screen::SetDpi(258);
         withSetups = false;
         realRoomSetup = true;
+        realFindoutSetup = true;
         PlayerDatabase::Parts parts;
         parts.Challenge = std::make_unique<testing::FakeChallenge>();
         hub = host::GameObject::Create("Hub")->AddComponent<PlayerDatabase>(std::move(parts));
@@ -251,6 +260,44 @@ TEST_P(ShippedChallengeDayWins, AsTodaysRoomByTheHelpBoosterAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ConfigRoomChallenge, ShippedChallengeDayWins, ::testing::ValuesIn(ChallengeDays()), CaseName);
+
+using ShippedFindoutWins = ShippedRoomsWin;
+
+// The help booster's finds alone, a second of play each, until everything wanted is found.
+TEST_P(ShippedFindoutWins, ByTheAutomaticFindAlone) {
+    const ShippedRoom room = GetParam();
+    ASSERT_GT(room.id, 0) << room.mode;
+    host::Random::InitState(static_cast<unsigned>(room.id));
+    const std::string map = BundleMapText(room.id);
+    ASSERT_FALSE(map.empty()) << "find-out " << room.id << " has no map in its bundle";
+    OpenRoom(UISceneRoom::Param(room.id, map, true));
+    RunChange(600);
+    ASSERT_FALSE(overlay->IsShowing()) << "find-out " << room.id << " never finished loading";
+    ASSERT_TRUE(game && game->IsFindoutMode()) << "find-out " << room.id;
+    Frames(20);
+    scene->OnClickResumeGame();
+    const size_t wanted = game->DecosShadowNeeded().size();
+    ASSERT_GT(wanted, 0u) << "find-out " << room.id << " wants nothing";
+    const ConfigFindoutRecord* row = ConfigManager::ConfigFindout().GetById(room.id);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(wanted, static_cast<size_t>(row->ItemNeeded)) << "find-out " << room.id << ": the room holds what its row asks";
+    int finds = 0;
+    game->OnFindSuccess.Subscribe(game.Get(), [&finds] { ++finds; });
+    for (size_t n = 0; n <= wanted && !game->IsWon(); ++n) {
+        host::Task<bool> find = game->AutoFind();
+        for (int i = 0; i < kFramesPerFill && !find.IsCompleted(); ++i) Frame();
+        ASSERT_TRUE(find.IsCompleted()) << "find-out " << room.id << ": the find never ended, find " << n << " of " << wanted;
+        ASSERT_TRUE(find.Result()) << "find-out " << room.id << ": find " << n << " of " << wanted;
+        hub->ActionUpdateSecondTimer.Invoke();
+        Frames(2);
+    }
+    ASSERT_TRUE(game->IsWon()) << "find-out " << room.id << ": not won after " << finds << " of " << wanted << " finds";
+    EXPECT_EQ(static_cast<size_t>(finds), wanted) << "find-out " << room.id << ": each wanted item found once";
+    EXPECT_GT(timer->TimeLeft(), 0) << "find-out " << room.id << ": the clock ran out at the booster's pace";
+    EXPECT_TRUE(game->WinRecord()) << "find-out " << room.id << ": recorded at the win";
+}
+
+INSTANTIATE_TEST_SUITE_P(ConfigFindout, ShippedFindoutWins, ::testing::ValuesIn(FindoutRooms()), CaseName);
 
 }  // namespace
 }  // namespace velmo
