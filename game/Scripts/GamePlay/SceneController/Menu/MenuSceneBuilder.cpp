@@ -1,11 +1,14 @@
 #include "game/Scripts/GamePlay/SceneController/Menu/MenuSceneBuilder.h"
 
+#include "game/Scripts/GamePlay/SceneController/Menu/ChallengeViewBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/MenuChromeBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/RoomViewBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
 #include "game/Scripts/Tutorial/Linker/TutLinkerSceneMenu.h"
+#include "game/Scripts/UI/MainMenu/UIMainMenuFindoutItem.h"
+#include "game/Scripts/UI/MainMenu/UIMainMenuFindoutTab.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuFriendView.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuRoomView.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuTopBar.h"
@@ -70,6 +73,8 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     QLXUtil::ForeachEnum<UISceneMenu::MenuTab>([&](UISceneMenu::MenuTab tab) {
         if (tab == UISceneMenu::MenuTab::Room)
             o.roomView = RoomViewBuilder::Build(views->transform(), o.scene);
+        else if (tab == UISceneMenu::MenuTab::Challenge)
+            o.challengeView = ChallengeViewBuilder::Build(views->transform());
         else
             BuildPlaceholderView(UISceneMenu::TabName(tab), views->transform());
     });
@@ -82,8 +87,11 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     MenuChromeBuilder::BuildSettingsButton(canvas->transform());
 
     // The energy fly starts at the money bar's counter.
-    if (UIMoney* money = o.topBar ? o.topBar->GetComponentInChildren<UIMoney>(true) : nullptr)
-        o.roomView->RoomTab()->SetMoneyEnergy(money->RectTranEnergy());
+    UIMoney* money = o.topBar ? o.topBar->GetComponentInChildren<UIMoney>(true) : nullptr;
+    host::RectTransform* energyCounter = money ? money->RectTranEnergy() : nullptr;
+    if (energyCounter) o.roomView->RoomTab()->SetMoneyEnergy(energyCounter);
+    if (UIMainMenuFindoutTab* findout = ChallengeViewBuilder::FindoutTab(o.challengeView))
+        if (UIMainMenuFindoutItem* card = findout->GetContent().Card.Get()) card->SetMenuBars(energyCounter, o.bottomMenu);
     // Last, above the bars: the fly-in and the blocker that takes every touch while a room starts.
     UIDoJumpManager::Create(canvas->transform());
     UIInputBlockingPanel::Create(canvas->transform());

@@ -12,6 +12,7 @@ namespace velmo {
 
 class BottomMenuUI;
 class TutLinkerSceneMenu;
+class UIMainMenuChallegeView;
 class UIMainMenuRoomView;
 class UIMainMenuTopBar;
 class UISceneMenu;
@@ -26,6 +27,7 @@ public:
         UIMainMenuTopBar* topBar = nullptr;
         BottomMenuUI* bottomMenu = nullptr;
         UIMainMenuRoomView* roomView = nullptr;
+        UIMainMenuChallegeView* challengeView = nullptr;
     };
 
     // The scene and the templates its lists copy.
