@@ -1,5 +1,6 @@
 #include "game/Scripts/UI/MainMenu/UIMainMenuFindoutItem.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -7,7 +8,6 @@
 #include "game/Scripts/Analytics/AnalyticsManager.h"
 #include "game/Scripts/Common/ItemType.h"
 #include "game/Scripts/Common/LingoLocalizationManager.h"
-#include "game/Scripts/Common/QLXItem.h"
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
@@ -15,7 +15,6 @@
 #include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
 #include "game/Scripts/UI/MainMenu/RoomEntryRoad.h"
-#include "game/Scripts/UI/Room/UIDoJumpManager.h"
 #include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
 #include "host/core/Debug.h"
 #include "host/text/Format.h"
@@ -147,22 +146,16 @@ host::Task<> UIMainMenuFindoutItem::LoadShadownRoom(host::Ref<UIMainMenuFindoutI
         co_return;
     }
     std::string json = std::move(*map);
-    auto go = [roomId, json] {
+    std::function<void()> go = [roomId, json] {
         if (!RoomEntryRoad::CanChangeScene()) return;
         VelmoSceneManager::Instance()->ChangeScene("scene_room",
                                                    LingoLocalizationManager::GetRandomString(LocalizationCategory::Tip),
                                                    UISceneRoom::Param(roomId, json, true));
     };
-    if (!UIDoJumpManager::IsInstanceValid()) {
-        go();
-        co_return;
-    }
-    UIDoJumpManager::PathSetting path;
-    path.Info = QLXItem(ItemType::Energy, "3", -cost);
-    path.From = self->_rectMoneyEnergy;
+    host::Ref<host::RectTransform> to;
     if (host::Button* button = self->_btnPlay.Get())
-        path.To = host::Ref<host::RectTransform>(static_cast<host::RectTransform*>(button->transform()));
-    co_await UIDoJumpManager::Instance()->Play(UIDoJumpManager::Type::Single, path, go);
+        to = host::Ref<host::RectTransform>(static_cast<host::RectTransform*>(button->transform()));
+    co_await RoomEntryRoad::FlyEnergyThenGo(cost, self->_rectMoneyEnergy, to, go);
 }
 
 }  // namespace velmo
