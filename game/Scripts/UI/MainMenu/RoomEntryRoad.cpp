@@ -2,9 +2,12 @@
 
 #include <utility>
 
+#include "game/Scripts/Common/ItemType.h"
 #include "game/Scripts/Common/LingoLocalizationManager.h"
+#include "game/Scripts/Common/QLXItem.h"
 #include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
 #include "game/Scripts/GamePlay/SceneController/Theme/UISceneTheme.h"
+#include "game/Scripts/UI/Room/UIDoJumpManager.h"
 #include "host/core/Debug.h"
 #include "host/text/Format.h"
 #include "kit/ResourceManager/AtlasSystem/VelmoResourceManager.h"
@@ -32,6 +35,19 @@ host::Task<std::optional<std::string>> RoomEntryRoad::LoadRoom(int roomId) {
 host::Task<bool> RoomEntryRoad::CanLoadRoom(int roomId) {
     const std::optional<std::string> map = co_await LoadRoom(roomId);
     co_return map.has_value();
+}
+
+host::Task<> RoomEntryRoad::FlyEnergyThenGo(int cost, host::Ref<host::RectTransform> from,
+                                            host::Ref<host::RectTransform> to, std::function<void()> go) {
+    if (!UIDoJumpManager::IsInstanceValid()) {
+        go();
+        co_return;
+    }
+    UIDoJumpManager::PathSetting path;
+    path.Info = QLXItem(ItemType::Energy, "3", -cost);
+    path.From = std::move(from);
+    path.To = std::move(to);
+    co_await UIDoJumpManager::Instance()->Play(UIDoJumpManager::Type::Single, path, std::move(go));
 }
 
 void RoomEntryRoad::Go(int roomId, std::string json) {

@@ -6,10 +6,13 @@
 //   std::optional<std::string> map = co_await RoomEntryRoad::LoadRoom(roomId);
 //   if (map && Pay()) RoomEntryRoad::Go(roomId, *map);
 
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "host/core/Ref.h"
 #include "host/core/Task.h"
+#include "host/ui/RectTransform.h"
 
 namespace velmo {
 
@@ -19,6 +22,10 @@ public:
     static host::Task<std::optional<std::string>> LoadRoom(int roomId);
     // Whether LoadRoom finds the room's map.
     static host::Task<bool> CanLoadRoom(int roomId);
+    // The paid energy flies from the money bar's counter to the tapped control, then `go` runs (at once
+    // when there is no fly-in).
+    static host::Task<> FlyEnergyThenGo(int cost, host::Ref<host::RectTransform> from, host::Ref<host::RectTransform> to,
+                                        std::function<void()> go);
     // The room scene with a random tip.
     static void Go(int roomId, std::string json);
     // Loads the theme's atlas and changes to "scene_theme" with its map; false (with one error line naming

@@ -1,6 +1,7 @@
 #include "game/Scripts/UI/MainMenu/UIRoomTab.h"
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -219,17 +220,12 @@ host::Task<> UIRoomTab::PlayRoom(host::Ref<UIRoomTab> self, host::Ref<UIMainMenu
         co_return;
     }
     std::string json = std::move(*map);
-    auto go = [roomId, json] { RoomEntryRoad::Go(roomId, json); };
-    if (!UIDoJumpManager::IsInstanceValid()) {
-        go();
-        co_return;
-    }
-    UIDoJumpManager::PathSetting path;
-    path.Info = QLXItem(ItemType::Energy, "3", -cost);
-    path.From = self->_rectMoneyEnergy;
+    host::Ref<host::RectTransform> to;
     if (UIMainMenuRoomItem* target = card.Get())
-        path.To = host::Ref<host::RectTransform>(static_cast<host::RectTransform*>(target->transform()));
-    co_await UIDoJumpManager::Instance()->Play(UIDoJumpManager::Type::Single, path, go);
+        to = host::Ref<host::RectTransform>(static_cast<host::RectTransform*>(target->transform()));
+    // Named: a temporary argument of a coroutine call is not safe with every compiler.
+    std::function<void()> go = [roomId, json] { RoomEntryRoad::Go(roomId, json); };
+    co_await RoomEntryRoad::FlyEnergyThenGo(cost, self->_rectMoneyEnergy, to, go);
 }
 
 }  // namespace velmo

@@ -1,5 +1,6 @@
 #include "game/Scripts/GamePlay/SceneController/Menu/MenuSceneBuilder.h"
 
+#include "game/Scripts/GamePlay/SceneController/Menu/ChallengeViewBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/MenuChromeBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/RoomViewBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/ShopViewBuilder.h"
@@ -7,6 +8,8 @@
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
 #include "game/Scripts/Tutorial/Linker/TutLinkerSceneMenu.h"
+#include "game/Scripts/UI/MainMenu/UIMainMenuFindoutItem.h"
+#include "game/Scripts/UI/MainMenu/UIMainMenuFindoutTab.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuFriendView.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIMainMenuShopView.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopTabManager.h"
@@ -75,6 +78,8 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
             o.roomView = RoomViewBuilder::Build(views->transform(), o.scene);
         else if (tab == UISceneMenu::MenuTab::Shop)
             o.shopView = ShopViewBuilder::Build(views->transform());
+        else if (tab == UISceneMenu::MenuTab::Challenge)
+            o.challengeView = ChallengeViewBuilder::Build(views->transform());
         else
             BuildPlaceholderView(UISceneMenu::TabName(tab), views->transform());
     });
@@ -87,8 +92,11 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     MenuChromeBuilder::BuildSettingsButton(canvas->transform());
 
     // The energy fly starts at the money bar's counter.
-    if (UIMoney* money = o.topBar ? o.topBar->GetComponentInChildren<UIMoney>(true) : nullptr)
-        o.roomView->RoomTab()->SetMoneyEnergy(money->RectTranEnergy());
+    UIMoney* money = o.topBar ? o.topBar->GetComponentInChildren<UIMoney>(true) : nullptr;
+    host::RectTransform* energyCounter = money ? money->RectTranEnergy() : nullptr;
+    if (energyCounter) o.roomView->RoomTab()->SetMoneyEnergy(energyCounter);
+    if (UIMainMenuFindoutTab* findout = ChallengeViewBuilder::FindoutTab(o.challengeView))
+        if (UIMainMenuFindoutItem* card = findout->GetContent().Card.Get()) card->SetMenuBars(energyCounter, o.bottomMenu);
     // Last, above the bars: the fly-in and the blocker that takes every touch while a room starts.
     UIDoJumpManager::Create(canvas->transform());
     UIInputBlockingPanel::Create(canvas->transform());

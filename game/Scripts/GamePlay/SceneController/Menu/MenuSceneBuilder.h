@@ -12,6 +12,7 @@ namespace velmo {
 
 class BottomMenuUI;
 class TutLinkerSceneMenu;
+class UIMainMenuChallegeView;
 class UIMainMenuRoomView;
 class UIMainMenuShopView;
 class UIMainMenuTopBar;
@@ -28,6 +29,7 @@ public:
         BottomMenuUI* bottomMenu = nullptr;
         UIMainMenuRoomView* roomView = nullptr;
         UIMainMenuShopView* shopView = nullptr;
+        UIMainMenuChallegeView* challengeView = nullptr;
     };
 
     // The scene and the templates its lists copy.

@@ -361,6 +361,23 @@ host::Button* TabButton(std::string_view name, std::string_view key, host::Trans
 
 }  // namespace
 
+UIChallengeTab* RoomViewBuilder::BuildChallengeTab(host::Transform* parent) {
+    const float listTop = kTopBar + kTabRow + 16;
+    const float listBottom = kBottomMenu + 8;
+    host::GameObject* challengeObject = host::DefaultControls::CreateUIObject("ChallengeTab", parent);
+    L::Stretch(challengeObject);
+    host::Image* soon = L::Panel("Panel", challengeObject->transform());
+    soon->SetRaycastTarget(false);
+    L::Stretch(soon->gameObject())->SetOffsetMin({24, listBottom});
+    soon->rectTransform()->SetOffsetMax({-24, -listTop});
+    host::Text* soonText = L::Label("ComingSoon", soon->transform(), 32, L::kTextPrimary);
+    L::Stretch(soonText->gameObject());
+    soonText->SetText(LingoLocalizationManager::GetString("txtComingSoon", LocalizationCategory::NONE));
+    auto* challengeTab = challengeObject->AddComponent<UIChallengeTab>();
+    challengeObject->SetActive(false);
+    return challengeTab;
+}
+
 std::vector<UIMainMenuColor> RoomViewBuilder::Palettes() {
     const auto palette = [](MainColorType type, unsigned bg, unsigned title, unsigned outline) {
         UIMainMenuColor c;
@@ -416,17 +433,7 @@ UIMainMenuRoomView* RoomViewBuilder::Build(host::Transform* parent, UISceneMenu*
     themeTab->SetMainColors(Palettes());
     themeTabObject->SetActive(false);
 
-    host::GameObject* challengeObject = host::DefaultControls::CreateUIObject("ChallengeTab", t);
-    L::Stretch(challengeObject);
-    host::Image* soon = L::Panel("Panel", challengeObject->transform());
-    soon->SetRaycastTarget(false);
-    L::Stretch(soon->gameObject())->SetOffsetMin({24, listBottom});
-    soon->rectTransform()->SetOffsetMax({-24, -listTop});
-    host::Text* soonText = L::Label("ComingSoon", soon->transform(), 32, L::kTextPrimary);
-    L::Stretch(soonText->gameObject());
-    soonText->SetText(LingoLocalizationManager::GetString("txtComingSoon", LocalizationCategory::NONE));
-    auto* challengeTab = challengeObject->AddComponent<UIChallengeTab>();
-    challengeObject->SetActive(false);
+    UIChallengeTab* challengeTab = BuildChallengeTab(t);
 
     UIRoomTabManager::Widgets w;
     w.RoomTab = roomTab;

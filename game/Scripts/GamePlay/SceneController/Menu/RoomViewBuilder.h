@@ -18,6 +18,7 @@ class Transform;
 
 namespace velmo {
 
+class UIChallengeTab;
 class UIMainMenuRoomView;
 class UISceneMenu;
 
@@ -34,6 +35,8 @@ public:
 
     static void RegisterTemplates(host::Templates& templates);
     static UIMainMenuRoomView* Build(host::Transform* parent, UISceneMenu* menu);
+    // The daily challenge tab, hidden, filling a view below its row of tab buttons.
+    static UIChallengeTab* BuildChallengeTab(host::Transform* parent);
 
     // One palette per colour of the themes, Grey first.
     static std::vector<UIMainMenuColor> Palettes();
