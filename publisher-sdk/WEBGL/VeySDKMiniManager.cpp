@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 
@@ -160,6 +161,55 @@ void VeySDKMiniManager::OnLoginReply(const host::HttpResponse& response) {
     if (auto& success = Selected().OnLoginSuccess) success("");
     AnalyticsManager::Instance().Login(data.dump(-1, ' ', false, json::error_handler_t::replace));
     if (MiniSDKConfig::gameType != 2) getAdConfigToApp();
+}
+
+// ---- pending orders ----
+
+std::vector<OrderInfo> VeySDKMiniManager::PendingOrders() {
+    if (!host::PlayerPrefs::HasKey(orderKey)) return {};
+    const std::string text = host::PlayerPrefs::GetString(orderKey, "");
+    if (std::optional<std::vector<OrderInfo>> orders = OrderInfo::ParseList(text)) return *orders;
+    // Kept, not dropped: it may still name paid orders someone can recover by hand.
+    host::Debug::LogError(TAG + "the stored order list does not read; kept under " + unreadableOrderKey +
+                          ", a new list begins");
+    host::PlayerPrefs::SetString(unreadableOrderKey, text);
+    host::PlayerPrefs::DeleteKey(orderKey);
+    host::PlayerPrefs::Save();
+    return {};
+}
+
+void VeySDKMiniManager::saveOrder(const std::string& orderId, const std::string& productId, int money,
+                                  const std::string& productName) {
+    std::vector<OrderInfo> orders = PendingOrders();
+    for (const OrderInfo& order : orders) {
+        if (order.orderId == orderId) {
+            Say("saveOrder------------------->already saved,orderId:" + orderId);
+            return;
+        }
+    }
+    orders.push_back({orderId, productId, money, productName});
+    host::PlayerPrefs::SetString(orderKey, OrderInfo::WriteList(orders));
+    host::PlayerPrefs::Save();
+    Say("saveOrder------------------->orderId:" + orderId);
+}
+
+void VeySDKMiniManager::removeOrder(const std::string& orderId) {
+    if (!host::PlayerPrefs::HasKey(orderKey)) {
+        Say("removeOrder------------------->faild" + orderId);
+        return;
+    }
+    std::vector<OrderInfo> orders = PendingOrders();
+    for (auto it = orders.rbegin(); it != orders.rend(); ++it) {
+        if (it->orderId == orderId) {
+            orders.erase(std::next(it).base());
+            break;
+        }
+    }
+    if (orders.empty())
+        host::PlayerPrefs::DeleteKey(orderKey);
+    else
+        host::PlayerPrefs::SetString(orderKey, OrderInfo::WriteList(orders));
+    host::PlayerPrefs::Save();
 }
 
 // ---- ad configuration ----

@@ -4,12 +4,18 @@
 // answers on the selected back end's OnLoginSuccess / OnLoginFail; then the ad configuration is downloaded
 // (or the stored one used) and handed to QdnControl.
 //
+// Orders the player paid for but whose delivery is not yet confirmed are kept in the preference store under
+// orderKey, saved at every change, so that a payment made before a crash is still delivered. A stored list
+// that does not read is moved aside under unreadableOrderKey (one error line) and a new list is begun.
+//
 // Every line it writes starts with TAG. Replies are written with the player's token masked. A reply it
 // cannot read is one "Exception-<operation>:" line and changes nothing.
 
 #include <string>
+#include <vector>
 
 #include "host/net/HttpResponse.h"
+#include "publisher-sdk/WEBGL/OrderInfo.h"
 #include "ui-framework/Utils/Singleton.h"
 
 namespace VeySDK {
@@ -19,9 +25,15 @@ public:
     static inline const std::string TAG = "VEYSDK-Mini-SDK:";
     static inline const std::string AdKey = "AdConfigData";
     static inline const std::string orderKey = "VEYORDER";
+    static inline const std::string unreadableOrderKey = "VEYORDER.unreadable";
 
     void login(const std::string& loginData);
     void getAdConfigToApp();
+
+    // The pending-order list. A second save of a stored id changes nothing.
+    void saveOrder(const std::string& orderId, const std::string& productId, int money, const std::string& productName);
+    void removeOrder(const std::string& orderId);
+    std::vector<OrderInfo> PendingOrders();
 
     // Reply readers, public for the fuzz target: each takes what the transport delivered.
     void OnLoginReply(const host::HttpResponse& response);
