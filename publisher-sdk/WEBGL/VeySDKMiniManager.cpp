@@ -10,6 +10,7 @@
 
 #include "host/core/Debug.h"
 #include "host/storage/PlayerPrefs.h"
+#include "publisher-sdk/GameSetting/GameSetting.h"
 #include "publisher-sdk/VeySDKManager/AnalyticsManager.h"
 #include "publisher-sdk/VeySDKManager/VeySDKManager.h"
 #include "publisher-sdk/WEBGL/HttpRequest.h"
@@ -161,6 +162,282 @@ void VeySDKMiniManager::OnLoginReply(const host::HttpResponse& response) {
     if (auto& success = Selected().OnLoginSuccess) success("");
     AnalyticsManager::Instance().Login(data.dump(-1, ' ', false, json::error_handler_t::replace));
     if (MiniSDKConfig::gameType != 2) getAdConfigToApp();
+    if (!MiniSDKConfig::onlineGame && (MiniSDKConfig::gameType == 2 || MiniSDKConfig::gameType == 3)) checkFailOrder();
+}
+
+// ---- purchases ----
+
+namespace {
+
+void PayResult(int code, const std::string& productId, const std::string& orderId) {
+    if (auto& result = Selected().OnPayResult) result(code, productId, orderId);
+}
+
+long long Number(const json& object, const char* name) {
+    const json& value = Member(object, name);
+    if (!value.is_number_integer()) throw std::runtime_error(std::string("\"") + name + "\" is not an integer");
+    return value.get<long long>();
+}
+
+void AddIfSet(std::vector<HttpRequest::FormField>& form, const char* name, const std::optional<std::string>& value) {
+    if (value && !value->empty()) form.push_back({name, *value});
+}
+
+}  // namespace
+
+void VeySDKMiniManager::ResetForTests() {
+    lastPayParams.reset();
+    startCheck = false;
+    OnOrderSuccess = nullptr;
+    OnOrderFail = nullptr;
+    querying_.clear();
+}
+
+void VeySDKMiniManager::pay(const VEYPayParams& payParams) {
+    HttpRequest* http = HttpRequest::Instance();
+    if (!http) return;
+    http->HttpRequestPost(http->refToeknApi,
+                          {{"userId", MiniSDKConfig::userId.value_or("")}, {"veysdkToken", MiniSDKConfig::token.value_or("")}},
+                          [this, payParams](const host::HttpResponse& response) {
+                              if (response.transportFailed()) {
+                                  Say("pay error:" + response.errorMessage());
+                                  if (OnOrderFail) OnOrderFail();
+                                  return;
+                              }
+                              Say("pay:" + ForLog(response.body()));
+                              createOrder(payParams);
+                          });
+}
+
+void VeySDKMiniManager::createOrder(VEYPayParams payParams) {
+    HttpRequest* http = HttpRequest::Instance();
+    if (!http) return;
+    const long long count = payParams.buyNum == 0 ? 1 : payParams.buyNum;
+    std::vector<HttpRequest::FormField> form = {
+        {"channelId", static_cast<long long>(MiniSDKConfig::channelId)},
+        {"gameVersion", MiniSDKConfig::gameVersion},
+        {"gameId", static_cast<long long>(MiniSDKConfig::gameId)},
+        {"sdkVersionCode", MiniSDKConfig::sdkVersionCode},
+        {"productId", payParams.productId.value_or("")},
+        {"productName", payParams.productName.value_or("")},
+        {"productDesc", payParams.productDesc.value_or("")},
+        {"orderMoney", static_cast<long long>(payParams.price) * count * 100},
+    };
+    AddIfSet(form, "extension", payParams.extension);
+    AddIfSet(form, "roleId", payParams.roleId);
+    if (payParams.roleLevel != 0) form.push_back({"roleLevel", static_cast<long long>(payParams.roleLevel)});
+    AddIfSet(form, "roleName", payParams.roleName);
+    AddIfSet(form, "serverId", payParams.serverId);
+    AddIfSet(form, "serverName", payParams.serverName);
+    AddIfSet(form, "vip", payParams.vip);
+    http->HttpRequestPost(http->payApi, form, [this, payParams](const host::HttpResponse& response) mutable {
+        if (response.transportFailed()) {
+            Say("createOrder error:" + response.errorMessage());
+            if (OnOrderFail) OnOrderFail();
+            return;
+        }
+        Say("createOrder:" + ForLog(response.body()));
+        std::string dataText, orderId, productId;
+        try {
+            const json reply = Parsed(response.body());
+            if (Status(reply) != 200) {
+                if (OnOrderFail) OnOrderFail();
+                return;
+            }
+            const json& data = Member(reply, "data");
+            orderId = Text(data, "orderId");
+            productId = Text(data, "productId");
+            dataText = data.dump(-1, ' ', false, json::error_handler_t::replace);
+        } catch (const std::exception& e) {
+            Exception("createOrder", e);
+            if (OnOrderFail) OnOrderFail();
+            return;
+        }
+        payParams.orderId = orderId;
+        lastPayParams = payParams;
+        if (!MiniSDKConfig::onlineGame) saveOrder(orderId, productId, payParams.price, payParams.productName.value_or(""));
+        if (OnOrderSuccess) OnOrderSuccess(dataText);
+    });
+}
+
+void VeySDKMiniManager::wxPay(const std::string& productId, const std::string& orderId) {
+    HttpRequest* http = HttpRequest::Instance();
+    if (http) Confirm("wxPay", http->wxPay, "outTradeNo", productId, orderId);
+}
+void VeySDKMiniManager::tiktokPay(const std::string& productId, const std::string& orderId) {
+    HttpRequest* http = HttpRequest::Instance();
+    if (http) Confirm("tiktokPay", http->tiktokPay, "customId", productId, orderId);
+}
+void VeySDKMiniManager::ksPayBack(const std::string& productId, const std::string& orderId) {
+    HttpRequest* http = HttpRequest::Instance();
+    if (http) Confirm("ksPayBack", http->kspay, "orderId", productId, orderId);
+}
+
+void VeySDKMiniManager::Confirm(const std::string& operation, const std::string& address, const std::string& field,
+                                const std::string& productId, const std::string& orderId) {
+    HttpRequest::Instance()->HttpRequestPost(address, {{field, orderId}}, [this, operation, productId, orderId](
+                                                                               const host::HttpResponse& response) {
+        if (response.transportFailed()) {
+            Say(operation + " error:" + response.errorMessage());
+            PayResult(1, productId, orderId);
+            return;
+        }
+        Say(operation + ":" + ForLog(response.body()));
+        try {
+            if (Status(Parsed(response.body())) != 200) {
+                PayResult(1, productId, orderId);
+                return;
+            }
+        } catch (const std::exception& e) {
+            Exception(operation, e);
+            PayResult(1, productId, orderId);
+            return;
+        }
+        if (MiniSDKConfig::onlineGame) {
+            PayResult(0, productId, orderId);
+            if (lastPayParams) AnalyticsManager::Instance().Pay(*lastPayParams);
+            return;
+        }
+        payQuery(productId, orderId);
+    });
+}
+
+void VeySDKMiniManager::payQuery(const std::string& productId, const std::string& orderId) {
+    if (MiniSDKConfig::onlineGame) {
+        Say("payQuery------------------->Online games do not require order inquiry ,orderId:" + orderId);
+        PayResult(0, productId, orderId);
+        return;
+    }
+    HttpRequest* http = HttpRequest::Instance();
+    if (!http) return;
+    // The servers answer slowly; a second query of one order would only answer twice.
+    if (!querying_.insert(orderId).second) {
+        Say("payQuery------------------->still asking,orderId:" + orderId);
+        return;
+    }
+    http->HttpRequestPost(http->payQuery,
+                          {{"userId", MiniSDKConfig::userId.value_or("")},
+                           {"channelId", static_cast<long long>(MiniSDKConfig::channelId)},
+                           {"orderId", orderId}},
+                          [this, productId, orderId](const host::HttpResponse& response) {
+                              querying_.erase(orderId);
+                              OnPayQueryReply(productId, orderId, response);
+                          });
+}
+
+void VeySDKMiniManager::OnPayQueryReply(const std::string& productId, const std::string& orderId,
+                                        const host::HttpResponse& response) {
+    if (response.transportFailed()) {
+        Say("payQuery error:" + response.errorMessage());
+        return;
+    }
+    Say("payQuery:" + ForLog(response.body()));
+    int status = 0;
+    bool drop = false, paid = false;
+    try {
+        const json reply = Parsed(response.body());
+        status = Status(reply);
+        if (status == 200) {
+            const json& data = Member(reply, "data");
+            drop = Number(data, "pollOrderNum") >= Number(data, "pollOrderNumLimited");
+            paid = Number(data, "orderState") > 1;
+        }
+    } catch (const std::exception& e) {
+        Exception("payQuery", e);
+        return;
+    }
+    if (status == 200) {
+        if (drop) removeOrder(orderId);
+        if (paid) {
+            PayResult(0, productId, orderId);
+            analyticsPay(orderId);
+        } else {
+            PayResult(1, productId, orderId);
+        }
+    } else {
+        if (status == 400) removeOrder(orderId);
+        PayResult(1, productId, orderId);
+    }
+}
+
+void VeySDKMiniManager::analyticsPay(const std::string& orderId) {
+    // The record of this order: the last purchase only when it is the one.
+    if (lastPayParams && lastPayParams->orderId == orderId) {
+        AnalyticsManager::Instance().Pay(*lastPayParams);
+        return;
+    }
+    for (const OrderInfo& order : PendingOrders()) {
+        if (order.orderId != orderId) continue;
+        VEYPayParams record;
+        record.productId = order.productId;
+        record.orderId = order.orderId;
+        record.price = order.orderMoney;
+        record.productName = order.productName;
+        AnalyticsManager::Instance().Pay(record);
+    }
+}
+
+void VeySDKMiniManager::orderComplete(const std::string& orderId) {
+    removeOrder(orderId);
+    HttpRequest* http = HttpRequest::Instance();
+    if (!http) return;
+    http->HttpRequestPost(http->payComplete,
+                          {{"userId", MiniSDKConfig::userId.value_or("")},
+                           {"channelId", static_cast<long long>(MiniSDKConfig::channelId)},
+                           {"orderId", orderId}},
+                          [](const host::HttpResponse& response) {
+                              Say("orderComplete:" + (response.transportFailed() ? response.errorMessage()
+                                                                                  : ForLog(response.body())));
+                          });
+}
+
+void VeySDKMiniManager::checkFailOrder() {
+    HttpRequest* http = HttpRequest::Instance();
+    if (!http) return;
+    http->HttpRequestPost(http->checkOrder,
+                          {{"gameId", static_cast<long long>(MiniSDKConfig::gameId)},
+                           {"gameVersion", MiniSDKConfig::gameVersion},
+                           {"userId", MiniSDKConfig::userId.value_or("")}},
+                          [this](const host::HttpResponse& response) {
+                              if (response.transportFailed()) {
+                                  Say("checkFailOrder error:" + response.errorMessage());
+                              } else {
+                                  Say("checkFailOrder:" + ForLog(response.body()));
+                                  try {
+                                      const json reply = Parsed(response.body());
+                                      if (Status(reply) == 200) {
+                                          // Read whole before the first save.
+                                          std::vector<OrderInfo> found;
+                                          const json& data = Member(reply, "data");
+                                          if (!data.is_array()) throw std::runtime_error("\"data\" is not a list");
+                                          for (const json& e : data)
+                                              found.push_back({Text(e, "orderId"), Text(e, "productId"),
+                                                               static_cast<int>(Number(e, "realMoney") / 100),
+                                                               Text(e, "productName")});
+                                          for (const OrderInfo& o : found)
+                                              saveOrder(o.orderId, o.productId, o.orderMoney, o.productName);
+                                      }
+                                  } catch (const std::exception& e) {
+                                      Exception("checkFailOrder", e);
+                                  }
+                              }
+                              checkOrder();
+                          });
+}
+
+void VeySDKMiniManager::queryLocal() {
+    for (const OrderInfo& order : PendingOrders()) payQuery(order.productId, order.orderId);
+}
+
+void VeySDKMiniManager::checkOrder() {
+    if (GameSetting::Instance()->IsWeiXin() && MiniSDKConfig::channelId == MiniSDKConfig::AndroidchannelId)
+        for (const OrderInfo& order : PendingOrders()) wxPay(order.productId, order.orderId);
+    if (startCheck || MiniSDKConfig::onlineGame) return;
+    HttpRequest* http = HttpRequest::Instance();
+    if (!http) return;
+    http->setDelayTime(20, -1, [this] { queryLocal(); });
+    startCheck = true;
+    queryLocal();
 }
 
 // ---- pending orders ----

@@ -12,7 +12,10 @@ namespace {
 
 class PendingOrders : public SdkTest {
 public:
-    PendingOrders() { host::PlayerPrefs::DeleteAll(); }
+    PendingOrders() {
+        host::PlayerPrefs::DeleteAll();
+        VeySDKMiniManager::Instance().ResetForTests();
+    }
     static std::string Stored() { return host::PlayerPrefs::GetString(VeySDKMiniManager::orderKey, "<none>"); }
     VeySDKMiniManager& mini = VeySDKMiniManager::Instance();
 };

@@ -21,6 +21,7 @@ class MiniLogin : public MiniServerTest {
 public:
     MiniLogin() {
         sdk = FacadeOnFake();
+        VeySDKMiniManager::Instance().ResetForTests();
         QdnControl::ResetForTests();
         QdnControl::Instance().setQdnManageAdInterface(std::make_shared<FakeQdnFactory>());
         fake->OnLoginSuccess = [this](const std::string& message) { heard.push_back("success(" + message + ")"); };
