@@ -139,14 +139,22 @@ TEST_F(MiniPurchase, AnOnlineGameIsPaidOnTheConfirmationWithoutQueryOrStore) {
 }
 
 TEST_F(MiniPurchase, AQueryStillUnderWayIsNotSentAgain) {
+    HttpRequest::timeoutSeconds = 1;
     Hang(kQueryPath);
     mini.saveOrder("o1", "gems_60", 6, "Gems");
     mini.payQuery("gems_60", "o1");
     Frames(3);
     mini.payQuery("gems_60", "o1");  // the next poll
-    Frames(3);
-    EXPECT_TRUE(heard.empty());
+    const bool ended = FramesUntil([&] {
+        for (const std::string& line : log->Texts())
+            if (line.starts_with(VeySDKMiniManager::TAG + "payQuery error:")) return true;
+        return false;
+    });
+    HttpRequest::timeoutSeconds = 5000;
+    ASSERT_TRUE(ended);
     EXPECT_TRUE(log->Contains(VeySDKMiniManager::TAG + "payQuery------------------->still asking,orderId:o1"));
+    EXPECT_TRUE(heard.empty());  // a query that did not arrive answers nothing
+    EXPECT_EQ(mini.PendingOrders().size(), 1u);
 }
 
 TEST_F(MiniPurchase, AFailedOrderCreationStoresNothing) {
