@@ -17,6 +17,7 @@
 #include "publisher-sdk/WEBGL/MiniSDKConfig.h"
 #include "publisher-sdk/WEBGL/MiniTtrackConfig.h"
 #include "publisher-sdk/WEBGL/QdnControl.h"
+#include "publisher-sdk/WEBGL/VeySDKMD5.h"
 
 namespace VeySDK {
 namespace {
@@ -163,6 +164,119 @@ void VeySDKMiniManager::OnLoginReply(const host::HttpResponse& response) {
     AnalyticsManager::Instance().Login(data.dump(-1, ' ', false, json::error_handler_t::replace));
     if (MiniSDKConfig::gameType != 2) getAdConfigToApp();
     if (!MiniSDKConfig::onlineGame && (MiniSDKConfig::gameType == 2 || MiniSDKConfig::gameType == 3)) checkFailOrder();
+    if (MiniTtrackConfig::trackSwitch) {
+        if (!MiniTtrackConfig::trackParams || MiniTtrackConfig::trackParams->empty())
+            ascribeTrackActive();
+        else
+            ascribeTrackLink();
+    }
+}
+
+// ---- discount and attribution ----
+
+void VeySDKMiniManager::kspayDiscount(std::function<void(bool, const std::string&)> callback) {
+    HttpRequest* http = HttpRequest::Instance();
+    if (!http) return;
+    http->HttpRequestPost(http->kspayDiscount + "?userId=" + Encoded(MiniSDKConfig::userId.value_or("")), {},
+                          [callback = std::move(callback)](const host::HttpResponse& response) {
+                              if (!callback) return;
+                              if (response.transportFailed()) {
+                                  callback(false, "");
+                                  return;
+                              }
+                              Say("kspayDiscount:" + ForLog(response.body()));
+                              std::string data;
+                              try {
+                                  const json reply = Parsed(response.body());
+                                  if (Status(reply) != 200) {
+                                      callback(false, "");
+                                      return;
+                                  }
+                                  data = Member(reply, "data").dump(-1, ' ', false, json::error_handler_t::replace);
+                              } catch (const std::exception& e) {
+                                  Exception("kspayDiscount", e);
+                                  callback(false, e.what());
+                                  return;
+                              }
+                              callback(true, data);
+                          });
+}
+
+void VeySDKMiniManager::ascribeTrackLink() {
+    if (!MiniTtrackConfig::trackParams || !MiniTtrackConfig::trackOpenId) {
+        Say("sdkConfig is null , can not do ascribeTrackLink");
+        return;
+    }
+    HttpRequest* http = HttpRequest::Instance();
+    if (!http) return;
+    http->HttpRequestPost(http->trackLinkApi + Encoded(MiniTtrackConfig::trackChannelId),
+                          {{"trackParams", *MiniTtrackConfig::trackParams}, {"openId", *MiniTtrackConfig::trackOpenId}},
+                          [this](const host::HttpResponse& response) {
+                              Say("ascribeTrackLink:" + (response.transportFailed() ? response.errorMessage()
+                                                                                     : ForLog(response.body())));
+                              ascribeTrackActive();
+                          });
+}
+
+void VeySDKMiniManager::ascribeTrackActive() {
+    const std::string& channel = MiniTtrackConfig::trackChannelId;
+    if (channel.empty() || MiniTtrackConfig::trackAppKey.empty()) {
+        Say("sdkConfig is null , can not do ascribeTrackActive");
+        return;
+    }
+    if (channel.size() < 4) {
+        Say("ascribeTrackActive------------------->trackChannelId too short:" + channel);
+        return;
+    }
+    HttpRequest* http = HttpRequest::Instance();
+    if (!http) return;
+    http->HttpRequestPost(http->trackActivateMultiApi,
+                          {{"trackChannelId", channel},
+                           {"gameAppId", channel.substr(0, 4)},
+                           {"osType", 3LL},
+                           {"sign", VeySDKMD5::EncryptMD5_32(channel + "3" + MiniTtrackConfig::trackAppKey)}},
+                          [this](const host::HttpResponse& response) {
+                              if (response.transportFailed()) {
+                                  Say("ascribeTrackActive error:" + response.errorMessage());
+                                  return;
+                              }
+                              Say("ascribeTrackActive:" + ForLog(response.body()));
+                              std::optional<std::string> source, device, token;
+                              try {
+                                  const json reply = Parsed(response.body());
+                                  if (Status(reply) != 200) return;
+                                  const json& data = Member(reply, "data");
+                                  source = TextOrNull(data, "deviceSource");
+                                  device = TextOrNull(data, "trackDeviceId");
+                                  token = TextOrNull(data, "trackToken");
+                              } catch (const std::exception& e) {
+                                  Exception("ascribeTrackActive", e);
+                                  return;
+                              }
+                              MiniTtrackConfig::deviceSource = source;
+                              MiniTtrackConfig::trackDeviceId = device;
+                              MiniTtrackConfig::trackToken = token;
+                              reportUserAscribeTrack();
+                          });
+}
+
+void VeySDKMiniManager::reportUserAscribeTrack() {
+    if (MiniSDKConfig::channelId == 0 || MiniTtrackConfig::trackAppKey.empty()) {
+        Say("sdkConfig is null , can not do login report");
+        return;
+    }
+    HttpRequest* http = HttpRequest::Instance();
+    if (!http) return;
+    http->HttpRequestPost(http->reportUser,
+                          {{"channelId", static_cast<long long>(MiniSDKConfig::channelId)},
+                           {"deviceSource", MiniTtrackConfig::deviceSource.value_or("")},
+                           {"trackChannelId", MiniTtrackConfig::trackChannelId},
+                           {"trackDeviceId", MiniTtrackConfig::trackDeviceId.value_or("")},
+                           {"userId", MiniSDKConfig::userId.value_or("")}},
+                          [](const host::HttpResponse& response) {
+                              Say("reportUserAscribeTrack:" + (response.transportFailed() ? response.errorMessage()
+                                                                                           : ForLog(response.body())));
+                          });
 }
 
 // ---- purchases ----

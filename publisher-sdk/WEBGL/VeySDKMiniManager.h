@@ -53,6 +53,13 @@ public:
     // Starts the 20 s poll of the pending orders once (not for online games).
     void checkOrder();
 
+    // The platform's discount for the player: (true, data as JSON text) on a 200 reply, else (false, "").
+    void kspayDiscount(std::function<void(bool, const std::string&)> callback);
+    // Attribution after log-in: the launch link (when there is one), then the activation, then the user.
+    void ascribeTrackLink();
+    void ascribeTrackActive();
+    void reportUserAscribeTrack();
+
     std::optional<VEYPayParams> lastPayParams;
     bool startCheck = false;
     std::function<void(const std::string&)> OnOrderSuccess;

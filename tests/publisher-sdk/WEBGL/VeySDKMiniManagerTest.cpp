@@ -7,6 +7,7 @@
 
 #include "host/storage/PlayerPrefs.h"
 #include "publisher-sdk/WEBGL/QdnControl.h"
+#include "publisher-sdk/WEBGL/VeySDKMD5.h"
 #include "tests/publisher-sdk/support/FakeQdnSlots.h"
 #include "tests/publisher-sdk/support/MiniServerTest.h"
 
@@ -109,6 +110,36 @@ TEST_F(MiniLogin, AnUnreachableServerFailsTheLogIn) {
     VeySDKMiniManager::Instance().login("code");
     ASSERT_TRUE(FramesUntil([&] { return !heard.empty(); }));
     EXPECT_EQ(heard, std::vector<std::string>{"fail"});
+}
+
+TEST_F(MiniLogin, AttributionSignsTheActivationWithoutSendingTheKeyThenReportsTheUser) {
+    MiniTtrackConfig::trackSwitch = true;
+    MiniTtrackConfig::trackChannelId = "ab12xyz";
+    MiniTtrackConfig::trackAppKey = "key-secret";
+    MiniSDKConfig::gameType = 2;  // no ad download, no failed-order check
+    Reply(kLoginPath, R"({"status":200,"data":{"token":"t","userId":"u","nickName":"n","channelUserId":"c"}})");
+    Reply("/tracking/track/mobile/activateMulti",
+          R"({"status":200,"data":{"deviceSource":"ds","trackDeviceId":"dev","trackToken":"tt"}})");
+    LogIn(false);
+    ASSERT_TRUE(FramesUntil([&] { return Find("/api/zephra-veysdk-server/mobile/reportUserAscribeTrack"); }));
+    const Received* active = Find("/tracking/track/mobile/activateMulti");
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->body, "trackChannelId=ab12xyz&gameAppId=ab12&osType=3&sign=" +
+                                VeySDKMD5::EncryptMD5_32("ab12xyz3key-secret"));
+    EXPECT_EQ(MiniTtrackConfig::trackDeviceId, "dev");
+    EXPECT_EQ(Find("/api/zephra-veysdk-server/mobile/reportUserAscribeTrack")->body,
+              "channelId=4101&deviceSource=ds&trackChannelId=ab12xyz&trackDeviceId=dev&userId=u");
+    for (const Received& r : Requests()) EXPECT_EQ(r.body.find("key-secret"), std::string::npos);
+}
+
+TEST_F(MiniLogin, AShortTrackingIdSendsNoActivation) {
+    MiniTtrackConfig::trackChannelId = "ab1";
+    MiniTtrackConfig::trackAppKey = "k";
+    log->Clear();
+    VeySDKMiniManager::Instance().ascribeTrackActive();
+    Frames(3);
+    EXPECT_EQ(log->Texts().size(), 1u);
+    EXPECT_EQ(Find("/tracking/track/mobile/activateMulti"), nullptr);
 }
 
 TEST(VeySDKMiniManagerLog, MasksTokensAndCountsWhatIsNoJson) {
