@@ -31,13 +31,16 @@ public:
     // A TikTok build whose platform back end is a recording fake.
     // The build setting on one channel (a test may switch channels).
     static void On(Channel channel) { GameSetting::Instance()->appChannelType = channel; }
-    std::unique_ptr<MiniGameManager> OnFakeTikTok() {
+    void RegisterFakeTikTok() {
         On(Channel::TiKTok);
         ClassRegistry::Instance().Register("TiTokInterfaceMini", [this] {
             auto made = std::make_unique<RecordingVeySDKInterface>();
             fake = made.get();
             return made;
         });
+    }
+    std::unique_ptr<MiniGameManager> OnFakeTikTok() {
+        RegisterFakeTikTok();
         return std::make_unique<MiniGameManager>();
     }
 };
@@ -153,12 +156,7 @@ TEST_F(MiniGameManagerTest, QueriesAnswerFromThePlatformSettings) {
 }
 
 TEST_F(MiniGameManagerTest, ResultsAreRaisedOnTheSelectedBackEndNotHandedToThePlatform) {
-    On(Channel::TiKTok);
-    ClassRegistry::Instance().Register("TiTokInterfaceMini", [this] {
-        auto made = std::make_unique<RecordingVeySDKInterface>();
-        fake = made.get();
-        return made;
-    });
+    RegisterFakeTikTok();
     VeySDKManager* facade = VeySDKManager::Instance();
     ASSERT_NE(facade, nullptr);
     facade->IsLogin = true;
