@@ -61,11 +61,11 @@ TEST_F(BackEndSelection, NoAdWithGravityEngineStillSelectsNoAdAndTriesTheAnalyti
     EXPECT_EQ(log->Count("VEYSDK AnalyticsManager _analyticsInterface Exception:Could not load type 'VeyGravityEngine'"), 1u);
 }
 
-TEST_F(BackEndSelection, OnTheBareMiniGameBackEndEveryOperationIsNotImplementedOnTheBridgeOnlyOpenUrl) {
+TEST_F(BackEndSelection, ATikTokBuildWithoutItsPlatformRunsOnTheSimulatorOnTheBridgeOnlyOpenUrlIsNotImplemented) {
     GameSetting::Instance()->appChannelType = Channel::TiKTok;
     VeySDKManager* facade = VeySDKManager::Instance();
-    EXPECT_THROW(facade->Login(), host::NotImplementedException);
-    EXPECT_THROW(facade->ShowInters(), host::NotImplementedException);
+    EXPECT_NO_THROW(facade->Login());
+    EXPECT_NO_THROW(facade->ShowInters());
     EXPECT_THROW(facade->OpenURL("https://example.com"), host::NotImplementedException);
     EXPECT_THROW(facade->RequestDeviceID(), host::NotImplementedException);
 

@@ -423,8 +423,8 @@ TEST_F(Facade, OnAndroidTheBackAndHomeKeysSendExit) {
 }
 
 TEST_F(Facade, ABackEndWithoutExitCostsTheBackKeyOneLogLine) {
-    VeySDKManager::ResetForTests();
-    GameSetting::Instance()->appChannelType = GameSetting::ChannelType::TiKTok;  // the bare mini-game back end
+    class ServesNothing : public VEYSDKInterfaceManager {};
+    VeySDKManager::ResetForTests(std::make_unique<ServesNothing>());
     VeySDKManager::Instance();
     host::Application::SetPlatform(host::RuntimePlatform::Android);
     log->Clear();
