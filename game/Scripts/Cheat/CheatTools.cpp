@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "game/Scripts/Cheat/CheatSetting.h"
+#include "game/Scripts/Cheat/FillShadowGameCheat.h"
 #include "game/Scripts/Cheat/UICheatDlg.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/MenuSceneBuilder.h"
+#include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomSceneBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "host/core/Templates.h"
@@ -97,7 +99,10 @@ void CheatTools::Install(host::Templates& templates, tarn::ui::UIPopupManager& p
     scenes.OnChangeSceneEvent.Subscribe(&scenes, [](const std::string& scene, LoadState state) {
         if (state != LoadState::Finished) return;
         if (scene == MenuSceneBuilder::kSceneName) AddTapTarget("Menu Canvas");
-        if (scene == RoomSceneBuilder::kSceneName) AddTapTarget("Room Canvas");
+        if (scene != RoomSceneBuilder::kSceneName) return;
+        AddTapTarget("Room Canvas");
+        if (auto* game = host::GameObject::FindObjectOfType<FillShadowGame>())
+            game->gameObject()->AddComponent<FillShadowGameCheat>()->_gameController = host::Ref<FillShadowGame>(game);
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // CheatTools: puts the developer tools into a started game: the cheat popup's template and its name
 // "Cheat", and a hidden tap target (CheatSetting) in the menu scene and in the room scene, made each time
-// one of them has loaded. Only a developer build calls it.
+// one of them has loaded, and the room's puzzle held by FillShadowGameCheat. Only a developer build calls it.
 //
 //   CheatTools::Install(engine.templates(), *popupManager, *sceneManager);
 
