@@ -122,7 +122,7 @@ void CheatTools::AddTapTarget(const char* canvasName) {
 }
 
 host::GameObject* CheatTools::BuildPopupTemplate() {
-    L::PopupParts parts = L::Popup(kPopupTemplate, {500, 760}, "Cheat");
+    L::PopupParts parts = L::Popup(kPopupTemplate, {500, 680}, "Cheat");
     host::Transform* panel = parts.panel->transform();
     auto* popup = parts.root->AddComponent<UICheatDlg>();
     const host::Ref<UICheatDlg> self(popup);
