@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/deps.sh
-cmake -S . -B build/play -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMO_TESTS=OFF >/dev/null
+cmake -S . -B build/play -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMO_TESTS=OFF -DVELMO_DEV_TOOLS=OFF >/dev/null
 cmake --build build/play
 exec build/play/app/velmo "$@"

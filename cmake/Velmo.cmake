@@ -39,8 +39,18 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 
-# velmo_layer(<target> DIRS <dir>... [LINKS <lib>...])
-# A static library made of every .cpp below the given folders (relative to this project's root).
+# Drops from the list variable every source below the given folders.
+function(_velmo_exclude var)
+  set(sources ${${var}})
+  foreach(dir IN LISTS ARGN)
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${dir}/")
+  endforeach()
+  set(${var} ${sources} PARENT_SCOPE)
+endfunction()
+
+# velmo_layer(<target> DIRS <dir>... [EXCLUDE <dir>...] [LINKS <lib>...])
+# A static library made of every .cpp below the given folders (relative to this project's root), less
+# those below the excluded folders.
 # Every .cpp below the given folders, re-checked on each build.
 function(_velmo_sources out)
   set(sources)
@@ -52,8 +62,9 @@ function(_velmo_sources out)
 endfunction()
 
 function(velmo_layer target)
-  cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;LINKS" ${ARGN})
   _velmo_sources(sources ${ARG_DIRS})
+  _velmo_exclude(sources ${ARG_EXCLUDE})
   if(NOT sources)
     set(stub ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
     file(WRITE ${stub} "// This layer has no sources yet.\n")
@@ -70,15 +81,16 @@ function(_velmo_test_executable target)
   target_link_options(${target} PRIVATE -no-pie)
 endfunction()
 
-# velmo_test(<target> DIRS <dir>... LINKS <lib>... [SHARDS <n>] [COST <seconds>])
+# velmo_test(<target> DIRS <dir>... [EXCLUDE <dir>...] LINKS <lib>... [SHARDS <n>] [COST <seconds>])
 # One GoogleTest executable per layer. CTest runs it as <n> processes, "<target>.1/<n>" ..., each taking
 # every n-th test through GoogleTest's sharding, so the start-up is paid a few times rather than once per
 # test; a failing test is named in its shard's output ("[  FAILED  ] Suite.Name"). COST is the whole
 # program's running time as last measured (seconds), so that a fresh build tree starts the longest
 # shards first (later runs use the times CTest keeps). Every shard may take 300 s at most.
 function(velmo_test target)
-  cmake_parse_arguments(ARG "" "SHARDS;COST" "DIRS;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS;COST" "DIRS;EXCLUDE;LINKS" ${ARGN})
   _velmo_sources(sources ${ARG_DIRS})
+  _velmo_exclude(sources ${ARG_EXCLUDE})
   if(NOT sources)
     return()
   endif()

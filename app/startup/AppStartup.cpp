@@ -1,5 +1,6 @@
 #include "app/startup/AppStartup.h"
 
+#include "app/startup/DevTools.h"
 #include "game/Scripts/Common/LingoLocalizationManager.h"
 #include "game/Scripts/GamePlay/SceneController/Login/LoginSceneBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Login/StartupObjects.h"
@@ -21,7 +22,8 @@ void AppStartup::Prepare(host::Engine& engine) {
     LingoLocalizationManager::LoadBuiltInTable();
     RegisterScenes(engine);
     StartupObjects::RegisterTemplates(engine.templates());
-    StartupObjects::Build();
+    StartupObjects::Objects objects = StartupObjects::Build();
+    DevTools::Install(engine, *objects.sceneManager);
 }
 
 void AppStartup::RegisterScenes(host::Engine& engine) {

@@ -1,0 +1,7 @@
+#include "app/startup/DevTools.h"
+
+namespace velmo {
+
+void DevTools::Install(host::Engine&, VelmoSceneManager&) {}
+
+}  // namespace velmo
