@@ -1,5 +1,6 @@
 #include "game/Scripts/Tutorial/FindoutRoom/TutStepFindoutRoomFind.h"
 
+#include <optional>
 #include <string>
 
 #include "game/Scripts/GamePlay/Deco/QLXDecoShadow.h"
@@ -63,6 +64,9 @@ void TutStepFindoutRoomFind::Shown() {
 
 const QLXDecoShadow* TutStepFindoutRoomFind::TakeItem() {
     TutLinkerSceneRoom* linker = TutLinkerSceneRoom::Current();
+    FillShadowGame* game = linker ? linker->GameController.Get() : nullptr;
+    // Whatever an earlier step locked: without an item of its own the step leaves every find open.
+    if (game) game->SetLockedQLX(std::nullopt);
     UIDecoScroll* tray = linker ? linker->DecoScroll.Get() : nullptr;
     UIDecoScrollItem* real = tray ? tray->GetUIItemByItemIndex(_itemIndex) : nullptr;
     if (!real) {
@@ -71,7 +75,6 @@ const QLXDecoShadow* TutStepFindoutRoomFind::TakeItem() {
     }
     _realDecoItem = real;
     // Looked up before the hint: the hint refreshes the tray, which may give the view another entry.
-    FillShadowGame* game = linker->GameController.Get();
     const QLXDecoShadow* shadow = game ? game->GetFindoutShadow(real) : nullptr;
     if (FillShadowGameHint* hint = linker->HintController.Get()) hint->ShowHintFindout(real->ItemInfo());
     if (!shadow) {

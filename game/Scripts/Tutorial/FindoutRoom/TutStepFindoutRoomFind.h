@@ -45,7 +45,7 @@ protected:
     virtual void Begin() = 0;
     virtual void SetUp() = 0;
     // The item at _itemIndex taken, hinted and made the only one to find; its wanted silhouette, or none
-    // (one line) when no item is shown there or it has none.
+    // (one line, every find left open) when no item is shown there or it has none.
     const QLXDecoShadow* TakeItem();
     // The hand tapping on the silhouette's deco.
     void ShowHand(const QLXDecoShadow& shadow);
