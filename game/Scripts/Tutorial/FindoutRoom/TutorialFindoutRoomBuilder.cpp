@@ -36,13 +36,20 @@ TutorialStep* AddStep(TutorialManager& manager, const char* key, const char* nex
     return step;
 }
 
+// A guided find on the step's object, tapping the hand on the tray item at that position.
+template <class Find>
+Find* AddFind(TutorialManager& manager, TutorialStep& step, int itemIndex) {
+    auto* find = step.gameObject()->AddComponent<Find>();
+    find->_tutorialHand = manager.Hand;
+    find->_itemIndex = itemIndex;
+    find->_handDelay = TutorialFindoutRoomBuilder::kHandDelay;
+    return find;
+}
+
 void BuildBedTap(TutorialManager& manager) {
     TutorialStep* step = AddStep(manager, "FindoutRoomBedTap", "FindoutRoomHint", false);
-    auto* bed = step->gameObject()->AddComponent<TutStepFindoutRoomBedTap>();
+    auto* bed = AddFind<TutStepFindoutRoomBedTap>(manager, *step, TutorialFindoutRoomBuilder::kBedIndex);
     bed->_stepHandler = step;
-    bed->_tutorialHand = manager.Hand;
-    bed->_itemIndex = TutorialFindoutRoomBuilder::kBedIndex;
-    bed->_handDelay = TutorialFindoutRoomBuilder::kHandDelay;
     bed->Bind();
 }
 
@@ -58,11 +65,9 @@ void BuildHint(TutorialManager& manager) {
 
 void BuildHintedFind(TutorialManager& manager) {
     TutorialStep* step = AddStep(manager, TutorialFindoutRoomBuilder::kHintedFindStep, "FindoutRoomTime", false);
-    auto* hinted = step->gameObject()->AddComponent<TutStepFindoutRoomWaitHintFinish>();
+    auto* hinted =
+        AddFind<TutStepFindoutRoomWaitHintFinish>(manager, *step, TutorialFindoutRoomBuilder::kHintedFindIndex);
     hinted->_stepComp = step;
-    hinted->_tutorialHand = manager.Hand;
-    hinted->_itemIndex = TutorialFindoutRoomBuilder::kHintedFindIndex;
-    hinted->_handDelay = TutorialFindoutRoomBuilder::kHandDelay;
     hinted->Bind();
 }
 

@@ -9,19 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "game/Scripts/Utils/DecoInfo.h"
+#include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Tutorial/FindoutRoom/TutorialFindoutRoomBuilder.h"
 #include "game/Scripts/Tutorial/Linker/TutLinkerSceneMenu.h"
 #include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
 #include "game/Scripts/UI/Room/UIRoomViewManager.h"
-#include "host/ui/PhysicsRaycasterBridge.h"
+#include "tutorial-base/Tutorial/Basic/TutorialHand.h"
+#include "host/input/Input.h"
 #include "host/render/SpriteRenderer.h"
-#include "host/ui/EventSystem.h"
+#include "tests/game/Scripts/GamePlay/SceneController/Room/RoomTapHits.h"
 #include "tests/game/Scripts/Tutorial/SecondRoom/SecondRoomFixture.h"
 
 namespace velmo::testing {
 
-class FindoutRoomFixture : public SecondRoomFixture {
+class FindoutRoomFixture : public SecondRoomFixture, protected RoomTapHits {
 protected:
     static constexpr const char* kBasicTutorialDone = R"({"AllBigSteps":{"FirstRoom":true,"SecondRoom":true}})";
 
@@ -61,22 +62,24 @@ protected:
         Run(45);
     }
 
+    // The bed found, the hint step's button tapped, up to the hinted find with its half second passed.
+    void ToTheHintedFind() {
+        ASSERT_TRUE(TapEntry(TutorialFindoutRoomBuilder::kBedIndex));
+        ASSERT_TRUE(WaitForStep("FindoutRoomHint"));
+        TapStepButton("Hint");
+        ASSERT_TRUE(WaitForStep(TutorialFindoutRoomBuilder::kHintedFindStep));
+        Run(60);
+    }
+    PlayerDatabase& hub() { return *PlayerDatabase::Instance(); }
+    bool HandShown() const { return manager->Hand->gameObject()->activeSelf(); }
+    void Escape() {
+        host::Input::InjectKey(host::KeyCode::Escape, true);
+        Run(1);
+        host::Input::InjectKey(host::KeyCode::Escape, false);
+        Run(1);
+    }
+
     // ---- the room ----
-    static std::shared_ptr<DecoInfo> InfoOf(const QLXDeco* deco) {
-        return deco ? std::dynamic_pointer_cast<DecoInfo>(deco->Info) : nullptr;
-    }
-    // The decos under a point, front to back; none when the first hit is the UI.
-    static std::optional<std::vector<QLXDeco*>> RoomHits(Vector2 point) {
-        std::vector<QLXDeco*> decos;
-        bool first = true;
-        for (const host::RaycastResult& hit : host::EventSystem::current().RaycastAll(point)) {
-            if (!hit.gameObject) continue;
-            if (first && !dynamic_cast<const host::PhysicsRaycasterBridge*>(hit.module)) return std::nullopt;
-            first = false;
-            if (auto* deco = hit.gameObject->GetComponentInParent<QLXDeco>()) decos.push_back(deco);
-        }
-        return decos;
-    }
     bool Tapped(const QLXDeco* deco) const {
         const auto& tapped = game()->TappedDecos();
         return std::any_of(tapped.begin(), tapped.end(), [deco](const host::Ref<QLXDeco>& d) { return d.Get() == deco; });

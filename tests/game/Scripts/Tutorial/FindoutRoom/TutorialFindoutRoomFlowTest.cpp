@@ -8,15 +8,12 @@
 
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameHint.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameTimer.h"
-#include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Tutorial/FindoutRoom/TutStepFindoutRoomTimer.h"
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuRoomView.h"
 #include "game/Scripts/UI/Reward/UIRewardDlg.h"
 #include "game/Scripts/UI/Room/UIViewRoomPlay.h"
-#include "host/input/Input.h"
 #include "tests/game/Scripts/Tutorial/FindoutRoom/FindoutRoomFixture.h"
-#include "tutorial-base/Tutorial/Basic/TutorialHand.h"
 
 namespace velmo {
 namespace {
@@ -28,20 +25,12 @@ constexpr int kHinted = TutorialFindoutRoomBuilder::kHintedFindIndex;
 
 class TutorialFindoutRoomFlow : public testing::FindoutRoomFixture {
 protected:
-    PlayerDatabase& hub() { return *PlayerDatabase::Instance(); }
-    bool HandShown() const { return manager->Hand->gameObject()->activeSelf(); }
     bool Shown(const host::Ref<host::Button>& button) const { return button && button->gameObject()->activeSelf(); }
     const UIViewRoomPlay::Widgets& buttons() const { return linker()->ViewRoomPlay->widgets(); }
     int StoredTutorialVersion() {
         const std::string text = SaveText("TutorialModel");
         const auto at = text.find("\"Version\":");
         return at == std::string::npos ? -1 : std::stoi(text.substr(at + 10));
-    }
-    void Escape() {
-        host::Input::InjectKey(host::KeyCode::Escape, true);
-        Run(1);
-        host::Input::InjectKey(host::KeyCode::Escape, false);
-        Run(1);
     }
 };
 

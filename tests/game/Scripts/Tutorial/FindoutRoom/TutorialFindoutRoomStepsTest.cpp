@@ -8,15 +8,12 @@
 
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameHint.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameTimer.h"
-#include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Tutorial/FindoutRoom/TutStepFindoutRoomBedTap.h"
 #include "game/Scripts/Tutorial/FindoutRoom/TutStepFindoutRoomHint.h"
 #include "game/Scripts/Tutorial/FindoutRoom/TutStepFindoutRoomWaitComplete.h"
 #include "game/Scripts/Tutorial/FindoutRoom/TutStepFindoutRoomWaitHintFinish.h"
 #include "game/Scripts/UI/Reward/UIRewardDlg.h"
-#include "host/input/Input.h"
 #include "tests/game/Scripts/Tutorial/FindoutRoom/FindoutRoomFixture.h"
-#include "tutorial-base/Tutorial/Basic/TutorialHand.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIMessageBox.h"
 
 namespace velmo {
@@ -28,18 +25,10 @@ constexpr int kHinted = TutorialFindoutRoomBuilder::kHintedFindIndex;
 
 class TutorialFindoutRoomSteps : public testing::FindoutRoomFixture {
 protected:
-    PlayerDatabase& hub() { return *PlayerDatabase::Instance(); }
-    bool HandShown() const { return manager->Hand->gameObject()->activeSelf(); }
     template <class Behaviour>
     Behaviour* StepBehaviour(const std::string& key) const {
         TutorialStep* s = manager->GetStep(key);
         return s ? s->GetComponent<Behaviour>() : nullptr;
-    }
-    void Escape() {
-        host::Input::InjectKey(host::KeyCode::Escape, true);
-        Run(1);
-        host::Input::InjectKey(host::KeyCode::Escape, false);
-        Run(1);
     }
 };
 
@@ -90,11 +79,8 @@ protected:
 TEST_F(TutorialFindoutRoomHintedFindFoundAlready, LeavesTheFindOpenWithOneLineAndEndsOnTheNextFind) {
     OpenTheFindoutRoom();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(TapEntry(kBed));
-    ASSERT_TRUE(WaitForStep("FindoutRoomHint"));
-    TapStepButton("Hint");
-    ASSERT_TRUE(WaitForStep(TutorialFindoutRoomBuilder::kHintedFindStep));
-    Run(60);
+    ToTheHintedFind();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(LogCount("is not wanted in the room"), 1);
     EXPECT_FALSE(game()->LockedQLX()) << "not the found bed's lock";
     EXPECT_FALSE(HandShown());
@@ -117,11 +103,8 @@ TEST_F(TutorialFindoutRoomSteps, TheHintStepWithoutItsRoomSaysSoOnceAndMovesOn) 
 TEST_F(TutorialFindoutRoomSteps, LeavingTheRoomAtTheClockLessonHandsTheMenuToTheRewardStep) {
     OpenTheFindoutRoom();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(TapEntry(kBed));
-    ASSERT_TRUE(WaitForStep("FindoutRoomHint"));
-    TapStepButton("Hint");
-    ASSERT_TRUE(WaitForStep(TutorialFindoutRoomBuilder::kHintedFindStep));
-    Run(60);
+    ToTheHintedFind();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(TapEntry(kHinted));
     ASSERT_TRUE(WaitForStep("FindoutRoomTime"));
     Escape();  // the leave question
