@@ -7,6 +7,7 @@
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/LocalNotification/LocalNotification.h"
 #include "game/Scripts/Notice/NoticeManager.h"
+#include "game/Scripts/Tutorial/FindoutRoom/TutorialFindoutRoomBuilder.h"
 #include "game/Scripts/Tutorial/FirstRoom/TutorialFirstRoomBuilder.h"
 #include "game/Scripts/Tutorial/SecondRoom/TutorialSecondRoomBuilder.h"
 #include "game/Scripts/Tutorial/TutorialManagerBuilder.h"
@@ -190,6 +191,7 @@ StartupObjects::Objects StartupObjects::Build() {
     o.tutorialManager = TutorialManagerBuilder::Build(o.process->transform());
     TutorialFirstRoomBuilder::Build(*o.tutorialManager);
     TutorialSecondRoomBuilder::Build(*o.tutorialManager);
+    TutorialFindoutRoomBuilder::Build(*o.tutorialManager);
     host::GameObject* data = host::GameObject::Create("PlayerDatabase", o.process->transform());
     data->AddComponent<CofferSetting>();
     o.playerDatabase = data->AddComponent<PlayerDatabase>();
