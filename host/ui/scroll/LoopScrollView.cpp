@@ -138,7 +138,7 @@ bool LoopScrollView::SetLineSize(int line, float size) {
 }
 
 int LoopScrollView::AnchorLine() const {
-    const float offset = scrollOffset();
+    const float offset = LineOffset();
     for (const auto& [index, ref] : shown_) {
         const int line = mapping_.LineOf(index);
         if (lines_.end(line) > offset) return line;
@@ -157,13 +157,14 @@ void LoopScrollView::LayoutContent() {
     if (!c) return;
     const auto a =
         direction_ == Direction::Vertical ? RectTransform::Axis::Vertical : RectTransform::Axis::Horizontal;
-    const float total = lines_.total();
+    const float total = lines_.total() + 2.0f * edgePadding_;
     if (c->rect().size()[axis()] != total) c->SetSizeWithCurrentAnchors(a, total);
 }
 
 void LoopScrollView::PlaceShown() {
     for (auto& [index, ref] : shown_)
-        if (LoopListItem* view = ref.Get()) Place(*view, index, lines_.start(mapping_.LineOf(index)));
+        if (LoopListItem* view = ref.Get())
+            Place(*view, index, edgePadding_ + lines_.start(mapping_.LineOf(index)));
 }
 
 void LoopScrollView::UpdateShown() {
@@ -173,7 +174,7 @@ void LoopScrollView::UpdateShown() {
     LayoutContent();
     // Measuring new views can change what fits; a few passes settle it.
     for (int pass = 0; pass < 4; ++pass) {
-        const ListExtents::Range range = lines_.VisibleRange(scrollOffset(), viewportSize(), margin_);
+        const ListExtents::Range range = lines_.VisibleRange(LineOffset(), viewportSize(), margin_);
         int first = 0, last = -1;
         if (!range.empty()) {
             first = mapping_.FirstIndexOfLine(range.first);
@@ -212,7 +213,9 @@ void LoopScrollView::RefreshAllShownItem() {
 }
 
 float LoopScrollView::TargetOffset(int index, float offset) const {
-    const float start = lines_.start(mapping_.LineOf(index));
+    // The first line keeps the padding before it in view.
+    const int line = mapping_.LineOf(index);
+    const float start = line == 0 ? 0.0f : edgePadding_ + lines_.start(line);
     return Mathf::Clamp(start - offset, 0.0f, maxScrollOffset());
 }
 
@@ -257,7 +260,7 @@ LoopListItem* LoopScrollView::BuiltView(int index) const {
 
 bool LoopScrollView::InView(int index) const {
     const int line = mapping_.LineOf(index);
-    const float offset = scrollOffset();
+    const float offset = LineOffset();
     return lines_.end(line) > offset && lines_.start(line) < offset + viewportSize();
 }
 
@@ -311,8 +314,17 @@ void LoopScrollView::SetScrollOffset(float offset) {
     if (p != c->anchoredPosition()) c->SetAnchoredPosition(p);
 }
 
+float LoopScrollView::LineOffset() const { return scrollOffset() - edgePadding_; }
+
+void LoopScrollView::SetEdgePadding(float pixels) {
+    edgePadding_ = std::max(0.0f, pixels);
+    if (!initialized_) return;
+    LayoutContent();
+    UpdateShown();
+}
+
 float LoopScrollView::maxScrollOffset() const {
-    return std::max(0.0f, lines_.total() - viewportSize());
+    return std::max(0.0f, lines_.total() + 2.0f * edgePadding_ - viewportSize());
 }
 
 float LoopScrollView::viewportSize() const {

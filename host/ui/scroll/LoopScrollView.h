@@ -6,7 +6,7 @@
 //
 // The content rect is laid out by the view: pinned to the viewport's top (vertical) or left (horizontal),
 // stretched across, as long as all lines together. The scroll offset is how far the content has moved
-// from its start: 0 shows the first item at the top or left edge.
+// from its start: 0 shows the first item at the top or left edge (after the edge padding, when set).
 //
 // Items come from a provider the owner passes at initialisation; the provider asks NewListViewItem for a
 // view of a named template, fills it and returns it (or nullptr to leave that item empty).
@@ -43,6 +43,9 @@ public:
     // Pixels beyond each end of the viewport in which items are kept built.
     float margin() const { return margin_; }
     void SetMargin(float pixels) { margin_ = pixels; }
+    // Empty space before the first line and after the last, so the end items do not touch the edges.
+    float edgePadding() const { return edgePadding_; }
+    void SetEdgePadding(float pixels);
 
     bool initialized() const { return initialized_; }
     int itemCount() const { return count_; }
@@ -56,7 +59,8 @@ public:
     // Asks the provider again for every shown item.
     void RefreshAllShownItem();
     // Moves the content so the item's leading edge sits offset pixels inside the viewport's top (or left)
-    // edge, within the list's ends; over seconds when given (eased), else now.
+    // edge, within the list's ends (the first item keeps the edge padding before it); over seconds when
+    // given (eased), else now.
     void MovePanelToItemIndex(int index, float offset, float seconds = 0.0f);
     bool isMoving() const { return moving_; }
 
@@ -124,12 +128,15 @@ private:
     void ParkAll();
     void ShiftOffset(float delta);
     float TargetOffset(int index, float offset) const;
+    // The scroll offset measured from the first line's start (the edge padding taken off).
+    float LineOffset() const;
     void StepMove();
     void HandleEndDrag();
 
     Direction direction_ = Direction::Vertical;
     Ref<ScrollRect> scroll_;
     float margin_ = 50.0f;
+    float edgePadding_ = 0.0f;
     bool initialized_ = false;
     int count_ = 0;
     GridMapping mapping_;

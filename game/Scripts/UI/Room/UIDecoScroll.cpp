@@ -55,6 +55,7 @@ UIDecoScroll* UIDecoScroll::Create(host::Transform* parent, float height) {
     auto* list = go->AddComponent<host::LoopListView>();
     list->SetDirection(host::LoopScrollView::Direction::Horizontal);
     list->SetSpacing(8);
+    list->SetEdgePadding(kEdgePadding);
     auto* tray = go->AddComponent<UIDecoScroll>();
     tray->SetListView(list, UIDecoScrollItem::kTemplateName);
     return tray;
@@ -87,6 +88,7 @@ host::LoopListItem* UIDecoScroll::Provide(host::LoopListView& list, int index) {
         return view;
     }
     item->SetReferences(hint_.Get(), this);
+    item->SetContentScale(itemScale_);
     item->Setup(LstInfos[static_cast<std::size_t>(index)]);
     return view;
 }
@@ -213,7 +215,7 @@ void UIDecoScroll::OnHideHintEvent(const QLXDecoShadow* /*shadow*/) {
     if (host::LoopListView* list = list_.Get()) list->RefreshAllShownItem();
 }
 
-void UIDecoScroll::SetupScrollFindout() {
+void UIDecoScroll::SetupScrollFindout(int shownAtOnce) {
     host::LoopListView* list = list_.Get();
     host::ScrollRect* scroll = list ? list->scrollRect() : nullptr;
     if (!scroll) {
@@ -242,7 +244,16 @@ void UIDecoScroll::SetupScrollFindout() {
     }
     group->SetEnabled(true);
     const auto* scrollRect = static_cast<const host::RectTransform*>(scroll->transform());
-    groupRect->SetSizeWithCurrentAnchors(host::RectTransform::Axis::Horizontal, scrollRect->rect().width);
+    const float width = scrollRect->rect().width;
+    groupRect->SetSizeWithCurrentAnchors(host::RectTransform::Axis::Horizontal, width);
+    // A find-out batch is looked at side by side, so every card of it must be whole on screen.
+    const int n = std::max(1, shownAtOnce);
+    const float room = width - 2.0f * list->edgePadding() - static_cast<float>(n - 1) * list->spacing();
+    const float fit = room / static_cast<float>(n) / UIDecoScrollItem::CardWidth();
+    const float scale = std::clamp(fit, 0.1f, UIDecoScrollItem::kTemplateScale);
+    if (scale == itemScale_) return;
+    itemScale_ = scale;
+    list->RefreshAllShownItem();
 }
 
 }  // namespace velmo

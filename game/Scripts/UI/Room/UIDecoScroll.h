@@ -85,8 +85,11 @@ public:
     void OnFoundItem(UIDecoScrollItem* item);
     // The hint went away: the tints follow.
     void OnHideHintEvent(const QLXDecoShadow* shadow);
-    // Find-out layout: the content laid out by its horizontal group, as wide as the scroll area.
-    void SetupScrollFindout();
+    // Find-out layout: the content laid out by its horizontal group, as wide as the scroll area, and the
+    // items drawn small enough that `shownAtOnce` of them fit across it whole.
+    void SetupScrollFindout(int shownAtOnce = 4);
+    // Gap before the first item and after the last.
+    static constexpr float kEdgePadding = 8.0f;
 
 private:
     host::LoopListItem* Provide(host::LoopListView& list, int index);
@@ -95,6 +98,7 @@ private:
 
     host::Ref<host::LoopListView> list_;
     std::string itemTemplate_;
+    float itemScale_ = UIDecoScrollItem::kTemplateScale;
     host::Ref<IFillShadowGameHint> hint_;
     SelectedItem selectedItem_;
     bool selectedIsOut_ = false;  // removed and not restored yet

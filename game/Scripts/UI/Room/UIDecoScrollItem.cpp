@@ -12,6 +12,7 @@
 #include "host/input/GestureSet.h"
 #include "host/ui/DefaultControls.h"
 #include "host/ui/Image.h"
+#include "host/ui/LayoutElement.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "host/ui/scroll/LoopListView.h"
@@ -58,6 +59,8 @@ host::GameObject* UIDecoScrollItem::BuildTemplate() {
     host::GameObject* root = host::DefaultControls::CreateUIObject(kTemplateName);
     auto* rootRect = static_cast<host::RectTransform*>(root->transform());
     rootRect->SetSizeDelta({(kExtraBackgroundWidth + kIconSize) * kTemplateScale, kIconSize * kTemplateScale});
+    // The list places its items; the find-out layout's group must not move or stretch them.
+    root->AddComponent<host::LayoutElement>()->SetIgnoreLayout(true);
 
     host::GameObject* content = host::DefaultControls::CreateUIObject("Content", root->transform());
     auto* contentRect = static_cast<host::RectTransform*>(content->transform());
@@ -165,9 +168,16 @@ void UIDecoScrollItem::ResizeIcon() {
     const float fitted = kIconSize - 2 * kIconPadding;
     icon->SetPreserveAspect(true);
     icon->rectTransform()->SetSizeDelta({fitted, fitted});
-    const host::Vector2 background{kExtraBackgroundWidth + std::max(kIconSize, kMinBackgroundWidth), kIconSize};
+    const host::Vector2 background{CardWidth(), kIconSize};
     if (host::RectTransform* bg = background_.Get()) bg->SetSizeDelta(background);
     if (content_) Rect(this)->SetSizeDelta(background * contentScale_);
+}
+
+void UIDecoScrollItem::SetContentScale(float scale) {
+    if (scale <= 0.0f || scale == contentScale_) return;
+    contentScale_ = scale;
+    if (host::RectTransform* content = content_.Get()) content->SetLocalScale({scale, scale, 1});
+    ResizeIcon();
 }
 
 void UIDecoScrollItem::InitForTutorial(IFillShadowGameHint* hint, UIDecoScroll* tray, InfoPtr info) {

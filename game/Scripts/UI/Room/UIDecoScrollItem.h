@@ -69,6 +69,12 @@ public:
     void ActiveTick();
     void SetHintEffect(bool show);
     void ResizeIcon();
+    // Draws the parts at another scale (the find-out tray fits its items across the window).
+    void SetContentScale(float scale);
+    // A card's width at scale 1: the icon box with the background's extra width.
+    static constexpr float CardWidth() {
+        return kExtraBackgroundWidth + (kIconSize > kMinBackgroundWidth ? kIconSize : kMinBackgroundWidth);
+    }
     // For a view standing outside the list (the tutorial's).
     void InitForTutorial(IFillShadowGameHint* hint, UIDecoScroll* tray, InfoPtr info);
 

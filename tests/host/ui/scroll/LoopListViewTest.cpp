@@ -258,5 +258,23 @@ TEST_F(LoopTray, ItemsStandLeftToRightAndADragLeftShowsLaterOnes) {
     EXPECT_FLOAT_EQ(list->GetShownItemByItemIndex(10)->rectTransform()->GetWorldCorners()[0].x, 0);
 }
 
+TEST_F(LoopTray, EdgePaddingLeavesSpaceBeforeTheFirstItemAndAfterTheLast) {
+    list->SetEdgePadding(8);
+    // 30 slots of 140 with 29 gaps of 10, and 8 at each end.
+    EXPECT_FLOAT_EQ(scroll->content()->rect().width, 30 * 140 + 29 * 10 + 16);
+    EXPECT_FLOAT_EQ(list->GetShownItemByItemIndex(0)->rectTransform()->GetWorldCorners()[0].x, 8);
+    // Item 3 starts at 458: still inside the 500 px view; the last one ends 8 px before the content's end.
+    EXPECT_EQ(list->lastShownItemIndex(), 3);
+    list->MovePanelToItemIndex(29, 0);
+    EXPECT_FLOAT_EQ(list->scrollOffset(), list->maxScrollOffset());
+    const float lastRight = list->GetShownItemByItemIndex(29)->rectTransform()->GetWorldCorners()[2].x;
+    EXPECT_FLOAT_EQ(lastRight, 500 - 8);
+    list->MovePanelToItemIndex(10, 0);
+    EXPECT_FLOAT_EQ(list->GetShownItemByItemIndex(10)->rectTransform()->GetWorldCorners()[0].x, 0);
+    list->MovePanelToItemIndex(0, 0);
+    EXPECT_FLOAT_EQ(list->scrollOffset(), 0);
+    EXPECT_EQ(list->firstShownItemIndex(), 0);
+}
+
 }  // namespace
 }  // namespace host

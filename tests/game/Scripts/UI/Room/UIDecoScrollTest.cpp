@@ -317,6 +317,35 @@ TEST_F(TrayFixture, LockingStopsScrollingAndJumpsFindTheFirstFittingEntry) {
     EXPECT_EQ(tray->GetUIItemByItemID(39), nullptr);
 }
 
+TEST_F(TrayFixture, TheEndCardsKeepAGapFromTheEdgesAndAFindoutBatchFitsAcrossAPhone) {
+    host::GameObject* phone = host::DefaultControls::CreateUIObject("Phone", canvas->transform());
+    auto* phoneRect = static_cast<host::RectTransform*>(phone->transform());
+    phoneRect->SetAnchorMin({0, 0});
+    phoneRect->SetAnchorMax({0, 0});
+    phoneRect->SetPivot({0, 0});
+    phoneRect->SetSizeDelta({540, 200});
+    UIDecoScroll* narrow = UIDecoScroll::Create(phone->transform(), 140);
+    narrow->Setup(Entries(4));
+    Frame();
+    const float left = phoneRect->GetWorldCorners()[0].x;
+    const auto edges = [&](int index) {
+        const auto corners = narrow->ListView()->GetShownItemByItemIndex(index)->rectTransform()->GetWorldCorners();
+        return std::pair{corners[0].x - left, corners[2].x - left};
+    };
+    EXPECT_FLOAT_EQ(edges(0).first, UIDecoScroll::kEdgePadding);
+    EXPECT_GT(edges(3).second, 540);  // a room's tray scrolls to its fourth card
+
+    narrow->SetupScrollFindout(4);
+    Frame();
+    EXPECT_FLOAT_EQ(edges(0).first, UIDecoScroll::kEdgePadding);
+    EXPECT_NEAR(edges(3).second, 540 - UIDecoScroll::kEdgePadding, 0.01f);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(narrow->ListView()->GetShownItemByItemIndex(i), nullptr);
+        EXPECT_NEAR(edges(i).second - edges(i).first, 125, 0.01f);  // (540 - 2 * 8 - 3 * 8) / 4
+    }
+}
+
 TEST_F(TrayFixture, TheFindoutLayoutNamesTheFirstMissingPart) {
     tray->SetupScrollFindout();
     auto* content = tray->ListView()->scrollRect()->content();

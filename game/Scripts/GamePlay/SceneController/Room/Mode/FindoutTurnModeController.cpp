@@ -100,7 +100,7 @@ bool FindoutTurnModeController::Init(const ConfigFindoutRecord& record, const st
 void FindoutTurnModeController::DealNext() {
     UIDecoScroll* tray = tray_.Get();
     TurnShadows::SetupTray(tray, QLXUtil::ExtractItems(lstDecoNeedFind_, MaxDecoAvailable));
-    if (tray) tray->SetupScrollFindout();
+    if (tray) tray->SetupScrollFindout(MaxDecoAvailable);
 }
 
 void FindoutTurnModeController::OnFindShadowSuccess() {
