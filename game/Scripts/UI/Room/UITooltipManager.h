@@ -12,14 +12,11 @@
 #include <string_view>
 
 #include "host/core/Ref.h"
+#include "host/core/Transform.h"
 #include "host/math/Vector2.h"
 #include "host/tween/Tween.h"
+#include "host/ui/Text.h"
 #include "ui-framework/Utils/ManualSingletonActor.h"
-
-namespace host {
-class Text;
-class Transform;
-}  // namespace host
 
 namespace velmo {
 
