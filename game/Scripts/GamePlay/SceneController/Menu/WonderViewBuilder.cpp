@@ -28,14 +28,17 @@ using L = SceneLook;
 constexpr float kTopBar = 88;
 constexpr float kBottomMenu = 112;
 constexpr float kHeader = 64;
-constexpr host::Vector2 kCard{500, 300};
-// The info bubble opens under the title, over the first card.
-constexpr host::Vector2 kTooltipAt{0, 250};
+constexpr host::Vector2 kCard{500, 284};
+// The info bubble opens under the info button, its arrow (at its top, to the right) pointing up at it.
+constexpr host::Vector2 kTooltipAt{66, 245};
 constexpr host::Color kWhite{1, 1, 1, 1};
 
-host::Color Hex(unsigned rgb) {
-    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1.0f};
-}
+// The card's plates: a warm grey for tomorrow's, a pale green while today's is under way, pale gold once
+// done; and the percent bar's track.
+constexpr host::Color kPlateOpenIn{0.902f, 0.882f, 0.855f, 1};   // #E6E1DA
+constexpr host::Color kPlateDoing{0.918f, 0.961f, 0.882f, 1};    // #EAF5E1
+constexpr host::Color kPlateDone{1.0f, 0.945f, 0.800f, 1};       // #FFF1CC
+constexpr host::Color kTrack{0.918f, 0.835f, 0.702f, 1};         // #EAD5B3
 
 host::Text* Line(std::string_view name, host::Transform* parent, int size, host::Color color, host::Vector2 at,
                  host::Vector2 box) {
@@ -70,7 +73,7 @@ host::GameObject* BuildCard() {
 
     // The picture on the left: the wonder's icon, a silhouette until it is done.
     host::Image* picture = host::DefaultControls::CreateImage("WonderPicture", card);
-    L::Place(picture->gameObject(), {0, 0.5f}, {120, -28}, {200, 200});
+    L::Place(picture->gameObject(), {0, 0.5f}, {120, -28}, {196, 196});
     picture->SetPreserveAspect(true);
     picture->SetRaycastTarget(false);
     auto* uiIcon = picture->gameObject()->AddComponent<UIIcon>();
@@ -88,12 +91,12 @@ host::GameObject* BuildCard() {
     L::Place(showTime->gameObject(), {0.5f, 0.5f}, {20, 0}, {112, 44});
 
     // The column on the right.
-    host::Text* inspired = Line("InspiredName", card, 20, L::kTextSecondary, {114, 62}, {236, 56});
-    host::Text* time = Line("Time", card, 22, L::kTextPrimary, {114, 8}, {236, 40});
+    host::Text* inspired = Line("InspiredName", card, 20, L::kTextSecondary, {114, 52}, {236, 56});
+    host::Text* time = Line("Time", card, 22, L::kTextPrimary, {114, -2}, {236, 40});
 
     host::GameObject* progress = host::DefaultControls::CreateUIObject("PercentProcess", card);
-    L::Place(progress, {0.5f, 0.5f}, {114, -80}, {236, 80});
-    host::Image* track = L::Icon("Track", progress->transform(), "panel_white", Hex(0xEAD5B3));
+    L::Place(progress, {0.5f, 0.5f}, {114, -82}, {236, 80});
+    host::Image* track = L::Icon("Track", progress->transform(), "panel_white", kTrack);
     track->SetType(host::Image::Type::Sliced);
     L::Place(track->gameObject(), {0, 0.5f}, {76, 0}, {152, 30});
     host::Image* fill = host::DefaultControls::CreateImage("Fill", track->transform());
@@ -131,10 +134,10 @@ host::GameObject* BuildCard() {
     w.btnLogSelectContent = logger;
     w.btnGift = gift;
     item->SetWidgets(w);
-    item->_colorOpenIn = Hex(0xE6E1DA);
+    item->_colorOpenIn = kPlateOpenIn;
     item->_colorCloseIn_NotDo = L::kPanel;
-    item->_colorCloseIn_Doing = Hex(0xEAF5E1);
-    item->_colorCompleted = Hex(0xFFF1CC);
+    item->_colorCloseIn_Doing = kPlateDoing;
+    item->_colorCompleted = kPlateDone;
     item->_spriteOpenIn = skin.Sprite("button_grey");
     item->_spriteCloseIn_NotDo = skin.Sprite("button_secondary");
     item->_spriteCloseIn_Doing = skin.Sprite("button_primary");
