@@ -13,6 +13,7 @@
 #include "game/Scripts/UI/MainMenu/Wonder/UIWonderRewardReviewDlg.h"
 #include "game/Scripts/UI/Room/UITooltipManager.h"
 #include "game/Scripts/UI/Room/UIViewRoomPlay.h"
+#include "host/input/Input.h"
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
@@ -352,6 +353,18 @@ TEST_F(WonderViewTest, TheInfoButtonOpensTheBubbleThatATapCloses) {
     Tap(button("Close Area"));
     Run(40);
     EXPECT_FALSE(bubble->IsShow());
+
+    // The back key closes it too, and only it.
+    Tap(button("BtnInfo"));
+    Run(40);
+    ASSERT_TRUE(bubble->IsShow());
+    host::Input::InjectKey(host::KeyCode::Escape, true);
+    Run(1);
+    host::Input::InjectKey(host::KeyCode::Escape, false);
+    Run(40);
+    EXPECT_FALSE(bubble->IsShow());
+    auto* box = PopupNamed<tarn::ui::UIMessageBox>("MessageBox");
+    EXPECT_TRUE(!box || box->VisibilityState() == tarn::ui::VisibilityState::Hidden) << "no quit prompt";
 }
 
 // The road: today's card into its room, a group played, home by the room's back button (saved), and the
