@@ -387,6 +387,16 @@ PngImage IconBell() {
     return c.Resolve();
 }
 
+// A clock face with its two hands at ten past twelve.
+PngImage IconClock() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    Glyph(c, Canvas::EllipsePoints({64, 64}, 52, 52, 48));
+    c.StrokePolyline({{64, 64}, {64, 100}}, false, 10, kGlyphLine);
+    c.StrokePolyline({{64, 64}, {92, 52}}, false, 10, kGlyphLine);
+    c.FillEllipse({64, 64}, 8, 8, kGlyphLine);
+    return c.Resolve();
+}
+
 PngImage IconGlobe() {
     Canvas c(kIcon, kIcon, 0, 0);
     Glyph(c, Canvas::EllipsePoints({64, 64}, 50, 50, 48));
@@ -684,6 +694,9 @@ std::vector<NamedSprite> UiArt::Skin() {
     out.push_back({"button_primary", ButtonFace(Colour::Hex("5DBB63"), Colour::Hex("4A9E50")), Sliced(16)});
     out.push_back({"button_secondary", ButtonFace(Colour::Hex("5B9BD5"), Colour::Hex("4A82B5")), Sliced(16)});
     out.push_back({"button_warning", ButtonFace(Colour::Hex("E5604F"), Colour::Hex("C44B3B")), Sliced(16)});
+    // Two more faces for plates that are no buttons of a role: a muted one and the gold of a finished thing.
+    out.push_back({"button_grey", ButtonFace(Colour::Hex("8C6F5A"), Colour::Hex("6F5645")), Sliced(16)});
+    out.push_back({"button_gold", ButtonFace(Colour::Hex("B7791F"), Colour::Hex("935F14")), Sliced(16)});
     const std::pair<const char*, PngImage (*)()> glyphs[] = {
         {"tab_room", TabRoom},         {"tab_theme", TabTheme},         {"tab_wonder", TabWonder},
         {"tab_shop", TabShop},         {"tab_hive", TabHive},           {"tab_challenge", TabChallenge},
@@ -693,7 +706,7 @@ std::vector<NamedSprite> UiArt::Skin() {
         {"icon_sound", IconSound},     {"icon_bell", IconBell},         {"icon_globe", IconGlobe},
         {"icon_tick", IconTick},       {"icon_heart", IconHeart},       {"icon_games", IconGames},
         {"icon_page", IconPage},       {"icon_gift", IconGift},         {"icon_copy", IconCopy},
-        {"icon_lock", IconLock}};
+        {"icon_lock", IconLock},       {"icon_clock", IconClock}};
     for (const auto& [name, draw] : glyphs) out.push_back({name, draw(), Centred()});
     out.push_back({"reward_closed", RewardBox(false, false), Centred()});
     out.push_back({"reward_ready", RewardBox(true, false), Centred()});

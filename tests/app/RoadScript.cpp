@@ -9,6 +9,7 @@
 #include "game/Scripts/GamePlay/Deco/QLXDecoShadow.h"
 #include "game/Scripts/GamePlay/SceneController/Login/UISceneLogin.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Mode/WonderModeController.h"
 #include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
 #include "game/Scripts/GamePlay/SceneController/Theme/UISceneTheme.h"
 #include "game/Scripts/GamePlay/SceneController/Theme/UIThemeRoomScroll.h"
@@ -16,6 +17,8 @@
 #include "game/Scripts/UI/MainMenu/UIMainMenuRoomItem.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuRoomTypeItem.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuThemeItem.h"
+#include "game/Scripts/UI/MainMenu/UIMainMenuWonderItem.h"
+#include "game/Scripts/UI/MainMenu/UIMainMenuWonderView.h"
 #include "game/Scripts/UI/MainMenu/UIRoomTab.h"
 #include "game/Scripts/UI/Room/UIDecoScroll.h"
 #include "game/Scripts/UI/Room/UIDecoScrollItem.h"
@@ -32,11 +35,13 @@
 #include "host/storage/StorageService.h"
 #include "host/ui/Button.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/scroll/LoopListItem.h"
 #include "host/ui/scroll/LoopListView.h"
 #include "kit/SceneManager/VelmoSceneManager.h"
 #include "tutorial-base/Tutorial/Basic/TutorialManager.h"
 #include "tutorial-base/Tutorial/Basic/TutorialStep.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopup.h"
+#include "ui-framework/UI/Scripts/UITab/UITabButton.h"
 
 namespace velmo::testing {
 
@@ -422,6 +427,41 @@ bool RoadScript::StartRoomFromTheme(int roomId) {
     Tap(play->gameObject());
     return Until([&] { return finished_.size() > before && finished_.back() == "scene_room"; }, 1800,
                  "the room scene from the theme's list");
+}
+
+UIMainMenuWonderItem* RoadScript::WonderCard(int index) {
+    auto* view = host::GameObject::FindObjectOfType<UIMainMenuWonderView>();
+    host::LoopListView* list = view ? view->Scroll() : nullptr;
+    host::LoopListItem* item = list ? list->GetShownItemByItemIndex(index) : nullptr;
+    auto* card = item ? item->GetComponent<UIMainMenuWonderItem>() : nullptr;
+    return card && card->gameObject()->activeInHierarchy() ? card : nullptr;
+}
+
+bool RoadScript::OpenWonderTab() {
+    Step(30);  // the menu's views have come in
+    host::GameObject* tab = nullptr;
+    for (auto* button : host::GameObject::FindObjectsOfType<tarn::ui::UITabButton>())
+        if (button->gameObject()->name() == "Wonder") tab = button->gameObject();
+    if (!tab) return Fail("no Wonder tab in the bottom menu");
+    Tap(tab);
+    if (!Until([] { return WonderCard(0) && WonderCard(1); }, 120, "both wonder cards")) return false;
+    Step(20);  // the view's fade is over
+    return true;
+}
+
+bool RoadScript::StartTodaysWonder() {
+    UIMainMenuWonderItem* today = WonderCard(0);
+    if (!today) return Fail("no card for today's wonder");
+    const std::size_t before = finished_.size();
+    Tap(today->Bound().btnLogSelectContent->gameObject());  // the card's face
+    return Until(
+        [&] {
+            auto* wonder = host::GameObject::FindObjectOfType<WonderModeController>();
+            auto* room = host::GameObject::FindObjectOfType<UISceneRoom>();
+            return finished_.size() > before && finished_.back() == "scene_room" && wonder && room &&
+                   room->PauseOverlay() && room->PauseOverlay()->activeSelf();
+        },
+        1800, "today's wonder room from its card");
 }
 
 }  // namespace velmo::testing

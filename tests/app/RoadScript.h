@@ -31,6 +31,7 @@ class RectTransform;
 namespace velmo {
 class QLXDecoShadow;
 class UIMainMenuRoomItem;
+class UIMainMenuWonderItem;
 }  // namespace velmo
 
 namespace velmo::testing {
@@ -84,12 +85,19 @@ public:
     // In the theme scene: the room's item in the list tapped, the ready-to-play popup's play tapped, and
     // the room scene's change finished.
     bool StartRoomFromTheme(int roomId);
+    // In the menu: the bottom menu's Wonder tab tapped, the view in with both cards.
+    bool OpenWonderTab();
+    // On the Wonder tab: today's card tapped, the room scene's change finished with the wonder set up and
+    // held by the pause at its start.
+    bool StartTodaysWonder();
 
     // ---- what the player sees ----
     std::string CurrentScene() const;
     // The room card of the Room tab showing the room, after expanding its theme's card; none when the
     // card cannot be brought into view.
     UIMainMenuRoomItem* RoomCard(int roomId);
+    // The Wonder tab's card of that index (0 today, 1 tomorrow) when it is shown.
+    static UIMainMenuWonderItem* WonderCard(int index);
 
     // ---- fingers and time ----
     void Step(int frames = 1);

@@ -106,6 +106,7 @@ const ListedTerm kListedTerms[] = {
     {C::ConfigWonderName, "txtTurn"},
     {C::ConfigWonderName, "txtUnlockwonder"},
     {C::ConfigWonderName, "txtYourGift"},
+    {C::ConfigWonderName, "txtWonderTitle"},
     {C::Tutorial, "txtTutReward_Title"},
     {C::Tutorial, "txtTutReward_Description"},
     {C::Findout, "txtPromptAd"},

@@ -9,6 +9,7 @@
 #include "game/Scripts/UI/Room/UIRoomViewManager.h"
 #include "game/Scripts/UI/Room/UIViewRoomCompleted.h"
 #include "game/Scripts/UI/Room/UIViewRoomPlay.h"
+#include "game/Scripts/UI/Room/UITooltipManager.h"
 #include "host/core/GameObject.h"
 #include "host/device/Application.h"
 #include "host/input/Input.h"
@@ -74,6 +75,11 @@ bool BackButtonController::HandleEscOnScene() {
         return true;
     }
     if (scene == "scene_menu") {
+        // An open info bubble closes first, as a tap beside it would.
+        if (UITooltipManager::IsInstanceValid() && UITooltipManager::Instance()->IsShow()) {
+            UITooltipManager::OnCloseClick();
+            return true;
+        }
         UIHiveEditView* view = HiveEditView();
         if (!view) return false;
         const tarn::ui::VisibilityState state = view->VisibilityState();

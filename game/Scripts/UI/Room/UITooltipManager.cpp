@@ -19,8 +19,9 @@ namespace {
 using L = SceneLook;
 
 constexpr host::Vector2 kBubble{400, 150};
-// The arrow stands below the bubble's middle, half hidden behind it.
-constexpr host::Vector2 kArrowPos{0, -kBubble.y / 2};
+// The arrow stands on the bubble's top edge towards the right, half hidden behind it: the menu's info
+// buttons are at the top right. ShowWithArrow moves it elsewhere for one opening.
+constexpr host::Vector2 kArrowPos{156, kBubble.y / 2};
 // Far larger than the window, so that a tap anywhere closes the bubble even at its closed scale.
 constexpr float kCatcher = 8000;
 
@@ -97,27 +98,27 @@ void UITooltipManager::Open(std::string_view text, float x, float y, const host:
     _scale = _from;
     ApplyScale();
     if (host::Text* label = txtContent_.Get()) label->SetText(std::string(text));
-    tween_.Kill();
-    const host::Ref<UITooltipManager> self(this);
-    tween_ = host::Tweens::To([self] { return self ? self->_scale : 0.0f; },
-                              [self](float v) {
-                                  if (!self) return;
-                                  self->_scale = v;
-                                  self->ApplyScale();
-                              },
-                              _to, _time)
-                 .SetEase(host::Ease::OutBack)
-                 .SetDelay(_delay)
-                 .SetTarget(gameObject());
+    TweenScale(_to, host::Ease::OutBack).SetDelay(_delay);
 }
 
 void UITooltipManager::Close() {
     // A second close while the first one runs would snap the bubble back open.
     if (!IsShow() || closing_) return;
     closing_ = true;
-    tween_.Kill();
     _scale = _to;
     ApplyScale();
+    const host::Ref<UITooltipManager> self(this);
+    TweenScale(_from, host::Ease::InBack).OnComplete([self] {
+        if (!self) return;
+        self->closing_ = false;
+        self->SetIsShow(false);
+        if (host::Transform* arrowPos = self->arrowPos_.Get())
+            arrowPos->SetLocalPosition({self->firstArrowPos_.x, self->firstArrowPos_.y, 0});
+    });
+}
+
+host::Tween UITooltipManager::TweenScale(float to, host::Ease ease) {
+    tween_.Kill();
     const host::Ref<UITooltipManager> self(this);
     tween_ = host::Tweens::To([self] { return self ? self->_scale : 0.0f; },
                               [self](float v) {
@@ -125,16 +126,10 @@ void UITooltipManager::Close() {
                                   self->_scale = v;
                                   self->ApplyScale();
                               },
-                              _from, _time)
-                 .SetEase(host::Ease::InBack)
-                 .SetTarget(gameObject())
-                 .OnComplete([self] {
-                     if (!self) return;
-                     self->closing_ = false;
-                     self->SetIsShow(false);
-                     if (host::Transform* arrowPos = self->arrowPos_.Get())
-                         arrowPos->SetLocalPosition({self->firstArrowPos_.x, self->firstArrowPos_.y, 0});
-                 });
+                              to, _time)
+                 .SetEase(ease)
+                 .SetTarget(gameObject());
+    return tween_;
 }
 
 void UITooltipManager::ApplyScale() {

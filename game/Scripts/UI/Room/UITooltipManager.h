@@ -12,14 +12,12 @@
 #include <string_view>
 
 #include "host/core/Ref.h"
+#include "host/core/Transform.h"
 #include "host/math/Vector2.h"
+#include "host/tween/Ease.h"
 #include "host/tween/Tween.h"
+#include "host/ui/Text.h"
 #include "ui-framework/Utils/ManualSingletonActor.h"
-
-namespace host {
-class Text;
-class Transform;
-}  // namespace host
 
 namespace velmo {
 
@@ -61,6 +59,8 @@ private:
     void Open(std::string_view text, float x, float y, const host::Vector2* arrow);
     void Close();
     void ApplyScale();
+    // The one tween of `_scale` towards `to` (the one before it killed), setting the scale as it goes.
+    host::Tween TweenScale(float to, host::Ease ease);
 
     host::Ref<host::Text> txtContent_;
     host::Ref<host::Transform> content_;

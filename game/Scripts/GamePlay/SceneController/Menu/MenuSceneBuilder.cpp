@@ -5,6 +5,7 @@
 #include "game/Scripts/GamePlay/SceneController/Menu/RoomViewBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/ShopViewBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
+#include "game/Scripts/GamePlay/SceneController/Menu/WonderViewBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
 #include "game/Scripts/Tutorial/Linker/TutLinkerSceneMenu.h"
@@ -15,6 +16,7 @@
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopTabManager.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuRoomView.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuTopBar.h"
+#include "game/Scripts/UI/MainMenu/UIMainMenuWonderView.h"
 #include "game/Scripts/UI/Money/UIMoney.h"
 #include "game/Scripts/UI/Room/UIDoJumpManager.h"
 #include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
@@ -59,6 +61,7 @@ void BuildPlaceholderView(const std::string& name, host::Transform* parent) {
 void MenuSceneBuilder::Register(host::Engine& engine) {
     engine.Service<host::SceneManager>().RegisterScene(kSceneName, [] { Build(); });
     RoomViewBuilder::RegisterTemplates(engine.templates());
+    WonderViewBuilder::RegisterTemplates(engine.templates());
 }
 
 MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
@@ -81,6 +84,8 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
             o.shopView = ShopViewBuilder::Build(views->transform());
         else if (tab == UISceneMenu::MenuTab::Challenge)
             o.challengeView = ChallengeViewBuilder::Build(views->transform());
+        else if (tab == UISceneMenu::MenuTab::Wonder)
+            o.wonderView = WonderViewBuilder::Build(views->transform());
         else
             BuildPlaceholderView(UISceneMenu::TabName(tab), views->transform());
     });
@@ -110,6 +115,8 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     o.scene->SetTopBar(o.topBar);
     o.scene->SetBottomMenu(o.bottomMenu);
     o.scene->SetShopView(o.shopView);
+    // The wonder view's locked message leads to the Challenge tab through the bottom menu.
+    o.wonderView->SetBottomMenu(o.bottomMenu);
     // The bottom menu comes after the views; the gacha lock popup leads to the Room tab through it.
     if (UIShopTabManager* shopTabs = o.shopView->ShopTabManager()) shopTabs->SetBottomMenu(o.bottomMenu);
     // The scene's own bars, once it has them.

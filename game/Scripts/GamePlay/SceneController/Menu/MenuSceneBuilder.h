@@ -2,7 +2,8 @@
 // MenuSceneBuilder: the menu scene ("scene_menu") as code: one full-screen view per menu tab, named as
 // the tab, and the friends view "Friend" (no tab names it) under the scene's view manager, the top bar and the bottom menu above them, the fly-in and the
 // input blocker, the menu's tutorial linker, and the scene's controller. The Room view holds the Room,
-// Theme and Challenge tabs; the other views show only their names until their own screens are built.
+// Theme and Challenge tabs; the Wonder view the two wonder cards; the other views show only their names
+// until their own screens are built.
 //
 //   MenuSceneBuilder::Register(engine);   // at start-up; "scene_menu" then loads through ChangeScene
 
@@ -16,6 +17,7 @@ class UIMainMenuChallegeView;
 class UIMainMenuRoomView;
 class UIMainMenuShopView;
 class UIMainMenuTopBar;
+class UIMainMenuWonderView;
 class UISceneMenu;
 
 class MenuSceneBuilder {
@@ -30,6 +32,7 @@ public:
         UIMainMenuRoomView* roomView = nullptr;
         UIMainMenuShopView* shopView = nullptr;
         UIMainMenuChallegeView* challengeView = nullptr;
+        UIMainMenuWonderView* wonderView = nullptr;
     };
 
     // The scene and the templates its lists copy.
