@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/storage/PlayerPrefs.h"
+#include "publisher-sdk/VeySDKManager/AnalyticsManager.h"
 #include "publisher-sdk/WEBGL/VeySDKMiniManager.h"
 #include "tests/publisher-sdk/support/MiniServerTest.h"
+#include "tests/publisher-sdk/support/RecordingAnalytics.h"
 
 namespace VeySDK::testing {
 namespace {
@@ -15,6 +20,11 @@ const std::string kOrderPath = kApi + "/mobile/pay/getOrderId";
 const std::string kQueryPath = kApi + "/mobile/pay/payQuery";
 const std::string kTiktokPath = kApi + "/pay/callback/tiktokminigamepay";
 const std::string kCompletePath = kApi + "/mobile/pay/propComplete";
+const std::string kCheckPath = kApi + "/mobile/pay/automaticResendOrder";
+const std::string kWxPath = kApi + "/pay/callback/weixinminigame";
+const std::string kDiscountPath = kApi + "/pay/callback/kuaishouminisubsidy";
+const std::string kUnpaid = R"({"status":200,"data":{"pollOrderNum":1,"pollOrderNumLimited":5,"orderState":1}})";
+const std::string kPaid = R"({"status":200,"data":{"pollOrderNum":1,"pollOrderNumLimited":5,"orderState":2}})";
 
 class MiniPurchase : public MiniServerTest {
 public:
@@ -49,6 +59,21 @@ public:
         for (const Received& r : Requests())
             if (r.path == path) return r.body;
         return "<none>";
+    }
+    std::vector<std::string> Bodies(const std::string& path) {
+        std::vector<std::string> bodies;
+        for (const Received& r : Requests())
+            if (r.path == path) bodies.push_back(r.body);
+        return bodies;
+    }
+    std::vector<std::string> PendingIds() {
+        std::vector<std::string> ids;
+        for (const OrderInfo& order : mini.PendingOrders()) ids.push_back(order.orderId);
+        return ids;
+    }
+    void Forget() {
+        std::lock_guard lock(mutex);
+        received.clear();
     }
 
     VeySDKMiniManager& mini = VeySDKMiniManager::Instance();
@@ -164,6 +189,148 @@ TEST_F(MiniPurchase, AFailedOrderCreationStoresNothing) {
     EXPECT_EQ(heard, std::vector<std::string>{"order failed"});
     EXPECT_TRUE(mini.PendingOrders().empty());
     EXPECT_FALSE(mini.lastPayParams);
+}
+
+TEST_F(MiniPurchase, FailedOrdersJoinThePendingListInMainUnitsAndThePollQueriesThemEveryTwentySeconds) {
+    mini.saveOrder("o1", "gems_60", 6, "Gems");
+    Reply(kCheckPath, R"({"status":200,"data":[{"orderId":"o2","productId":"pack","realMoney":599,"productName":"Pack"},)"
+                      R"({"orderId":"o1","productId":"other","realMoney":100,"productName":"Other"}]})");
+    Reply(kQueryPath, kUnpaid);
+    mini.checkFailOrder();
+    ASSERT_TRUE(FramesUntil([&] { return Sent(kQueryPath) == 2 && heard.size() == 2; }));  // at once
+    EXPECT_EQ(Body(kCheckPath), "gameId=0&gameVersion=1.0.0&userId=u7");
+    const std::vector<OrderInfo> pending = mini.PendingOrders();
+    ASSERT_EQ(pending.size(), 2u);
+    EXPECT_EQ(pending[0].productId, "gems_60");  // already pending: kept as it was
+    EXPECT_EQ(pending[0].orderMoney, 6);
+    EXPECT_EQ(pending[1].orderId, "o2");
+    EXPECT_EQ(pending[1].orderMoney, 5);
+    EXPECT_EQ(pending[1].productName, "Pack");
+    EXPECT_TRUE(mini.startCheck);
+    std::sort(heard.begin(), heard.end());  // the two replies race
+    EXPECT_EQ(heard, (std::vector<std::string>{"1 gems_60 o1", "1 pack o2"}));
+
+    Frame(19.0);
+    Frames(5);
+    EXPECT_EQ(Sent(kQueryPath), 2);
+    Frame(1.0);
+    ASSERT_TRUE(FramesUntil([&] { return heard.size() >= 4; }));
+    EXPECT_EQ(Sent(kQueryPath), 4);
+    mini.checkOrder();  // a second check starts no second poll
+    Frame(20.0);
+    ASSERT_TRUE(FramesUntil([&] { return heard.size() >= 6; }));
+    Frames(20);
+    EXPECT_EQ(Sent(kQueryPath), 6);
+}
+
+TEST_F(MiniPurchase, AFailedOrderReplyThatDoesNotReadSavesNothingAndStillStartsThePoll) {
+    const char* replies[] = {
+        R"({"status":500,"data":null})",
+        "not json",
+        R"({"status":200,"data":{"orderId":"o2"}})",
+        // The whole list is read before the first order is kept.
+        R"({"status":200,"data":[{"orderId":"o2","productId":"pack","realMoney":599,"productName":"Pack"},)"
+        R"({"orderId":"o3","productId":"pack","realMoney":"599","productName":"Pack"}]})",
+    };
+    Reply(kQueryPath, kUnpaid);
+    for (const char* reply : replies) {
+        mini.ResetForTests();
+        Reply(kCheckPath, reply);
+        mini.checkFailOrder();
+        ASSERT_TRUE(FramesUntil([&] { return mini.startCheck; })) << reply;
+        EXPECT_TRUE(mini.PendingOrders().empty()) << reply;
+    }
+}
+
+TEST_F(MiniPurchase, OnWeiXinTheCheckConfirmsEveryPendingOrderAgainWhenTheChannelIsTheAndroidOne) {
+    const struct {
+        GameSetting::ChannelType channel;
+        int channelId;
+        std::vector<std::string> confirmations;
+    } cases[] = {
+        {GameSetting::ChannelType::WeiXin, 41, {"outTradeNo=o1", "outTradeNo=o2"}},
+        {GameSetting::ChannelType::WeiXin, 42, {}},
+        {GameSetting::ChannelType::TiKTok, 41, {}},
+    };
+    Reply(kWxPath, R"({"status":500,"data":null})");  // not confirmed: nothing is queried
+    for (const auto& c : cases) {
+        GameSetting::Instance()->appChannelType = c.channel;
+        MiniSDKConfig::channelId = c.channelId;
+        MiniSDKConfig::AndroidchannelId = 41;
+        mini.saveOrder("o1", "gems_60", 6, "Gems");
+        mini.saveOrder("o2", "pack", 12, "Pack");
+        mini.startCheck = true;  // the poll runs already: the resend still goes out
+        Forget();
+        mini.checkOrder();
+        Frames(3);
+        if (!c.confirmations.empty()) {
+            ASSERT_TRUE(FramesUntil([&] { return Sent(kWxPath) == 2; }));
+        }
+        EXPECT_EQ(Bodies(kWxPath), c.confirmations) << c.channelId;
+        EXPECT_EQ(Sent(kQueryPath), 0) << "no second poll";
+    }
+}
+
+TEST_F(MiniPurchase, TheDiscountQueryAnswersOkWithItsDataOrNotOk) {
+    MiniSDKConfig::userId = "u 7&x";
+    const struct {
+        const char* reply;
+        bool ok;
+        const char* data;  // null: some explanation
+    } cases[] = {
+        {R"({"status":200,"data":{"discount":80}})", true, R"({"discount":80})"},
+        {R"({"status":500,"data":{"discount":80}})", false, ""},
+        {"not json", false, nullptr},
+    };
+    for (const auto& c : cases) {
+        Reply(kDiscountPath, c.reply);
+        std::vector<std::pair<bool, std::string>> answers;
+        mini.kspayDiscount([&](bool ok, const std::string& data) { answers.emplace_back(ok, data); });
+        ASSERT_TRUE(FramesUntil([&] { return !answers.empty(); })) << c.reply;
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0].first, c.ok) << c.reply;
+        if (c.data)
+            EXPECT_EQ(answers[0].second, c.data) << c.reply;
+        else
+            EXPECT_FALSE(answers[0].second.empty()) << c.reply;
+    }
+    for (const Received& r : Requests()) {
+        EXPECT_EQ(r.query, "userId=u 7&x");  // decoded by the server: one value
+        EXPECT_EQ(r.body, "");
+    }
+
+    // No answer from the server at all.
+    HttpRequest::timeoutSeconds = 1;
+    Hang(kDiscountPath);
+    std::vector<std::pair<bool, std::string>> answers;
+    mini.kspayDiscount([&](bool ok, const std::string& data) { answers.emplace_back(ok, data); });
+    const bool answered = FramesUntil([&] { return !answers.empty(); });
+    HttpRequest::timeoutSeconds = 5000;
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(answers, (std::vector<std::pair<bool, std::string>>{{false, ""}}));
+}
+
+TEST_F(MiniPurchase, APaidOrderIsReportedToAnalyticsAsItselfAlsoWhenItWasRecovered) {
+    Setting(GameSetting::ChannelType::TiKTok, GameSetting::AnalyticsType::GravityEngine);
+    std::vector<std::string> calls;
+    ClassRegistry::Instance().Register("VeyGravityEngine", [&] { return std::make_unique<RecordingAnalytics>(calls); });
+    Reply(kQueryPath, kPaid);
+    mini.createOrder(Gems(0));  // the purchase of this process
+    Wait(1);
+    mini.saveOrder("o9", "pack", 12, "Pack");  // an order of an earlier launch
+    mini.payQuery("pack", "o9");
+    Wait(2);
+    mini.payQuery("gems_60", "o1");
+    Wait(3);
+    auto* analytics = dynamic_cast<RecordingAnalytics*>(AnalyticsManager::Instance()._analyticsInterface());
+    ASSERT_NE(analytics, nullptr);
+    ASSERT_EQ(analytics->paid.size(), 2u);
+    EXPECT_EQ(analytics->paid[0].productId, "pack");
+    EXPECT_EQ(analytics->paid[0].orderId, "o9");
+    EXPECT_EQ(analytics->paid[0].price, 12);
+    EXPECT_EQ(analytics->paid[0].productName, "Pack");
+    EXPECT_EQ(analytics->paid[1].orderId, "o1");
+    EXPECT_EQ(analytics->paid[1].productDesc, "60 gems");
 }
 
 }  // namespace
