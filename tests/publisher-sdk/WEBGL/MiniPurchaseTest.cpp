@@ -50,30 +50,10 @@ public:
         return p;
     }
     void Wait(std::size_t count) { ASSERT_TRUE(FramesUntil([&] { return heard.size() >= count; })); }
-    int Sent(const std::string& path) {
-        int n = 0;
-        for (const Received& r : Requests()) n += r.path == path;
-        return n;
-    }
     std::string Body(const std::string& path) {
         for (const Received& r : Requests())
             if (r.path == path) return r.body;
         return "<none>";
-    }
-    std::vector<std::string> Bodies(const std::string& path) {
-        std::vector<std::string> bodies;
-        for (const Received& r : Requests())
-            if (r.path == path) bodies.push_back(r.body);
-        return bodies;
-    }
-    std::vector<std::string> PendingIds() {
-        std::vector<std::string> ids;
-        for (const OrderInfo& order : mini.PendingOrders()) ids.push_back(order.orderId);
-        return ids;
-    }
-    void Forget() {
-        std::lock_guard lock(mutex);
-        received.clear();
     }
 
     VeySDKMiniManager& mini = VeySDKMiniManager::Instance();
@@ -95,10 +75,7 @@ TEST_F(MiniPurchase, AnOrderSendsThePriceInHundredthsAndKeepsTheMainUnit) {
         EXPECT_EQ(mini.PendingOrders()[0].orderMoney, 6);
         ASSERT_TRUE(mini.lastPayParams);
         EXPECT_EQ(mini.lastPayParams->orderId, "o1");
-        {
-            std::lock_guard lock(mutex);
-            received.clear();
-        }
+        ForgetRequests();
     }
 }
 
@@ -260,7 +237,7 @@ TEST_F(MiniPurchase, OnWeiXinTheCheckConfirmsEveryPendingOrderAgainWhenTheChanne
         mini.saveOrder("o1", "gems_60", 6, "Gems");
         mini.saveOrder("o2", "pack", 12, "Pack");
         mini.startCheck = true;  // the poll runs already: the resend still goes out
-        Forget();
+        ForgetRequests();
         mini.checkOrder();
         Frames(3);
         if (!c.confirmations.empty()) {
