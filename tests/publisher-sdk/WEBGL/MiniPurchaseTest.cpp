@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -308,6 +309,51 @@ TEST_F(MiniPurchase, APaidOrderIsReportedToAnalyticsAsItselfAlsoWhenItWasRecover
     EXPECT_EQ(analytics->paid[0].productName, "Pack");
     EXPECT_EQ(analytics->paid[1].orderId, "o1");
     EXPECT_EQ(analytics->paid[1].productDesc, "60 gems");
+}
+
+TEST_F(MiniPurchase, EachRequestCarriesItsFieldsInOrder) {
+    MiniSDKConfig::token = "tok-9";
+    MiniSDKConfig::channelId = 41;
+    MiniSDKConfig::gameId = 9;
+    VEYPayParams role = Gems(2);
+    role.extension = "ext";
+    role.roleId = "r1";
+    role.roleLevel = 7;
+    role.roleName = "";  // empty: not sent
+    role.serverId = "s1";
+    role.serverName = "North";
+    role.vip = "3";
+    const std::string kTokenPath = kApi + "/mobile/login/loginVeyToken";
+    const std::string kKsPath = kApi + "/pay/callback/kuaishouminigamepay";
+    const struct {
+        std::function<void()> send;
+        std::string path, body;
+    } cases[] = {
+        {[&] { mini.createOrder(Gems(0)); }, kOrderPath,
+         "channelId=41&gameVersion=1.0.0&gameId=9&sdkVersionCode=0&productId=gems_60&productName=Gems&"
+         "productDesc=60%20gems&orderMoney=600"},
+        {[&] { mini.createOrder(role); }, kOrderPath,
+         "channelId=41&gameVersion=1.0.0&gameId=9&sdkVersionCode=0&productId=gems_60&productName=Gems&"
+         "productDesc=60%20gems&orderMoney=1200&extension=ext&roleId=r1&roleLevel=7&serverId=s1&serverName=North&vip=3"},
+        {[&] { mini.payQuery("gems_60", "o1"); }, kQueryPath, "userId=u7&channelId=41&orderId=o1"},
+        {[&] { mini.wxPay("gems_60", "o1"); }, kWxPath, "outTradeNo=o1"},
+        {[&] { mini.tiktokPay("gems_60", "o1"); }, kTiktokPath, "customId=o1"},
+        {[&] { mini.ksPayBack("gems_60", "o1"); }, kKsPath, "orderId=o1"},
+        {[&] { mini.orderComplete("o1"); }, kCompletePath, "userId=u7&channelId=41&orderId=o1"},
+        {[&] { mini.pay(Gems(0)); }, kTokenPath, "userId=u7&veysdkToken=tok-9"},  // then the order
+    };
+    for (const auto& c : cases) {
+        ForgetRequests();
+        c.send();
+        ASSERT_TRUE(FramesUntil([&] { return Sent(c.path) > 0; })) << c.path;
+        EXPECT_EQ(Body(c.path), c.body);
+        for (const Received& r : Requests()) {
+            EXPECT_EQ(r.method, "POST") << r.path;
+            EXPECT_EQ(r.authorization, "tok-9") << r.path;
+        }
+        Frames(5);
+    }
+    for (const std::string& line : log->Texts()) EXPECT_EQ(line.find("tok-9"), std::string::npos) << line;
 }
 
 }  // namespace
