@@ -67,13 +67,7 @@ const std::string kBefore = "\xff";
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static host::ScopedLogCapture quiet;
     host::Engine& engine = World();
-    static VeySDK::testing::RecordingVeySDKInterface* fake = [] {
-        auto backEnd = std::make_unique<VeySDK::testing::RecordingVeySDKInterface>();
-        auto* made = backEnd.get();
-        VeySDK::VeySDKManager::ResetForTests(std::move(backEnd));
-        VeySDK::VeySDKManager::Instance();
-        return made;
-    }();
+    static VeySDK::testing::RecordingVeySDKInterface* fake = VeySDK::testing::RecordingVeySDKInterface::InstallUnderFacade();
     VeySDK::HttpRequest::Baseurl = "";  // nothing leaves the process
     VeySDK::HttpRequest::trackBaseurl = "";
     VeySDK::MiniSDKConfig::ResetForTests();

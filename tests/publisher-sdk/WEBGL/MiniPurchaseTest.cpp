@@ -16,14 +16,6 @@
 namespace VeySDK::testing {
 namespace {
 
-const std::string kApi = "/api/zephra-veysdk-server";
-const std::string kOrderPath = kApi + "/mobile/pay/getOrderId";
-const std::string kQueryPath = kApi + "/mobile/pay/payQuery";
-const std::string kTiktokPath = kApi + "/pay/callback/tiktokminigamepay";
-const std::string kCompletePath = kApi + "/mobile/pay/propComplete";
-const std::string kCheckPath = kApi + "/mobile/pay/automaticResendOrder";
-const std::string kWxPath = kApi + "/pay/callback/weixinminigame";
-const std::string kDiscountPath = kApi + "/pay/callback/kuaishouminisubsidy";
 const std::string kUnpaid = R"({"status":200,"data":{"pollOrderNum":1,"pollOrderNumLimited":5,"orderState":1}})";
 const std::string kPaid = R"({"status":200,"data":{"pollOrderNum":1,"pollOrderNumLimited":5,"orderState":2}})";
 
@@ -39,7 +31,7 @@ public:
             heard.push_back(std::to_string(code) + " " + product + " " + order);
         };
         MiniSDKConfig::userId = "u7";
-        Reply(kOrderPath, R"({"status":200,"data":{"orderId":"o1","productId":"gems_60"}})");
+        Reply(MiniPaths::order, R"({"status":200,"data":{"orderId":"o1","productId":"gems_60"}})");
     }
     static VEYPayParams Gems(int buyNum) {
         VEYPayParams p;
@@ -71,7 +63,7 @@ TEST_F(MiniPurchase, AnOrderSendsThePriceInHundredthsAndKeepsTheMainUnit) {
         host::PlayerPrefs::DeleteAll();
         mini.createOrder(Gems(c.buyNum));
         Wait(1);
-        EXPECT_NE(Body(kOrderPath).find(c.sent), std::string::npos) << Body(kOrderPath);
+        EXPECT_NE(Body(MiniPaths::order).find(c.sent), std::string::npos) << Body(MiniPaths::order);
         ASSERT_EQ(mini.PendingOrders().size(), 1u);
         EXPECT_EQ(mini.PendingOrders()[0].orderMoney, 6);
         ASSERT_TRUE(mini.lastPayParams);
@@ -81,18 +73,18 @@ TEST_F(MiniPurchase, AnOrderSendsThePriceInHundredthsAndKeepsTheMainUnit) {
 }
 
 TEST_F(MiniPurchase, APaidOrderIsPaidOnceStaysPendingUntilDeliveredThenLeaves) {
-    Reply(kQueryPath, R"({"status":200,"data":{"pollOrderNum":1,"pollOrderNumLimited":5,"orderState":2}})");
+    Reply(MiniPaths::query, R"({"status":200,"data":{"pollOrderNum":1,"pollOrderNumLimited":5,"orderState":2}})");
     mini.createOrder(Gems(0));
     Wait(1);
     mini.tiktokPay("gems_60", "o1");
     Wait(2);
     EXPECT_EQ(heard, (std::vector<std::string>{"order", "0 gems_60 o1"}));
-    EXPECT_EQ(Body(kTiktokPath), "customId=o1");
+    EXPECT_EQ(Body(MiniPaths::tiktok), "customId=o1");
     EXPECT_EQ(mini.PendingOrders().size(), 1u);
     mini.orderComplete("o1");
     EXPECT_FALSE(host::PlayerPrefs::HasKey(VeySDKMiniManager::orderKey));
-    ASSERT_TRUE(FramesUntil([&] { return Sent(kCompletePath) == 1; }));
-    EXPECT_EQ(Body(kCompletePath), "userId=u7&channelId=0&orderId=o1");
+    ASSERT_TRUE(FramesUntil([&] { return Sent(MiniPaths::complete) == 1; }));
+    EXPECT_EQ(Body(MiniPaths::complete), "userId=u7&channelId=0&orderId=o1");
 }
 
 TEST_F(MiniPurchase, QueryAnswersDecideThePayResultAndWhetherTheOrderStays) {
@@ -109,7 +101,7 @@ TEST_F(MiniPurchase, QueryAnswersDecideThePayResultAndWhetherTheOrderStays) {
     for (const auto& c : cases) {
         heard.clear();
         mini.saveOrder("o1", "gems_60", 6, "Gems");
-        Reply(kQueryPath, c.reply);
+        Reply(MiniPaths::query, c.reply);
         mini.payQuery("gems_60", "o1");
         Wait(1);
         EXPECT_EQ(heard, std::vector<std::string>{c.result}) << c.reply;
@@ -121,7 +113,7 @@ TEST_F(MiniPurchase, UnreadableQueryRepliesAnswerNothingAndKeepTheOrder) {
     const char* replies[] = {"not json", R"({"status":200})", R"({"status":200,"data":{"pollOrderNum":"1"}})"};
     for (const char* reply : replies) {
         mini.saveOrder("o1", "gems_60", 6, "Gems");
-        Reply(kQueryPath, reply);
+        Reply(MiniPaths::query, reply);
         log->Clear();
         mini.payQuery("gems_60", "o1");
         ASSERT_TRUE(FramesUntil([&] { return !log->Texts(host::LogType::Error).empty(); })) << reply;
@@ -137,13 +129,13 @@ TEST_F(MiniPurchase, AnOnlineGameIsPaidOnTheConfirmationWithoutQueryOrStore) {
     mini.tiktokPay("gems_60", "o1");
     Wait(2);
     EXPECT_EQ(heard, (std::vector<std::string>{"order", "0 gems_60 o1"}));
-    EXPECT_EQ(Sent(kQueryPath), 0);
+    EXPECT_EQ(Sent(MiniPaths::query), 0);
     EXPECT_FALSE(host::PlayerPrefs::HasKey(VeySDKMiniManager::orderKey));
 }
 
 TEST_F(MiniPurchase, AQueryStillUnderWayIsNotSentAgain) {
     HttpRequest::timeoutSeconds = 1;
-    Hang(kQueryPath);
+    Hang(MiniPaths::query);
     mini.saveOrder("o1", "gems_60", 6, "Gems");
     mini.payQuery("gems_60", "o1");
     Frames(3);
@@ -161,7 +153,7 @@ TEST_F(MiniPurchase, AQueryStillUnderWayIsNotSentAgain) {
 }
 
 TEST_F(MiniPurchase, AFailedOrderCreationStoresNothing) {
-    Reply(kOrderPath, R"({"status":500,"data":null})");
+    Reply(MiniPaths::order, R"({"status":500,"data":null})");
     mini.createOrder(Gems(0));
     Wait(1);
     EXPECT_EQ(heard, std::vector<std::string>{"order failed"});
@@ -171,12 +163,12 @@ TEST_F(MiniPurchase, AFailedOrderCreationStoresNothing) {
 
 TEST_F(MiniPurchase, FailedOrdersJoinThePendingListInMainUnitsAndThePollQueriesThemEveryTwentySeconds) {
     mini.saveOrder("o1", "gems_60", 6, "Gems");
-    Reply(kCheckPath, R"({"status":200,"data":[{"orderId":"o2","productId":"pack","realMoney":599,"productName":"Pack"},)"
+    Reply(MiniPaths::check, R"({"status":200,"data":[{"orderId":"o2","productId":"pack","realMoney":599,"productName":"Pack"},)"
                       R"({"orderId":"o1","productId":"other","realMoney":100,"productName":"Other"}]})");
-    Reply(kQueryPath, kUnpaid);
+    Reply(MiniPaths::query, kUnpaid);
     mini.checkFailOrder();
-    ASSERT_TRUE(FramesUntil([&] { return Sent(kQueryPath) == 2 && heard.size() == 2; }));  // at once
-    EXPECT_EQ(Body(kCheckPath), "gameId=0&gameVersion=1.0.0&userId=u7");
+    ASSERT_TRUE(FramesUntil([&] { return Sent(MiniPaths::query) == 2 && heard.size() == 2; }));  // at once
+    EXPECT_EQ(Body(MiniPaths::check), "gameId=0&gameVersion=1.0.0&userId=u7");
     const std::vector<OrderInfo> pending = mini.PendingOrders();
     ASSERT_EQ(pending.size(), 2u);
     EXPECT_EQ(pending[0].productId, "gems_60");  // already pending: kept as it was
@@ -190,15 +182,15 @@ TEST_F(MiniPurchase, FailedOrdersJoinThePendingListInMainUnitsAndThePollQueriesT
 
     Frame(19.0);
     Frames(5);
-    EXPECT_EQ(Sent(kQueryPath), 2);
+    EXPECT_EQ(Sent(MiniPaths::query), 2);
     Frame(1.0);
     ASSERT_TRUE(FramesUntil([&] { return heard.size() >= 4; }));
-    EXPECT_EQ(Sent(kQueryPath), 4);
+    EXPECT_EQ(Sent(MiniPaths::query), 4);
     mini.checkOrder();  // a second check starts no second poll
     Frame(20.0);
     ASSERT_TRUE(FramesUntil([&] { return heard.size() >= 6; }));
     Frames(20);
-    EXPECT_EQ(Sent(kQueryPath), 6);
+    EXPECT_EQ(Sent(MiniPaths::query), 6);
 }
 
 TEST_F(MiniPurchase, AFailedOrderReplyThatDoesNotReadSavesNothingAndStillStartsThePoll) {
@@ -210,10 +202,10 @@ TEST_F(MiniPurchase, AFailedOrderReplyThatDoesNotReadSavesNothingAndStillStartsT
         R"({"status":200,"data":[{"orderId":"o2","productId":"pack","realMoney":599,"productName":"Pack"},)"
         R"({"orderId":"o3","productId":"pack","realMoney":"599","productName":"Pack"}]})",
     };
-    Reply(kQueryPath, kUnpaid);
+    Reply(MiniPaths::query, kUnpaid);
     for (const char* reply : replies) {
         mini.ResetForTests();
-        Reply(kCheckPath, reply);
+        Reply(MiniPaths::check, reply);
         mini.checkFailOrder();
         ASSERT_TRUE(FramesUntil([&] { return mini.startCheck; })) << reply;
         EXPECT_TRUE(mini.PendingOrders().empty()) << reply;
@@ -230,7 +222,7 @@ TEST_F(MiniPurchase, OnWeiXinTheCheckConfirmsEveryPendingOrderAgainWhenTheChanne
         {GameSetting::ChannelType::WeiXin, 42, {}},
         {GameSetting::ChannelType::TiKTok, 41, {}},
     };
-    Reply(kWxPath, R"({"status":500,"data":null})");  // not confirmed: nothing is queried
+    Reply(MiniPaths::wx, R"({"status":500,"data":null})");  // not confirmed: nothing is queried
     for (const auto& c : cases) {
         GameSetting::Instance()->appChannelType = c.channel;
         MiniSDKConfig::channelId = c.channelId;
@@ -242,10 +234,10 @@ TEST_F(MiniPurchase, OnWeiXinTheCheckConfirmsEveryPendingOrderAgainWhenTheChanne
         mini.checkOrder();
         Frames(3);
         if (!c.confirmations.empty()) {
-            ASSERT_TRUE(FramesUntil([&] { return Sent(kWxPath) == 2; }));
+            ASSERT_TRUE(FramesUntil([&] { return Sent(MiniPaths::wx) == 2; }));
         }
-        EXPECT_EQ(Bodies(kWxPath), c.confirmations) << c.channelId;
-        EXPECT_EQ(Sent(kQueryPath), 0) << "no second poll";
+        EXPECT_EQ(Bodies(MiniPaths::wx), c.confirmations) << c.channelId;
+        EXPECT_EQ(Sent(MiniPaths::query), 0) << "no second poll";
     }
 }
 
@@ -261,7 +253,7 @@ TEST_F(MiniPurchase, TheDiscountQueryAnswersOkWithItsDataOrNotOk) {
         {"not json", false, nullptr},
     };
     for (const auto& c : cases) {
-        Reply(kDiscountPath, c.reply);
+        Reply(MiniPaths::discount, c.reply);
         std::vector<std::pair<bool, std::string>> answers;
         mini.kspayDiscount([&](bool ok, const std::string& data) { answers.emplace_back(ok, data); });
         ASSERT_TRUE(FramesUntil([&] { return !answers.empty(); })) << c.reply;
@@ -279,7 +271,7 @@ TEST_F(MiniPurchase, TheDiscountQueryAnswersOkWithItsDataOrNotOk) {
 
     // No answer from the server at all.
     HttpRequest::timeoutSeconds = 1;
-    Hang(kDiscountPath);
+    Hang(MiniPaths::discount);
     std::vector<std::pair<bool, std::string>> answers;
     mini.kspayDiscount([&](bool ok, const std::string& data) { answers.emplace_back(ok, data); });
     const bool answered = FramesUntil([&] { return !answers.empty(); });
@@ -292,7 +284,7 @@ TEST_F(MiniPurchase, APaidOrderIsReportedToAnalyticsAsItselfAlsoWhenItWasRecover
     Setting(GameSetting::ChannelType::TiKTok, GameSetting::AnalyticsType::GravityEngine);
     std::vector<std::string> calls;
     ClassRegistry::Instance().Register("VeyGravityEngine", [&] { return std::make_unique<RecordingAnalytics>(calls); });
-    Reply(kQueryPath, kPaid);
+    Reply(MiniPaths::query, kPaid);
     mini.createOrder(Gems(0));  // the purchase of this process
     Wait(1);
     mini.saveOrder("o9", "pack", 12, "Pack");  // an order of an earlier launch
@@ -323,24 +315,22 @@ TEST_F(MiniPurchase, EachRequestCarriesItsFieldsInOrder) {
     role.serverId = "s1";
     role.serverName = "North";
     role.vip = "3";
-    const std::string kTokenPath = kApi + "/mobile/login/loginVeyToken";
-    const std::string kKsPath = kApi + "/pay/callback/kuaishouminigamepay";
     const struct {
         std::function<void()> send;
         std::string path, body;
     } cases[] = {
-        {[&] { mini.createOrder(Gems(0)); }, kOrderPath,
+        {[&] { mini.createOrder(Gems(0)); }, MiniPaths::order,
          "channelId=41&gameVersion=1.0.0&gameId=9&sdkVersionCode=0&productId=gems_60&productName=Gems&"
          "productDesc=60%20gems&orderMoney=600"},
-        {[&] { mini.createOrder(role); }, kOrderPath,
+        {[&] { mini.createOrder(role); }, MiniPaths::order,
          "channelId=41&gameVersion=1.0.0&gameId=9&sdkVersionCode=0&productId=gems_60&productName=Gems&"
          "productDesc=60%20gems&orderMoney=1200&extension=ext&roleId=r1&roleLevel=7&serverId=s1&serverName=North&vip=3"},
-        {[&] { mini.payQuery("gems_60", "o1"); }, kQueryPath, "userId=u7&channelId=41&orderId=o1"},
-        {[&] { mini.wxPay("gems_60", "o1"); }, kWxPath, "outTradeNo=o1"},
-        {[&] { mini.tiktokPay("gems_60", "o1"); }, kTiktokPath, "customId=o1"},
-        {[&] { mini.ksPayBack("gems_60", "o1"); }, kKsPath, "orderId=o1"},
-        {[&] { mini.orderComplete("o1"); }, kCompletePath, "userId=u7&channelId=41&orderId=o1"},
-        {[&] { mini.pay(Gems(0)); }, kTokenPath, "userId=u7&veysdkToken=tok-9"},  // then the order
+        {[&] { mini.payQuery("gems_60", "o1"); }, MiniPaths::query, "userId=u7&channelId=41&orderId=o1"},
+        {[&] { mini.wxPay("gems_60", "o1"); }, MiniPaths::wx, "outTradeNo=o1"},
+        {[&] { mini.tiktokPay("gems_60", "o1"); }, MiniPaths::tiktok, "customId=o1"},
+        {[&] { mini.ksPayBack("gems_60", "o1"); }, MiniPaths::ks, "orderId=o1"},
+        {[&] { mini.orderComplete("o1"); }, MiniPaths::complete, "userId=u7&channelId=41&orderId=o1"},
+        {[&] { mini.pay(Gems(0)); }, MiniPaths::token, "userId=u7&veysdkToken=tok-9"},  // then the order
     };
     for (const auto& c : cases) {
         ForgetRequests();

@@ -22,6 +22,24 @@
 
 namespace VeySDK::testing {
 
+// The paths of the publisher's endpoints, as the stand-in receives them.
+struct MiniPaths {
+    static inline const std::string api = "/api/zephra-veysdk-server";
+    static inline const std::string login = api + "/mobile/login/getMiniToken";
+    static inline const std::string token = api + "/mobile/login/loginVeyToken";
+    static inline const std::string adConfig = "/api/zephra-veysdk-advert/mobile/advert/downAdConfigure";
+    static inline const std::string order = api + "/mobile/pay/getOrderId";
+    static inline const std::string query = api + "/mobile/pay/payQuery";
+    static inline const std::string check = api + "/mobile/pay/automaticResendOrder";
+    static inline const std::string complete = api + "/mobile/pay/propComplete";
+    static inline const std::string tiktok = api + "/pay/callback/tiktokminigamepay";
+    static inline const std::string wx = api + "/pay/callback/weixinminigame";
+    static inline const std::string ks = api + "/pay/callback/kuaishouminigamepay";
+    static inline const std::string discount = api + "/pay/callback/kuaishouminisubsidy";
+    static inline const std::string reportUser = api + "/mobile/reportUserAscribeTrack";
+    static inline const std::string activate = "/tracking/track/mobile/activateMulti";
+};
+
 struct MiniServerRequest {
     std::string method, path, query, body, contentType;
     bool hasAuthorization = false;

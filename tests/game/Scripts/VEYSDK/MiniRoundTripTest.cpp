@@ -32,17 +32,8 @@ using Channel = GameSetting::ChannelType;
 using Strings = std::vector<std::string>;
 using VeySDK::MiniSDKConfig;
 using VeySDK::VeySDKMiniManager;
+using VeySDK::testing::MiniPaths;
 using VeySDK::testing::MiniPlatform;
-
-const std::string kApi = "/api/zephra-veysdk-server";
-const std::string kLoginPath = kApi + "/mobile/login/getMiniToken";
-const std::string kAdPath = "/api/zephra-veysdk-advert/mobile/advert/downAdConfigure";
-const std::string kCheckPath = kApi + "/mobile/pay/automaticResendOrder";
-const std::string kOrderPath = kApi + "/mobile/pay/getOrderId";
-const std::string kQueryPath = kApi + "/mobile/pay/payQuery";
-const std::string kTiktokPath = kApi + "/pay/callback/tiktokminigamepay";
-const std::string kWxPath = kApi + "/pay/callback/weixinminigame";
-const std::string kCompletePath = kApi + "/mobile/pay/propComplete";
 
 const std::string kPaid = R"({"status":200,"data":{"pollOrderNum":1,"pollOrderNumLimited":50,"orderState":2}})";
 // Members in name order, as the client writes the configuration back.
@@ -54,12 +45,12 @@ const std::string kOrderId = "mo-1";
 // can sign in and pay, the platform's settings, and the ad slots.
 struct MiniLaunch : VeySDK::testing::MiniServer {
     MiniLaunch() {
-        Reply(kLoginPath, R"({"status":200,"data":{"token":"tok-1","userId":"u7","nickName":"Mia",)"
+        Reply(MiniPaths::login, R"({"status":200,"data":{"token":"tok-1","userId":"u7","nickName":"Mia",)"
                           R"("channelUserId":"open-1"}})");
-        Reply(kAdPath, R"({"status":200,"data":)" + kAdConfig + "}");
-        Reply(kCheckPath, R"({"status":200,"data":[]})");
-        Reply(kOrderPath, R"({"status":200,"data":{"orderId":")" + kOrderId + R"(","productId":"pack.gems"}})");
-        Reply(kQueryPath, kPaid);
+        Reply(MiniPaths::adConfig, R"({"status":200,"data":)" + kAdConfig + "}");
+        Reply(MiniPaths::check, R"({"status":200,"data":[]})");
+        Reply(MiniPaths::order, R"({"status":200,"data":{"orderId":")" + kOrderId + R"(","productId":"pack.gems"}})");
+        Reply(MiniPaths::query, kPaid);
         Settings();
         VeySDKMiniManager::Instance().ResetForTests();
         VeySDK::QdnControl::ResetForTests();
@@ -111,7 +102,7 @@ public:
         return StepUntil([this] { Settle(); }, done);
     }
     bool SignedIn() {
-        return Until([&] { return facade->IsLogin && mini().startCheck && Sent(kQueryPath) >= Pending(); });
+        return Until([&] { return facade->IsLogin && mini().startCheck && Sent(MiniPaths::query) >= Pending(); });
     }
     int Pending() { return static_cast<int>(mini().PendingOrders().size()); }
     bool StillPending(const std::string& orderId) {
@@ -165,9 +156,9 @@ TEST_F(MiniRoundTrip, TheLogInAppliesTheAdConfigurationChecksFailedOrdersAndStar
     EXPECT_EQ(MiniSDKConfig::userId, "u7");
     EXPECT_EQ(host::PlayerPrefs::GetString(VeySDKMiniManager::AdKey), kAdConfig);
     EXPECT_TRUE(facade->getCustomSwitch());  // from the ad configuration
-    EXPECT_EQ(Bodies(kCheckPath), Strings{"gameId=9&gameVersion=1.0.0&userId=u7"});
+    EXPECT_EQ(Bodies(MiniPaths::check), Strings{"gameId=9&gameVersion=1.0.0&userId=u7"});
     for (const auto& r : Requests()) {
-        if (r.path != kLoginPath) {
+        if (r.path != MiniPaths::login) {
             EXPECT_EQ(r.authorization, "tok-1") << r.path;
         }
     }
@@ -178,25 +169,25 @@ TEST_F(MiniRoundTrip, APurchaseIsOrderedConfirmedQueriedGrantedOnceThenDelivered
     ASSERT_TRUE(SignedIn());
     platform().holdDeliveries = true;
     BuyGems();
-    EXPECT_EQ(Bodies(kTiktokPath), Strings{"customId=" + kOrderId});
+    EXPECT_EQ(Bodies(MiniPaths::tiktok), Strings{"customId=" + kOrderId});
     EXPECT_EQ(Grants(), Strings{"AddGem 100 Shop"});
     EXPECT_FALSE(iap->IsPurchaseInProgress());
     // The delivery reaches the platform once the ledger's record is on disk; till it passes, the order stays.
     EXPECT_EQ(Delivered(), Strings{"SetPropDeliveredComplete(" + kOrderId + ")"});
     EXPECT_TRUE(RecordedOnDisk(kOrderId));
     EXPECT_TRUE(StillPending(kOrderId));
-    EXPECT_EQ(Sent(kCompletePath), 0);
+    EXPECT_EQ(Sent(MiniPaths::complete), 0);
 
     platform().PassDeliveries();
     EXPECT_FALSE(host::PlayerPrefs::HasKey(VeySDKMiniManager::orderKey));
-    ASSERT_TRUE(Until([&] { return Sent(kCompletePath) == 1; }));
-    EXPECT_EQ(Bodies(kCompletePath), Strings{"userId=u7&channelId=41&orderId=" + kOrderId});
+    ASSERT_TRUE(Until([&] { return Sent(MiniPaths::complete) == 1; }));
+    EXPECT_EQ(Bodies(MiniPaths::complete), Strings{"userId=u7&channelId=41&orderId=" + kOrderId});
 
     // The poll finds nothing left to ask about.
     ForgetRequests();
     Frame(20.0);
     Idle();
-    EXPECT_EQ(Sent(kQueryPath), 0);
+    EXPECT_EQ(Sent(MiniPaths::query), 0);
     EXPECT_EQ(Grants(), Strings{"AddGem 100 Shop"});
 }
 
@@ -205,14 +196,14 @@ TEST_F(MiniRoundTrip, ThePollAskingAgainAboutAPaidOrderGrantsNothingMore) {
     platform().holdDeliveries = true;
     BuyGems();
     for (int poll = 1; poll <= 2; ++poll) {
-        const int asked = Sent(kQueryPath);
+        const int asked = Sent(MiniPaths::query);
         Frame(20.0);
-        ASSERT_TRUE(Until([&] { return Sent(kQueryPath) > asked && Delivered().size() == 1u + poll; })) << poll;
+        ASSERT_TRUE(Until([&] { return Sent(MiniPaths::query) > asked && Delivered().size() == 1u + poll; })) << poll;
     }
     EXPECT_EQ(Grants(), Strings{"AddGem 100 Shop"});
     platform().PassDeliveries();
     EXPECT_FALSE(host::PlayerPrefs::HasKey(VeySDKMiniManager::orderKey));
-    ASSERT_TRUE(Until([&] { return Sent(kCompletePath) == 3; }));
+    ASSERT_TRUE(Until([&] { return Sent(MiniPaths::complete) == 3; }));
     EXPECT_EQ(Grants(), Strings{"AddGem 100 Shop"});
 }
 
@@ -228,7 +219,7 @@ TEST_F(MiniRoundTrip, APaymentFoundByThePollBeforeThePlatformConfirmsItIsGranted
     EXPECT_EQ(Grants(), Strings{"AddGem 100 Shop"});
     platform().ConfirmPayments();
     ASSERT_TRUE(Until([&] { return Delivered().size() == 2u; }));
-    EXPECT_EQ(Sent(kTiktokPath), 1);
+    EXPECT_EQ(Sent(MiniPaths::tiktok), 1);
     EXPECT_EQ(Grants(), Strings{"AddGem 100 Shop"});
     platform().PassDeliveries();
     EXPECT_FALSE(host::PlayerPrefs::HasKey(VeySDKMiniManager::orderKey));
@@ -247,7 +238,7 @@ TEST_F(MiniRoundTrip, ARestartWithAPaidOrderStillPendingConfirmsItAgainWithoutAS
     EXPECT_TRUE(Grants().empty());
     ASSERT_EQ(ledger().DataPurchase()->History.size(), 1u);
     EXPECT_FALSE(host::PlayerPrefs::HasKey(VeySDKMiniManager::orderKey));
-    ASSERT_TRUE(Until([&] { return Sent(kCompletePath) == 1; }));
+    ASSERT_TRUE(Until([&] { return Sent(MiniPaths::complete) == 1; }));
 }
 
 TEST_F(MiniRoundTrip, APaymentLeftUnconfirmedByAKillIsGrantedAfterTheRestart) {
@@ -265,8 +256,8 @@ TEST_F(MiniRoundTrip, APaymentLeftUnconfirmedByAKillIsGrantedAfterTheRestart) {
 TEST_F(MiniRoundTrip, FailedOrdersTheServerHoldsAreGrantedOnceEachAndThoseAlreadyGrantedNotAgain) {
     ASSERT_TRUE(SignedIn());
     BuyGems();  // delivered; the server lists it again all the same
-    ASSERT_TRUE(Until([&] { return Sent(kCompletePath) == 1; }));
-    Reply(kCheckPath, R"({"status":200,"data":[)"
+    ASSERT_TRUE(Until([&] { return Sent(MiniPaths::complete) == 1; }));
+    Reply(MiniPaths::check, R"({"status":200,"data":[)"
                       R"({"orderId":"mo-1","productId":"pack.gems","realMoney":500,"productName":"Gems"},)"
                       R"({"orderId":"mo-0","productId":"pack.starter","realMoney":100,"productName":"Starter"}]})");
     RestartGame();
@@ -287,9 +278,9 @@ TEST_F(MiniRoundTrip, ThePollStillRunsAfterASceneChange) {
     scenes.RegisterScene("scene_menu", [] {});
     scenes.LoadSceneAsync("scene_menu");
     Frames(3);
-    const int asked = Sent(kQueryPath);
+    const int asked = Sent(MiniPaths::query);
     Frame(20.0);
-    ASSERT_TRUE(Until([&] { return Sent(kQueryPath) > asked; }));
+    ASSERT_TRUE(Until([&] { return Sent(MiniPaths::query) > asked; }));
     EXPECT_EQ(Grants(), Strings{"AddGem 100 Shop"});
 }
 
@@ -302,11 +293,11 @@ TEST_F(MiniRoundTripOnWeiXin, TheResendAfterLogInConfirmsAPaidOrderAgainWithoutA
     ASSERT_TRUE(SignedIn());
     platform().holdDeliveries = true;
     BuyGems();
-    EXPECT_EQ(Bodies(kWxPath), Strings{"outTradeNo=" + kOrderId});
+    EXPECT_EQ(Bodies(MiniPaths::wx), Strings{"outTradeNo=" + kOrderId});
     RestartGame();
     ASSERT_TRUE(SignedIn());
-    ASSERT_TRUE(Until([&] { return Sent(kWxPath) == 1; }));  // sent again after the log-in
-    EXPECT_EQ(Bodies(kWxPath), Strings{"outTradeNo=" + kOrderId});
+    ASSERT_TRUE(Until([&] { return Sent(MiniPaths::wx) == 1; }));  // sent again after the log-in
+    EXPECT_EQ(Bodies(MiniPaths::wx), Strings{"outTradeNo=" + kOrderId});
     ASSERT_TRUE(Until([&] { return !Delivered().empty(); }));
     Idle();
     EXPECT_TRUE(Grants().empty());
