@@ -199,8 +199,8 @@ TEST_F(MiniPurchase, AFailedOrderReplyThatDoesNotReadSavesNothingAndStillStartsT
         "not json",
         R"({"status":200,"data":{"orderId":"o2"}})",
         // The whole list is read before the first order is kept.
-        R"({"status":200,"data":[{"orderId":"o2","productId":"pack","realMoney":599,"productName":"Pack"},)"
-        R"({"orderId":"o3","productId":"pack","realMoney":"599","productName":"Pack"}]})",
+        (R"({"status":200,"data":[{"orderId":"o2","productId":"pack","realMoney":599,"productName":"Pack"},)"
+         R"({"orderId":"o3","productId":"pack","realMoney":"599","productName":"Pack"}]})"),
     };
     Reply(MiniPaths::query, kUnpaid);
     for (const char* reply : replies) {
