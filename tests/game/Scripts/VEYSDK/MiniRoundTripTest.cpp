@@ -191,6 +191,21 @@ TEST_F(MiniRoundTrip, APurchaseIsOrderedConfirmedQueriedGrantedOnceThenDelivered
     EXPECT_EQ(Grants(), Strings{"AddGem 100 Shop"});
 }
 
+TEST_F(MiniRoundTrip, AnOrderTheServerRefusesStoresAndGrantsNothingAndTheNextPurchaseGoesOut) {
+    ASSERT_TRUE(SignedIn());
+    Reply(MiniPaths::order, R"({"status":500,"data":null})");
+    iap->PurchaseAProduct("pack.gems", "");
+    EXPECT_TRUE(iap->IsPurchaseInProgress());
+    ASSERT_TRUE(Until([&] { return !iap->IsPurchaseInProgress(); }));
+    EXPECT_FALSE(host::PlayerPrefs::HasKey(VeySDKMiniManager::orderKey));
+    EXPECT_EQ(Sent(MiniPaths::tiktok), 0);
+    EXPECT_TRUE(Grants().empty());
+
+    Reply(MiniPaths::order, R"({"status":200,"data":{"orderId":")" + kOrderId + R"(","productId":"pack.gems"}})");
+    BuyGems();
+    EXPECT_EQ(Grants(), Strings{"AddGem 100 Shop"});
+}
+
 TEST_F(MiniRoundTrip, ThePollAskingAgainAboutAPaidOrderGrantsNothingMore) {
     ASSERT_TRUE(SignedIn());
     platform().holdDeliveries = true;
