@@ -235,29 +235,31 @@ void VeySDKMiniManager::ascribeTrackActive() {
                            {"gameAppId", channel.substr(0, 4)},
                            {"osType", 3LL},
                            {"sign", VeySDKMD5::EncryptMD5_32(channel + "3" + MiniTtrackConfig::trackAppKey)}},
-                          [this](const host::HttpResponse& response) {
-                              if (response.transportFailed()) {
-                                  Say("ascribeTrackActive error:" + response.errorMessage());
-                                  return;
-                              }
-                              Say("ascribeTrackActive:" + ForLog(response.body()));
-                              std::optional<std::string> source, device, token;
-                              try {
-                                  const json reply = Parsed(response.body());
-                                  if (Status(reply) != 200) return;
-                                  const json& data = Member(reply, "data");
-                                  source = TextOrNull(data, "deviceSource");
-                                  device = TextOrNull(data, "trackDeviceId");
-                                  token = TextOrNull(data, "trackToken");
-                              } catch (const std::exception& e) {
-                                  Exception("ascribeTrackActive", e);
-                                  return;
-                              }
-                              MiniTtrackConfig::deviceSource = source;
-                              MiniTtrackConfig::trackDeviceId = device;
-                              MiniTtrackConfig::trackToken = token;
-                              reportUserAscribeTrack();
-                          });
+                          [this](const host::HttpResponse& response) { OnActivationReply(response); });
+}
+
+void VeySDKMiniManager::OnActivationReply(const host::HttpResponse& response) {
+    if (response.transportFailed()) {
+        Say("ascribeTrackActive error:" + response.errorMessage());
+        return;
+    }
+    Say("ascribeTrackActive:" + ForLog(response.body()));
+    std::optional<std::string> source, device, token;
+    try {
+        const json reply = Parsed(response.body());
+        if (Status(reply) != 200) return;
+        const json& data = Member(reply, "data");
+        source = TextOrNull(data, "deviceSource");
+        device = TextOrNull(data, "trackDeviceId");
+        token = TextOrNull(data, "trackToken");
+    } catch (const std::exception& e) {
+        Exception("ascribeTrackActive", e);
+        return;
+    }
+    MiniTtrackConfig::deviceSource = source;
+    MiniTtrackConfig::trackDeviceId = device;
+    MiniTtrackConfig::trackToken = token;
+    reportUserAscribeTrack();
 }
 
 void VeySDKMiniManager::reportUserAscribeTrack() {
@@ -344,34 +346,38 @@ void VeySDKMiniManager::createOrder(VEYPayParams payParams) {
     AddIfSet(form, "serverId", payParams.serverId);
     AddIfSet(form, "serverName", payParams.serverName);
     AddIfSet(form, "vip", payParams.vip);
-    http->HttpRequestPost(http->payApi, form, [this, payParams](const host::HttpResponse& response) mutable {
-        if (response.transportFailed()) {
-            Say("createOrder error:" + response.errorMessage());
-            if (OnOrderFail) OnOrderFail();
-            return;
-        }
-        Say("createOrder:" + ForLog(response.body()));
-        std::string dataText, orderId, productId;
-        try {
-            const json reply = Parsed(response.body());
-            if (Status(reply) != 200) {
-                if (OnOrderFail) OnOrderFail();
-                return;
-            }
-            const json& data = Member(reply, "data");
-            orderId = Text(data, "orderId");
-            productId = Text(data, "productId");
-            dataText = data.dump(-1, ' ', false, json::error_handler_t::replace);
-        } catch (const std::exception& e) {
-            Exception("createOrder", e);
-            if (OnOrderFail) OnOrderFail();
-            return;
-        }
-        payParams.orderId = orderId;
-        lastPayParams = payParams;
-        if (!MiniSDKConfig::onlineGame) saveOrder(orderId, productId, payParams.price, payParams.productName.value_or(""));
-        if (OnOrderSuccess) OnOrderSuccess(dataText);
+    http->HttpRequestPost(http->payApi, form, [this, payParams](const host::HttpResponse& response) {
+        OnOrderReply(payParams, response);
     });
+}
+
+void VeySDKMiniManager::OnOrderReply(VEYPayParams payParams, const host::HttpResponse& response) {
+    if (response.transportFailed()) {
+        Say("createOrder error:" + response.errorMessage());
+        if (OnOrderFail) OnOrderFail();
+        return;
+    }
+    Say("createOrder:" + ForLog(response.body()));
+    std::string dataText, orderId, productId;
+    try {
+        const json reply = Parsed(response.body());
+        if (Status(reply) != 200) {
+            if (OnOrderFail) OnOrderFail();
+            return;
+        }
+        const json& data = Member(reply, "data");
+        orderId = Text(data, "orderId");
+        productId = Text(data, "productId");
+        dataText = data.dump(-1, ' ', false, json::error_handler_t::replace);
+    } catch (const std::exception& e) {
+        Exception("createOrder", e);
+        if (OnOrderFail) OnOrderFail();
+        return;
+    }
+    payParams.orderId = orderId;
+    lastPayParams = payParams;
+    if (!MiniSDKConfig::onlineGame) saveOrder(orderId, productId, payParams.price, payParams.productName.value_or(""));
+    if (OnOrderSuccess) OnOrderSuccess(dataText);
 }
 
 void VeySDKMiniManager::wxPay(const std::string& productId, const std::string& orderId) {
@@ -512,31 +518,31 @@ void VeySDKMiniManager::checkFailOrder() {
                           {{"gameId", static_cast<long long>(MiniSDKConfig::gameId)},
                            {"gameVersion", MiniSDKConfig::gameVersion},
                            {"userId", MiniSDKConfig::userId.value_or("")}},
-                          [this](const host::HttpResponse& response) {
-                              if (response.transportFailed()) {
-                                  Say("checkFailOrder error:" + response.errorMessage());
-                              } else {
-                                  Say("checkFailOrder:" + ForLog(response.body()));
-                                  try {
-                                      const json reply = Parsed(response.body());
-                                      if (Status(reply) == 200) {
-                                          // Read whole before the first save.
-                                          std::vector<OrderInfo> found;
-                                          const json& data = Member(reply, "data");
-                                          if (!data.is_array()) throw std::runtime_error("\"data\" is not a list");
-                                          for (const json& e : data)
-                                              found.push_back({Text(e, "orderId"), Text(e, "productId"),
-                                                               static_cast<int>(Number(e, "realMoney") / 100),
-                                                               Text(e, "productName")});
-                                          for (const OrderInfo& o : found)
-                                              saveOrder(o.orderId, o.productId, o.orderMoney, o.productName);
-                                      }
-                                  } catch (const std::exception& e) {
-                                      Exception("checkFailOrder", e);
-                                  }
-                              }
-                              checkOrder();
-                          });
+                          [this](const host::HttpResponse& response) { OnFailOrderReply(response); });
+}
+
+void VeySDKMiniManager::OnFailOrderReply(const host::HttpResponse& response) {
+    if (response.transportFailed()) {
+        Say("checkFailOrder error:" + response.errorMessage());
+    } else {
+        Say("checkFailOrder:" + ForLog(response.body()));
+        try {
+            const json reply = Parsed(response.body());
+            if (Status(reply) == 200) {
+                // Read whole before the first save.
+                std::vector<OrderInfo> found;
+                const json& data = Member(reply, "data");
+                if (!data.is_array()) throw std::runtime_error("\"data\" is not a list");
+                for (const json& e : data)
+                    found.push_back({Text(e, "orderId"), Text(e, "productId"),
+                                     static_cast<int>(Number(e, "realMoney") / 100), Text(e, "productName")});
+                for (const OrderInfo& o : found) saveOrder(o.orderId, o.productId, o.orderMoney, o.productName);
+            }
+        } catch (const std::exception& e) {
+            Exception("checkFailOrder", e);
+        }
+    }
+    checkOrder();
 }
 
 void VeySDKMiniManager::queryLocal() {

@@ -70,9 +70,13 @@ public:
     void removeOrder(const std::string& orderId);
     std::vector<OrderInfo> PendingOrders();
 
-    // Reply readers, public for the fuzz target: each takes what the transport delivered.
+    // Reply readers, public for the fuzz targets: each takes what the transport delivered.
     void OnLoginReply(const host::HttpResponse& response);
     void OnAdConfigReply(const host::HttpResponse& response);
+    void OnOrderReply(VEYPayParams payParams, const host::HttpResponse& response);
+    void OnPayQueryReply(const std::string& productId, const std::string& orderId, const host::HttpResponse& response);
+    void OnFailOrderReply(const host::HttpResponse& response);
+    void OnActivationReply(const host::HttpResponse& response);
 
     // A reply body fit for the log: the token members masked, a text that is no JSON only counted.
     static std::string ForLog(const std::string& body);
@@ -85,7 +89,6 @@ private:
     VeySDKMiniManager() = default;
     void Confirm(const std::string& operation, const std::string& address, const std::string& field,
                  const std::string& productId, const std::string& orderId);
-    void OnPayQueryReply(const std::string& productId, const std::string& orderId, const host::HttpResponse& response);
     void analyticsPay(const std::string& orderId);
 
     std::set<std::string> querying_;

@@ -20,13 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Never torn down: objects outlive it in no order that static destruction could keep.
     static host::Engine& engine = *new host::Engine(
         host::Engine::Options{std::make_unique<host::NullBackend>(), std::make_shared<host::ManualClock>()});
-    static VeySDK::testing::RecordingVeySDKInterface* fake = [] {
-        auto backEnd = std::make_unique<VeySDK::testing::RecordingVeySDKInterface>();
-        auto* made = backEnd.get();
-        VeySDK::VeySDKManager::ResetForTests(std::move(backEnd));
-        VeySDK::VeySDKManager::Instance();
-        return made;
-    }();
+    static VeySDK::testing::RecordingVeySDKInterface* fake = VeySDK::testing::RecordingVeySDKInterface::InstallUnderFacade();
     (void)engine;
     static int answers = 0;
     fake->OnLoginSuccess = [](const std::string&) { ++answers; };

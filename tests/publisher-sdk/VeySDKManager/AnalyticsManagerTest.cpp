@@ -9,26 +9,13 @@
 
 #include "host/core/NotImplementedException.h"
 #include "publisher-sdk/VeySDKManager/AnalyticsInterfaceManager.h"
+#include "tests/publisher-sdk/support/RecordingAnalytics.h"
 #include "tests/publisher-sdk/support/SdkTest.h"
 
 namespace VeySDK::testing {
 namespace {
 
 using Strings = std::vector<std::string>;
-
-struct RecordingAnalytics : AnalyticsInterface {
-    explicit RecordingAnalytics(Strings& calls) : calls(calls) {}
-    void Init() override { calls.push_back("Init"); }
-    void setRegister(const std::string& t) override { calls.push_back("setRegister(" + t + ")"); }
-    void Login(const std::string& t) override { calls.push_back("Login(" + t + ")"); }
-    void Pay(const VEYPayParams& p) override { calls.push_back("Pay(" + p.productId.value_or("") + ")"); }
-    void setCustom(const std::string& id, const std::string& data) override { calls.push_back("setCustom(" + id + "," + data + ")"); }
-    void TrackAdEvent(const AdParams& ad) override { calls.push_back("TrackAdEvent(" + std::to_string(ad.adType) + ")"); }
-    void setUserProperty(const std::string& u) override { calls.push_back("setUserProperty(" + u + ")"); }
-    void setUserSetOnce(const std::string& u) override { calls.push_back("setUserSetOnce(" + u + ")"); }
-    void setTrackUserAdd(const std::string& u) override { calls.push_back("setTrackUserAdd(" + u + ")"); }
-    Strings& calls;
-};
 
 struct NotAnalytics : NamedClass {};
 

@@ -11,6 +11,7 @@
 #include "host/core/NotImplementedException.h"
 #include "publisher-sdk/WEBGL/MiniSDKConfig.h"
 #include "publisher-sdk/WEBGL/QdnControl.h"
+#include "tests/publisher-sdk/support/RecordingAnalytics.h"
 #include "tests/publisher-sdk/support/SdkTest.h"
 
 namespace VeySDK::testing {
@@ -20,6 +21,45 @@ using Channel = GameSetting::ChannelType;
 using Strings = std::vector<std::string>;
 
 class NotABackEnd : public NamedClass {};
+
+// The recording back end that also records the platform extras with callbacks, calling each back once.
+class PlatformProbe : public RecordingVeySDKInterface {
+public:
+    void CreateShortcut(BoolAction done) override {
+        Record("CreateShortcut");
+        done(true);
+    }
+    void FollowUserProfile(BoolAction done) override {
+        Record("FollowUserProfile");
+        done(false);
+    }
+    void showGridGame(int type, int sizeType, int top, int left, Action show, Action, TextAction, Action) override {
+        Record("showGridGame(" + std::to_string(type) + "," + std::to_string(sizeType) + "," + std::to_string(top) + "," +
+               std::to_string(left) + ")");
+        show();
+    }
+    void hideGridGame(int type) override { Record("hideGridGame(" + std::to_string(type) + ")"); }
+    void startVRecorder(int maxtime, TextAction onSuccess, FailAction) override {
+        Record("startVRecorder(" + std::to_string(maxtime) + ")");
+        onSuccess("started");
+    }
+    void stopVRecorder(TextAction, FailAction onFail) override {
+        Record("stopVRecorder");
+        onFail(3, "short");
+    }
+    void shareVRecorder(std::function<void(const nlohmann::json&)> onSuccess, TextAction) override {
+        Record("shareVRecorder");
+        onSuccess(nlohmann::json{{"shared", true}});
+    }
+    void showSideBar(Action onSuccess, FailAction) override {
+        Record("showSideBar");
+        onSuccess();
+    }
+    void kspayDiscount(std::function<void(bool, const std::string&)> callback) override {
+        Record("kspayDiscount");
+        callback(true, "{}");
+    }
+};
 
 class MiniGameManagerTest : public SdkTest {
 public:
@@ -120,6 +160,94 @@ TEST_F(MiniGameManagerTest, ChannelOperationsReachThePlatformWithTheirArguments)
     EXPECT_TRUE(manager->getIntersFlag());
 }
 
+TEST_F(MiniGameManagerTest, EveryForwardedOperationReachesThePlatformWithItsArgumentsAndAnswers) {
+    On(Channel::TiKTok);
+    PlatformProbe* probe = nullptr;
+    ClassRegistry::Instance().Register("TiTokInterfaceMini", [&probe] {
+        auto made = std::make_unique<PlatformProbe>();
+        probe = made.get();
+        return made;
+    });
+    MiniGameManager manager;
+    ASSERT_NE(probe, nullptr);
+    VEYPayParams pay;
+    pay.productId = "gems_60";
+    VEYUserExtraData role;
+    Strings answers;
+    auto heard = [&](std::string what) { answers.push_back(std::move(what)); };
+
+    manager.Login();
+    manager.Logout();
+    manager.switchAccount();
+    manager.submitExtraData(role);
+    manager.Exit();
+    manager.Pay(pay);
+    manager.SetPropDeliveredComplete("order-9");
+    manager.Gift("CODE");
+    manager.ShowSplash("s");
+    manager.ShowBanner("top", "dropped");
+    manager.HideBanner();
+    manager.ShowInters("i");
+    manager.ShowReward("r");
+    manager.ShowHiddenVideo("h");
+    manager.showBigNative("b");
+    manager.hideBigNative();
+    manager.ShowFloatIcon(1, 2, "f");
+    manager.HideFloatIcon();
+    manager.ShowNativeLucency(3, 4, "n");
+    manager.HideNativeLucency();
+    manager.CentermutualPush(5);
+    manager.CrossPushAction(6);
+    manager.setGameArchive("v1", "{}");
+    manager.getGameArchive("v1");
+    manager.ClearGameArchive("v1");
+    manager.showProtocol();
+    manager.showUserAgreement();
+    manager.getGameObbRes("2");
+    manager.getBlockedWords("w");
+    manager.Openforum();
+    manager.CreateShortcut([&](bool ok) { heard(ok ? "shortcut" : "no shortcut"); });
+    manager.FollowUserProfile([&](bool ok) { heard(ok ? "followed" : "not followed"); });
+    manager.showGridGame(1, 2, 3, 4, [&] { heard("grid shown"); }, {}, {}, {});
+    manager.hideGridGame(1);
+    manager.startVRecorder(30, [&](const std::string& text) { heard(text); }, {});
+    manager.stopVRecorder({}, [&](int code, const std::string& text) { heard(std::to_string(code) + text); });
+    manager.shareVRecorder([&](const nlohmann::json& j) { heard(j.dump()); }, {});
+    manager.showSideBar([&] { heard("side bar"); }, {});
+    manager.kspayDiscount([&](bool ok, const std::string& data) { heard((ok ? "ok " : "not ok ") + data); });
+    EXPECT_EQ(probe->calls,
+              (Strings{"Login", "Logout", "switchAccount", "submitExtraData(" + role.ToJson().dump() + ")", "Exit",
+                       "Pay(gems_60)", "SetPropDeliveredComplete(order-9)", "Gift(CODE)", "ShowSplash(s)",
+                       "ShowBanner(top,)", "HideBanner", "ShowInters(i)", "ShowReward(r)", "ShowHiddenVideo(h)",
+                       "showBigNative(b)", "hideBigNative", "ShowFloatIcon(1,2,f)", "HideFloatIcon",
+                       "ShowNativeLucency(3,4,n)", "HideNativeLucency", "CentermutualPush(5)", "CrossPushAction(6)",
+                       "setGameArchive(v1,{})", "getGameArchive(v1)", "ClearGameArchive(v1)", "showProtocol",
+                       "showUserAgreement", "getGameObbRes(2)", "getBlockedWords(w)", "Openforum", "CreateShortcut",
+                       "FollowUserProfile", "showGridGame(1,2,3,4)", "hideGridGame(1)", "startVRecorder(30)",
+                       "stopVRecorder", "shareVRecorder", "showSideBar", "kspayDiscount"}));
+    EXPECT_EQ(answers, (Strings{"shortcut", "not followed", "grid shown", "started", "3short", R"({"shared":true})",
+                                "side bar", "ok {}"}));
+
+    // The six availability queries, each answered by the platform, both ways.
+    const struct {
+        bool RecordingVeySDKInterface::*flag;
+        bool (MiniGameManager::*query)();
+    } flags[] = {
+        {&RecordingVeySDKInterface::intersFlag, &MiniGameManager::getIntersFlag},
+        {&RecordingVeySDKInterface::videoFlag, &MiniGameManager::getVideoFlag},
+        {&RecordingVeySDKInterface::hiddenVideoFlag, &MiniGameManager::getHiddenVideoFlag},
+        {&RecordingVeySDKInterface::bigNativeFlag, &MiniGameManager::getBigNativeFlag},
+        {&RecordingVeySDKInterface::floatIconFlag, &MiniGameManager::getFloatIconFlag},
+        {&RecordingVeySDKInterface::nativeLucencyFlag, &MiniGameManager::getNativeLucencyFlag},
+    };
+    for (const auto& f : flags) {
+        for (bool value : {true, false}) {
+            probe->*f.flag = value;
+            EXPECT_EQ((manager.*f.query)(), value);
+        }
+    }
+}
+
 TEST_F(MiniGameManagerTest, AnalyticsAndPlatformExtrasNeverReachThePlatform) {
     auto manager = OnFakeTikTok();
     manager->UmCustomEvent("level_win", std::string(R"({"level":3})"));
@@ -137,6 +265,23 @@ TEST_F(MiniGameManagerTest, AnalyticsAndPlatformExtrasNeverReachThePlatform) {
     EXPECT_TRUE(fake->calls.empty());
     EXPECT_THROW(manager->requestDeviceID(), host::NotImplementedException);
     EXPECT_THROW(manager->OpenURL("https://example.org"), host::NotImplementedException);
+}
+
+TEST_F(MiniGameManagerTest, AnalyticsGoToTheSdkAnalyticsBackEndUnderTheirNamesakes) {
+    Setting(Channel::TiKTok, GameSetting::AnalyticsType::GravityEngine);
+    Strings analytics;
+    ClassRegistry::Instance().Register("VeyGravityEngine", [&] { return std::make_unique<RecordingAnalytics>(analytics); });
+    RegisterFakeTikTok();
+    MiniGameManager manager;
+    manager.UmCustomEvent("level_win", std::string(R"({"level":3})"));
+    manager.UmCustomEvent("tap", std::nullopt);
+    manager.UmRegisterEvent("reg");
+    manager.setUserProperty("p");
+    manager.setUserSetOnce("o");
+    manager.setTrackUserAdd("a");
+    EXPECT_EQ(analytics, (Strings{"Init", R"(setCustom(level_win,{"level":3}))", "setCustom(tap,)", "setRegister(reg)",
+                                  "setUserProperty(p)", "setUserSetOnce(o)", "setTrackUserAdd(a)"}));
+    EXPECT_TRUE(fake->calls.empty());
 }
 
 TEST_F(MiniGameManagerTest, QueriesAnswerFromThePlatformSettings) {

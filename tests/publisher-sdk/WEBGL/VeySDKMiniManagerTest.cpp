@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,6 @@
 namespace VeySDK::testing {
 namespace {
 
-const std::string kLoginPath = "/api/zephra-veysdk-server/mobile/login/getMiniToken";
-const std::string kAdPath = "/api/zephra-veysdk-advert/mobile/advert/downAdConfigure";
 const std::string kAdConfig = R"({"advertSwitch":false})";
 
 class MiniLogin : public MiniServerTest {
@@ -54,9 +53,9 @@ public:
 };
 
 TEST_F(MiniLogin, ASignedInReplyFillsThePlayerAndFetchesTheAdConfiguration) {
-    Reply(kLoginPath, R"({"status":200,"data":{"token":"secret-tok","userId":"u7","nickName":"Mia",)"
+    Reply(MiniPaths::login, R"({"status":200,"data":{"token":"secret-tok","userId":"u7","nickName":"Mia",)"
                       R"("channelUserId":"open-1"}})");
-    Reply(kAdPath, R"({"status":200,"data":)" + kAdConfig + "}");
+    Reply(MiniPaths::adConfig, R"({"status":200,"data":)" + kAdConfig + "}");
     LogIn();
     EXPECT_EQ(heard, std::vector<std::string>{"success()"});
     EXPECT_TRUE(sdk->IsLogin);
@@ -67,10 +66,10 @@ TEST_F(MiniLogin, ASignedInReplyFillsThePlayerAndFetchesTheAdConfiguration) {
     EXPECT_EQ(MiniTtrackConfig::trackOpenId, "open-1");
     EXPECT_EQ(host::PlayerPrefs::GetString(VeySDKMiniManager::AdKey), kAdConfig);
 
-    const Received* login = Find(kLoginPath);
+    const Received* login = Find(MiniPaths::login);
     ASSERT_NE(login, nullptr);
     EXPECT_EQ(login->body, "channelId=4101&extension=platform-code&gameVersion=1.2%20beta%26x%3D1&sdkVersionCode=0");
-    const Received* ad = Find(kAdPath);
+    const Received* ad = Find(MiniPaths::adConfig);
     ASSERT_NE(ad, nullptr);
     EXPECT_EQ(ad->query, "channelId=4101&gameVersion=1.2 beta&x=1");  // decoded by the server: one value
     for (const std::string& line : log->Texts()) EXPECT_EQ(line.find("secret-tok"), std::string::npos) << line;
@@ -78,8 +77,8 @@ TEST_F(MiniLogin, ASignedInReplyFillsThePlayerAndFetchesTheAdConfiguration) {
 
 TEST_F(MiniLogin, AFailedAdDownloadUsesTheStoredConfiguration) {
     host::PlayerPrefs::SetString(VeySDKMiniManager::AdKey, kAdConfig);
-    Reply(kLoginPath, R"({"status":200,"data":{"token":"t","userId":"u","nickName":"n","channelUserId":null}})");
-    Reply(kAdPath, R"({"status":500,"data":null})");
+    Reply(MiniPaths::login, R"({"status":200,"data":{"token":"t","userId":"u","nickName":"n","channelUserId":null}})");
+    Reply(MiniPaths::adConfig, R"({"status":500,"data":null})");
     LogIn();
     EXPECT_EQ(MiniSDKConfig::openId, std::nullopt);
     EXPECT_EQ(host::PlayerPrefs::GetString(VeySDKMiniManager::AdKey), kAdConfig);
@@ -96,7 +95,7 @@ TEST_F(MiniLogin, UnusableRepliesFailTheLogInAndChangeNothing) {
     };
     for (const char* reply : replies) {
         heard.clear();
-        Reply(kLoginPath, reply);
+        Reply(MiniPaths::login, reply);
         LogIn(false);
         EXPECT_EQ(heard, std::vector<std::string>{"fail"}) << reply;
         EXPECT_FALSE(sdk->IsLogin) << reply;
@@ -117,19 +116,60 @@ TEST_F(MiniLogin, AttributionSignsTheActivationWithoutSendingTheKeyThenReportsTh
     MiniTtrackConfig::trackChannelId = "ab12xyz";
     MiniTtrackConfig::trackAppKey = "key-secret";
     MiniSDKConfig::gameType = 2;  // no ad download, no failed-order check
-    Reply(kLoginPath, R"({"status":200,"data":{"token":"t","userId":"u","nickName":"n","channelUserId":"c"}})");
-    Reply("/tracking/track/mobile/activateMulti",
+    Reply(MiniPaths::login, R"({"status":200,"data":{"token":"t","userId":"u","nickName":"n","channelUserId":"c"}})");
+    Reply(MiniPaths::activate,
           R"({"status":200,"data":{"deviceSource":"ds","trackDeviceId":"dev","trackToken":"tt"}})");
     LogIn(false);
-    ASSERT_TRUE(FramesUntil([&] { return Find("/api/zephra-veysdk-server/mobile/reportUserAscribeTrack"); }));
-    const Received* active = Find("/tracking/track/mobile/activateMulti");
+    ASSERT_TRUE(FramesUntil([&] { return Find(MiniPaths::reportUser); }));
+    const Received* active = Find(MiniPaths::activate);
     ASSERT_NE(active, nullptr);
     EXPECT_EQ(active->body, "trackChannelId=ab12xyz&gameAppId=ab12&osType=3&sign=" +
                                 VeySDKMD5::EncryptMD5_32("ab12xyz3key-secret"));
     EXPECT_EQ(MiniTtrackConfig::trackDeviceId, "dev");
-    EXPECT_EQ(Find("/api/zephra-veysdk-server/mobile/reportUserAscribeTrack")->body,
+    EXPECT_EQ(Find(MiniPaths::reportUser)->body,
               "channelId=4101&deviceSource=ds&trackChannelId=ab12xyz&trackDeviceId=dev&userId=u");
     for (const Received& r : Requests()) EXPECT_EQ(r.body.find("key-secret"), std::string::npos);
+}
+
+TEST_F(MiniLogin, ALaunchLinkIsReportedBeforeTheActivationWhateverItsReply) {
+    MiniTtrackConfig::trackSwitch = true;
+    MiniTtrackConfig::trackChannelId = "ab12 x&y=1";
+    MiniTtrackConfig::trackAppKey = "k";
+    MiniTtrackConfig::trackParams = "clickid=77";
+    MiniSDKConfig::gameType = 2;
+    Reply(MiniPaths::login, R"({"status":200,"data":{"token":"t","userId":"u","nickName":"n","channelUserId":"c"}})");
+    const std::string linkPath = "/tracking/track/link/ab12 x&y=1";  // one path segment, decoded by the server
+    Reply(linkPath, R"({"status":500,"data":null})");
+    LogIn(false);
+    ASSERT_TRUE(FramesUntil([&] { return Find(MiniPaths::activate); }));
+    Frames(3);
+    std::vector<std::string> paths;
+    for (const Received& r : Requests())
+        if (r.path.starts_with("/tracking/")) paths.push_back(r.path);
+    EXPECT_EQ(paths, (std::vector<std::string>{linkPath, MiniPaths::activate}));
+    const Received* link = Find(linkPath);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->body, "trackParams=clickid%3D77&openId=c");
+}
+
+TEST_F(MiniLogin, AttributionWithoutItsSettingsSendsNothing) {
+    const struct {
+        std::function<void()> send;
+        const char* line;
+    } cases[] = {
+        {[] { VeySDKMiniManager::Instance().ascribeTrackLink(); }, "sdkConfig is null , can not do ascribeTrackLink"},
+        {[] { VeySDKMiniManager::Instance().ascribeTrackActive(); }, "sdkConfig is null , can not do ascribeTrackActive"},
+        {[] { VeySDKMiniManager::Instance().reportUserAscribeTrack(); }, "sdkConfig is null , can not do login report"},
+    };
+    MiniTtrackConfig::trackParams = "clickid=77";  // but no open id
+    MiniSDKConfig::channelId = 0;
+    for (const auto& c : cases) {
+        log->Clear();
+        c.send();
+        EXPECT_EQ(log->Texts(), std::vector<std::string>{VeySDKMiniManager::TAG + c.line});
+    }
+    Frames(3);
+    EXPECT_TRUE(Requests().empty());
 }
 
 TEST_F(MiniLogin, AShortTrackingIdSendsNoActivation) {
@@ -139,7 +179,7 @@ TEST_F(MiniLogin, AShortTrackingIdSendsNoActivation) {
     VeySDKMiniManager::Instance().ascribeTrackActive();
     Frames(3);
     EXPECT_EQ(log->Texts().size(), 1u);
-    EXPECT_EQ(Find("/tracking/track/mobile/activateMulti"), nullptr);
+    EXPECT_EQ(Find(MiniPaths::activate), nullptr);
 }
 
 TEST(VeySDKMiniManagerLog, MasksTokensAndCountsWhatIsNoJson) {

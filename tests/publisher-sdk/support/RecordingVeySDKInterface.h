@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "publisher-sdk/VeySDKManager/VEYSDKInterfaceManager.h"
+#include "publisher-sdk/VeySDKManager/VeySDKManager.h"
 
 namespace VeySDK::testing {
 
@@ -27,6 +29,15 @@ public:
     std::function<void()> onShowReward;
 
     void Record(std::string line) { calls.push_back(std::move(line)); }
+
+    // A new one made the process's back end, and the facade made over it; the new one.
+    static RecordingVeySDKInterface* InstallUnderFacade() {
+        auto backEnd = std::make_unique<RecordingVeySDKInterface>();
+        RecordingVeySDKInterface* made = backEnd.get();
+        VeySDKManager::ResetForTests(std::move(backEnd));
+        VeySDKManager::Instance();
+        return made;
+    }
 
     void Login() override { Record("Login"); }
     void Logout() override { Record("Logout"); }

@@ -1,8 +1,10 @@
 #pragma once
 // The publisher glue over the recording channel back end, or with onAndroid over the Android bridge to
 // the activity stand-in: the facade (logged in unless asked otherwise), the shop table, and the kept
-// object with IAPManager and VEYSDKHandler, started.
+// object with IAPManager and VEYSDKHandler, started. With selectBackEnd the glue runs on the back end that
+// the build setting it makes selects, and logs in through it as the game does.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,13 +33,16 @@ public:
 
     // The facade on the fake and the glue object; the handler's start runs in the frame stepped here.
     void StartGlue(bool loggedIn = true) {
-        if (onAndroid) {
+        if (selectBackEnd) {
+            VeySDK::VeySDKManager::ResetForTests(selectBackEnd());
+            facade = VeySDK::VeySDKManager::Instance();
+        } else if (onAndroid) {
             VeySDK::VeySDKManager::ResetForTests(std::make_unique<VeySDKInterfaceAndroid>());
             facade = VeySDK::VeySDKManager::Instance();
         } else {
             facade = FacadeOnFake();
         }
-        facade->IsLogin = loggedIn;
+        if (!selectBackEnd) facade->IsLogin = loggedIn;
         host::GameObject* go = host::GameObject::Create("VEYSDKHandler");
         host::Object::DontDestroyOnLoad(go);
         iap = go->AddComponent<IAPManager>();
@@ -57,6 +62,9 @@ public:
     std::vector<std::string> Alerts() { return ShownAlerts(uiRoot); }
 
     bool onAndroid = false;  // set before StartGlue; `fake` then stays none
+    // Set before StartGlue: makes the build setting and registers the build's classes, at every start, and
+    // gives the back end to use, or none for the one the setting selects; `fake` then stays none.
+    std::function<std::unique_ptr<VeySDK::VeySDKInterface>()> selectBackEnd;
     VeySDK::VeySDKManager* facade = nullptr;
     host::GameObject* uiRoot = nullptr;
     IAPManager* iap = nullptr;

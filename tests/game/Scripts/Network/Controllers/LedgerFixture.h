@@ -6,9 +6,11 @@
 // On the Android bridge a restart also brings a new activity.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
@@ -59,9 +61,12 @@ inline void UseRewardPopup(host::Engine& engine, host::GameObject* uiRoot) {
 
 class LedgerFixture : public PublisherGlueTest {
 protected:
-    // onAndroid: the glue speaks to the activity stand-in through the Android bridge.
-    explicit LedgerFixture(bool onAndroid = false) {
+    // onAndroid: the glue speaks to the activity stand-in through the Android bridge. selectBackEnd: the
+    // glue runs on the back end of the build setting it makes (see PublisherGlueTest).
+    explicit LedgerFixture(bool onAndroid = false,
+                           std::function<std::unique_ptr<VeySDK::VeySDKInterface>()> selectBackEnd = {}) {
         this->onAndroid = onAndroid;
+        this->selectBackEnd = std::move(selectBackEnd);
         ShownRewards().clear();
         Open();
     }
