@@ -35,6 +35,8 @@
 #include "game/Scripts/UI/Room/UIRoomResultDlg.h"
 #include "game/Scripts/UI/Room/UIThemeClaimPopup.h"
 #include "game/Scripts/UI/Room/UIThemePreviewPopup.h"
+#include "game/Scripts/UI/Room/UIGlobal.h"
+#include "game/Scripts/UI/Room/UITooltip.h"
 #include "game/Scripts/Utils/CofferSetting.h"
 #include "game/Scripts/Utils/GameSceneData.h"
 #include "game/Scripts/Utils/NativeShareManager.h"
@@ -135,6 +137,7 @@ void StartupObjects::RegisterTemplates(host::Templates& templates) {
     templates.Register(UISpecialHintPopop::kTemplateName, UISpecialHintPopop::BuildTemplate);
     templates.Register(UISpecialHivePackPopup::kTemplateName, UISpecialHivePackPopup::BuildTemplate);
     templates.Register(UISpecialHiveUpSalePopup::kTemplateName, UISpecialHiveUpSalePopup::BuildTemplate);
+    templates.Register(UITooltip::kTemplateName, UITooltip::BuildTemplate);
 }
 
 StartupObjects::Objects StartupObjects::Build() {
@@ -202,6 +205,12 @@ StartupObjects::Objects StartupObjects::Build() {
     o.process->AddComponent<FBManager>();
     o.process->AddComponent<FirebaseManager>();
     o.process->AddComponent<LocalNotification>();
+    // The shared tooltip, made on first use on a canvas above the popups and below the tutorial.
+    host::Canvas* tooltipCanvas = host::DefaultControls::CreateCanvas("UIGlobal", o.process->transform());
+    tooltipCanvas->SetSortingOrder(850);
+    L::ScaleFor540x960(tooltipCanvas);
+    tooltipCanvas->gameObject()->AddComponent<UIGlobal>()->SetSceneData(tooltipCanvas->transform(),
+                                                                       UIGlobal::kDefaultTooltipPath);
     return o;
 }
 
