@@ -554,6 +554,14 @@ host::RectTransform* TopLeft(host::GameObject* go, host::Vector2 at, host::Vecto
     return rect;
 }
 
+// Stretched over a parent of any pivot (Stretch alone leaves the child offset under a corner pivot).
+host::RectTransform* Fill(host::GameObject* go) {
+    host::RectTransform* rect = L::Stretch(go);
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+    return rect;
+}
+
 host::Image* Shaped(std::string_view name, host::Transform* parent, host::Color color, std::string_view shape) {
     host::Image* image = host::DefaultControls::CreateImage(name, parent);
     image->SetColor(color);
@@ -627,14 +635,14 @@ Common BuildCommon(std::string_view name, float height) {
     rect->SetPivot({0.5f, 1});
     rect->SetSizeDelta({kCardWidth, height});
     host::GameObject* content = host::DefaultControls::CreateUIObject("Content", c.root->transform());
-    L::Stretch(content);
+    Fill(content);
     c.content = content->transform();
     c.w.contentTransform = content->GetComponent<host::RectTransform>();
 
     host::Image* outline = Shaped("Outline", c.content, L::kBorder, "panel_white");
-    L::Stretch(outline->gameObject());
+    Fill(outline->gameObject());
     host::Image* background = Shaped("Background", c.content, L::kPanel, "panel_white");
-    host::RectTransform* bgRect = L::Stretch(background->gameObject());
+    host::RectTransform* bgRect = Fill(background->gameObject());
     bgRect->SetOffsetMin({3, 3});
     bgRect->SetOffsetMax({-3, -3});
     c.w.imgBG = background;
@@ -701,7 +709,7 @@ host::GameObject* BuildAllInOne() {
     if (auto* empty = free->GetComponentInChildren<host::Text>(true)) empty->gameObject()->SetActive(false);
     c.w.btnFree = free;
     c.w.glybtnFree = L::Label("TxtFree", free->transform(), 22, kWhite);
-    L::Stretch(c.w.glybtnFree->gameObject());
+    Fill(c.w.glybtnFree->gameObject());
     c.w.glybtnFree->SetText(LingoLocalizationManager::GetString("txtFree", LocalizationCategory::Shop));
     c.w.objTextFree = c.w.glybtnFree->gameObject();
     host::Image* ad = L::Icon("ImgAds", free->transform(), "icon_video", kWhite);
@@ -712,7 +720,7 @@ host::GameObject* BuildAllInOne() {
     host::GameObject* countdown = host::DefaultControls::CreateUIObject("TimeToFree", c.content);
     TopLeft(countdown, {318, kBand + 66}, {160, 48});
     c.w.glyTimeToFree = Caption("TxtTimeToFree", countdown->transform(), 18, L::kTextSecondary);
-    L::Stretch(c.w.glyTimeToFree->gameObject());
+    Fill(c.w.glyTimeToFree->gameObject());
     c.w.glyTimeToFree->SetResizeTextForBestFit(true);
     c.w.glyTimeToFree->SetResizeTextMinSize(12);
     c.w.glyTimeToFree->SetResizeTextMaxSize(18);
@@ -735,7 +743,7 @@ host::GameObject* BuildTheme() {
     host::Image* tag = Shaped("GachaType", c.content, L::kSecondary, "panel_white");
     L::Place(tag->gameObject(), {1, 1}, {-122, -kBand / 2}, {120, 30});
     c.w.glyTitleGachaType = L::Label("TxtGachaType", tag->transform(), 16, kWhite);
-    L::Stretch(c.w.glyTitleGachaType->gameObject());
+    Fill(c.w.glyTitleGachaType->gameObject());
     c.w.glyTitleGachaType->SetText(LingoLocalizationManager::GetString("txtGachaThemeBox", LocalizationCategory::Shop));
     c.w.objTitleGachaType = tag->gameObject();
 

@@ -88,6 +88,7 @@ protected:
             "MessagePopup/txtYouAreMissing\tYou are missing {0}\t\n"
             "Shop/txtGuaranteed\tThree stars within {0}\t\n"
             "Shop/txtFreeIn\tFree in {0}\t\n"
+            "Shop/txtFree\tFree\t\n"
             "SceneMenu/txtTooltipTicket\tTickets draw.\\nWin them.\t\n"
             "ConfigDecoThemeName/99002\tSeaside\t\n"
             "ConfigDecoThemeName/99003\tGarden\t\n"

@@ -447,7 +447,9 @@ TEST_F(UIMainMenuGachaItemTest, TheTicketInfoShowsTheTooltipWithItsLineBreakAbov
     EXPECT_TRUE(tooltip->IsShow());
     EXPECT_EQ(tooltip->TxtContent()->text(), "Tickets draw.\nWin them.");
     EXPECT_FLOAT_EQ(tooltip->transform()->localPosition().x, 20);
-    EXPECT_FLOAT_EQ(tooltip->transform()->localPosition().y, -30);
+    // The content's middle lies half the card's 232 below the card's top.
+    EXPECT_FLOAT_EQ(themed->widgets().contentTransform->localPosition().y, -116);
+    EXPECT_FLOAT_EQ(tooltip->transform()->localPosition().y, -116 - 300 + 270);
     EXPECT_FLOAT_EQ(tooltip->ArrowPos()->localPosition().x, 250);
     EXPECT_FLOAT_EQ(tooltip->ArrowPos()->localPosition().y, 3);
 }
