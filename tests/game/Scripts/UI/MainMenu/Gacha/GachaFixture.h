@@ -15,13 +15,9 @@
 #include "game/Scripts/UI/MainMenu/Gacha/GachaSystem.h"
 #include "game/Scripts/UI/MainMenu/Gacha/UIGachaItemListPopup.h"
 #include "game/Scripts/UI/MainMenu/Gacha/UIGachaResultPopup.h"
-#include "game/Scripts/VEYSDK/VEYSDKHandler.h"
 #include "host/text/LocalizationTable.h"
-#include "publisher-sdk/VeySDKManager/AnalyticsManager.h"
-#include "publisher-sdk/VeySDKManager/ClassRegistry.h"
-#include "publisher-sdk/VeySDKManager/VeySDKManager.h"
 #include "tests/game/Scripts/UI/MainMenu/MainmenuShop/ShopFixture.h"
-#include "tests/publisher-sdk/support/RecordingVeySDKInterface.h"
+#include "tests/game/Scripts/VEYSDK/RecordingChannel.h"
 
 namespace velmo::testing {
 
@@ -133,23 +129,10 @@ protected:
 
     // Analytics and rewarded videos reach a recording channel from here on.
     void StartChannel() {
-        ForgetSdk();
-        auto made = std::make_unique<VeySDK::testing::RecordingVeySDKInterface>();
-        channel = made.get();
-        VeySDK::VeySDKManager::ResetForTests(std::move(made));
-        VeySDK::VeySDKManager::Instance()->IsLogin = true;
-        host::GameObject* go = host::GameObject::Create("VEYSDKHandler");
-        host::Object::DontDestroyOnLoad(go);
-        go->AddComponent<VEYSDKHandler>();
+        channel = StartRecordingChannel();
         Frame();
     }
-    std::vector<std::string> Events(const std::string& name) const {
-        std::vector<std::string> events;
-        if (!channel) return events;
-        for (const std::string& call : channel->calls)
-            if (call.rfind("UmCustomEvent(" + name, 0) == 0) events.push_back(call);
-        return events;
-    }
+    std::vector<std::string> Events(const std::string& name) const { return EventsNamed(channel, name); }
 
     UIRecordingPopup* Result() { return dynamic_cast<UIRecordingPopup*>(popupManager()->GetPopup("GachaResult")); }
     std::shared_ptr<UIGachaResultPopup::Param> ResultParam() {
@@ -182,11 +165,6 @@ protected:
     VeySDK::testing::RecordingVeySDKInterface* channel = nullptr;
 
 private:
-    static void ForgetSdk() {
-        VeySDK::VeySDKManager::ResetForTests();
-        VeySDK::ClassRegistry::Instance().ResetForTests();
-        VeySDK::AnalyticsManager::Instance().ResetForTests();
-    }
     static host::GameObject* Instant(host::GameObject* root) {
         auto* controller = root->GetComponent<tarn::ui::UIPopupController>();
         controller->ShowBehavior.InstantAnimation = true;
