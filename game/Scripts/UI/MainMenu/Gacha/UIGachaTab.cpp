@@ -23,6 +23,8 @@ namespace {
 using L = SceneLook;
 
 constexpr float kTicketRow = 52;
+// The list ends above the menu's settings button, which floats over the bottom right of every view.
+constexpr float kSettingsBand = 76;
 
 }  // namespace
 
@@ -84,7 +86,8 @@ UIGachaTab* UIGachaTab::BuildTemplate(host::Transform* parent, host::Templates& 
     L::Stretch(root);
     UITicket* ticket = UITicket::Build(root->transform());
     L::Place(ticket->gameObject(), {1, 1}, {-66, -kTicketRow / 2}, {132, 44});
-    host::LoopListView* list = L::ScrollList("Boxes", root->transform(), false, {0, 0}, {0, kTicketRow + 4}, 16);
+    host::LoopListView* list =
+        L::ScrollList("Boxes", root->transform(), false, {0, kSettingsBand}, {0, kTicketRow + 4}, 16);
     const auto hiddenTemplate = [&](const char* name) -> UIMainMenuGachaItem* {
         host::GameObject* go = host::Object::Instantiate(name, root->transform());
         if (!go) return nullptr;

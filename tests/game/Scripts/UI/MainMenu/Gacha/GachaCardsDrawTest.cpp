@@ -80,7 +80,7 @@ TEST_F(GachaCardsDrawTest, BothCardsHoldTheirPartsInsideTheirFramesWithoutOverla
     for (const Drawn& frame : frames) {
         EXPECT_GE(frame.left, 24 - 0.5f);
         EXPECT_LE(frame.right, 516 + 0.5f);
-        EXPECT_GE(frame.bottom, 120 - 0.5f) << "above the bottom menu";
+        EXPECT_GE(frame.bottom, 120 + 76 - 0.5f) << "above the bottom menu and the settings button";
         EXPECT_LE(frame.top, ticket.bottom + 0.5f) << "under the ticket counter";
     }
     EXPECT_LE(ticket.top, 960 - 168 + 0.5f);
