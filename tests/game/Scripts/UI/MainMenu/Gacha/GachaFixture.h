@@ -163,14 +163,6 @@ protected:
 
     ScriptedDice dice;
     VeySDK::testing::RecordingVeySDKInterface* channel = nullptr;
-
-private:
-    static host::GameObject* Instant(host::GameObject* root) {
-        auto* controller = root->GetComponent<tarn::ui::UIPopupController>();
-        controller->ShowBehavior.InstantAnimation = true;
-        controller->HideBehavior.InstantAnimation = true;
-        return root;
-    }
 };
 
 }  // namespace velmo::testing
