@@ -353,6 +353,14 @@ PngImage IconLock() {
     return c.Resolve();
 }
 
+// A screen with a play mark: a draw paid by watching a video.
+PngImage IconVideo() {
+    Canvas c(kIcon, kIcon, 0, 0);
+    Glyph(c, RoundRect(10, 22, 118, 106, 18));
+    c.FillPolygon({{50, 40}, {50, 88}, {90, 64}}, kGlyphShade);
+    return c.Resolve();
+}
+
 // A chevron pointing down; the template turns it over for "open".
 PngImage IconArrow() {
     Canvas c(kIcon, kIcon, 0, 0);
@@ -706,7 +714,7 @@ std::vector<NamedSprite> UiArt::Skin() {
         {"icon_sound", IconSound},     {"icon_bell", IconBell},         {"icon_globe", IconGlobe},
         {"icon_tick", IconTick},       {"icon_heart", IconHeart},       {"icon_games", IconGames},
         {"icon_page", IconPage},       {"icon_gift", IconGift},         {"icon_copy", IconCopy},
-        {"icon_lock", IconLock},       {"icon_clock", IconClock}};
+        {"icon_lock", IconLock},       {"icon_clock", IconClock},       {"icon_video", IconVideo}};
     for (const auto& [name, draw] : glyphs) out.push_back({name, draw(), Centred()});
     out.push_back({"reward_closed", RewardBox(false, false), Centred()});
     out.push_back({"reward_ready", RewardBox(true, false), Centred()});

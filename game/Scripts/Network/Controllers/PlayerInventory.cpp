@@ -60,6 +60,10 @@ bool PlayerInventory::AddItem(const std::string& id, int quantity, bool, bool is
     return true;
 }
 
+bool PlayerInventory::CanAddItem(const std::string& id, int quantity) const {
+    return quantity > 0 && held_ && FitsAdd(GetItemCount(id), quantity);
+}
+
 bool PlayerInventory::SubItem(const std::string& id, int quantity, bool) {
     if (quantity <= 0) return false;
     if (!held_) return RefuseChange("SubItem");

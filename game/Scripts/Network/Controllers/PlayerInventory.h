@@ -46,6 +46,8 @@ public:
     // instantSave is not consulted: every change is saved.
     virtual bool AddItem(const std::string& id, int quantity, bool instantSave = true,
                          bool isAddNewGachaItem = false);
+    // Whether AddItem would take that quantity now (the record is loaded, the count stays within an int).
+    bool CanAddItem(const std::string& id, int quantity) const;
     virtual bool SubItem(const std::string& id, int quantity, bool instantSave = true);
     // Adds every entry (0 keeps or makes it); false, changing nothing, when any count is negative.
     bool AddMultiItems(const ItemCounts* items);

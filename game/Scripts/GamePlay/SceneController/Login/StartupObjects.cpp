@@ -14,7 +14,9 @@
 #include "game/Scripts/UI/Avatar/UIAvatar.h"
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
 #include "game/Scripts/UI/MainMenu/DecoThemeUnlockNotification.h"
+#include "game/Scripts/UI/MainMenu/Gacha/UIGachaItemListPopup.h"
 #include "game/Scripts/UI/MainMenu/Gacha/UIGachaLockPopup.h"
+#include "game/Scripts/UI/MainMenu/Gacha/UIGachaResultPopup.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
 #include "game/Scripts/UI/MainMenu/Setting/UISettingPopup.h"
 #include "game/Scripts/UI/MainMenu/Setting/UISocialPopup.h"
@@ -139,6 +141,8 @@ void StartupObjects::RegisterTemplates(host::Templates& templates) {
     templates.Register(UISpecialHivePackPopup::kTemplateName, UISpecialHivePackPopup::BuildTemplate);
     templates.Register(UISpecialHiveUpSalePopup::kTemplateName, UISpecialHiveUpSalePopup::BuildTemplate);
     templates.Register(UITooltip::kTemplateName, UITooltip::BuildTemplate);
+    templates.Register(UIGachaResultPopup::kTemplateName, UIGachaResultPopup::BuildTemplate);
+    templates.Register(UIGachaItemListPopup::kTemplateName, UIGachaItemListPopup::BuildTemplate);
 }
 
 StartupObjects::Objects StartupObjects::Build() {
@@ -180,6 +184,8 @@ StartupObjects::Objects StartupObjects::Build() {
         {tarn::ui::ToString(tarn::ui::UIPopupName::SpecialHivePack), UISpecialHivePackPopup::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::SpecialHivePackUpSale),
                       UISpecialHiveUpSalePopup::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::GachaResult), UIGachaResultPopup::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::GachaItemList), UIGachaItemListPopup::kTemplateName});
     auto* share = o.process->AddComponent<NativeShareManager>();
     share->screenshotPanel = NativeShareManager::BuildScreenshotPanel(canvas->transform());
     o.overlay = BuildOverlay(o.process->transform());

@@ -8,6 +8,7 @@
 #include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/UI/MainMenu/Gacha/GachaButtonLock.h"
+#include "game/Scripts/UI/MainMenu/Gacha/UIGachaTab.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UICurrencyTab.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIMainMenuShopView.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopTabManager.h"
@@ -86,7 +87,9 @@ UIMainMenuShopView* ShopViewBuilder::Build(host::Transform* parent) {
     L::Stretch(background->gameObject());
 
     UIShopTabManager::Widgets w;
-    w.GachaTab = BareTab("GachaTab", t);
+    UIGachaTab* gachaTab = UIGachaTab::BuildTemplate(t, host::Engine::Current().templates());
+    Area(gachaTab->gameObject());
+    w.GachaTab = gachaTab;
     w.VoucherTab = BareTab("VoucherTab", t);
     UIPackageTab* packs = UIPackageTab::BuildTemplate(t, host::Engine::Current().templates());
     Area(packs->gameObject());
@@ -136,6 +139,7 @@ UIMainMenuShopView* ShopViewBuilder::Build(host::Transform* parent) {
     auto* view = go->AddComponent<UIMainMenuShopView>();
     view->SetBackground(background->gameObject());
     view->SetShopTabManager(manager);
+    gachaTab->SetController(view);
     return view;
 }
 

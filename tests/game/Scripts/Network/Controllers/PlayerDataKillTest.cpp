@@ -1,5 +1,6 @@
 // The player data killed at random moments: a child process plays on over one data folder (wins rooms,
-// buys energy with gems, multiplies a room's reward with vouchers, buys a pack) and is killed with SIGKILL;
+// buys energy with gems, multiplies a room's reward with vouchers, buys a pack, draws ten gacha cards for
+// tickets) and is killed with SIGKILL;
 // after each kill the records the next start finds must tell one consistent story: nothing granted is
 // missing its price or its cause, nothing is paid twice, no record is torn.
 #include <gtest/gtest.h>
@@ -18,10 +19,12 @@
 
 #include "game/Scripts/Network/Models/EnergyModel.h"
 #include "game/Scripts/Network/Models/IAPModel.h"
+#include "game/Scripts/Network/Models/InventoryModel.h"
 #include "game/Scripts/Network/Models/PropertiesModel.h"
 #include "game/Scripts/Network/Models/RoomModel.h"
 #include "game/Scripts/Network/Models/SaveIdentifier.h"
 #include "game/Scripts/Network/SyncData/SaveScope.h"
+#include "game/Scripts/UI/MainMenu/Gacha/GachaSystem.h"
 #include "game/Scripts/UI/Room/RoomWinRecorder.h"
 #include "host/storage/PosixFileSystem.h"
 #include "host/storage/RecordFolder.h"
@@ -39,11 +42,12 @@ constexpr int kEnergyPriceGems = 10;
 constexpr int kEnergyPerPurchase = 5;
 constexpr int kFullEnergy = 50;  // a new player's energy, the cap
 constexpr int kHintsPerPack = 7;
+constexpr int kTenDrawTickets = 10;
 constexpr int kKills = 200;
 
 // What the first start held once the child had seeded it.
 struct Baseline {
-    long long coin = 0, gem = 0, voucher = 0, energy = 0, hint = 0;
+    long long coin = 0, gem = 0, voucher = 0, energy = 0, hint = 0, ticket = 0;
 };
 
 // What one look at the records found wrong; all zero is a consistent disk.
@@ -74,17 +78,18 @@ protected:
         for (const IAPModel::IAPHistory& entry : history)
             if (!entry.Success) Pay(entry.OrderId);
         if (first) {
-            const QLXItemList seed{QLXItem(ItemType::Gem, "2", 100000), QLXItem(ItemType::Voucher, "13", 100000)};
+            const QLXItemList seed{QLXItem(ItemType::Gem, "2", 100000), QLXItem(ItemType::Voucher, "13", 100000),
+                                   QLXItem(ItemType::Ticket, "6", 100000)};
             if (!hub->AddListResources(seed, "Test")) _exit(3);
         }
         Settle();
         const PlayerProperty& p = hub->Properties();
         char line[160];
-        const int n = std::snprintf(line, sizeof line, "%d %d %d %d %d\n", p.Coin(), p.Gem(), p.Voucher(),
-                                    hub->Energy().Energy(), p.HintPoint());
+        const int n = std::snprintf(line, sizeof line, "%d %d %d %d %d %d\n", p.Coin(), p.Gem(), p.Voucher(),
+                                    hub->Energy().Energy(), p.HintPoint(), p.Ticket());
         if (write(ready, line, static_cast<std::size_t>(n)) != n) _exit(4);
         for (int turn = 0;; ++turn) {
-            PlayOne(turn % 4);
+            PlayOne(turn % 5);
             Settle();
         }
     }
@@ -112,9 +117,16 @@ protected:
                 }
                 break;
             }
-            default:  // a pack bought in the store
+            case 3:  // a pack bought in the store
                 Pay("order-" + std::to_string(hub->IAP().DataPurchase()->History.size() + 1));
                 break;
+            default: {  // ten gacha cards for tickets, granted at the draw
+                static const std::vector<ConfigDecoGachaRecord> cards = {
+                    {1000001, "", "2", 1, 1}, {1000002, "", "2", 1, 2}, {1000003, "", "2", 1, 3}};
+                const GachaSystem::Cards one{&cards[0]}, two{&cards[1]}, three{&cards[2]};
+                GachaSystem::DrawTen("2", one, two, three, 0.7f, 0.25f, 0.05f, true, kTenDrawTickets);
+                break;
+            }
         }
     }
 
@@ -157,9 +169,10 @@ protected:
         const auto energy = Read<EnergyModel>(folder, SaveIdentifier::Energy, faults);
         const auto rooms = Read<RoomModel>(folder, SaveIdentifier::Room, faults);
         const auto ledger = Read<IAPModel>(folder, SaveIdentifier::IAP, faults);
+        const auto inventory = Read<InventoryModel>(folder, SaveIdentifier::Inventory, faults);
         for (const std::string& line : quiet->Texts(host::LogType::Error))
             if (line.find("Damaged") != std::string::npos) ++faults.torn;
-        if (!properties || !energy || !rooms || !ledger) return faults;
+        if (!properties || !energy || !rooms || !ledger || !inventory) return faults;
 
         const auto tally = [&](const char* name, long long had, long long expected) {
             if (had < expected) ++faults.lost;
@@ -189,6 +202,9 @@ protected:
             ++faults.lost;
             faults.what += std::to_string(pending) + " orders pending; ";
         }
+        long long cards = 0;
+        for (const auto& [id, held] : inventory->AllItems) cards += held;
+        tally("gacha cards", cards, (base.ticket - properties->Ticket) / kTenDrawTickets * GachaSystem::kTenDraw);
         const auto count = ledger->AllPurchases.find("pack.hints");
         tally("orders counted", count == ledger->AllPurchases.end() ? 0 : count->second, static_cast<long long>(ledger->History.size()));
         return faults;
@@ -243,9 +259,9 @@ TEST_F(PlayerDataKillTest, AKillAtAnyMomentLosesNothingPaysNothingTwiceAndTearsN
         close(pipeFds[0]);
         ASSERT_TRUE(ready) << "the child did not start, round " << round << ", status " << status;
         if (round == 0) {
-            ASSERT_EQ(std::sscanf(ready->c_str(), "%lld %lld %lld %lld %lld", &base.coin, &base.gem, &base.voucher,
-                                  &base.energy, &base.hint),
-                      5);
+            ASSERT_EQ(std::sscanf(ready->c_str(), "%lld %lld %lld %lld %lld %lld", &base.coin, &base.gem, &base.voucher,
+                                  &base.energy, &base.hint, &base.ticket),
+                      6);
         }
         const Faults faults = Check(dir, base);
         total.lost += faults.lost;

@@ -27,6 +27,7 @@
 #include "publisher-sdk/VeySDKManager/ClassRegistry.h"
 #include "publisher-sdk/VeySDKManager/VeySDKManager.h"
 #include "tests/game/Scripts/UI/MainMenu/MainmenuShop/ShopFixture.h"
+#include "tests/game/Scripts/VEYSDK/RecordingChannel.h"
 #include "tests/publisher-sdk/support/RecordingVeySDKInterface.h"
 #include "ui-framework/UI/Scripts/Base/UIManager.h"
 
@@ -111,24 +112,11 @@ protected:
 
     // Analytics reach a recording channel back end from here on.
     void StartAnalytics() {
-        ForgetSdk();
-        auto made = std::make_unique<VeySDK::testing::RecordingVeySDKInterface>();
-        channel = made.get();
-        VeySDK::VeySDKManager::ResetForTests(std::move(made));
-        VeySDK::VeySDKManager::Instance()->IsLogin = true;
-        host::GameObject* go = host::GameObject::Create("VEYSDKHandler");
-        host::Object::DontDestroyOnLoad(go);
-        go->AddComponent<VEYSDKHandler>();
+        channel = StartRecordingChannel();
         Frame();
     }
     // The analytics events sent so far whose call text starts with the event's name.
-    std::vector<std::string> Events(const std::string& name) const {
-        std::vector<std::string> events;
-        if (!channel) return events;
-        for (const std::string& call : channel->calls)
-            if (call.rfind("UmCustomEvent(" + name, 0) == 0) events.push_back(call);
-        return events;
-    }
+    std::vector<std::string> Events(const std::string& name) const { return EventsNamed(channel, name); }
 
     // Changes to the scene and runs frames until the change is over.
     void EnterScene(const std::string& name) {
@@ -185,11 +173,6 @@ protected:
     std::optional<UISceneMenu::Param> menuParam;
 
 private:
-    static void ForgetSdk() {
-        VeySDK::VeySDKManager::ResetForTests();
-        VeySDK::ClassRegistry::Instance().ResetForTests();
-        VeySDK::AnalyticsManager::Instance().ResetForTests();
-    }
     static host::GameObject* Instant(host::GameObject* root) {
         auto* controller = root->GetComponent<tarn::ui::UIPopupController>();
         controller->ShowBehavior.InstantAnimation = true;

@@ -93,7 +93,8 @@ protected:
 
     host::GameObject* uiRoot = nullptr;
 
-private:
+protected:
+    // A popup template whose show and hide finish at once.
     static host::GameObject* Instant(host::GameObject* root) {
         auto* controller = root->GetComponent<tarn::ui::UIPopupController>();
         controller->ShowBehavior.InstantAnimation = true;
