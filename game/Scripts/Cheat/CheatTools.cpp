@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/Scripts/Cheat/CheatSetting.h"
+#include "game/Scripts/Cheat/CheatTestOverlay.h"
 #include "game/Scripts/Cheat/FillShadowGameCheat.h"
 #include "game/Scripts/Cheat/UICheatDlg.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/MenuSceneBuilder.h"
@@ -96,22 +97,26 @@ void CheatTools::Install(host::Templates& templates, tarn::ui::UIPopupManager& p
     templates.Register(kPopupTemplate, BuildPopupTemplate);
     templates.Register(kDropdownItem, BuildDropdownItem);
     popups.database.database.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Cheat), kPopupTemplate});
+    // Kept with the process, like the scene manager, so it is there in every scene.
+    CheatTestOverlay::Build(scenes.transform());
     scenes.OnChangeSceneEvent.Subscribe(&scenes, [](const std::string& scene, LoadState state) {
         if (state != LoadState::Finished) return;
-        if (scene == MenuSceneBuilder::kSceneName) AddTapTarget("Menu Canvas");
+        // The menu's money bar fills its top band: the strip between the bar and the views' tab rows is
+        // the one place no control takes taps in any view.
+        if (scene == MenuSceneBuilder::kSceneName) AddTapTarget("Menu Canvas", {60, -84}, {120, 28});
         if (scene != RoomSceneBuilder::kSceneName) return;
-        AddTapTarget("Room Canvas");
+        AddTapTarget("Room Canvas", {40, -40}, {80, 80});
         if (auto* game = host::GameObject::FindObjectOfType<FillShadowGame>())
             game->gameObject()->AddComponent<FillShadowGameCheat>()->_gameController = host::Ref<FillShadowGame>(game);
     });
 }
 
-void CheatTools::AddTapTarget(const char* canvasName) {
+void CheatTools::AddTapTarget(const char* canvasName, host::Vector2 centre, host::Vector2 size) {
     host::GameObject* canvas = host::GameObject::Find(canvasName);
     if (!canvas || canvas->transform()->Find(kTapTargetName)) return;
-    // Seen by taps only: a clear image in the corner under the status bar.
+    // Seen by taps only: a clear image, from the top left corner of the canvas.
     host::Image* target = host::DefaultControls::CreateImage(kTapTargetName, canvas->transform());
-    L::Place(target->gameObject(), {0, 1}, {40, -40}, {80, 80});
+    L::Place(target->gameObject(), {0, 1}, centre, size);
     target->SetColor({1, 1, 1, 0});
     auto* cheat = target->gameObject()->AddComponent<CheatSetting>();
     auto* button = target->gameObject()->AddComponent<host::Button>();
@@ -149,8 +154,10 @@ host::GameObject* CheatTools::BuildPopupTemplate() {
     w._ipfLevel = Field(panel, "Level", "Find-out level", {kLeft, -522}, kHalf);
     AddButton(panel, "BtnSetLevel", "Set level", L::Role::Primary, {kRight, -522}, kHalf, self,
               &UICheatDlg::OnSetLevelClick);
-    AddButton(panel, "BtnResetFindout", "Reset find-out", L::Role::Warning, {0, -584}, kWide, self,
+    AddButton(panel, "BtnResetFindout", "Reset find-out", L::Role::Warning, {kLeft, -584}, kHalf, self,
               &UICheatDlg::OnResetFindoutClick);
+    AddButton(panel, "BtnTestOverlay", "Test overlay", L::Role::Secondary, {kRight, -584}, kHalf, self,
+              &UICheatDlg::OnTestOverlayClick);
     popup->Bind(w);
     return parts.root;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Scripts/Cheat/CheatSetting.h"
 #include "game/Scripts/Network/Controllers/PlayerFindout.h"
 #include "game/Scripts/Network/Controllers/PlayerRoom.h"
 #include "game/Scripts/Network/Controllers/PlayerTutorial.h"
@@ -109,6 +110,13 @@ TEST_F(UICheatDlgTest, AllRoomTypesReplaceTheRoomIdField) {
 TEST_F(UICheatDlgTest, CompletingTheCurrentRoomOutsideARoomChangesNothing) {
     dlg->OnCompleteRoomClick2();
     EXPECT_EQ(room().TotalCompletedRoom(), 0);
+}
+
+TEST_F(UICheatDlgTest, TheTestOverlayButtonSwitchesTestModeOnAndOff) {
+    dlg->OnTestOverlayClick();
+    EXPECT_TRUE(CheatSetting::IsTestMode);
+    dlg->OnTestOverlayClick();
+    EXPECT_FALSE(CheatSetting::IsTestMode);
 }
 
 }  // namespace
