@@ -30,10 +30,14 @@ constexpr double kLongestDelaySeconds = 100.0 * 365 * 24 * 3600;
 std::string StatusName(UIMainMenuWonderView::Status status) {
     using S = UIMainMenuWonderView::Status;
     switch (status) {
-        case S::None: return "None";
-        case S::OpenIn: return "OpenIn";
-        case S::CloseIn: return "CloseIn";
-        case S::Cheat: return "Cheat";
+        case S::None:
+            return "None";
+        case S::OpenIn:
+            return "OpenIn";
+        case S::CloseIn:
+            return "CloseIn";
+        case S::Cheat:
+            return "Cheat";
     }
     return std::to_string(static_cast<int>(status));
 }
@@ -51,7 +55,9 @@ std::string ToJson(const host::GameNotification& n) {
     return j.dump();
 }
 
-std::string Text(const char* key) { return LingoLocalizationManager::GetString(key, LocalizationCategory::Notification); }
+std::string Text(const char* key) {
+    return LingoLocalizationManager::GetString(key, LocalizationCategory::Notification);
+}
 
 }  // namespace
 
@@ -62,7 +68,8 @@ void LocalNotification::Awake() {
 
 void LocalNotification::OnEnable() {
     if (!_manager || deliveredSubscription_) return;
-    deliveredSubscription_ = _manager->onNotificationDelivered.Subscribe(this, &LocalNotification::OnDelivered);
+    deliveredSubscription_ =
+        _manager->onNotificationDelivered.Subscribe(this, &LocalNotification::OnDelivered);
     expiredSubscription_ = _manager->onNotificationExpired.Subscribe(this, &LocalNotification::OnExpired);
 }
 
@@ -112,8 +119,8 @@ bool LocalNotification::IsScheduling() {
     return host::PlayerPrefs::GetInt(KeyPlayerPrefSetting::NOTICE_KEY, 0) != 1;
 }
 
-void LocalNotification::SendNotification(const std::string& title, const std::string& body, LocalNotiType type,
-                                         double seconds) {
+void LocalNotification::SendNotification(const std::string& title, const std::string& body,
+                                         LocalNotiType type, double seconds) {
     if (!IsScheduling()) return;
     std::optional<host::GameNotification> notification;
     if (_manager) notification = _manager->CreateNotification();
@@ -122,7 +129,8 @@ void LocalNotification::SendNotification(const std::string& title, const std::st
         return;
     }
     // A delay already past is handed on: the scheduler delivers it at once.
-    const double delay = std::isnan(seconds) ? 0.0 : std::clamp(seconds, -kLongestDelaySeconds, kLongestDelaySeconds);
+    const double delay =
+        std::isnan(seconds) ? 0.0 : std::clamp(seconds, -kLongestDelaySeconds, kLongestDelaySeconds);
     const std::int64_t deliveryMs = _manager->LocalNowMs() + std::llround(delay * 1000.0);
     notification->id = static_cast<int>(type);
     notification->title = title;
@@ -134,10 +142,11 @@ void LocalNotification::SendNotification(const std::string& title, const std::st
     notification->autoCancel = true;
     _manager->Schedule(*notification);
 
-    const host::DateTime delivery =
-        host::DateTime::SpecifyKind(host::DateTime::FromUnixMilliseconds(deliveryMs), host::DateTimeKind::Local);
+    const host::DateTime delivery = host::DateTime::SpecifyKind(
+        host::DateTime::FromUnixMilliseconds(deliveryMs), host::DateTimeKind::Local);
     host::Debug::Log("push local noti: " + title + " at " + PlayerNotification::TimeText(delivery));
-    if (PlayerDatabase::IsInstanceValid()) PlayerDatabase::Instance()->Notification().UpdateCachedNoti(type, delivery);
+    if (PlayerDatabase::IsInstanceValid())
+        PlayerDatabase::Instance()->Notification().UpdateCachedNoti(type, delivery);
 }
 
 void LocalNotification::OnEnergyChange(int, int newEnergy) {
@@ -160,8 +169,8 @@ void LocalNotification::OnResponseWonder(UIMainMenuWonderView::Status status,
     std::int64_t remain = record.RemainSecond;
     if (remain <= kSoonCloseNearest) remain += record.LifeSecond;
     const float soonClose = static_cast<float>(remain) - QLXDefine::LocalNotiTimeSoonClose;
-    SendNotification(Text("title_WonderSoonClose"), Text("body_WonderSoonClose"), LocalNotiType::WonderSoonClose,
-                     soonClose);
+    SendNotification(Text("title_WonderSoonClose"), Text("body_WonderSoonClose"),
+                     LocalNotiType::WonderSoonClose, soonClose);
 
     double begin = 0;
     switch (status) {
@@ -169,7 +178,8 @@ void LocalNotification::OnResponseWonder(UIMainMenuWonderView::Status status,
             begin = static_cast<double>(record.RemainSecond) + record.PrepareSecond;
             break;
         case UIMainMenuWonderView::Status::OpenIn:
-            begin = static_cast<double>(record.RemainSecond) - (std::int64_t{record.LifeSecond} - record.PrepareSecond);
+            begin = static_cast<double>(record.RemainSecond) -
+                    (std::int64_t{record.LifeSecond} - record.PrepareSecond);
             break;
         default:
             return;

@@ -44,9 +44,11 @@ public:
 
     // Delivered `seconds` from now on the local clock; the same kind replaces its pending one. Remembered
     // in the hub's PlayerNotification.
-    void SendNotification(const std::string& title, const std::string& body, LocalNotiType type, double seconds);
+    void SendNotification(const std::string& title, const std::string& body, LocalNotiType type,
+                          double seconds);
     void OnEnergyChange(int oldEnergy, int newEnergy);
-    void OnResponseWonder(UIMainMenuWonderView::Status status, const QLX::CloudFunc::WonderGetActiveResponse& record);
+    void OnResponseWonder(UIMainMenuWonderView::Status status,
+                          const QLX::CloudFunc::WonderGetActiveResponse& record);
 
     // False while the player has switched notifications off.
     static bool IsScheduling();

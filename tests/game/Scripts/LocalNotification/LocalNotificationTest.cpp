@@ -151,7 +151,8 @@ TEST_F(LocalNotificationTest, ASentNotificationIsLoggedAndRememberedByKind) {
     ASSERT_TRUE(Pending(LocalNotiType::Test));
     EXPECT_EQ(DueIn(LocalNotiType::Test), 180);
     const host::DateTime delivery = host::DateTime::SpecifyKind(
-        host::DateTime::FromUnixMilliseconds(Pending(LocalNotiType::Test)->deliveryTimeMs), host::DateTimeKind::Local);
+        host::DateTime::FromUnixMilliseconds(Pending(LocalNotiType::Test)->deliveryTimeMs),
+        host::DateTimeKind::Local);
     const std::string text = PlayerNotification::TimeText(delivery);
     EXPECT_EQ(hub->Notification().CachedNotis.at(LocalNotiType::Test), text);
     EXPECT_TRUE(log->Contains("push local noti: test noti title at " + text));
@@ -193,14 +194,16 @@ TEST_F(LocalNotificationTest, DeliveriesAndExpiriesAreLoggedOnlyWhileEnabled) {
     Pass(2);
     Frame();
     EXPECT_EQ(log->Texts(host::LogType::Error).size(), 1u);
-    EXPECT_TRUE(log->Texts(host::LogType::Error).at(0).starts_with(R"(delivered noti: {"id":999,"title":"soon")"));
+    EXPECT_TRUE(
+        log->Texts(host::LogType::Error).at(0).starts_with(R"(delivered noti: {"id":999,"title":"soon")"));
 
     notifications->SendNotification("away", "body", LocalNotiType::Test, 1);
     scheduler().SetInForeground(false);
     Pass(2);
     scheduler().SetInForeground(true);
     ASSERT_EQ(log->Texts(host::LogType::Error).size(), 2u);
-    EXPECT_TRUE(log->Texts(host::LogType::Error).at(1).starts_with(R"(Expired noti: {"id":999,"title":"away")"));
+    EXPECT_TRUE(
+        log->Texts(host::LogType::Error).at(1).starts_with(R"(Expired noti: {"id":999,"title":"away")"));
 
     notifications->SetEnabled(false);
     notifications->SendNotification("unheard", "body", LocalNotiType::Test, 1);

@@ -35,6 +35,7 @@
 #include "game/Scripts/UI/Room/UIRoomResultDlg.h"
 #include "game/Scripts/UI/Room/UIThemeClaimPopup.h"
 #include "game/Scripts/UI/Room/UIThemePreviewPopup.h"
+#include "game/Scripts/UserReporting/UserReportingController.h"
 #include "game/Scripts/Utils/CofferSetting.h"
 #include "game/Scripts/Utils/GameSceneData.h"
 #include "game/Scripts/Utils/NativeShareManager.h"
@@ -176,6 +177,8 @@ StartupObjects::Objects StartupObjects::Build() {
         {tarn::ui::ToString(tarn::ui::UIPopupName::SpecialHivePack), UISpecialHivePackPopup::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::SpecialHivePackUpSale),
                       UISpecialHiveUpSalePopup::kTemplateName});
+    // Over the popups (the rate-us popup opens it) and under the alerts, which tell what the form refuses.
+    UserReportingController::Build(canvas->transform())->transform()->SetSiblingIndex(1);
     auto* share = o.process->AddComponent<NativeShareManager>();
     share->screenshotPanel = NativeShareManager::BuildScreenshotPanel(canvas->transform());
     o.overlay = BuildOverlay(o.process->transform());
