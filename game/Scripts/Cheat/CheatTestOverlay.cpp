@@ -68,7 +68,8 @@ bool CheatTestOverlay::IsShown() const {
 
 void CheatTestOverlay::OnPushNotiClick() {
     if (!LocalNotification::IsInstanceValid()) return;
-    LocalNotification::Instance()->SendNotification("test noti title", "test noti body", LocalNotiType::Test, 180);
+    LocalNotification::Instance()->SendNotification("test noti title", "test noti body", LocalNotiType::Test,
+                                                    180);
 }
 
 void CheatTestOverlay::Update() {

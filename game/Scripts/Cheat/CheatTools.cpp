@@ -43,19 +43,10 @@ host::Text* FieldText(std::string_view name, host::Transform* box, host::Color c
     return text;
 }
 
-// A white box holding what is typed, with a hint while it is empty.
 host::InputField* Field(host::Transform* panel, std::string_view name, std::string_view hint, host::Vector2 at,
                         float width) {
-    host::Image* box = host::DefaultControls::CreateImage(name, panel);
-    L::Place(box->gameObject(), {0.5f, 1}, at, {width, kRowHeight});
-    box->SetColor({1, 1, 1, 1});
-    tarn::ui::UISkin::Shape(*box, "panel");
-    host::Text* placeholder = FieldText("Placeholder", box->transform(), L::kTextSecondary);
-    placeholder->SetText(std::string(hint));
-    auto* field = box->gameObject()->AddComponent<host::InputField>();
-    field->SetTargetGraphic(box);
-    field->SetTextComponent(FieldText("Text", box->transform(), L::kTextPrimary));
-    field->SetPlaceholder(placeholder);
+    host::InputField* field = L::Field(name, panel, hint);
+    L::Place(field->gameObject(), {0.5f, 1}, at, {width, kRowHeight});
     return field;
 }
 
@@ -105,7 +96,8 @@ void CheatTools::Install(host::Templates& templates, tarn::ui::UIPopupManager& p
         // the one place no control takes taps in any view.
         if (scene == MenuSceneBuilder::kSceneName) AddTapTarget("Menu Canvas", {60, -84}, {120, 28});
         if (scene != RoomSceneBuilder::kSceneName) return;
-        AddTapTarget("Room Canvas", {40, -40}, {80, 80});
+        // Between the room's back button and its counter.
+        AddTapTarget("Room Canvas", {146, -43}, {88, 64});
         if (auto* game = host::GameObject::FindObjectOfType<FillShadowGame>())
             game->gameObject()->AddComponent<FillShadowGameCheat>()->_gameController = host::Ref<FillShadowGame>(game);
     });

@@ -33,13 +33,16 @@ protected:
     }
 
     host::NotificationScheduler& scheduler() { return host::NotificationScheduler::Instance(); }
-    std::map<LocalNotiType, std::string>& cached() { return PlayerDatabase::Instance()->Notification().CachedNotis; }
+    std::map<LocalNotiType, std::string>& cached() {
+        return PlayerDatabase::Instance()->Notification().CachedNotis;
+    }
     // Each line's text and the height of its bottom edge over the bottom of the screen.
     std::vector<std::pair<std::string, float>> DrawnLines() {
         std::vector<std::pair<std::string, float>> lines;
         for (host::Text* text : overlay->gameObject()->GetComponentsInChildren<host::Text>(false)) {
             if (text->transform()->parent()->gameObject()->name() != "Line") continue;
-            const auto corners = static_cast<host::RectTransform*>(text->transform()->parent())->GetWorldCorners();
+            const auto corners =
+                static_cast<host::RectTransform*>(text->transform()->parent())->GetWorldCorners();
             lines.emplace_back(text->text(), corners[0].y);
         }
         return lines;
@@ -73,7 +76,8 @@ TEST_F(CheatTestOverlayTest, HiddenUntilTestModeThenItsButtonsAndTheCachedLinesA
     PlayerDatabase::Instance()->Energy().EventChangeEnergy.Invoke(50, 49);  // a full-energy reminder too
     Run(1);
     const std::vector<std::pair<std::string, float>> expected{
-        {"FullEnergy: " + cached().at(LocalNotiType::FullEnergy), 20}, {"Test: " + cached().at(LocalNotiType::Test), 50}};
+        {"FullEnergy: " + cached().at(LocalNotiType::FullEnergy), 20},
+        {"Test: " + cached().at(LocalNotiType::Test), 50}};
     EXPECT_EQ(overlay->Lines(), (std::vector<std::string>{expected[0].first, expected[1].first}));
     EXPECT_EQ(DrawnLines(), expected);
 
@@ -84,7 +88,8 @@ TEST_F(CheatTestOverlayTest, HiddenUntilTestModeThenItsButtonsAndTheCachedLinesA
 
 TEST_F(CheatTestOverlayTest, TapsAwayFromItsButtonsReachTheSceneBelow) {
     CheatSetting::IsTestMode = true;
-    PlayerDatabase::Instance()->Notification().UpdateCachedNoti(LocalNotiType::Test, host::DateTime(2027, 1, 5));
+    PlayerDatabase::Instance()->Notification().UpdateCachedNoti(LocalNotiType::Test,
+                                                                host::DateTime(2027, 1, 5));
     Run(1);
     ASSERT_EQ(overlay->Lines().size(), 1u);
     Tap(playButton());
