@@ -24,6 +24,7 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "host/ui/scroll/InputField.h"
+#include "tests/sdl/LabelFit.h"
 #include "tests/support/BuildTree.h"
 
 namespace velmo {
@@ -72,18 +73,11 @@ TEST(UserReportingScreenshot, TheFormDrawsWithTheScreenshotAndEveryLabelInsideIt
     form->_ipfDescription->SetText("The lamp floats above the table");
     for (int i = 0; i < 10; ++i) engine.Step(1.0 / 60);
     ASSERT_TRUE(form->IsFormShown());
-    for (host::Text* text : form->GetComponentsInChildren<host::Text>(false)) {
-        if (text->text().empty() || text->resizeTextForBestFit()) continue;
-        const host::Rect box = static_cast<host::RectTransform*>(text->transform())->rect();
-        EXPECT_LE(text->preferredWidth(), box.width + 0.5f)
-            << '"' << text->text() << "\" in " << text->gameObject()->name();
-    }
+    testing::ExpectLabelsInsideTheirBoxes(*form->gameObject());
     const host::Rect preview = static_cast<host::RectTransform*>(form->_imgPreview->transform())->rect();
     EXPECT_FLOAT_EQ(preview.width / preview.height, 540.0f / 960.0f);
 
-    host::PixelImage image;
-    sdl->RequestCapture(host::Rect(0, 0, 540, 960), [&](host::PixelImage i) { image = std::move(i); });
-    engine.Step(1.0 / 60);
+    const host::PixelImage image = testing::CaptureWindow(*sdl, engine);
     ASSERT_EQ(image.width, 540);
     if (const char* dir = std::getenv("VELMO_SHOT_DIR"))
         host::PngCodec::EncodeToFile(image, std::filesystem::path(dir) / "user-report-form.png");

@@ -15,7 +15,7 @@
 #include "host/render/ScreenCapture.h"
 #include "host/ui/Image.h"
 #include "host/ui/scroll/InputField.h"
-#include "tests/game/Scripts/UI/MainMenu/MenuCardsFixture.h"
+#include "tests/game/Scripts/UI/MainMenu/RateUsFixture.h"
 #include "ui-framework/UI/Scripts/Base/UIManager.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupController.h"
 
@@ -24,7 +24,7 @@ namespace {
 
 constexpr const char* kRefused = "Description report must be more than 10 characters";
 
-class UserReportingTest : public MenuCardsFixture {
+class UserReportingTest : public RateUsFixture {
 protected:
     UserReportingTest() {
         host::Transform* canvas = uiRoot->GetComponentInChildren<host::Canvas>()->transform();
@@ -138,17 +138,7 @@ TEST_F(UserReportingTest, SubmitSendsOnceAndTheFormHidesAfterItsDelay) {
 }
 
 TEST_F(UserReportingTest, AFourStarRatingOpensTheFormAndSubmitWritesOneReportWithItsScreenshot) {
-    engine->templates().Register(UIRateUsPopup::kTemplateName, [] {
-        host::GameObject* root = UIRateUsPopup::BuildTemplate();
-        auto* controller = root->GetComponent<tarn::ui::UIPopupController>();
-        controller->ShowBehavior.InstantAnimation = true;
-        controller->HideBehavior.InstantAnimation = true;
-        return root;
-    });
-    popupManager()->database.database.push_back({"RateUs", UIRateUsPopup::kTemplateName});
-    tarn::ui::UIManager::ShowPopup("RateUs");
-    Run(2);
-    auto* rate = dynamic_cast<UIRateUsPopup*>(popupManager()->GetPopup("RateUs"));
+    UIRateUsPopup* rate = OpenRateUs();
     ASSERT_TRUE(rate);
     rate->OnStarClick(4);
     rate->OnRateClick();
