@@ -99,7 +99,8 @@ void UserReportingController::Start() {
 }
 
 void UserReportingController::Update() {
-    if (holdsBackKey_ && host::Input::GetKeyDown(host::KeyCode::Escape)) OnCloseClick();
+    // The back key closes the form, whatever the scene below would do with it.
+    if (IsFormShown() && host::Input::GetKeyDown(host::KeyCode::Escape)) OnCloseClick();
 }
 
 bool UserReportingController::IsFormShown() const {

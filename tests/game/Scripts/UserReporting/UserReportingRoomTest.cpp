@@ -8,8 +8,11 @@
 #include "game/Scripts/GamePlay/SceneController/Room/IWonderModeSetup.h"
 #include "game/Scripts/UserReporting/UserReportingController.h"
 #include "host/device/UserReportService.h"
+#include "host/input/Input.h"
 #include "host/ui/scroll/InputField.h"
 #include "tests/game/Scripts/GamePlay/SceneController/Login/StartupFixture.h"
+#include "ui-framework/UI/Scripts/Base/UIManager.h"
+#include "ui-framework/UI/Scripts/UIPopup/UIPopup.h"
 
 namespace velmo::testing {
 namespace {
@@ -74,6 +77,30 @@ TEST_F(UserReportingInScenes, ARoomSceneWithoutItsControllerIsLoggedAndTheReport
 TEST_F(UserReportingInScenes, AReportFromTheLoginSceneNamesNoMap) {
     OpenLogin();
     EXPECT_EQ(Report("The Play button is slow"), "The Play button is slow");
+}
+
+TEST_F(UserReportingInScenes, TheBackKeyClosesTheFormBeforeTheSceneHearsIt) {
+    OpenLogin();
+    auto* form = dynamic_cast<UserReportingController*>(IUserReportingController::Instance());
+    ASSERT_TRUE(form);
+    const auto escape = [this] {
+        host::Input::InjectKey(host::KeyCode::Escape, true);
+        Run(1);
+        host::Input::InjectKey(host::KeyCode::Escape, false);
+        Run(40);
+    };
+    const auto prompt = [] {
+        tarn::ui::UIPopup* box = tarn::ui::UIManager::Instance()->GetPopup("MessageBox");
+        return box && box->VisibilityState() != tarn::ui::VisibilityState::Hidden;
+    };
+    form->OnBugClick();
+    Run(2);
+    ASSERT_TRUE(form->IsFormShown());
+    escape();
+    EXPECT_FALSE(form->IsFormShown());
+    EXPECT_FALSE(prompt()) << "the login scene's quit prompt waits";
+    escape();
+    EXPECT_TRUE(prompt()) << "the back key is the scene's again";
 }
 
 }  // namespace
