@@ -152,6 +152,19 @@ TEST_F(UserReportingTest, AFourStarRatingOpensTheFormAndSubmitWritesOneReportWit
     EXPECT_TRUE(std::filesystem::exists(folder / "screenshot.png"));
 }
 
+TEST_F(UserReportingTest, AReportThatCannotBeWrittenGivesOneLineAndTheFormStillHides) {
+    const std::filesystem::path blocked = folder.path() / "not-a-folder";
+    std::ofstream(blocked) << "a file where the reports would go";
+    service().SetFolder(blocked / "user-reports");
+    Open();
+    const std::size_t errors = log->Texts(host::LogType::Error).size();
+    Submit("The wardrobe door swings open");
+    EXPECT_EQ(log->Texts(host::LogType::Error).size(), errors + 1);
+    EXPECT_EQ(FeedbackEvents(), 1);
+    Frames(80);
+    EXPECT_FALSE(form->IsFormShown());
+}
+
 TEST_F(UserReportingTest, TestAdsAsksForABonusTimeVideoWithoutACallback) {
     form->TestAds();
     Run(2);
