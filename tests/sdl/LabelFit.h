@@ -1,15 +1,18 @@
 #pragma once
 // Checks shared by the screenshot tests of single screens: every label inside its box, and the window as
-// the renderer drew it.
+// the renderer drew it, kept as a picture on request.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include "host/backend/sdl/SdlBackend.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/render/PixelImage.h"
+#include "host/render/PngCodec.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 
@@ -31,6 +34,12 @@ inline host::PixelImage CaptureWindow(host::SdlBackend& sdl, host::Engine& engin
     sdl.RequestCapture(host::Rect(0, 0, 540, 960), [&](host::PixelImage i) { image = std::move(i); });
     engine.Step(1.0 / 60);
     return image;
+}
+
+// Keeps the picture under the name in VELMO_SHOT_DIR, when it is set.
+inline void KeepShot(const host::PixelImage& image, const char* fileName) {
+    if (const char* dir = std::getenv("VELMO_SHOT_DIR"))
+        host::PngCodec::EncodeToFile(image, std::filesystem::path(dir) / fileName);
 }
 
 }  // namespace velmo::testing

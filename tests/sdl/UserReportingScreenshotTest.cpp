@@ -79,8 +79,7 @@ TEST(UserReportingScreenshot, TheFormDrawsWithTheScreenshotAndEveryLabelInsideIt
 
     const host::PixelImage image = testing::CaptureWindow(*sdl, engine);
     ASSERT_EQ(image.width, 540);
-    if (const char* dir = std::getenv("VELMO_SHOT_DIR"))
-        host::PngCodec::EncodeToFile(image, std::filesystem::path(dir) / "user-report-form.png");
+    testing::KeepShot(image, "user-report-form.png");
 }
 
 }  // namespace
