@@ -54,8 +54,7 @@ TEST(CheatScreenshot, ThePopupDrawsWithEveryLabelInsideItsBox) {
     testing::ExpectLabelsInsideTheirBoxes(*popup->gameObject());
     const host::PixelImage image = testing::CaptureWindow(*sdl, engine);
     ASSERT_EQ(image.width, 540);
-    if (const char* dir = std::getenv("VELMO_SHOT_DIR"))
-        host::PngCodec::EncodeToFile(image, std::filesystem::path(dir) / "cheat-popup.png");
+    testing::KeepShot(image, "cheat-popup.png");
 }
 
 }  // namespace
