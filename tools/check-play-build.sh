@@ -12,7 +12,7 @@ found=0
 for trace in UICheatDlg CheatSetting Cheat_ChangeFontGly FillShadowGameCheat "Need fill rewards." \
   "Need fill room id." "Need fill level." "Level higher than limit." "Need in Play mode" \
   "Tutorial for Findout has not been restarted" "cheat currencies" "need check id" "Push Noti" \
-  "SIGN_IN Guest" "test noti title" "Change font success" "new font is null"; do
+  "SIGN_IN Guest" "test noti title" "test noti body" CheatTestOverlay "Change font success" "new font is null"; do
   if grep -aqF -- "$trace" "$binary"; then
     echo "check-play-build: \"$trace\" is in $binary" >&2
     found=1

@@ -6,7 +6,7 @@
 //   auto* cheat = target->AddComponent<CheatSetting>();
 //   button->onClick.AddListener([cheat] { cheat->OnToggleTestModeClick(); });
 //
-// IsTestMode switches the test overlay on; nothing in the game sets it.
+// IsTestMode switches the test overlay on; nothing in the game sets it, the cheat popup's button does.
 
 #include "host/core/Behaviour.h"
 #include "host/core/GameObject.h"

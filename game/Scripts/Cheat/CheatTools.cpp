@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/Scripts/Cheat/CheatSetting.h"
+#include "game/Scripts/Cheat/CheatTestOverlay.h"
 #include "game/Scripts/Cheat/FillShadowGameCheat.h"
 #include "game/Scripts/Cheat/UICheatDlg.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/MenuSceneBuilder.h"
@@ -42,19 +43,10 @@ host::Text* FieldText(std::string_view name, host::Transform* box, host::Color c
     return text;
 }
 
-// A white box holding what is typed, with a hint while it is empty.
 host::InputField* Field(host::Transform* panel, std::string_view name, std::string_view hint, host::Vector2 at,
                         float width) {
-    host::Image* box = host::DefaultControls::CreateImage(name, panel);
-    L::Place(box->gameObject(), {0.5f, 1}, at, {width, kRowHeight});
-    box->SetColor({1, 1, 1, 1});
-    tarn::ui::UISkin::Shape(*box, "panel");
-    host::Text* placeholder = FieldText("Placeholder", box->transform(), L::kTextSecondary);
-    placeholder->SetText(std::string(hint));
-    auto* field = box->gameObject()->AddComponent<host::InputField>();
-    field->SetTargetGraphic(box);
-    field->SetTextComponent(FieldText("Text", box->transform(), L::kTextPrimary));
-    field->SetPlaceholder(placeholder);
+    host::InputField* field = L::Field(name, panel, hint);
+    L::Place(field->gameObject(), {0.5f, 1}, at, {width, kRowHeight});
     return field;
 }
 
@@ -96,22 +88,27 @@ void CheatTools::Install(host::Templates& templates, tarn::ui::UIPopupManager& p
     templates.Register(kPopupTemplate, BuildPopupTemplate);
     templates.Register(kDropdownItem, BuildDropdownItem);
     popups.database.database.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::Cheat), kPopupTemplate});
+    // Kept with the process, like the scene manager, so it is there in every scene.
+    CheatTestOverlay::Build(scenes.transform());
     scenes.OnChangeSceneEvent.Subscribe(&scenes, [](const std::string& scene, LoadState state) {
         if (state != LoadState::Finished) return;
-        if (scene == MenuSceneBuilder::kSceneName) AddTapTarget("Menu Canvas");
+        // The menu's money bar fills its top band: the strip between the bar and the views' tab rows is
+        // the one place no control takes taps in any view.
+        if (scene == MenuSceneBuilder::kSceneName) AddTapTarget("Menu Canvas", {60, -84}, {120, 28});
         if (scene != RoomSceneBuilder::kSceneName) return;
-        AddTapTarget("Room Canvas");
+        // Between the room's back button and its counter.
+        AddTapTarget("Room Canvas", {146, -43}, {88, 64});
         if (auto* game = host::GameObject::FindObjectOfType<FillShadowGame>())
             game->gameObject()->AddComponent<FillShadowGameCheat>()->_gameController = host::Ref<FillShadowGame>(game);
     });
 }
 
-void CheatTools::AddTapTarget(const char* canvasName) {
+void CheatTools::AddTapTarget(const char* canvasName, host::Vector2 centre, host::Vector2 size) {
     host::GameObject* canvas = host::GameObject::Find(canvasName);
     if (!canvas || canvas->transform()->Find(kTapTargetName)) return;
-    // Seen by taps only: a clear image in the corner under the status bar.
+    // Seen by taps only: a clear image, from the top left corner of the canvas.
     host::Image* target = host::DefaultControls::CreateImage(kTapTargetName, canvas->transform());
-    L::Place(target->gameObject(), {0, 1}, {40, -40}, {80, 80});
+    L::Place(target->gameObject(), {0, 1}, centre, size);
     target->SetColor({1, 1, 1, 0});
     auto* cheat = target->gameObject()->AddComponent<CheatSetting>();
     auto* button = target->gameObject()->AddComponent<host::Button>();
@@ -149,8 +146,10 @@ host::GameObject* CheatTools::BuildPopupTemplate() {
     w._ipfLevel = Field(panel, "Level", "Find-out level", {kLeft, -522}, kHalf);
     AddButton(panel, "BtnSetLevel", "Set level", L::Role::Primary, {kRight, -522}, kHalf, self,
               &UICheatDlg::OnSetLevelClick);
-    AddButton(panel, "BtnResetFindout", "Reset find-out", L::Role::Warning, {0, -584}, kWide, self,
+    AddButton(panel, "BtnResetFindout", "Reset find-out", L::Role::Warning, {kLeft, -584}, kHalf, self,
               &UICheatDlg::OnResetFindoutClick);
+    AddButton(panel, "BtnTestOverlay", "Test overlay", L::Role::Secondary, {kRight, -584}, kHalf, self,
+              &UICheatDlg::OnTestOverlayClick);
     popup->Bind(w);
     return parts.root;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/Scripts/Cheat/CheatSetting.h"
 #include "game/Scripts/Common/ItemType.h"
 #include "game/Scripts/Common/QLXItemUtils.h"
 #include "game/Scripts/Configs/ConfigManager.h"
@@ -174,6 +175,10 @@ void UICheatDlg::OnSetLevelClick() {
     PlayerDatabase* db = Database();
     if (!db) return;
     if (!db->Findout().SetLevel(*level)) host::Debug::LogError("Level higher than limit.");
+}
+
+void UICheatDlg::OnTestOverlayClick() {
+    CheatSetting::IsTestMode = !CheatSetting::IsTestMode;
 }
 
 void UICheatDlg::OnResetFindoutClick() {

@@ -41,6 +41,8 @@ public:
     void OnFillRoomTypeClick();
     void OnSetLevelClick();
     void OnResetFindoutClick();
+    // Switches the test overlay (CheatSetting::IsTestMode) on or off.
+    void OnTestOverlayClick();
 
 private:
     // The room completions of one id of the room-id field.

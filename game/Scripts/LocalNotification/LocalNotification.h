@@ -1,37 +1,71 @@
 #pragma once
-// LocalNotification: the game's local notifications. The device scheduler is not wired on this platform,
-// so Init only starts following the energy, and every change is recorded in place of the full-energy
-// reminder it would schedule. While the player has switched notifications off in the settings
-// ("Tarn_Notice" = 1) nothing is scheduled: the pending reminder is still cancelled, and no new one is
-// recorded. The login scene calls Init when it opens, before the player data loads.
+// LocalNotification: the game's local notifications on the device scheduler (`_manager`, one channel).
+// A full-energy reminder follows every energy change; the wonder reminders (a wonder opens, a wonder closes
+// soon) are computed from a wonder-schedule record. At most one notification of each kind is pending: its
+// id is the kind's value, and each rule cancels its ids before it schedules.
 //
-//   if (LocalNotification::IsInstanceValid()) LocalNotification::Instance()->Init();
+//   if (LocalNotification::IsInstanceValid()) LocalNotification::Instance()->Init();  // the login scene
+//   LocalNotification::Instance()->SendNotification("title", "body", LocalNotiType::Test, 180);
+//
+// While the player has switched notifications off in the settings ("Tarn_Notice" = 1) nothing is
+// scheduled; cancels still run. While enabled it logs every delivered and expired notification.
 
-#include <optional>
-#include <utility>
+#include <string>
 
+#include "game/Scripts/LocalNotification/LocalNotiType.h"
+#include "game/Scripts/UI/MainMenu/UIMainMenuWonderView.h"
 #include "host/core/Event.h"
+#include "host/device/GameNotificationChannel.h"
 #include "ui-framework/Utils/ManualSingletonActor.h"
+
+namespace host {
+struct GameNotification;
+class NotificationScheduler;
+}  // namespace host
 
 namespace velmo {
 
+namespace QLX::CloudFunc {
+struct WonderGetActiveResponse;
+}
+
 class LocalNotification : public tarn::ManualSingletonActor<LocalNotification> {
 public:
-    // Counted; follows the player data hub's energy from the first call on.
+    static constexpr const char* kSmallIcon = "small_icon";
+    static constexpr const char* kLargeIcon = "large_icon";
+
+    // The engine's scheduler unless set before the component wakes.
+    host::NotificationScheduler* _manager = nullptr;
+
+    // The channel, then OnEnergyChange on the player data hub's energy (once, however often it is called).
     void Init();
+    void InitManagerAndChannel();
+    const host::GameNotificationChannel& Channel() const { return _channel; }
+
+    // Delivered `seconds` from now on the local clock; the same kind replaces its pending one. Remembered
+    // in the hub's PlayerNotification.
+    void SendNotification(const std::string& title, const std::string& body, LocalNotiType type,
+                          double seconds);
     void OnEnergyChange(int oldEnergy, int newEnergy);
+    void OnResponseWonder(UIMainMenuWonderView::Status status,
+                          const QLX::CloudFunc::WonderGetActiveResponse& record);
+
     // False while the player has switched notifications off.
     static bool IsScheduling();
 
-    int InitCount() const { return initCount_; }
-    // (old, new) of the last energy change a reminder was scheduled for; none before one, and none again
-    // once a change came while notifications were off (the reminder is cancelled then).
-    const std::optional<std::pair<int, int>>& LastEnergyChange() const { return lastEnergyChange_; }
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
-    int initCount_ = 0;
+    static void OnDelivered(const host::GameNotification& notification);
+    static void OnExpired(const host::GameNotification& notification);
+
+    host::GameNotificationChannel _channel;
     host::SubscriptionId energySubscription_ = 0;
-    std::optional<std::pair<int, int>> lastEnergyChange_;
+    host::SubscriptionId deliveredSubscription_ = 0;
+    host::SubscriptionId expiredSubscription_ = 0;
 };
 
 }  // namespace velmo

@@ -22,6 +22,7 @@
 #include "host/ui/DefaultControls.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
+#include "tests/sdl/LabelFit.h"
 #include "tests/support/BuildTree.h"
 
 namespace velmo {
@@ -50,17 +51,10 @@ TEST(CheatScreenshot, ThePopupDrawsWithEveryLabelInsideItsBox) {
     popup->Initialize({});
     popup->Show({});
     for (int i = 0; i < 60; ++i) engine.Step(1.0 / 60);
-    for (host::Text* text : popup->GetComponentsInChildren<host::Text>(false)) {
-        if (text->text().empty() || text->resizeTextForBestFit()) continue;
-        const host::Rect box = static_cast<host::RectTransform*>(text->transform())->rect();
-        EXPECT_LE(text->preferredWidth(), box.width + 0.5f) << '"' << text->text() << "\" in " << text->gameObject()->name();
-    }
-    host::PixelImage image;
-    sdl->RequestCapture(host::Rect(0, 0, 540, 960), [&](host::PixelImage i) { image = std::move(i); });
-    engine.Step(1.0 / 60);
+    testing::ExpectLabelsInsideTheirBoxes(*popup->gameObject());
+    const host::PixelImage image = testing::CaptureWindow(*sdl, engine);
     ASSERT_EQ(image.width, 540);
-    if (const char* dir = std::getenv("VELMO_SHOT_DIR"))
-        host::PngCodec::EncodeToFile(image, std::filesystem::path(dir) / "cheat-popup.png");
+    testing::KeepShot(image, "cheat-popup.png");
 }
 
 }  // namespace

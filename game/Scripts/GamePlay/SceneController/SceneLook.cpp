@@ -14,6 +14,7 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/Text.h"
+#include "host/ui/scroll/InputField.h"
 #include "host/ui/RectMask2D.h"
 #include "host/ui/Toggle.h"
 #include "host/ui/scroll/LoopListView.h"
@@ -239,6 +240,28 @@ host::Image* SceneLook::Icon(std::string_view name, host::Transform* parent, std
     tarn::ui::UISkin::Icon(*icon, sprite, tint);
     icon->SetRaycastTarget(false);
     return icon;
+}
+
+host::InputField* SceneLook::Field(std::string_view name, host::Transform* parent, std::string_view hint,
+                                    int fontSize) {
+    const auto line = [&](std::string_view lineName, host::Transform* box, host::Color color) {
+        host::Text* text = Label(lineName, box, fontSize, color);
+        host::RectTransform* rect = Stretch(text->gameObject());
+        rect->SetOffsetMin({12, 0});
+        rect->SetOffsetMax({-12, 0});
+        text->SetAlignment(host::TextAnchor::MiddleLeft);
+        return text;
+    };
+    host::Image* box = host::DefaultControls::CreateImage(name, parent);
+    box->SetColor({1, 1, 1, 1});
+    tarn::ui::UISkin::Shape(*box, "panel");
+    host::Text* placeholder = line("Placeholder", box->transform(), kTextSecondary);
+    placeholder->SetText(std::string(hint));
+    auto* field = box->gameObject()->AddComponent<host::InputField>();
+    field->SetTargetGraphic(box);
+    field->SetTextComponent(line("Text", box->transform(), kTextPrimary));
+    field->SetPlaceholder(placeholder);
+    return field;
 }
 
 }  // namespace velmo

@@ -16,6 +16,7 @@ class Button;
 class Canvas;
 class GameObject;
 class Image;
+class InputField;
 class LoopListView;
 class RectTransform;
 class Text;
@@ -116,6 +117,10 @@ public:
     // An on/off switch of 88 x 44: the skin's "switch_off" (the knob on the left), covered while on by its
     // "switch_on" (the toggle's graphic, the knob on the right).
     static host::Toggle* Switch(std::string_view name, host::Transform* parent);
+    // A one-line text field of the skin's white shape: what is typed (the field's text component) and a
+    // hint while it is empty, both inset 12 px and aligned left. The caller places it.
+    static host::InputField* Field(std::string_view name, host::Transform* parent, std::string_view hint,
+                                   int fontSize = 20);
     // A full-screen view's root of that view name: stretched, with its canvas, raycaster and a controller
     // that fades it in and out in 0.2 s. The caller adds the view component.
     static host::GameObject* ViewRoot(std::string_view name, host::Transform* parent);

@@ -7,7 +7,11 @@ host::Task<> PlayerNotification::Init() {
 }
 
 void PlayerNotification::UpdateCachedNoti(LocalNotiType type, const host::DateTime& deliveryTime) {
-    CachedNotis[type] = deliveryTime.ToString();
+    CachedNotis[type] = TimeText(deliveryTime);
+}
+
+std::string PlayerNotification::TimeText(const host::DateTime& time) {
+    return time.ToString("M/d/yyyy h:mm:ss tt");
 }
 
 }  // namespace velmo

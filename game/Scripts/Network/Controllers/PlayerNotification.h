@@ -21,6 +21,8 @@ public:
 
     // Remembers the delivery time of the kind as text, replacing an earlier one.
     void UpdateCachedNoti(LocalNotiType type, const host::DateTime& deliveryTime);
+    // A delivery time as the device writes a date by default ("1/5/2027 3:04:05 PM").
+    static std::string TimeText(const host::DateTime& time);
 
     // The text of the last scheduled delivery time of each kind.
     std::map<LocalNotiType, std::string> CachedNotis;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "game/Scripts/Cheat/CheatSetting.h"
 #include "game/Scripts/Network/Controllers/PlayerFindout.h"
 #include "game/Scripts/Network/Controllers/PlayerRoom.h"
 #include "game/Scripts/Network/Controllers/PlayerTutorial.h"
@@ -76,6 +78,34 @@ TEST_F(UICheatDlgTest, RoomIdsCompleteByTheirRangesAndAnUnknownIdIsNamedWithItsT
     EXPECT_TRUE(hub->Room().IsCompletedRoom(100003)) << "saved at once";
 }
 
+TEST_F(UICheatDlgTest, TheIdFieldCompletesAsPlayedRoomsWouldRaisingEachCompletionAndSavingIt) {
+    std::vector<std::array<int, 3>> completions;
+    room().ActionOnCompleteRoom.Subscribe(
+        [&completions](int roomId, int typeId, int themeId) { completions.push_back({roomId, typeId, themeId}); });
+    dlg->Bound()._ipfRoomIds->SetText("1;510010;520010;600001");
+    dlg->OnCompleteRoomClick();
+    EXPECT_TRUE(Logged("need check id 1, type: Coin"));
+    EXPECT_TRUE(Logged("Complete rooms in type 510010"));
+    EXPECT_TRUE(Logged("Complete rooms in theme 520010"));
+    EXPECT_TRUE(Logged("Complete wonder 600001"));
+    // The type's two rooms (the second completing the type and its theme), then the theme's same two.
+    const std::vector<std::array<int, 3>> expected{{100000, 0, 0},
+                                                   {100001, 510010, 520010},
+                                                   {100000, 510010, 520010},
+                                                   {100001, 510010, 520010}};
+    EXPECT_EQ(completions, expected);
+
+    RestartGame();
+    FillWonders({600001});
+    Load(hub->Room());
+    Load(hub->Wonder());
+    EXPECT_EQ(hub->Room().GetStatusOfRoomType(510010), RoomTypeStatus::Completed);
+    EXPECT_EQ(hub->Room().GetStatusOfRoomTheme(520010), RoomThemeStatus::Completed);
+    EXPECT_FALSE(hub->Room().IsCompletedRoom(100002));
+    ASSERT_TRUE(hub->Wonder().GetWonderClone(600001));
+    EXPECT_TRUE(hub->Wonder().GetWonderClone(600001)->IsComplete);
+}
+
 TEST_F(UICheatDlgTest, OneRoomIsCompletedInTheGivenTime) {
     dlg->Bound()._ipfRoomIds->SetText("100002");
     dlg->Bound()._ipfCompleteRoomTime->SetText("42");
@@ -109,6 +139,13 @@ TEST_F(UICheatDlgTest, AllRoomTypesReplaceTheRoomIdField) {
 TEST_F(UICheatDlgTest, CompletingTheCurrentRoomOutsideARoomChangesNothing) {
     dlg->OnCompleteRoomClick2();
     EXPECT_EQ(room().TotalCompletedRoom(), 0);
+}
+
+TEST_F(UICheatDlgTest, TheTestOverlayButtonSwitchesTestModeOnAndOff) {
+    dlg->OnTestOverlayClick();
+    EXPECT_TRUE(CheatSetting::IsTestMode);
+    dlg->OnTestOverlayClick();
+    EXPECT_FALSE(CheatSetting::IsTestMode);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "game/Scripts/UI/Room/UIThemePreviewPopup.h"
 #include "game/Scripts/UI/Room/UIGlobal.h"
 #include "game/Scripts/UI/Room/UITooltip.h"
+#include "game/Scripts/UserReporting/UserReportingController.h"
 #include "game/Scripts/Utils/CofferSetting.h"
 #include "game/Scripts/Utils/GameSceneData.h"
 #include "game/Scripts/Utils/NativeShareManager.h"
@@ -186,6 +187,8 @@ StartupObjects::Objects StartupObjects::Build() {
                       UISpecialHiveUpSalePopup::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::GachaResult), UIGachaResultPopup::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::GachaItemList), UIGachaItemListPopup::kTemplateName});
+    // Over the popups (the rate-us popup opens it) and under the alerts, which tell what the form refuses.
+    UserReportingController::Build(canvas->transform())->transform()->SetSiblingIndex(1);
     auto* share = o.process->AddComponent<NativeShareManager>();
     share->screenshotPanel = NativeShareManager::BuildScreenshotPanel(canvas->transform());
     o.overlay = BuildOverlay(o.process->transform());

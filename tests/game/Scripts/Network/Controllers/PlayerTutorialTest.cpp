@@ -120,10 +120,9 @@ TEST(PlayerNotification, KeepsTheLastDeliveryOfEachKindAndLoadsAtOnce) {
     EXPECT_TRUE(notification.Init().IsCompleted());
     EXPECT_TRUE(notification.CachedNotis.empty());
     notification.UpdateCachedNoti(LocalNotiType::FullEnergy, host::DateTime(2026, 1, 1, 10, 0, 0));
-    notification.UpdateCachedNoti(LocalNotiType::FullEnergy, host::DateTime(2026, 1, 2, 11, 30, 0));
+    notification.UpdateCachedNoti(LocalNotiType::FullEnergy, host::DateTime(2027, 1, 5, 15, 4, 5));
     ASSERT_EQ(notification.CachedNotis.size(), 1u);
-    EXPECT_EQ(notification.CachedNotis.at(LocalNotiType::FullEnergy),
-              host::DateTime(2026, 1, 2, 11, 30, 0).ToString());
+    EXPECT_EQ(notification.CachedNotis.at(LocalNotiType::FullEnergy), "1/5/2027 3:04:05 PM");
     EXPECT_FALSE(notification.IsLoadFailed());
 }
 

@@ -11,7 +11,7 @@
 #include "host/device/Application.h"
 #include "host/device/StorePage.h"
 #include "host/storage/PlayerPrefs.h"
-#include "tests/game/Scripts/UI/MainMenu/MenuCardsFixture.h"
+#include "tests/game/Scripts/UI/MainMenu/RateUsFixture.h"
 #include "ui-framework/UI/Scripts/Base/UIManager.h"
 
 namespace velmo::testing {
@@ -23,25 +23,13 @@ public:
     void OnBugClick() override { ++opened; }
 };
 
-class RateUs : public MenuCardsFixture {
+class RateUs : public RateUsFixture {
 protected:
     RateUs() {
         host::Application::SetIdentifier("com.velmo.rooms");
-        engine->templates().Register(UIRateUsPopup::kTemplateName, [] {
-            host::GameObject* root = UIRateUsPopup::BuildTemplate();
-            auto* controller = root->GetComponent<tarn::ui::UIPopupController>();
-            controller->ShowBehavior.InstantAnimation = true;
-            controller->HideBehavior.InstantAnimation = true;
-            return root;
-        });
-        popupManager()->database.database.push_back({"RateUs", UIRateUsPopup::kTemplateName});
         bugs = host::GameObject::Create("Bugs")->AddComponent<FakeBugReport>();
     }
-    UIRateUsPopup* Open() {
-        tarn::ui::UIManager::ShowPopup("RateUs");
-        Run(2);
-        return dynamic_cast<UIRateUsPopup*>(popupManager()->GetPopup("RateUs"));
-    }
+    UIRateUsPopup* Open() { return OpenRateUs(); }
     // Which stars show the lit sprite.
     std::vector<bool> Lit(UIRateUsPopup* popup) {
         std::vector<bool> lit;

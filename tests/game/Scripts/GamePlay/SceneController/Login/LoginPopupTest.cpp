@@ -11,6 +11,7 @@
 #include "game/Scripts/LocalNotification/LocalNotification.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
+#include "host/device/NotificationScheduler.h"
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
 #include "tests/game/Scripts/GamePlay/SceneController/Login/StartupFixture.h"
@@ -22,11 +23,14 @@ using testing::LoginFlow;
 
 TEST_F(LoginFlow, OpeningTheLoginSceneStartsLocalNotificationsOnTheEnergyBeforeThePlayerLoads) {
     OpenLogin();
-    LocalNotification* notifications = LocalNotification::Instance();
-    EXPECT_EQ(notifications->InitCount(), 1);
+    ASSERT_TRUE(LocalNotification::IsInstanceValid());
+    host::NotificationScheduler& scheduler = host::NotificationScheduler::Instance();
+    ASSERT_TRUE(scheduler.channel());
+    EXPECT_EQ(scheduler.channel()->id, "QLXNotiChannelId");
     EXPECT_FALSE(PlayerDatabase::Instance()->IsLoadedData());
     PlayerDatabase::Instance()->Energy().EventChangeEnergy.Invoke(12, 11);
-    EXPECT_EQ(notifications->LastEnergyChange(), std::make_pair(12, 11));
+    ASSERT_EQ(scheduler.pending().size(), 1u);
+    EXPECT_EQ(scheduler.pending().front().id, static_cast<int>(LocalNotiType::FullEnergy));
 }
 
 TEST_F(LoginFlow, TheAccountButtonOpensTheLoginPopupWithItsLabelsOnTheGooglePlayRow) {
