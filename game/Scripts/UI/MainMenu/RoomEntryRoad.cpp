@@ -8,6 +8,7 @@
 #include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
 #include "game/Scripts/GamePlay/SceneController/Theme/UISceneTheme.h"
 #include "game/Scripts/UI/Room/UIDoJumpManager.h"
+#include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
 #include "host/core/Debug.h"
 #include "host/text/Format.h"
 #include "kit/ResourceManager/AtlasSystem/VelmoResourceManager.h"
@@ -30,6 +31,12 @@ host::Task<std::optional<std::string>> RoomEntryRoad::LoadRoom(int roomId) {
         co_return std::nullopt;
     }
     co_return json;
+}
+
+host::Task<std::optional<std::string>> RoomEntryRoad::LoadRoomHeld(int roomId) {
+    UIInputBlockingPanel::LoadHold block;
+    std::optional<std::string> map = co_await LoadRoom(roomId);
+    co_return map;
 }
 
 host::Task<bool> RoomEntryRoad::CanLoadRoom(int roomId) {

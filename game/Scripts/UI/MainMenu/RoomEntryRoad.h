@@ -20,6 +20,8 @@ class RoomEntryRoad {
 public:
     // The room's map text; none (with one error line) when the atlas does not load or holds no map.
     static host::Task<std::optional<std::string>> LoadRoom(int roomId);
+    // LoadRoom with every touch held off by the input blocker until it answers.
+    static host::Task<std::optional<std::string>> LoadRoomHeld(int roomId);
     // Whether LoadRoom finds the room's map.
     static host::Task<bool> CanLoadRoom(int roomId);
     // The paid energy flies from the money bar's counter to the tapped control, then `go` runs (at once

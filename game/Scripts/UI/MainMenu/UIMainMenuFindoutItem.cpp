@@ -15,7 +15,6 @@
 #include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
 #include "game/Scripts/UI/MainMenu/RoomEntryRoad.h"
-#include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
 #include "host/core/Debug.h"
 #include "host/text/Format.h"
 #include "kit/SceneManager/VelmoSceneManager.h"
@@ -114,11 +113,7 @@ void UIMainMenuFindoutItem::OnRoomClick() {
 
 host::Task<> UIMainMenuFindoutItem::LoadFindoutRoomTutorial(host::Ref<UIMainMenuFindoutItem> self, int roomId) {
     self->startingRoom_ = true;
-    std::optional<std::string> map;
-    {
-        UIInputBlockingPanel::LoadHold block;
-        map = co_await RoomEntryRoad::LoadRoom(roomId);
-    }
+    std::optional<std::string> map = co_await RoomEntryRoad::LoadRoomHeld(roomId);
     if (!self) co_return;
     if (!map || !RoomEntryRoad::CanChangeScene()) {
         self->startingRoom_ = false;
@@ -131,11 +126,7 @@ host::Task<> UIMainMenuFindoutItem::LoadFindoutRoomTutorial(host::Ref<UIMainMenu
 
 host::Task<> UIMainMenuFindoutItem::LoadShadownRoom(host::Ref<UIMainMenuFindoutItem> self, int roomId, int cost) {
     self->startingRoom_ = true;
-    std::optional<std::string> map;
-    {
-        UIInputBlockingPanel::LoadHold block;
-        map = co_await RoomEntryRoad::LoadRoom(roomId);
-    }
+    std::optional<std::string> map = co_await RoomEntryRoad::LoadRoomHeld(roomId);
     if (!self) co_return;
     // A free room has nothing to take (the hub refuses to take 0).
     const bool paid = map && (cost <= 0 || (PlayerDatabase::IsInstanceValid() &&

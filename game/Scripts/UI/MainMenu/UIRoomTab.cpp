@@ -18,7 +18,6 @@
 #include "game/Scripts/UI/MainMenu/UIMainMenuRoomItem.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuRoomTypeItem.h"
 #include "game/Scripts/UI/Room/UIDoJumpManager.h"
-#include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
 #include "game/Scripts/UI/Room/UIRoomResultDlg.h"
 #include "host/core/Debug.h"
 #include "host/core/GameObject.h"
@@ -176,11 +175,7 @@ void UIRoomTab::OpenReplay(int roomId) {
 host::Task<> UIRoomTab::ReplayRoom(host::Ref<UIRoomTab> self, int roomId) {
     if (self->startingRoom_ || !RoomEntryRoad::CanChangeScene()) co_return;
     self->startingRoom_ = true;
-    std::optional<std::string> map;
-    {
-        UIInputBlockingPanel::LoadHold block;
-        map = co_await RoomEntryRoad::LoadRoom(roomId);
-    }
+    std::optional<std::string> map = co_await RoomEntryRoad::LoadRoomHeld(roomId);
     if (!self) co_return;
     if (map) {
         RoomEntryRoad::Go(roomId, std::move(*map));
@@ -199,11 +194,7 @@ host::Task<> UIRoomTab::PlayRoom(host::Ref<UIRoomTab> self, host::Ref<UIMainMenu
         co_return;
     }
     self->startingRoom_ = true;
-    std::optional<std::string> map;
-    {
-        UIInputBlockingPanel::LoadHold block;
-        map = co_await RoomEntryRoad::LoadRoom(roomId);
-    }
+    std::optional<std::string> map = co_await RoomEntryRoad::LoadRoomHeld(roomId);
     if (!self) co_return;
     if (!map) {
         self->startingRoom_ = false;
