@@ -13,6 +13,10 @@
 #include "game/Scripts/GamePlay/SceneController/Theme/UISceneTheme.h"
 #include "game/Scripts/GamePlay/SceneController/Theme/UIThemeRoomScroll.h"
 #include "game/Scripts/GamePlay/SceneController/Theme/UIThemeRoomScrollItem.h"
+#include "game/Scripts/UI/MainMenu/UIChallengeGift.h"
+#include "game/Scripts/UI/MainMenu/UIChallengeGiftConoller.h"
+#include "game/Scripts/UI/MainMenu/UIChallengeTab.h"
+#include "game/Scripts/UI/MainMenu/UIMainMenuChallengeItem.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuRoomItem.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuRoomTypeItem.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuThemeItem.h"
@@ -32,11 +36,13 @@
 #include "host/storage/StorageService.h"
 #include "host/ui/Button.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/scroll/LoopGridView.h"
 #include "host/ui/scroll/LoopListView.h"
 #include "kit/SceneManager/VelmoSceneManager.h"
 #include "tutorial-base/Tutorial/Basic/TutorialManager.h"
 #include "tutorial-base/Tutorial/Basic/TutorialStep.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopup.h"
+#include "ui-framework/UI/Scripts/UITab/UITabButton.h"
 
 namespace velmo::testing {
 
@@ -422,6 +428,94 @@ bool RoadScript::StartRoomFromTheme(int roomId) {
     Tap(play->gameObject());
     return Until([&] { return finished_.size() > before && finished_.back() == "scene_room"; }, 1800,
                  "the room scene from the theme's list");
+}
+
+UIChallengeTab* RoadScript::ShownChallengeTab() {
+    for (auto* tab : host::GameObject::FindObjectsOfType<UIChallengeTab>())
+        if (tab->gameObject()->activeInHierarchy()) return tab;
+    return nullptr;
+}
+
+UIMainMenuChallengeItem* RoadScript::ChallengeCard(int roomId) {
+    UIChallengeTab* tab = ShownChallengeTab();
+    if (!tab) return nullptr;
+    const auto& today = tab->Data();
+    for (std::size_t i = 0; i < today.size(); ++i)
+        if (today[i].ID == roomId) {
+            tab->Grid()->MovePanelToItemIndex(static_cast<int>(i), 0);
+            Step(3);
+        }
+    for (auto* card : host::GameObject::FindObjectsOfType<UIMainMenuChallengeItem>())
+        if (card->gameObject()->activeInHierarchy() && card->RoomId() == roomId) return card;
+    return nullptr;
+}
+
+bool RoadScript::OpenChallengeTab() {
+    Step(30);  // the menu's views have come in
+    host::GameObject* tab = nullptr;
+    for (auto* button : host::GameObject::FindObjectsOfType<tarn::ui::UITabButton>())
+        if (button->gameObject()->name() == "Challenge") tab = button->gameObject();
+    if (!tab) return Fail("no Challenge tab in the bottom menu");
+    Tap(tab);
+    return Until([] {
+        UIChallengeTab* daily = ShownChallengeTab();
+        return daily && daily->Grid()->builtItemCount() > 0;
+    }, 120, "the daily challenge tab with its cards");
+}
+
+bool RoadScript::StartChallengeRoom(int roomId) {
+    Step(20);
+    UIMainMenuChallengeItem* card = ChallengeCard(roomId);
+    if (!card) return Fail("no challenge card for room " + std::to_string(roomId));
+    const std::size_t before = finished_.size();
+    Tap(card->gameObject());
+    return Until([&] { return finished_.size() > before && finished_.back() == "scene_room"; }, 1800,
+                 "the challenge room from its card");
+}
+
+bool RoadScript::ReplayChallengeRoom(int roomId) {
+    Step(20);
+    UIMainMenuChallengeItem* card = ChallengeCard(roomId);
+    if (!card) return Fail("no challenge card for room " + std::to_string(roomId));
+    Tap(card->gameObject());
+    host::Button* play = nullptr;
+    if (!Until([&] { return (play = FindButton("BtnPlayFree")) != nullptr; }, 120, "the replay's free play"))
+        return false;
+    Step(20);  // the popup has popped in
+    const std::size_t before = finished_.size();
+    Tap(play->gameObject());
+    return Until([&] { return finished_.size() > before && finished_.back() == "scene_room"; }, 1800,
+                 "the replayed challenge room");
+}
+
+bool RoadScript::ClaimChallengeGift(int index) {
+    UIChallengeTab* tab = ShownChallengeTab();
+    if (!tab) return Fail("no daily challenge tab");
+    const auto& gifts = tab->GiftController()->Gifts();
+    if (index < 0 || index >= static_cast<int>(gifts.size()) || !gifts[static_cast<std::size_t>(index)])
+        return Fail("no gift " + std::to_string(index));
+    Tap(gifts[static_cast<std::size_t>(index)]->Icon()->gameObject());
+    if (!Until([] { return FindButton("BtnClaim") != nullptr; }, 300, "the gift's claim")) return false;
+    Step(30);  // the popup's show
+    Moment("gift");
+    Tap(FindButton("BtnClaim")->gameObject());
+    return Until([] {
+        auto* blocker = host::GameObject::FindObjectOfType<UIInputBlockingPanel>();
+        return FindButton("BtnClaim") == nullptr && !(blocker && blocker->IsBlocking());
+    }, 600, "the gift's popup gone");
+}
+
+bool RoadScript::StartFindoutFromTab() {
+    host::Button* tab = FindButton("BtnFindout");
+    if (!tab) return Fail("no Find-out button");
+    Tap(tab->gameObject());
+    if (!Until([] { return FindButton("BtnPlay") != nullptr; }, 120, "the find-out card's play")) return false;
+    Step(20);
+    Moment("findout");
+    const std::size_t before = finished_.size();
+    Tap(FindButton("BtnPlay")->gameObject());
+    return Until([&] { return finished_.size() > before && finished_.back() == "scene_room"; }, 1800,
+                 "the find-out room from its card");
 }
 
 }  // namespace velmo::testing

@@ -30,6 +30,9 @@ class RectTransform;
 
 namespace velmo {
 class QLXDecoShadow;
+class UIChallengeGift;
+class UIChallengeTab;
+class UIMainMenuChallengeItem;
 class UIMainMenuRoomItem;
 }  // namespace velmo
 
@@ -85,7 +88,26 @@ public:
     // the room scene's change finished.
     bool StartRoomFromTheme(int roomId);
 
+    // In the menu: the bottom menu's Challenge tab tapped, and the Challenge view's daily tab showing
+    // today's cards.
+    bool OpenChallengeTab();
+    // In the Challenge view: today's room's card tapped, the fly waited out and the room scene's change
+    // finished.
+    bool StartChallengeRoom(int roomId);
+    // In the Challenge view: a room done today tapped, the ready-to-play popup's free play tapped and the
+    // room scene's change finished.
+    bool ReplayChallengeRoom(int roomId);
+    // In the Challenge view: the milestone gift tapped, its reward popup's claim tapped, the popup gone.
+    bool ClaimChallengeGift(int index);
+    // In the Challenge view: the Find-out button, the find-out card's play, and the room scene's change
+    // finished.
+    bool StartFindoutFromTab();
+
     // ---- what the player sees ----
+    // The daily challenge tab on screen; none when neither view shows it.
+    static UIChallengeTab* ShownChallengeTab();
+    // Today's room's card in the shown daily tab, its grid moved to it; none when it is not there.
+    UIMainMenuChallengeItem* ChallengeCard(int roomId);
     std::string CurrentScene() const;
     // The room card of the Room tab showing the room, after expanding its theme's card; none when the
     // card cannot be brought into view.
