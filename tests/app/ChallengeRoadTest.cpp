@@ -43,12 +43,7 @@ TEST(ChallengeRoad, ChallengeRoomsFromTheirCardsBackToTheTabAGiftClaimedFindoutF
     if (!std::filesystem::exists(bundles / "Android" / "101000.bundle"))
         GTEST_SKIP() << "no packed bundles at " << bundles;
     RoadScript run(data.path(), std::make_unique<host::NullBackend>(), bundles);
-    ASSERT_TRUE(run.LoginAndPlay()) << run.failure();
-    ASSERT_TRUE(run.PlayTutorialFirstRoom()) << run.failure();
-    ASSERT_TRUE(run.JoinTheTutorialRoom()) << run.failure();
-    ASSERT_TRUE(run.PlayRoomToWin()) << run.failure();
-    ASSERT_TRUE(run.ClaimAndBackToMenu()) << run.failure();
-    ASSERT_TRUE(run.ClaimTheTutorialReward()) << run.failure();
+    ASSERT_TRUE(run.PlayThroughTheTutorial()) << run.failure();
 
     ASSERT_TRUE(run.OpenChallengeTab()) << run.failure();
     UIChallengeTab* daily = RoadScript::ShownChallengeTab();
@@ -105,12 +100,7 @@ TEST(ChallengeRoad, ARoomDoneTodayReplaysFreeAndTheClaimedMilestoneIsReadBack) {
     int room = 0;
     {
         RoadScript run(data.path(), std::make_unique<host::NullBackend>(), bundles);
-        ASSERT_TRUE(run.LoginAndPlay()) << run.failure();
-        ASSERT_TRUE(run.PlayTutorialFirstRoom()) << run.failure();
-        ASSERT_TRUE(run.JoinTheTutorialRoom()) << run.failure();
-        ASSERT_TRUE(run.PlayRoomToWin()) << run.failure();
-        ASSERT_TRUE(run.ClaimAndBackToMenu()) << run.failure();
-        ASSERT_TRUE(run.ClaimTheTutorialReward()) << run.failure();
+        ASSERT_TRUE(run.PlayThroughTheTutorial()) << run.failure();
         ASSERT_TRUE(run.OpenChallengeTab()) << run.failure();
         const std::vector<int> rooms = RoomsToPlay();
         for (int i = 0; i < 2; ++i) {

@@ -430,6 +430,11 @@ bool RoadScript::StartRoomFromTheme(int roomId) {
                  "the room scene from the theme's list");
 }
 
+bool RoadScript::PlayThroughTheTutorial() {
+    return LoginAndPlay() && PlayTutorialFirstRoom() && JoinTheTutorialRoom() && PlayRoomToWin() &&
+           ClaimAndBackToMenu() && ClaimTheTutorialReward();
+}
+
 UIChallengeTab* RoadScript::ShownChallengeTab() {
     for (auto* tab : host::GameObject::FindObjectsOfType<UIChallengeTab>())
         if (tab->gameObject()->activeInHierarchy()) return tab;
@@ -457,10 +462,14 @@ bool RoadScript::OpenChallengeTab() {
         if (button->gameObject()->name() == "Challenge") tab = button->gameObject();
     if (!tab) return Fail("no Challenge tab in the bottom menu");
     Tap(tab);
-    return Until([] {
-        UIChallengeTab* daily = ShownChallengeTab();
-        return daily && daily->Grid()->builtItemCount() > 0;
-    }, 120, "the daily challenge tab with its cards");
+    if (!Until([] {
+            UIChallengeTab* daily = ShownChallengeTab();
+            return daily && daily->Grid()->builtItemCount() > 0;
+        }, 120, "the daily challenge tab with its cards"))
+        return false;
+    Step(30);  // the view's fade and the cards' pictures
+    Moment("challenge");
+    return true;
 }
 
 bool RoadScript::StartChallengeRoom(int roomId) {

@@ -51,7 +51,8 @@ public:
 
     // Called at the moments worth a picture: "login", "room" (halfway through a room), "result" (the result
     // popup shown), "menu" (back in the menu after a claim) and "reward" (the tutorial reward shown); in
-    // the tutorial also at each step, by its key.
+    // the tutorial also at each step, by its key; "challenge" (the daily challenge tab shown), "gift" (a
+    // milestone gift's claim shown) and "findout" (the find-out tab shown).
     std::function<void(const std::string& moment)> onMoment;
 
     host::Engine& engine() { return *engine_; }
@@ -76,6 +77,9 @@ public:
     bool ClaimTheTutorialReward();
     // After a win: the completion view's continue, the result popup's claim, the menu's change finished.
     bool ClaimAndBackToMenu();
+    // A new player's whole tutorial from the login: the first room, the second joined, won and claimed,
+    // the tutorial reward claimed, back in the menu.
+    bool PlayThroughTheTutorial();
     // In the menu's Room tab: the room's card (its theme's card expanded first) tapped, the fly waited
     // out and the room scene's change finished.
     bool StartRoomFromCard(int roomId);

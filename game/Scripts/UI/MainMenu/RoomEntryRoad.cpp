@@ -7,6 +7,7 @@
 #include "game/Scripts/Common/QLXItem.h"
 #include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
 #include "game/Scripts/GamePlay/SceneController/Theme/UISceneTheme.h"
+#include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/UI/Room/UIDoJumpManager.h"
 #include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
 #include "host/core/Debug.h"
@@ -55,6 +56,19 @@ host::Task<> RoomEntryRoad::FlyEnergyThenGo(int cost, host::Ref<host::RectTransf
     path.From = std::move(from);
     path.To = std::move(to);
     co_await UIDoJumpManager::Instance()->Play(UIDoJumpManager::Type::Single, path, std::move(go));
+}
+
+host::Task<bool> RoomEntryRoad::PayThenGo(int roomId, int cost, host::Ref<host::RectTransform> from,
+                                          host::Ref<host::RectTransform> to, std::function<void()> go) {
+    // A free room has nothing to take (the hub refuses to take 0).
+    const bool paid = cost <= 0 || (PlayerDatabase::IsInstanceValid() &&
+                                    PlayerDatabase::Instance()->Energy().SubtractEnergy(cost, "PlayRoom", true));
+    if (!paid) {
+        host::Debug::LogError(host::Format("The energy for room {0} was not taken: staying in the menu", roomId));
+        co_return false;
+    }
+    co_await FlyEnergyThenGo(cost, std::move(from), std::move(to), std::move(go));
+    co_return true;
 }
 
 void RoomEntryRoad::Go(int roomId, std::string json) {

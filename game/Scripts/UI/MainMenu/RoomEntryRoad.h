@@ -28,6 +28,10 @@ public:
     // when there is no fly-in).
     static host::Task<> FlyEnergyThenGo(int cost, host::Ref<host::RectTransform> from, host::Ref<host::RectTransform> to,
                                         std::function<void()> go);
+    // Takes the room's energy ("PlayRoom", saved; nothing for a free room), then flies it and runs `go`;
+    // false, with one error line and nothing run, when the energy could not be taken.
+    static host::Task<bool> PayThenGo(int roomId, int cost, host::Ref<host::RectTransform> from,
+                                      host::Ref<host::RectTransform> to, std::function<void()> go);
     // The room scene with a random tip.
     static void Go(int roomId, std::string json);
     // Loads the theme's atlas and changes to "scene_theme" with its map; false (with one error line naming

@@ -129,26 +129,21 @@ host::Task<> UIMainMenuChallengeItem::ReplayRoom(host::Ref<UIMainMenuChallengeIt
 
 host::Task<> UIMainMenuChallengeItem::LoadChallengeRoom(host::Ref<UIMainMenuChallengeItem> self, int roomId, int cost) {
     self->startingRoom_ = true;
-    std::optional<std::string> map = co_await RoomEntryRoad::LoadRoomHeld(roomId);
+    const std::optional<std::string> map = co_await RoomEntryRoad::LoadRoomHeld(roomId);
     if (!self) co_return;
-    // A free room has nothing to take (the hub refuses to take 0).
-    const bool paid = map && (cost <= 0 || (PlayerDatabase::IsInstanceValid() &&
-                                            PlayerDatabase::Instance()->Energy().SubtractEnergy(cost, "PlayRoom", true)));
-    if (!paid) {
-        if (map) host::Debug::LogError(host::Format("The energy for challenge room {0} was not taken", roomId));
-        self->startingRoom_ = false;
-        co_return;
+    if (map) {
+        const std::string json = *map;
+        // Named: a temporary argument of a coroutine call is not safe with every compiler.
+        std::function<void()> go = [roomId, json] {
+            if (!RoomEntryRoad::CanChangeScene()) return;
+            RoomEntryRoad::Go(roomId, json);
+            QLX::AnalyticsManager::LogEvent("level_start", {QLX::AnalyticsManager::Param("level_mode", "challenge"),
+                                                            QLX::AnalyticsManager::Param("level", roomId)});
+        };
+        const host::Ref<host::RectTransform> to(static_cast<host::RectTransform*>(self->transform()));
+        if (co_await RoomEntryRoad::PayThenGo(roomId, cost, self->_rectMoneyEnergy, to, go) || !self) co_return;
     }
-    std::string json = std::move(*map);
-    // Named: a temporary argument of a coroutine call is not safe with every compiler.
-    std::function<void()> go = [roomId, json] {
-        if (!RoomEntryRoad::CanChangeScene()) return;
-        RoomEntryRoad::Go(roomId, json);
-        QLX::AnalyticsManager::LogEvent("level_start", {QLX::AnalyticsManager::Param("level_mode", "challenge"),
-                                                        QLX::AnalyticsManager::Param("level", roomId)});
-    };
-    const host::Ref<host::RectTransform> to(static_cast<host::RectTransform*>(self->transform()));
-    co_await RoomEntryRoad::FlyEnergyThenGo(cost, self->_rectMoneyEnergy, to, go);
+    self->startingRoom_ = false;
 }
 
 }  // namespace velmo

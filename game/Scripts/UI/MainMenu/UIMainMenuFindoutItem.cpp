@@ -126,27 +126,22 @@ host::Task<> UIMainMenuFindoutItem::LoadFindoutRoomTutorial(host::Ref<UIMainMenu
 
 host::Task<> UIMainMenuFindoutItem::LoadShadownRoom(host::Ref<UIMainMenuFindoutItem> self, int roomId, int cost) {
     self->startingRoom_ = true;
-    std::optional<std::string> map = co_await RoomEntryRoad::LoadRoomHeld(roomId);
+    const std::optional<std::string> map = co_await RoomEntryRoad::LoadRoomHeld(roomId);
     if (!self) co_return;
-    // A free room has nothing to take (the hub refuses to take 0).
-    const bool paid = map && (cost <= 0 || (PlayerDatabase::IsInstanceValid() &&
-                                            PlayerDatabase::Instance()->Energy().SubtractEnergy(cost, "PlayRoom", true)));
-    if (!paid) {
-        if (map) host::Debug::LogError(host::Format("The energy for find-out room {0} was not taken", roomId));
-        self->startingRoom_ = false;
-        co_return;
+    if (map) {
+        const std::string json = *map;
+        std::function<void()> go = [roomId, json] {
+            if (!RoomEntryRoad::CanChangeScene()) return;
+            VelmoSceneManager::Instance()->ChangeScene("scene_room",
+                                                       LingoLocalizationManager::GetRandomString(LocalizationCategory::Tip),
+                                                       UISceneRoom::Param(roomId, json, true));
+        };
+        host::Ref<host::RectTransform> to;
+        if (host::Button* button = self->_btnPlay.Get())
+            to = host::Ref<host::RectTransform>(static_cast<host::RectTransform*>(button->transform()));
+        if (co_await RoomEntryRoad::PayThenGo(roomId, cost, self->_rectMoneyEnergy, to, go) || !self) co_return;
     }
-    std::string json = std::move(*map);
-    std::function<void()> go = [roomId, json] {
-        if (!RoomEntryRoad::CanChangeScene()) return;
-        VelmoSceneManager::Instance()->ChangeScene("scene_room",
-                                                   LingoLocalizationManager::GetRandomString(LocalizationCategory::Tip),
-                                                   UISceneRoom::Param(roomId, json, true));
-    };
-    host::Ref<host::RectTransform> to;
-    if (host::Button* button = self->_btnPlay.Get())
-        to = host::Ref<host::RectTransform>(static_cast<host::RectTransform*>(button->transform()));
-    co_await RoomEntryRoad::FlyEnergyThenGo(cost, self->_rectMoneyEnergy, to, go);
+    self->startingRoom_ = false;
 }
 
 }  // namespace velmo

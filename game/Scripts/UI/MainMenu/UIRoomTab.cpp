@@ -202,21 +202,14 @@ host::Task<> UIRoomTab::PlayRoom(host::Ref<UIRoomTab> self, host::Ref<UIMainMenu
     }
     const ConfigRoomRecord* record = ConfigManager::ConfigRoom().GetById(roomId);
     QLX::AnalyticsManager::LogLevelStart(record ? record->ThemeId : 0, roomId);
-    // A free room has nothing to take (the hub refuses to take 0).
-    const bool paid = cost <= 0 || (PlayerDatabase::IsInstanceValid() &&
-                                    PlayerDatabase::Instance()->Energy().SubtractEnergy(cost, "PlayRoom", true));
-    if (!paid) {
-        host::Debug::LogError(host::Format("The energy for room {0} was not taken: staying in the menu", roomId));
-        self->startingRoom_ = false;
-        co_return;
-    }
     std::string json = std::move(*map);
     host::Ref<host::RectTransform> to;
     if (UIMainMenuRoomItem* target = card.Get())
         to = host::Ref<host::RectTransform>(static_cast<host::RectTransform*>(target->transform()));
     // Named: a temporary argument of a coroutine call is not safe with every compiler.
     std::function<void()> go = [roomId, json] { RoomEntryRoad::Go(roomId, json); };
-    co_await RoomEntryRoad::FlyEnergyThenGo(cost, self->_rectMoneyEnergy, to, go);
+    if (!co_await RoomEntryRoad::PayThenGo(roomId, cost, self->_rectMoneyEnergy, to, go) && self)
+        self->startingRoom_ = false;
 }
 
 }  // namespace velmo

@@ -206,13 +206,17 @@ UIChallengeTab* ChallengeViewBuilder::BuildChallengeTab(host::Transform* parent)
     // The slider only shows today's progress: it takes no touches, so the gifts over it get them.
     host::GameObject* sliderObject = host::DefaultControls::CreateUIObject("SliderMilestone", h);
     FromTop(sliderObject, false, {kTrackInset, kTrackY - 7}, {540 - 48 - 2 * kTrackInset, 14});
-    host::Image* track = L::Icon("Background", sliderObject->transform(), "panel_white", kTrack);
-    tarn::ui::UISkin::Shape(*track, "panel_white");
+    // A plain track and fill, as the theme cards' meter draws them.
+    host::Image* track = host::DefaultControls::CreateImage("Background", sliderObject->transform());
+    track->SetColor(kTrack);
+    track->SetRaycastTarget(false);
     L::Stretch(track->gameObject());
     host::GameObject* fillArea = host::DefaultControls::CreateUIObject("Fill Area", sliderObject->transform());
     L::Stretch(fillArea);
-    host::Image* fill = L::Icon("Fill", fillArea->transform(), "panel_white", L::kPrimary);
-    tarn::ui::UISkin::Shape(*fill, "panel_white");
+    host::Image* fill = host::DefaultControls::CreateImage("Fill", fillArea->transform());
+    fill->SetColor(L::kPrimary);
+    fill->SetRaycastTarget(false);
+    L::Stretch(fill->gameObject());  // the slider moves only its anchors
     auto* slider = sliderObject->AddComponent<host::Slider>();
     slider->SetInteractable(false);
     slider->SetWholeNumbers(true);
