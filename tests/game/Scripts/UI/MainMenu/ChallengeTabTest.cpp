@@ -118,6 +118,12 @@ TEST_F(ChallengeTab, ShowsTodaysRoomsTheLevelTheSliderAndAGiftForEveryTwoRooms) 
     tabs()->OnRoomTabClick();
     Show();
     EXPECT_EQ(daily->Slider()->value(), 3);
+    // The fill runs from the track's start over three quarters of it.
+    const auto track = static_cast<host::RectTransform*>(daily->Slider()->transform())->GetWorldCorners();
+    const auto fill = daily->Slider()->fillRect()->GetWorldCorners();
+    EXPECT_NEAR(fill[0].x, track[0].x, 0.01);
+    EXPECT_NEAR(fill[0].y, track[0].y, 0.01);
+    EXPECT_NEAR(fill[2].x - fill[0].x, 0.75f * (track[2].x - track[0].x), 0.01);
     EXPECT_EQ(CardOf(ids[0])->NameLabel()->color(), CardOf(ids[0])->_titleCompletedColor);
     EXPECT_EQ(CardOf(ids[3])->NameLabel()->color(), CardOf(ids[3])->_titleUnlockedColor);
 }
