@@ -2,7 +2,8 @@
 // the bottom menu's Challenge tab shows today's rooms with their gifts; a challenge room played from its
 // card (its energy paid once it loaded) and claimed comes back to the Challenge tab with the slider moved;
 // after a second room the first gift is claimed and its milestone saved; the find-out card starts the
-// find-out tutorial room for free and clears the find-out notice; and a room done today replays free.
+// find-out tutorial room for free and clears the find-out notice, and is played to its reward cards and
+// back, after which a find-out room is paid; and a room done today replays free.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +16,8 @@
 #include "game/Scripts/UI/MainMenu/UIChallengeGift.h"
 #include "game/Scripts/UI/MainMenu/UIChallengeGiftConoller.h"
 #include "game/Scripts/UI/MainMenu/UIChallengeTab.h"
+#include "game/Scripts/UI/MainMenu/UIMainMenuFindoutTab.h"
+#include "host/core/GameObject.h"
 #include "host/backend/null/NullBackend.h"
 #include "host/ui/Slider.h"
 #include "host/ui/scroll/LoopGridView.h"
@@ -89,6 +92,24 @@ TEST(ChallengeRoad, ChallengeRoomsFromTheirCardsBackToTheTabAGiftClaimedFindoutF
     ASSERT_TRUE(param);
     EXPECT_TRUE(param->FindoutActive);
     EXPECT_EQ(param->TutBigStepType, TutorialBigStepType::FindoutRoom);
+    const int level = Hub().Findout().GetCurrentLevel();
+    ASSERT_TRUE(run.PlayFindoutToWin()) << run.failure();
+    ASSERT_TRUE(run.PickACardAndBackToMenu()) << run.failure();
+    EXPECT_EQ(Hub().Findout().GetCurrentLevel(), level + 1) << "the cards recorded the find-out";
+    EXPECT_TRUE(run.Until([] { return RoadScript::ShownChallengeTab() != nullptr ||
+                                      host::GameObject::FindObjectOfType<UIMainMenuFindoutTab>() != nullptr; },
+                          120, "the Challenge view"))
+        << run.failure();
+
+    // After the tutorial room the next find-out room costs energy, paid once it loaded.
+    ASSERT_TRUE(Hub().Tutorial().IsFindoutTutorialFinished());
+    const int before = Hub().Energy().Energy();
+    const int cost = Hub().Findout().GetEnergyCost(Hub().Findout().GetCurrentFindoutIndex());
+    ASSERT_TRUE(run.StartFindoutFromTab()) << run.failure();
+    EXPECT_EQ(Hub().Energy().Energy(), before - cost);
+    ASSERT_TRUE(run.PlayFindoutToWin()) << run.failure();
+    ASSERT_TRUE(run.PickACardAndBackToMenu()) << run.failure();
+    EXPECT_EQ(Hub().Findout().GetCurrentLevel(), level + 2);
 }
 
 TEST(ChallengeRoad, ARoomDoneTodayReplaysFreeAndTheClaimedMilestoneIsReadBack) {

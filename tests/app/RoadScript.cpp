@@ -24,6 +24,8 @@
 #include "game/Scripts/UI/Room/UIDecoScroll.h"
 #include "game/Scripts/UI/Room/UIDecoScrollItem.h"
 #include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
+#include "game/Scripts/UI/Room/UIRoomResultCard.h"
+#include "game/Scripts/Utils/DecoInfo.h"
 #include "host/assets/AssetBundles.h"
 #include "host/assets/Resources.h"
 #include "host/core/Backend.h"
@@ -35,6 +37,8 @@
 #include "host/storage/SaveStore.h"
 #include "host/storage/StorageService.h"
 #include "host/ui/Button.h"
+#include "host/ui/EventSystem.h"
+#include "host/ui/PhysicsRaycasterBridge.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/scroll/LoopGridView.h"
 #include "host/ui/scroll/LoopListView.h"
@@ -515,9 +519,14 @@ bool RoadScript::ClaimChallengeGift(int index) {
 }
 
 bool RoadScript::StartFindoutFromTab() {
-    host::Button* tab = FindButton("BtnFindout");
-    if (!tab) return Fail("no Find-out button");
-    Tap(tab->gameObject());
+    // The button may still be fading in with the menu's views: a missed tap is tapped again.
+    for (int tries = 0; tries < 5 && !FindButton("BtnPlay"); ++tries) {
+        Step(30);
+        host::Button* tab = FindButton("BtnFindout");
+        if (!tab) return Fail("no Find-out button");
+        Tap(tab->gameObject());
+        Step(10);
+    }
     if (!Until([] { return FindButton("BtnPlay") != nullptr; }, 120, "the find-out card's play")) return false;
     Step(20);
     Moment("findout");
@@ -525,6 +534,93 @@ bool RoadScript::StartFindoutFromTab() {
     Tap(FindButton("BtnPlay")->gameObject());
     return Until([&] { return finished_.size() > before && finished_.back() == "scene_room"; }, 1800,
                  "the find-out room from its card");
+}
+
+std::optional<Vector2> RoadScript::FindoutPointFor(int id, int color) {
+    auto* game = host::GameObject::FindObjectOfType<FillShadowGame>();
+    host::Camera* camera = host::Camera::main();
+    if (!game || !camera) return std::nullopt;
+    const auto tapped = [game](const QLXDeco* deco) {
+        for (const auto& ref : game->TappedDecos())
+            if (ref.Get() == deco) return true;
+        return false;
+    };
+    for (const QLXDecoShadow& s : game->ListDecoShadows()) {
+        QLXDeco* deco = s.Deco();
+        const auto info = deco ? std::dynamic_pointer_cast<DecoInfo>(deco->Info) : nullptr;
+        if (!info || info->Id != id || info->Color != color || tapped(deco) || !deco->Spr()) continue;
+        const Vector3 at = camera->WorldToScreenPoint(deco->Spr()->bounds().center);
+        const Vector2 point{at.x, at.y};
+        // The room takes the tap only where no UI lies over it; the first decoration hit counts.
+        for (const host::RaycastResult& hit : host::EventSystem::current().RaycastAll(point)) {
+            if (!hit.gameObject) continue;
+            if (!dynamic_cast<const host::PhysicsRaycasterBridge*>(hit.module)) break;
+            if (hit.gameObject->GetComponentInParent<QLXDeco>() == deco) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+bool RoadScript::PlayFindoutToWin() {
+    FillShadowGame* game = nullptr;
+    if (!Until([&] { return (game = host::GameObject::FindObjectOfType<FillShadowGame>()) && game->IsFindoutMode() &&
+                            !game->ListDecoShadows().empty(); },
+               600, "the find-out room"))
+        return false;
+    Step(60);  // the in-room view fades in
+    if (host::Button* pause = FindButton("Pause Overlay")) Tap(pause->gameObject());
+    const std::size_t total = game->ListDecoShadows().size();
+    for (std::size_t n = 0; n <= total && !game->IsWinGame(); ++n) {
+        auto* tray = host::GameObject::FindObjectOfType<UIDecoScroll>();
+        UIDecoScrollItem::InfoPtr entry;
+        if (!Until([&] {
+                for (const auto& info : tray ? tray->LstInfos : decltype(tray->LstInfos){})
+                    if (!info->isFound) entry = info;
+                return entry != nullptr || game->IsWinGame();
+            }, 120, "a wanted item in the tray"))
+            return false;
+        if (game->IsWinGame()) break;
+        const std::optional<Vector2> point = FindoutPointFor(entry->Id, entry->Color);
+        if (!point) return Fail("no point over a decoration of item " + std::to_string(entry->Id));
+        const int before = game->FillCount;
+        TapAt(*point);
+        Step(65);  // the double tap ruled out, the flight to the tray landed
+        if (game->FillCount != before + 1 && !game->IsWinGame())
+            return Fail("the tap on item " + std::to_string(entry->Id) + " found nothing");
+        if (n == 1) Moment("findout_room");
+    }
+    return game->IsWinGame() || Fail("the find-out room was not won");
+}
+
+bool RoadScript::PickACardAndBackToMenu() {
+    UIRoomResultCard* cards = nullptr;
+    const auto shown = [&] {
+        return (cards = host::GameObject::FindObjectOfType<UIRoomResultCard>()) &&
+               cards->VisibilityState() == tarn::ui::VisibilityState::Shown;
+    };
+    // The completion view's continue leads on to the cards (the cards' own continue draws one more).
+    for (int tries = 0; tries < 10 && !shown(); ++tries) {
+        Step(45);
+        for (host::Button* button : host::GameObject::FindObjectsOfType<host::Button>())
+            if (button->gameObject()->name() == "BtnContinue" && button->gameObject()->activeInHierarchy() &&
+                button->IsInteractable() && !button->GetComponentInParent<UIRoomResultCard>()) {
+                Tap(button->gameObject());
+                break;
+            }
+        Step(45);
+    }
+    if (!Until(shown, 900, "the find-out reward cards")) return false;
+    Step(30);
+    host::Button* card = FindButton("Tap");
+    if (!card) return Fail("no card to turn");
+    Tap(card->gameObject());
+    if (!Until([] { return FindButton("BtnClaim") != nullptr; }, 600, "the cards' claim")) return false;
+    Step(30);  // the card has turned
+    Moment("cards");
+    const std::size_t before = finished_.size();
+    Tap(FindButton("BtnClaim")->gameObject());
+    return Until([&] { return finished_.size() > before && finished_.back() == "scene_menu"; }, 1800,
+                 "the menu after the cards");
 }
 
 }  // namespace velmo::testing

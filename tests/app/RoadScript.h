@@ -107,6 +107,13 @@ public:
     // finished.
     bool StartFindoutFromTab();
 
+    // In a find-out room: the pause overlay tapped away, each wanted item tapped where it stands in the
+    // room until the win.
+    bool PlayFindoutToWin();
+    // After a find-out win: the reward cards shown, one card turned for free, the claim tapped and the
+    // menu's change finished.
+    bool PickACardAndBackToMenu();
+
     // ---- what the player sees ----
     // The daily challenge tab on screen; none when neither view shows it.
     static UIChallengeTab* ShownChallengeTab();
@@ -132,6 +139,9 @@ private:
     bool Fail(const std::string& why);
     void Moment(const std::string& moment);
     static std::string Popups();
+    // A screen point over a room decoration of the wanted entry's item not found yet, reaching it first
+    // among the decorations under it; none when no point does.
+    static std::optional<host::Vector2> FindoutPointFor(int id, int color);
     // The first tray entry with an open silhouette dragged onto it, the tray jumped to it first; or only
     // the entry at `index`, where it stands.
     bool FillOne(int index = -1);
