@@ -134,6 +134,12 @@ void RoadScript::Tap(host::GameObject* go) {
     if (auto* rect = dynamic_cast<host::RectTransform*>(go->transform())) TapAt(CentreOf(rect));
 }
 
+bool RoadScript::TapInto(host::GameObject* go, const std::string& scene, const std::string& what) {
+    const std::size_t before = finished_.size();
+    Tap(go);
+    return Until([&] { return finished_.size() > before && finished_.back() == scene; }, 1800, what);
+}
+
 void RoadScript::Drag(Vector2 from, Vector2 to) {
     // Lifted upwards out of the tray first, as a player does, then carried over.
     fingers_->Down(0, from);
@@ -367,10 +373,7 @@ UIMainMenuRoomItem* RoadScript::RoomCard(int roomId) {
 bool RoadScript::StartRoomFromCard(int roomId) {
     UIMainMenuRoomItem* card = RoomCard(roomId);
     if (!card) return Fail("no card for room " + std::to_string(roomId));
-    const std::size_t before = finished_.size();
-    Tap(card->gameObject());
-    return Until([&] { return finished_.size() > before && finished_.back() == "scene_room"; }, 1800,
-                 "the room scene from its card");
+    return TapInto(card->gameObject(), "scene_room", "the room scene from its card");
 }
 
 bool RoadScript::OpenThemeFromThemeTab(int themeId) {
@@ -480,10 +483,7 @@ bool RoadScript::StartChallengeRoom(int roomId) {
     Step(20);
     UIMainMenuChallengeItem* card = ChallengeCard(roomId);
     if (!card) return Fail("no challenge card for room " + std::to_string(roomId));
-    const std::size_t before = finished_.size();
-    Tap(card->gameObject());
-    return Until([&] { return finished_.size() > before && finished_.back() == "scene_room"; }, 1800,
-                 "the challenge room from its card");
+    return TapInto(card->gameObject(), "scene_room", "the challenge room from its card");
 }
 
 bool RoadScript::ReplayChallengeRoom(int roomId) {
@@ -495,10 +495,7 @@ bool RoadScript::ReplayChallengeRoom(int roomId) {
     if (!Until([&] { return (play = FindButton("BtnPlayFree")) != nullptr; }, 120, "the replay's free play"))
         return false;
     Step(20);  // the popup has popped in
-    const std::size_t before = finished_.size();
-    Tap(play->gameObject());
-    return Until([&] { return finished_.size() > before && finished_.back() == "scene_room"; }, 1800,
-                 "the replayed challenge room");
+    return TapInto(play->gameObject(), "scene_room", "the replayed challenge room");
 }
 
 bool RoadScript::ClaimChallengeGift(int index) {
@@ -530,10 +527,7 @@ bool RoadScript::StartFindoutFromTab() {
     if (!Until([] { return FindButton("BtnPlay") != nullptr; }, 120, "the find-out card's play")) return false;
     Step(20);
     Moment("findout");
-    const std::size_t before = finished_.size();
-    Tap(FindButton("BtnPlay")->gameObject());
-    return Until([&] { return finished_.size() > before && finished_.back() == "scene_room"; }, 1800,
-                 "the find-out room from its card");
+    return TapInto(FindButton("BtnPlay")->gameObject(), "scene_room", "the find-out room from its card");
 }
 
 std::optional<Vector2> RoadScript::FindoutPointFor(int id, int color) {
@@ -617,10 +611,7 @@ bool RoadScript::PickACardAndBackToMenu() {
     if (!Until([] { return FindButton("BtnClaim") != nullptr; }, 600, "the cards' claim")) return false;
     Step(30);  // the card has turned
     Moment("cards");
-    const std::size_t before = finished_.size();
-    Tap(FindButton("BtnClaim")->gameObject());
-    return Until([&] { return finished_.size() > before && finished_.back() == "scene_menu"; }, 1800,
-                 "the menu after the cards");
+    return TapInto(FindButton("BtnClaim")->gameObject(), "scene_menu", "the menu after the cards");
 }
 
 }  // namespace velmo::testing

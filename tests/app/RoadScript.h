@@ -129,6 +129,8 @@ public:
     bool Until(const std::function<bool()>& done, int frames, const std::string& what);
     void Tap(host::GameObject* go);
     void TapAt(host::Vector2 point);
+    // The object tapped, then frames until the change to that scene finished.
+    bool TapInto(host::GameObject* go, const std::string& scene, const std::string& what);
     void Drag(host::Vector2 from, host::Vector2 to);
     // The active, interactable button of that name; none when there is none.
     static host::Button* FindButton(const std::string& name);

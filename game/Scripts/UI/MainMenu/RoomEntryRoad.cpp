@@ -71,6 +71,16 @@ host::Task<bool> RoomEntryRoad::PayThenGo(int roomId, int cost, host::Ref<host::
     co_return true;
 }
 
+host::Task<bool> RoomEntryRoad::LoadPayThenGo(int roomId, int cost, host::Ref<host::RectTransform> from,
+                                              host::Ref<host::RectTransform> to,
+                                              std::function<std::function<void()>(std::string json)> makeGo) {
+    std::optional<std::string> map = co_await LoadRoomHeld(roomId);
+    if (!map) co_return false;
+    std::function<void()> go = makeGo(std::move(*map));
+    const bool went = co_await PayThenGo(roomId, cost, std::move(from), std::move(to), std::move(go));
+    co_return went;
+}
+
 void RoomEntryRoad::Go(int roomId, std::string json) {
     if (!CanChangeScene()) return;
     VelmoSceneManager::Instance()->ChangeScene("scene_room",

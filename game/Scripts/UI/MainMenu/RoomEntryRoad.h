@@ -32,6 +32,11 @@ public:
     // false, with one error line and nothing run, when the energy could not be taken.
     static host::Task<bool> PayThenGo(int roomId, int cost, host::Ref<host::RectTransform> from,
                                       host::Ref<host::RectTransform> to, std::function<void()> go);
+    // The whole paid road: LoadRoomHeld, then PayThenGo with the `go` made for the room's map; false when
+    // the room did not load or was not paid (nothing was taken then).
+    static host::Task<bool> LoadPayThenGo(int roomId, int cost, host::Ref<host::RectTransform> from,
+                                          host::Ref<host::RectTransform> to,
+                                          std::function<std::function<void()>(std::string json)> makeGo);
     // The room scene with a random tip.
     static void Go(int roomId, std::string json);
     // Loads the theme's atlas and changes to "scene_theme" with its map; false (with one error line naming

@@ -129,21 +129,18 @@ host::Task<> UIMainMenuChallengeItem::ReplayRoom(host::Ref<UIMainMenuChallengeIt
 
 host::Task<> UIMainMenuChallengeItem::LoadChallengeRoom(host::Ref<UIMainMenuChallengeItem> self, int roomId, int cost) {
     self->startingRoom_ = true;
-    const std::optional<std::string> map = co_await RoomEntryRoad::LoadRoomHeld(roomId);
-    if (!self) co_return;
-    if (map) {
-        const std::string json = *map;
-        // Named: a temporary argument of a coroutine call is not safe with every compiler.
-        std::function<void()> go = [roomId, json] {
+    const host::Ref<host::RectTransform> to(static_cast<host::RectTransform*>(self->transform()));
+    std::function<std::function<void()>(std::string)> makeGo = [roomId](std::string json) {
+        return std::function<void()>([roomId, json = std::move(json)] {
             if (!RoomEntryRoad::CanChangeScene()) return;
             RoomEntryRoad::Go(roomId, json);
             QLX::AnalyticsManager::LogEvent("level_start", {QLX::AnalyticsManager::Param("level_mode", "challenge"),
                                                             QLX::AnalyticsManager::Param("level", roomId)});
-        };
-        const host::Ref<host::RectTransform> to(static_cast<host::RectTransform*>(self->transform()));
-        if (co_await RoomEntryRoad::PayThenGo(roomId, cost, self->_rectMoneyEnergy, to, go) || !self) co_return;
-    }
-    self->startingRoom_ = false;
+        });
+    };
+    const bool went = co_await RoomEntryRoad::LoadPayThenGo(roomId, cost, self->_rectMoneyEnergy, to, makeGo);
+    // Once it went, the card goes with the scene.
+    if (!went && self) self->startingRoom_ = false;
 }
 
 }  // namespace velmo

@@ -126,22 +126,19 @@ host::Task<> UIMainMenuFindoutItem::LoadFindoutRoomTutorial(host::Ref<UIMainMenu
 
 host::Task<> UIMainMenuFindoutItem::LoadShadownRoom(host::Ref<UIMainMenuFindoutItem> self, int roomId, int cost) {
     self->startingRoom_ = true;
-    const std::optional<std::string> map = co_await RoomEntryRoad::LoadRoomHeld(roomId);
-    if (!self) co_return;
-    if (map) {
-        const std::string json = *map;
-        std::function<void()> go = [roomId, json] {
+    host::Ref<host::RectTransform> to;
+    if (host::Button* button = self->_btnPlay.Get())
+        to = host::Ref<host::RectTransform>(static_cast<host::RectTransform*>(button->transform()));
+    std::function<std::function<void()>(std::string)> makeGo = [roomId](std::string json) {
+        return std::function<void()>([roomId, json = std::move(json)] {
             if (!RoomEntryRoad::CanChangeScene()) return;
             VelmoSceneManager::Instance()->ChangeScene("scene_room",
                                                        LingoLocalizationManager::GetRandomString(LocalizationCategory::Tip),
                                                        UISceneRoom::Param(roomId, json, true));
-        };
-        host::Ref<host::RectTransform> to;
-        if (host::Button* button = self->_btnPlay.Get())
-            to = host::Ref<host::RectTransform>(static_cast<host::RectTransform*>(button->transform()));
-        if (co_await RoomEntryRoad::PayThenGo(roomId, cost, self->_rectMoneyEnergy, to, go) || !self) co_return;
-    }
-    self->startingRoom_ = false;
+        });
+    };
+    const bool went = co_await RoomEntryRoad::LoadPayThenGo(roomId, cost, self->_rectMoneyEnergy, to, makeGo);
+    if (!went && self) self->startingRoom_ = false;
 }
 
 }  // namespace velmo
