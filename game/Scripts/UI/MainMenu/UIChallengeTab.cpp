@@ -36,7 +36,7 @@ void UIChallengeTab::Setup() {
     SetupGridView();
     SetupTimer();
     SetupSliderMilestone();
-    if (host::Text* level = _txtLevel.Get() ; level && PlayerDatabase::IsInstanceValid())
+    if (host::Text* level = _txtLevel.Get(); level && PlayerDatabase::IsInstanceValid())
         level->SetText(host::Format("{0}", PlayerDatabase::Instance()->Challenge().GetCurrentLevel()));
 }
 
