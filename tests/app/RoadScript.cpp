@@ -33,6 +33,7 @@
 #include "host/core/Time.h"
 #include "host/render/Camera.h"
 #include "host/render/Screen.h"
+#include "host/render/SpriteRenderer.h"
 #include "host/storage/DataFolders.h"
 #include "host/storage/SaveStore.h"
 #include "host/storage/StorageService.h"
@@ -182,7 +183,10 @@ const QLXDecoShadow* RoadScript::OpenSilhouetteOf(int id, int color, bool hinted
     auto* game = host::GameObject::FindObjectOfType<FillShadowGame>();
     if (!game) return nullptr;
     for (const QLXDecoShadow& s : game->ListDecoShadows())
-        if (s.Id == id && s.Color == color && s.Deco() && (hintedToo || s.Deco()->IsShowingShadow())) return &s;
+        // A silhouette takes an item only while its picture is drawn (a limited turn hides the others).
+        if (s.Id == id && s.Color == color && s.Deco() && s.Deco()->Spr() && s.Deco()->Spr()->enabled() &&
+            (hintedToo || s.Deco()->IsShowingShadow()))
+            return &s;
     return nullptr;
 }
 
@@ -197,6 +201,13 @@ bool RoadScript::FillOne(int index) {
         // A step's item has its silhouette hinted.
         const QLXDecoShadow* target = OpenSilhouetteOf(info.Id, info.Color, index >= 0);
         if (!target) continue;
+        // The tray draws some items mirrored: the room is turned until the silhouette faces the same way.
+        for (int turn = 0; turn < 3 && !target->IsFitWithUIItem(info.Id, info.Color, info.WorldDirect); ++turn) {
+            host::Button* rotate = FindButton("Rotate Right Button");
+            if (!rotate) break;
+            Tap(rotate->gameObject());
+            Step(40);  // the camera's turn
+        }
         if (index < 0) {
             tray->JumpToIndex(i);
             Step(2);
@@ -204,18 +215,40 @@ bool RoadScript::FillOne(int index) {
         UIDecoScrollItem* view = tray->GetUIItemByItemIndex(i);
         if (!view) continue;
         const Vector2 from = CentreOf(static_cast<host::RectTransform*>(view->transform()));
-        const Vector3 drop = camera->WorldToScreenPoint(target->Deco()->transform()->position() - Vector3{0, 1, 0});
         const int before = game->FillCount;
-        lifted_ = false;
-        liftProbe_ = [game, this] { lifted_ = lifted_ || game->CurrentDeco() != nullptr; };
-        Drag(from, {drop.x, drop.y});
-        liftProbe_ = nullptr;
+        Vector3 drop;
+        int liftedId = 0;
+        // Dropped just below the silhouette's foot; a drop that landed on a neighbour goes again onto the
+        // middle of the silhouette's picture, once the camera has settled.
+        for (int attempt = 0; attempt < 2 && game->FillCount == before; ++attempt) {
+            if (attempt > 0) {
+                Step(60);
+                view = tray->GetUIItemByItemIndex(i);
+                if (!view || !target->Deco()) break;
+            }
+            const Vector3 world = attempt == 0 || !target->Deco()->Spr()
+                                      ? target->Deco()->transform()->position() - Vector3{0, 1, 0}
+                                      : target->Deco()->Spr()->bounds().center;
+            drop = camera->WorldToScreenPoint(world);
+            lifted_ = false;
+            liftProbe_ = [game, this, &liftedId] {
+                lifted_ = lifted_ || game->CurrentDeco() != nullptr;
+                if (const QLXDeco* deco = game->CurrentDeco())
+                    if (const auto info = std::dynamic_pointer_cast<DecoInfo>(deco->Info)) liftedId = info->Id;
+            };
+            Drag(CentreOf(static_cast<host::RectTransform*>(view->transform())), {drop.x, drop.y});
+            liftProbe_ = nullptr;
+        }
         if (game->FillCount != before + 1)
             return Fail("item " + std::to_string(info.Id) + " dragged from " + std::to_string(from.x) + "," +
                         std::to_string(from.y) + " to " + std::to_string(drop.x) + "," + std::to_string(drop.y) +
-                        " did not fill its silhouette" + (game->IsLock ? ", the puzzle locked" : "") +
+                        " did not fill its silhouette" +
+                        (target->IsFitWithUIItem(info.Id, info.Color, info.WorldDirect) ? "" : ", facing another way") +
+                        " (tray " + std::to_string(info.WorldDirect) + ", room " +
+                        std::to_string(target->Deco() ? target->Deco()->WorldDirect() : -1) + ")" +
+                        (game->IsLock ? ", the puzzle locked" : "") +
                         (FindButton("Pause Overlay") ? ", the pause overlay up" : "") +
-                        (game->IsPlaying() ? "" : ", not playing") + (game->IsLoseGame() ? ", lost" : "") + (lifted_ ? ", lifted" : ", never lifted") + (host::GameObject::FindObjectOfType<UIInputBlockingPanel>() && host::GameObject::FindObjectOfType<UIInputBlockingPanel>()->IsBlocking() ? ", blocked " + std::to_string(host::GameObject::FindObjectOfType<UIInputBlockingPanel>()->Holds()) + " " + Popups() : "") + ", time scale " + std::to_string(host::Time::timeScale()));
+                        (game->IsPlaying() ? "" : ", not playing") + (game->IsLoseGame() ? ", lost" : "") + (lifted_ ? ", lifted " + std::to_string(liftedId) : ", never lifted") + (host::GameObject::FindObjectOfType<UIInputBlockingPanel>() && host::GameObject::FindObjectOfType<UIInputBlockingPanel>()->IsBlocking() ? ", blocked " + std::to_string(host::GameObject::FindObjectOfType<UIInputBlockingPanel>()->Holds()) + " " + Popups() : "") + ", time scale " + std::to_string(host::Time::timeScale()));
         return true;
     }
     return Fail("no tray item has an open silhouette");
