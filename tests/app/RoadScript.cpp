@@ -254,14 +254,20 @@ bool RoadScript::FillOne(int index) {
     return Fail("no tray item has an open silhouette");
 }
 
-bool RoadScript::PlayRoomToWin() {
+FillShadowGame* RoadScript::EnterPuzzle(bool findout) {
     FillShadowGame* game = nullptr;
     if (!Until([&] { return (game = host::GameObject::FindObjectOfType<FillShadowGame>()) &&
-                            !game->ListDecoShadows().empty(); },
-               600, "the room's silhouettes"))
-        return false;
+                            (!findout || game->IsFindoutMode()) && !game->ListDecoShadows().empty(); },
+               600, findout ? "the find-out room" : "the room's silhouettes"))
+        return nullptr;
     Step(60);  // the in-room view fades in
     if (host::Button* pause = FindButton("Pause Overlay")) Tap(pause->gameObject());
+    return game;
+}
+
+bool RoadScript::PlayRoomToWin() {
+    FillShadowGame* game = EnterPuzzle(false);
+    if (!game) return false;
     const std::size_t total = game->ListDecoShadows().size();
     for (std::size_t n = 0; n <= total && !game->IsWinGame(); ++n) {
         auto* tray = host::GameObject::FindObjectOfType<UIDecoScroll>();
@@ -589,13 +595,8 @@ std::optional<Vector2> RoadScript::FindoutPointFor(int id, int color) {
 }
 
 bool RoadScript::PlayFindoutToWin() {
-    FillShadowGame* game = nullptr;
-    if (!Until([&] { return (game = host::GameObject::FindObjectOfType<FillShadowGame>()) && game->IsFindoutMode() &&
-                            !game->ListDecoShadows().empty(); },
-               600, "the find-out room"))
-        return false;
-    Step(60);  // the in-room view fades in
-    if (host::Button* pause = FindButton("Pause Overlay")) Tap(pause->gameObject());
+    FillShadowGame* game = EnterPuzzle(true);
+    if (!game) return false;
     const std::size_t total = game->ListDecoShadows().size();
     for (std::size_t n = 0; n <= total && !game->IsWinGame(); ++n) {
         auto* tray = host::GameObject::FindObjectOfType<UIDecoScroll>();

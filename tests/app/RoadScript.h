@@ -29,6 +29,7 @@ class RectTransform;
 }  // namespace host
 
 namespace velmo {
+class FillShadowGame;
 class QLXDecoShadow;
 class UIChallengeGift;
 class UIChallengeTab;
@@ -141,6 +142,9 @@ private:
     bool Fail(const std::string& why);
     void Moment(const std::string& moment);
     static std::string Popups();
+    // The room's puzzle (a find-out one when asked) ready, its view faded in and the pause overlay tapped
+    // away; none (with the failure) when it does not come.
+    FillShadowGame* EnterPuzzle(bool findout);
     // A screen point over a room decoration of the wanted entry's item not found yet, reaching it first
     // among the decorations under it; none when no point does.
     static std::optional<host::Vector2> FindoutPointFor(int id, int color);
