@@ -549,6 +549,31 @@ PngImage RewardBox(bool ready, bool opened) {
     return c.Resolve();
 }
 
+// A milestone gift of the daily challenge: a wrapped box with a ribbon and a bow, drawn on a `size` px
+// square (the bigger gifts come later on the slider); open, the lid stands tilted above the box.
+PngImage MilestoneGift(int size, const Colour& paper, const Colour& ribbon, bool opened) {
+    Canvas c(size, size, 0, 0);
+    const double k = size / 128.0;
+    const auto box = [k](double x0, double y0, double x1, double y1, double r) {
+        return RoundRect(x0 * k, y0 * k, x1 * k, y1 * k, r * k);
+    };
+    Shape(c, box(20, 8, 108, 74, 8), paper, 4 * k);
+    c.FillPolygon(box(56, 8, 72, 74, 1), ribbon);
+    if (opened) {
+        c.FillPolygon(box(24, 66, 104, 76, 3), paper.Darker(0.45));
+        Shape(c, {{10 * k, 96 * k}, {104 * k, 116 * k}, {108 * k, 96 * k}, {14 * k, 76 * k}}, paper.Lighter(0.1), 4 * k);
+        for (const auto& at : {PixelPoint{40 * k, 86 * k}, PixelPoint{88 * k, 88 * k}})
+            c.FillPolygon(Star(at.x, at.y, 9 * k, 3 * k, 4), Colour::Hex("FFF3B0"));
+        return c.Resolve();
+    }
+    Shape(c, box(12, 68, 116, 92, 8), paper.Lighter(0.1), 4 * k);
+    c.FillPolygon(box(56, 68, 72, 92, 1), ribbon);
+    Shape(c, Canvas::EllipsePoints({48 * k, 104 * k}, 16 * k, 11 * k, 24), ribbon, 3 * k);
+    Shape(c, Canvas::EllipsePoints({80 * k, 104 * k}, 16 * k, 11 * k, 24), ribbon, 3 * k);
+    c.FillEllipse({64 * k, 96 * k}, 8 * k, 8 * k, ribbon.Darker(0.15));
+    return c.Resolve();
+}
+
 // A button face of one role: the main colour over a 2 px edge of its pressed colour at the bottom.
 PngImage ButtonFace(const Colour& face, const Colour& edge) {
     Canvas c(48, 48, 0, 0);
@@ -719,6 +744,19 @@ std::vector<NamedSprite> UiArt::Skin() {
     out.push_back({"reward_closed", RewardBox(false, false), Centred()});
     out.push_back({"reward_ready", RewardBox(true, false), Centred()});
     out.push_back({"reward_opened", RewardBox(false, true), Centred()});
+    // The challenge's milestone gifts: ordinary, second-to-last and last, each closed and open.
+    const struct {
+        const char* name;
+        int size;
+        const char* paper;
+        const char* ribbon;
+    } gifts[] = {{"gift", 60, "5DBB63", "FFE082"}, {"gift_big", 68, "5B9BD5", "FFE082"}, {"gift_grand", 76, "B8507A", "FFD54F"}};
+    for (const auto& gift : gifts) {
+        out.push_back({std::string(gift.name) + "_closed",
+                       MilestoneGift(gift.size, Colour::Hex(gift.paper), Colour::Hex(gift.ribbon), false), Centred()});
+        out.push_back({std::string(gift.name) + "_open",
+                       MilestoneGift(gift.size, Colour::Hex(gift.paper), Colour::Hex(gift.ribbon), true), Centred()});
+    }
     // In their own colours, on the price buttons: a template builds them at once, never waiting on an atlas.
     out.push_back({"price_gem", Gem(48), Centred()});
     out.push_back({"price_voucher", Voucher(48), Centred()});

@@ -14,6 +14,10 @@
 #include "game/Scripts/GamePlay/SceneController/Theme/UISceneTheme.h"
 #include "game/Scripts/GamePlay/SceneController/Theme/UIThemeRoomScroll.h"
 #include "game/Scripts/GamePlay/SceneController/Theme/UIThemeRoomScrollItem.h"
+#include "game/Scripts/UI/MainMenu/UIChallengeGift.h"
+#include "game/Scripts/UI/MainMenu/UIChallengeGiftConoller.h"
+#include "game/Scripts/UI/MainMenu/UIChallengeTab.h"
+#include "game/Scripts/UI/MainMenu/UIMainMenuChallengeItem.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuRoomItem.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuRoomTypeItem.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuThemeItem.h"
@@ -23,6 +27,8 @@
 #include "game/Scripts/UI/Room/UIDecoScroll.h"
 #include "game/Scripts/UI/Room/UIDecoScrollItem.h"
 #include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
+#include "game/Scripts/UI/Room/UIRoomResultCard.h"
+#include "game/Scripts/Utils/DecoInfo.h"
 #include "host/assets/AssetBundles.h"
 #include "host/assets/Resources.h"
 #include "host/core/Backend.h"
@@ -30,12 +36,16 @@
 #include "host/core/Time.h"
 #include "host/render/Camera.h"
 #include "host/render/Screen.h"
+#include "host/render/SpriteRenderer.h"
 #include "host/storage/DataFolders.h"
 #include "host/storage/SaveStore.h"
 #include "host/storage/StorageService.h"
 #include "host/ui/Button.h"
+#include "host/ui/EventSystem.h"
+#include "host/ui/PhysicsRaycasterBridge.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/scroll/LoopListItem.h"
+#include "host/ui/scroll/LoopGridView.h"
 #include "host/ui/scroll/LoopListView.h"
 #include "kit/SceneManager/VelmoSceneManager.h"
 #include "tutorial-base/Tutorial/Basic/TutorialManager.h"
@@ -129,6 +139,12 @@ void RoadScript::Tap(host::GameObject* go) {
     if (auto* rect = dynamic_cast<host::RectTransform*>(go->transform())) TapAt(CentreOf(rect));
 }
 
+bool RoadScript::TapInto(host::GameObject* go, const std::string& scene, const std::string& what) {
+    const std::size_t before = finished_.size();
+    Tap(go);
+    return Until([&] { return finished_.size() > before && finished_.back() == scene; }, 1800, what);
+}
+
 void RoadScript::Drag(Vector2 from, Vector2 to) {
     // Lifted upwards out of the tray first, as a player does, then carried over.
     fingers_->Down(0, from);
@@ -171,7 +187,10 @@ const QLXDecoShadow* RoadScript::OpenSilhouetteOf(int id, int color, bool hinted
     auto* game = host::GameObject::FindObjectOfType<FillShadowGame>();
     if (!game) return nullptr;
     for (const QLXDecoShadow& s : game->ListDecoShadows())
-        if (s.Id == id && s.Color == color && s.Deco() && (hintedToo || s.Deco()->IsShowingShadow())) return &s;
+        // A silhouette takes an item only while its picture is drawn (a limited turn hides the others).
+        if (s.Id == id && s.Color == color && s.Deco() && s.Deco()->Spr() && s.Deco()->Spr()->enabled() &&
+            (hintedToo || s.Deco()->IsShowingShadow()))
+            return &s;
     return nullptr;
 }
 
@@ -186,6 +205,13 @@ bool RoadScript::FillOne(int index) {
         // A step's item has its silhouette hinted.
         const QLXDecoShadow* target = OpenSilhouetteOf(info.Id, info.Color, index >= 0);
         if (!target) continue;
+        // The tray draws some items mirrored: the room is turned until the silhouette faces the same way.
+        for (int turn = 0; turn < 3 && !target->IsFitWithUIItem(info.Id, info.Color, info.WorldDirect); ++turn) {
+            host::Button* rotate = FindButton("Rotate Right Button");
+            if (!rotate) break;
+            Tap(rotate->gameObject());
+            Step(40);  // the camera's turn
+        }
         if (index < 0) {
             tray->JumpToIndex(i);
             Step(2);
@@ -193,31 +219,59 @@ bool RoadScript::FillOne(int index) {
         UIDecoScrollItem* view = tray->GetUIItemByItemIndex(i);
         if (!view) continue;
         const Vector2 from = CentreOf(static_cast<host::RectTransform*>(view->transform()));
-        const Vector3 drop = camera->WorldToScreenPoint(target->Deco()->transform()->position() - Vector3{0, 1, 0});
         const int before = game->FillCount;
-        lifted_ = false;
-        liftProbe_ = [game, this] { lifted_ = lifted_ || game->CurrentDeco() != nullptr; };
-        Drag(from, {drop.x, drop.y});
-        liftProbe_ = nullptr;
+        Vector3 drop;
+        int liftedId = 0;
+        // Dropped just below the silhouette's foot; a drop that landed on a neighbour goes again onto the
+        // middle of the silhouette's picture, once the camera has settled.
+        for (int attempt = 0; attempt < 2 && game->FillCount == before; ++attempt) {
+            if (attempt > 0) {
+                Step(60);
+                view = tray->GetUIItemByItemIndex(i);
+                if (!view || !target->Deco()) break;
+            }
+            const Vector3 world = attempt == 0 || !target->Deco()->Spr()
+                                      ? target->Deco()->transform()->position() - Vector3{0, 1, 0}
+                                      : target->Deco()->Spr()->bounds().center;
+            drop = camera->WorldToScreenPoint(world);
+            lifted_ = false;
+            liftProbe_ = [game, this, &liftedId] {
+                lifted_ = lifted_ || game->CurrentDeco() != nullptr;
+                if (const QLXDeco* deco = game->CurrentDeco())
+                    if (const auto info = std::dynamic_pointer_cast<DecoInfo>(deco->Info)) liftedId = info->Id;
+            };
+            Drag(CentreOf(static_cast<host::RectTransform*>(view->transform())), {drop.x, drop.y});
+            liftProbe_ = nullptr;
+        }
         if (game->FillCount != before + 1)
             return Fail("item " + std::to_string(info.Id) + " dragged from " + std::to_string(from.x) + "," +
                         std::to_string(from.y) + " to " + std::to_string(drop.x) + "," + std::to_string(drop.y) +
-                        " did not fill its silhouette" + (game->IsLock ? ", the puzzle locked" : "") +
+                        " did not fill its silhouette" +
+                        (target->IsFitWithUIItem(info.Id, info.Color, info.WorldDirect) ? "" : ", facing another way") +
+                        " (tray " + std::to_string(info.WorldDirect) + ", room " +
+                        std::to_string(target->Deco() ? target->Deco()->WorldDirect() : -1) + ")" +
+                        (game->IsLock ? ", the puzzle locked" : "") +
                         (FindButton("Pause Overlay") ? ", the pause overlay up" : "") +
-                        (game->IsPlaying() ? "" : ", not playing") + (game->IsLoseGame() ? ", lost" : "") + (lifted_ ? ", lifted" : ", never lifted") + (host::GameObject::FindObjectOfType<UIInputBlockingPanel>() && host::GameObject::FindObjectOfType<UIInputBlockingPanel>()->IsBlocking() ? ", blocked " + std::to_string(host::GameObject::FindObjectOfType<UIInputBlockingPanel>()->Holds()) + " " + Popups() : "") + ", time scale " + std::to_string(host::Time::timeScale()));
+                        (game->IsPlaying() ? "" : ", not playing") + (game->IsLoseGame() ? ", lost" : "") + (lifted_ ? ", lifted " + std::to_string(liftedId) : ", never lifted") + (host::GameObject::FindObjectOfType<UIInputBlockingPanel>() && host::GameObject::FindObjectOfType<UIInputBlockingPanel>()->IsBlocking() ? ", blocked " + std::to_string(host::GameObject::FindObjectOfType<UIInputBlockingPanel>()->Holds()) + " " + Popups() : "") + ", time scale " + std::to_string(host::Time::timeScale()));
         return true;
     }
     return Fail("no tray item has an open silhouette");
 }
 
-bool RoadScript::PlayRoomToWin() {
+FillShadowGame* RoadScript::EnterPuzzle(bool findout) {
     FillShadowGame* game = nullptr;
     if (!Until([&] { return (game = host::GameObject::FindObjectOfType<FillShadowGame>()) &&
-                            !game->ListDecoShadows().empty(); },
-               600, "the room's silhouettes"))
-        return false;
+                            (!findout || game->IsFindoutMode()) && !game->ListDecoShadows().empty(); },
+               600, findout ? "the find-out room" : "the room's silhouettes"))
+        return nullptr;
     Step(60);  // the in-room view fades in
     if (host::Button* pause = FindButton("Pause Overlay")) Tap(pause->gameObject());
+    return game;
+}
+
+bool RoadScript::PlayRoomToWin() {
+    FillShadowGame* game = EnterPuzzle(false);
+    if (!game) return false;
     const std::size_t total = game->ListDecoShadows().size();
     for (std::size_t n = 0; n <= total && !game->IsWinGame(); ++n) {
         auto* tray = host::GameObject::FindObjectOfType<UIDecoScroll>();
@@ -362,10 +416,7 @@ UIMainMenuRoomItem* RoadScript::RoomCard(int roomId) {
 bool RoadScript::StartRoomFromCard(int roomId) {
     UIMainMenuRoomItem* card = RoomCard(roomId);
     if (!card) return Fail("no card for room " + std::to_string(roomId));
-    const std::size_t before = finished_.size();
-    Tap(card->gameObject());
-    return Until([&] { return finished_.size() > before && finished_.back() == "scene_room"; }, 1800,
-                 "the room scene from its card");
+    return TapInto(card->gameObject(), "scene_room", "the room scene from its card");
 }
 
 bool RoadScript::OpenThemeFromThemeTab(int themeId) {
@@ -462,6 +513,176 @@ bool RoadScript::StartTodaysWonder() {
                    room->PauseOverlay() && room->PauseOverlay()->activeSelf();
         },
         1800, "today's wonder room from its card");
+bool RoadScript::PlayThroughTheTutorial() {
+    return LoginAndPlay() && PlayTutorialFirstRoom() && JoinTheTutorialRoom() && PlayRoomToWin() &&
+           ClaimAndBackToMenu() && ClaimTheTutorialReward();
+}
+
+UIChallengeTab* RoadScript::ShownChallengeTab() {
+    for (auto* tab : host::GameObject::FindObjectsOfType<UIChallengeTab>())
+        if (tab->gameObject()->activeInHierarchy()) return tab;
+    return nullptr;
+}
+
+UIMainMenuChallengeItem* RoadScript::ChallengeCard(int roomId) {
+    UIChallengeTab* tab = ShownChallengeTab();
+    if (!tab) return nullptr;
+    const auto& today = tab->Data();
+    for (std::size_t i = 0; i < today.size(); ++i)
+        if (today[i].ID == roomId) {
+            tab->Grid()->MovePanelToItemIndex(static_cast<int>(i), 0);
+            Step(3);
+        }
+    for (auto* card : host::GameObject::FindObjectsOfType<UIMainMenuChallengeItem>())
+        if (card->gameObject()->activeInHierarchy() && card->RoomId() == roomId) return card;
+    return nullptr;
+}
+
+bool RoadScript::OpenChallengeTab() {
+    Step(30);  // the menu's views have come in
+    host::GameObject* tab = nullptr;
+    for (auto* button : host::GameObject::FindObjectsOfType<tarn::ui::UITabButton>())
+        if (button->gameObject()->name() == "Challenge") tab = button->gameObject();
+    if (!tab) return Fail("no Challenge tab in the bottom menu");
+    Tap(tab);
+    if (!Until([] {
+            UIChallengeTab* daily = ShownChallengeTab();
+            return daily && daily->Grid()->builtItemCount() > 0;
+        }, 120, "the daily challenge tab with its cards"))
+        return false;
+    Step(30);  // the view's fade and the cards' pictures
+    Moment("challenge");
+    return true;
+}
+
+bool RoadScript::StartChallengeRoom(int roomId) {
+    Step(20);
+    UIMainMenuChallengeItem* card = ChallengeCard(roomId);
+    if (!card) return Fail("no challenge card for room " + std::to_string(roomId));
+    return TapInto(card->gameObject(), "scene_room", "the challenge room from its card");
+}
+
+bool RoadScript::ReplayChallengeRoom(int roomId) {
+    Step(20);
+    UIMainMenuChallengeItem* card = ChallengeCard(roomId);
+    if (!card) return Fail("no challenge card for room " + std::to_string(roomId));
+    Tap(card->gameObject());
+    host::Button* play = nullptr;
+    if (!Until([&] { return (play = FindButton("BtnPlayFree")) != nullptr; }, 120, "the replay's free play"))
+        return false;
+    Step(20);  // the popup has popped in
+    return TapInto(play->gameObject(), "scene_room", "the replayed challenge room");
+}
+
+bool RoadScript::ClaimChallengeGift(int index) {
+    UIChallengeTab* tab = ShownChallengeTab();
+    if (!tab) return Fail("no daily challenge tab");
+    const auto& gifts = tab->GiftController()->Gifts();
+    if (index < 0 || index >= static_cast<int>(gifts.size()) || !gifts[static_cast<std::size_t>(index)])
+        return Fail("no gift " + std::to_string(index));
+    Tap(gifts[static_cast<std::size_t>(index)]->Icon()->gameObject());
+    if (!Until([] { return FindButton("BtnClaim") != nullptr; }, 300, "the gift's claim")) return false;
+    Step(30);  // the popup's show
+    Moment("gift");
+    Tap(FindButton("BtnClaim")->gameObject());
+    return Until([] {
+        auto* blocker = host::GameObject::FindObjectOfType<UIInputBlockingPanel>();
+        return FindButton("BtnClaim") == nullptr && !(blocker && blocker->IsBlocking());
+    }, 600, "the gift's popup gone");
+}
+
+bool RoadScript::StartFindoutFromTab() {
+    // The button may still be fading in with the menu's views: a missed tap is tapped again.
+    for (int tries = 0; tries < 5 && !FindButton("BtnPlay"); ++tries) {
+        Step(30);
+        host::Button* tab = FindButton("BtnFindout");
+        if (!tab) return Fail("no Find-out button");
+        Tap(tab->gameObject());
+        Step(10);
+    }
+    if (!Until([] { return FindButton("BtnPlay") != nullptr; }, 120, "the find-out card's play")) return false;
+    Step(20);
+    Moment("findout");
+    return TapInto(FindButton("BtnPlay")->gameObject(), "scene_room", "the find-out room from its card");
+}
+
+std::optional<Vector2> RoadScript::FindoutPointFor(int id, int color) {
+    auto* game = host::GameObject::FindObjectOfType<FillShadowGame>();
+    host::Camera* camera = host::Camera::main();
+    if (!game || !camera) return std::nullopt;
+    const auto tapped = [game](const QLXDeco* deco) {
+        for (const auto& ref : game->TappedDecos())
+            if (ref.Get() == deco) return true;
+        return false;
+    };
+    for (const QLXDecoShadow& s : game->ListDecoShadows()) {
+        QLXDeco* deco = s.Deco();
+        const auto info = deco ? std::dynamic_pointer_cast<DecoInfo>(deco->Info) : nullptr;
+        if (!info || info->Id != id || info->Color != color || tapped(deco) || !deco->Spr()) continue;
+        const Vector3 at = camera->WorldToScreenPoint(deco->Spr()->bounds().center);
+        const Vector2 point{at.x, at.y};
+        // The room takes the tap only where no UI lies over it; the first decoration hit counts.
+        for (const host::RaycastResult& hit : host::EventSystem::current().RaycastAll(point)) {
+            if (!hit.gameObject) continue;
+            if (!dynamic_cast<const host::PhysicsRaycasterBridge*>(hit.module)) break;
+            if (hit.gameObject->GetComponentInParent<QLXDeco>() == deco) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+bool RoadScript::PlayFindoutToWin() {
+    FillShadowGame* game = EnterPuzzle(true);
+    if (!game) return false;
+    const std::size_t total = game->ListDecoShadows().size();
+    for (std::size_t n = 0; n <= total && !game->IsWinGame(); ++n) {
+        auto* tray = host::GameObject::FindObjectOfType<UIDecoScroll>();
+        UIDecoScrollItem::InfoPtr entry;
+        if (!Until([&] {
+                for (const auto& info : tray ? tray->LstInfos : decltype(tray->LstInfos){})
+                    if (!info->isFound) entry = info;
+                return entry != nullptr || game->IsWinGame();
+            }, 120, "a wanted item in the tray"))
+            return false;
+        if (game->IsWinGame()) break;
+        const std::optional<Vector2> point = FindoutPointFor(entry->Id, entry->Color);
+        if (!point) return Fail("no point over a decoration of item " + std::to_string(entry->Id));
+        const int before = game->FillCount;
+        TapAt(*point);
+        Step(65);  // the double tap ruled out, the flight to the tray landed
+        if (game->FillCount != before + 1 && !game->IsWinGame())
+            return Fail("the tap on item " + std::to_string(entry->Id) + " found nothing");
+        if (n == 1) Moment("findout_room");
+    }
+    return game->IsWinGame() || Fail("the find-out room was not won");
+}
+
+bool RoadScript::PickACardAndBackToMenu() {
+    UIRoomResultCard* cards = nullptr;
+    const auto shown = [&] {
+        return (cards = host::GameObject::FindObjectOfType<UIRoomResultCard>()) &&
+               cards->VisibilityState() == tarn::ui::VisibilityState::Shown;
+    };
+    // The completion view's continue leads on to the cards (the cards' own continue draws one more).
+    for (int tries = 0; tries < 10 && !shown(); ++tries) {
+        Step(45);
+        for (host::Button* button : host::GameObject::FindObjectsOfType<host::Button>())
+            if (button->gameObject()->name() == "BtnContinue" && button->gameObject()->activeInHierarchy() &&
+                button->IsInteractable() && !button->GetComponentInParent<UIRoomResultCard>()) {
+                Tap(button->gameObject());
+                break;
+            }
+        Step(45);
+    }
+    if (!Until(shown, 900, "the find-out reward cards")) return false;
+    Step(30);
+    host::Button* card = FindButton("Tap");
+    if (!card) return Fail("no card to turn");
+    Tap(card->gameObject());
+    if (!Until([] { return FindButton("BtnClaim") != nullptr; }, 600, "the cards' claim")) return false;
+    Step(30);  // the card has turned
+    Moment("cards");
+    return TapInto(FindButton("BtnClaim")->gameObject(), "scene_menu", "the menu after the cards");
 }
 
 }  // namespace velmo::testing

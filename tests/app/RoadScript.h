@@ -29,7 +29,11 @@ class RectTransform;
 }  // namespace host
 
 namespace velmo {
+class FillShadowGame;
 class QLXDecoShadow;
+class UIChallengeGift;
+class UIChallengeTab;
+class UIMainMenuChallengeItem;
 class UIMainMenuRoomItem;
 class UIMainMenuWonderItem;
 }  // namespace velmo
@@ -49,7 +53,8 @@ public:
 
     // Called at the moments worth a picture: "login", "room" (halfway through a room), "result" (the result
     // popup shown), "menu" (back in the menu after a claim) and "reward" (the tutorial reward shown); in
-    // the tutorial also at each step, by its key.
+    // the tutorial also at each step, by its key; "challenge" (the daily challenge tab shown), "gift" (a
+    // milestone gift's claim shown) and "findout" (the find-out tab shown).
     std::function<void(const std::string& moment)> onMoment;
 
     host::Engine& engine() { return *engine_; }
@@ -74,6 +79,9 @@ public:
     bool ClaimTheTutorialReward();
     // After a win: the completion view's continue, the result popup's claim, the menu's change finished.
     bool ClaimAndBackToMenu();
+    // A new player's whole tutorial from the login: the first room, the second joined, won and claimed,
+    // the tutorial reward claimed, back in the menu.
+    bool PlayThroughTheTutorial();
     // In the menu's Room tab: the room's card (its theme's card expanded first) tapped, the fly waited
     // out and the room scene's change finished.
     bool StartRoomFromCard(int roomId);
@@ -91,7 +99,33 @@ public:
     // held by the pause at its start.
     bool StartTodaysWonder();
 
+    // In the menu: the bottom menu's Challenge tab tapped, and the Challenge view's daily tab showing
+    // today's cards.
+    bool OpenChallengeTab();
+    // In the Challenge view: today's room's card tapped, the fly waited out and the room scene's change
+    // finished.
+    bool StartChallengeRoom(int roomId);
+    // In the Challenge view: a room done today tapped, the ready-to-play popup's free play tapped and the
+    // room scene's change finished.
+    bool ReplayChallengeRoom(int roomId);
+    // In the Challenge view: the milestone gift tapped, its reward popup's claim tapped, the popup gone.
+    bool ClaimChallengeGift(int index);
+    // In the Challenge view: the Find-out button, the find-out card's play, and the room scene's change
+    // finished.
+    bool StartFindoutFromTab();
+
+    // In a find-out room: the pause overlay tapped away, each wanted item tapped where it stands in the
+    // room until the win.
+    bool PlayFindoutToWin();
+    // After a find-out win: the reward cards shown, one card turned for free, the claim tapped and the
+    // menu's change finished.
+    bool PickACardAndBackToMenu();
+
     // ---- what the player sees ----
+    // The daily challenge tab on screen; none when neither view shows it.
+    static UIChallengeTab* ShownChallengeTab();
+    // Today's room's card in the shown daily tab, its grid moved to it; none when it is not there.
+    UIMainMenuChallengeItem* ChallengeCard(int roomId);
     std::string CurrentScene() const;
     // The room card of the Room tab showing the room, after expanding its theme's card; none when the
     // card cannot be brought into view.
@@ -104,6 +138,8 @@ public:
     bool Until(const std::function<bool()>& done, int frames, const std::string& what);
     void Tap(host::GameObject* go);
     void TapAt(host::Vector2 point);
+    // The object tapped, then frames until the change to that scene finished.
+    bool TapInto(host::GameObject* go, const std::string& scene, const std::string& what);
     void Drag(host::Vector2 from, host::Vector2 to);
     // The active, interactable button of that name; none when there is none.
     static host::Button* FindButton(const std::string& name);
@@ -114,6 +150,12 @@ private:
     bool Fail(const std::string& why);
     void Moment(const std::string& moment);
     static std::string Popups();
+    // The room's puzzle (a find-out one when asked) ready, its view faded in and the pause overlay tapped
+    // away; none (with the failure) when it does not come.
+    FillShadowGame* EnterPuzzle(bool findout);
+    // A screen point over a room decoration of the wanted entry's item not found yet, reaching it first
+    // among the decorations under it; none when no point does.
+    static std::optional<host::Vector2> FindoutPointFor(int id, int color);
     // The first tray entry with an open silhouette dragged onto it, the tray jumped to it first; or only
     // the entry at `index`, where it stands.
     bool FillOne(int index = -1);

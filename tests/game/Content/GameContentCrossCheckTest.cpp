@@ -15,6 +15,7 @@
 #include "game/Scripts/Common/QLXDefine.h"
 #include "game/Scripts/Common/QLXItemUtils.h"
 #include "game/Scripts/Configs/ConfigManager.h"
+#include "game/Scripts/UI/MainMenu/UIChallengeGift.h"
 #include "game/Scripts/Utils/DecoInfo.h"
 #include "kit/ConfigSystem/CellConverter.h"
 #include "tests/game/Content/ContentReport.h"
@@ -193,6 +194,11 @@ TEST_F(GameContent, ChallengesCoverEveryLevelAndFindOutRoomsPlay) {
                      "LimitDecorMinMaxDecor", "is no \"min_max\" range");
         report.Check(range(row->LimitDecorMinMaxShadow), "ConfigLevelChallenge", level,
                      "LimitDecorMinMaxShadow", "is no \"min_max\" range");
+        // A gift for every two rooms of the day, each with a reward of the level's gift row.
+        const int gifts = (row->EasyRoom + row->MediumRoom + row->HardRoom) / 2;
+        report.Check(gifts == static_cast<int>(UIChallengeGift::ParseRewardByLevel(level).size()),
+                     "ConfigLevelChallenge", level, "EasyRoom",
+                     "deals " + std::to_string(gifts) + " milestone gifts, the level's gift row holds another count");
     }
 
     ASSERT_FALSE(M::ConfigFindout().Records().empty());

@@ -17,6 +17,7 @@
 #include "host/ui/scroll/InputField.h"
 #include "host/ui/RectMask2D.h"
 #include "host/ui/Toggle.h"
+#include "host/ui/scroll/LoopGridView.h"
 #include "host/ui/scroll/LoopListView.h"
 #include "host/ui/scroll/ScrollRect.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupController.h"
@@ -93,10 +94,13 @@ SceneLook::CardFrame SceneLook::Card(std::string_view name, host::Transform* par
     return card;
 }
 
-host::LoopListView* SceneLook::ScrollList(std::string_view name, host::Transform* parent, bool horizontal,
-                                          host::Vector2 insetMin, host::Vector2 insetMax, float spacing) {
+namespace {
+
+// The clipping, drag-catching frame of a virtualised list or grid with its scroll rect and content.
+host::GameObject* ScrollFrame(std::string_view name, host::Transform* parent, bool horizontal, host::Vector2 insetMin,
+                              host::Vector2 insetMax) {
     host::GameObject* root = host::DefaultControls::CreateUIObject(name, parent);
-    host::RectTransform* rect = Stretch(root);
+    host::RectTransform* rect = SceneLook::Stretch(root);
     rect->SetOffsetMin(insetMin);
     rect->SetOffsetMax({-insetMax.x, -insetMax.y});
     root->AddComponent<host::Image>()->SetColor({1, 1, 1, 0});
@@ -106,10 +110,29 @@ host::LoopListView* SceneLook::ScrollList(std::string_view name, host::Transform
     scroll->SetVertical(!horizontal);
     host::GameObject* content = host::DefaultControls::CreateUIObject("Content", root->transform());
     scroll->SetContent(content->GetComponent<host::RectTransform>());
+    return root;
+}
+
+}  // namespace
+
+host::LoopListView* SceneLook::ScrollList(std::string_view name, host::Transform* parent, bool horizontal,
+                                          host::Vector2 insetMin, host::Vector2 insetMax, float spacing) {
+    host::GameObject* root = ScrollFrame(name, parent, horizontal, insetMin, insetMax);
     auto* list = root->AddComponent<host::LoopListView>();
     if (horizontal) list->SetDirection(host::LoopScrollView::Direction::Horizontal);
     list->SetSpacing(spacing);
     return list;
+}
+
+host::LoopGridView* SceneLook::ScrollGrid(std::string_view name, host::Transform* parent, host::Vector2 insetMin,
+                                          host::Vector2 insetMax, int columns, host::Vector2 itemSize,
+                                          host::Vector2 padding) {
+    host::GameObject* root = ScrollFrame(name, parent, false, insetMin, insetMax);
+    auto* grid = root->AddComponent<host::LoopGridView>();
+    grid->SetFixedRowOrColumnCount(columns);
+    grid->SetItemSize(itemSize);
+    grid->SetItemPadding(padding);
+    return grid;
 }
 
 host::Image* SceneLook::PopupPanel(std::string_view name, host::Vector2 size) {

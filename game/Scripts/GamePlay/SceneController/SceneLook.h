@@ -17,6 +17,7 @@ class Canvas;
 class GameObject;
 class Image;
 class InputField;
+class LoopGridView;
 class LoopListView;
 class RectTransform;
 class Text;
@@ -92,6 +93,10 @@ public:
     // the spacing between items.
     static host::LoopListView* ScrollList(std::string_view name, host::Transform* parent, bool horizontal,
                                           host::Vector2 insetMin, host::Vector2 insetMax, float spacing);
+    // A virtualised grid of `columns` equal cells that scrolls vertically, in the same frame as ScrollList.
+    static host::LoopGridView* ScrollGrid(std::string_view name, host::Transform* parent, host::Vector2 insetMin,
+                                          host::Vector2 insetMax, int columns, host::Vector2 itemSize,
+                                          host::Vector2 padding);
     // The same with a controller on the root that pops the panel in (0.85 to 1, OutBack, 0.25 s) and out
     // (0.15 s, InBack). The caller adds the popup component.
     struct PopupFrame {

@@ -7,7 +7,9 @@
 #include "game/Scripts/Common/QLXItem.h"
 #include "game/Scripts/GamePlay/SceneController/Room/UISceneRoom.h"
 #include "game/Scripts/GamePlay/SceneController/Theme/UISceneTheme.h"
+#include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/UI/Room/UIDoJumpManager.h"
+#include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
 #include "host/core/Debug.h"
 #include "host/text/Format.h"
 #include "kit/ResourceManager/AtlasSystem/VelmoResourceManager.h"
@@ -32,6 +34,12 @@ host::Task<std::optional<std::string>> RoomEntryRoad::LoadRoom(int roomId) {
     co_return json;
 }
 
+host::Task<std::optional<std::string>> RoomEntryRoad::LoadRoomHeld(int roomId) {
+    UIInputBlockingPanel::LoadHold block;
+    std::optional<std::string> map = co_await LoadRoom(roomId);
+    co_return map;
+}
+
 host::Task<bool> RoomEntryRoad::CanLoadRoom(int roomId) {
     const std::optional<std::string> map = co_await LoadRoom(roomId);
     co_return map.has_value();
@@ -48,6 +56,29 @@ host::Task<> RoomEntryRoad::FlyEnergyThenGo(int cost, host::Ref<host::RectTransf
     path.From = std::move(from);
     path.To = std::move(to);
     co_await UIDoJumpManager::Instance()->Play(UIDoJumpManager::Type::Single, path, std::move(go));
+}
+
+host::Task<bool> RoomEntryRoad::PayThenGo(int roomId, int cost, host::Ref<host::RectTransform> from,
+                                          host::Ref<host::RectTransform> to, std::function<void()> go) {
+    // A free room has nothing to take (the hub refuses to take 0).
+    const bool paid = cost <= 0 || (PlayerDatabase::IsInstanceValid() &&
+                                    PlayerDatabase::Instance()->Energy().SubtractEnergy(cost, "PlayRoom", true));
+    if (!paid) {
+        host::Debug::LogError(host::Format("The energy for room {0} was not taken: staying in the menu", roomId));
+        co_return false;
+    }
+    co_await FlyEnergyThenGo(cost, std::move(from), std::move(to), std::move(go));
+    co_return true;
+}
+
+host::Task<bool> RoomEntryRoad::LoadPayThenGo(int roomId, int cost, host::Ref<host::RectTransform> from,
+                                              host::Ref<host::RectTransform> to,
+                                              std::function<std::function<void()>(std::string json)> makeGo) {
+    std::optional<std::string> map = co_await LoadRoomHeld(roomId);
+    if (!map) co_return false;
+    std::function<void()> go = makeGo(std::move(*map));
+    const bool went = co_await PayThenGo(roomId, cost, std::move(from), std::move(to), std::move(go));
+    co_return went;
 }
 
 void RoomEntryRoad::Go(int roomId, std::string json) {

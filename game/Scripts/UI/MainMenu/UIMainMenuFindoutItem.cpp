@@ -15,7 +15,6 @@
 #include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
 #include "game/Scripts/UI/MainMenu/RoomEntryRoad.h"
-#include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
 #include "host/core/Debug.h"
 #include "host/text/Format.h"
 #include "kit/SceneManager/VelmoSceneManager.h"
@@ -114,11 +113,7 @@ void UIMainMenuFindoutItem::OnRoomClick() {
 
 host::Task<> UIMainMenuFindoutItem::LoadFindoutRoomTutorial(host::Ref<UIMainMenuFindoutItem> self, int roomId) {
     self->startingRoom_ = true;
-    std::optional<std::string> map;
-    {
-        UIInputBlockingPanel::LoadHold block;
-        map = co_await RoomEntryRoad::LoadRoom(roomId);
-    }
+    std::optional<std::string> map = co_await RoomEntryRoad::LoadRoomHeld(roomId);
     if (!self) co_return;
     if (!map || !RoomEntryRoad::CanChangeScene()) {
         self->startingRoom_ = false;
@@ -131,31 +126,19 @@ host::Task<> UIMainMenuFindoutItem::LoadFindoutRoomTutorial(host::Ref<UIMainMenu
 
 host::Task<> UIMainMenuFindoutItem::LoadShadownRoom(host::Ref<UIMainMenuFindoutItem> self, int roomId, int cost) {
     self->startingRoom_ = true;
-    std::optional<std::string> map;
-    {
-        UIInputBlockingPanel::LoadHold block;
-        map = co_await RoomEntryRoad::LoadRoom(roomId);
-    }
-    if (!self) co_return;
-    // A free room has nothing to take (the hub refuses to take 0).
-    const bool paid = map && (cost <= 0 || (PlayerDatabase::IsInstanceValid() &&
-                                            PlayerDatabase::Instance()->Energy().SubtractEnergy(cost, "PlayRoom", true)));
-    if (!paid) {
-        if (map) host::Debug::LogError(host::Format("The energy for find-out room {0} was not taken", roomId));
-        self->startingRoom_ = false;
-        co_return;
-    }
-    std::string json = std::move(*map);
-    std::function<void()> go = [roomId, json] {
-        if (!RoomEntryRoad::CanChangeScene()) return;
-        VelmoSceneManager::Instance()->ChangeScene("scene_room",
-                                                   LingoLocalizationManager::GetRandomString(LocalizationCategory::Tip),
-                                                   UISceneRoom::Param(roomId, json, true));
-    };
     host::Ref<host::RectTransform> to;
     if (host::Button* button = self->_btnPlay.Get())
         to = host::Ref<host::RectTransform>(static_cast<host::RectTransform*>(button->transform()));
-    co_await RoomEntryRoad::FlyEnergyThenGo(cost, self->_rectMoneyEnergy, to, go);
+    std::function<std::function<void()>(std::string)> makeGo = [roomId](std::string json) {
+        return std::function<void()>([roomId, json = std::move(json)] {
+            if (!RoomEntryRoad::CanChangeScene()) return;
+            VelmoSceneManager::Instance()->ChangeScene("scene_room",
+                                                       LingoLocalizationManager::GetRandomString(LocalizationCategory::Tip),
+                                                       UISceneRoom::Param(roomId, json, true));
+        });
+    };
+    const bool went = co_await RoomEntryRoad::LoadPayThenGo(roomId, cost, self->_rectMoneyEnergy, to, makeGo);
+    if (!went && self) self->startingRoom_ = false;
 }
 
 }  // namespace velmo

@@ -18,7 +18,6 @@
 #include "game/Scripts/UI/MainMenu/UIMainMenuRoomItem.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuRoomTypeItem.h"
 #include "game/Scripts/UI/Room/UIDoJumpManager.h"
-#include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
 #include "game/Scripts/UI/Room/UIRoomResultDlg.h"
 #include "host/core/Debug.h"
 #include "host/core/GameObject.h"
@@ -176,11 +175,7 @@ void UIRoomTab::OpenReplay(int roomId) {
 host::Task<> UIRoomTab::ReplayRoom(host::Ref<UIRoomTab> self, int roomId) {
     if (self->startingRoom_ || !RoomEntryRoad::CanChangeScene()) co_return;
     self->startingRoom_ = true;
-    std::optional<std::string> map;
-    {
-        UIInputBlockingPanel::LoadHold block;
-        map = co_await RoomEntryRoad::LoadRoom(roomId);
-    }
+    std::optional<std::string> map = co_await RoomEntryRoad::LoadRoomHeld(roomId);
     if (!self) co_return;
     if (map) {
         RoomEntryRoad::Go(roomId, std::move(*map));
@@ -199,11 +194,7 @@ host::Task<> UIRoomTab::PlayRoom(host::Ref<UIRoomTab> self, host::Ref<UIMainMenu
         co_return;
     }
     self->startingRoom_ = true;
-    std::optional<std::string> map;
-    {
-        UIInputBlockingPanel::LoadHold block;
-        map = co_await RoomEntryRoad::LoadRoom(roomId);
-    }
+    std::optional<std::string> map = co_await RoomEntryRoad::LoadRoomHeld(roomId);
     if (!self) co_return;
     if (!map) {
         self->startingRoom_ = false;
@@ -211,21 +202,14 @@ host::Task<> UIRoomTab::PlayRoom(host::Ref<UIRoomTab> self, host::Ref<UIMainMenu
     }
     const ConfigRoomRecord* record = ConfigManager::ConfigRoom().GetById(roomId);
     QLX::AnalyticsManager::LogLevelStart(record ? record->ThemeId : 0, roomId);
-    // A free room has nothing to take (the hub refuses to take 0).
-    const bool paid = cost <= 0 || (PlayerDatabase::IsInstanceValid() &&
-                                    PlayerDatabase::Instance()->Energy().SubtractEnergy(cost, "PlayRoom", true));
-    if (!paid) {
-        host::Debug::LogError(host::Format("The energy for room {0} was not taken: staying in the menu", roomId));
-        self->startingRoom_ = false;
-        co_return;
-    }
     std::string json = std::move(*map);
     host::Ref<host::RectTransform> to;
     if (UIMainMenuRoomItem* target = card.Get())
         to = host::Ref<host::RectTransform>(static_cast<host::RectTransform*>(target->transform()));
     // Named: a temporary argument of a coroutine call is not safe with every compiler.
     std::function<void()> go = [roomId, json] { RoomEntryRoad::Go(roomId, json); };
-    co_await RoomEntryRoad::FlyEnergyThenGo(cost, self->_rectMoneyEnergy, to, go);
+    if (!co_await RoomEntryRoad::PayThenGo(roomId, cost, self->_rectMoneyEnergy, to, go) && self)
+        self->startingRoom_ = false;
 }
 
 }  // namespace velmo

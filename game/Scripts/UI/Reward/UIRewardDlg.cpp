@@ -195,6 +195,8 @@ void UIRewardDlg::OnButtonClaimClick() {
     SetInteractable(bound_.btnClaimMultiplied.Get(), false);
     if (acted_ || !param_) return;
     acted_ = true;
+    // The items and what the caller records with them (OnGranted) reach the disk together.
+    SaveScope one;
     bool granted = false;
     try {
         granted = Grant(param_->ListItems, param_->AnalyticSource);

@@ -9,6 +9,7 @@
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
 #include "game/Scripts/Tutorial/Linker/TutLinkerSceneMenu.h"
+#include "game/Scripts/UI/MainMenu/UIChallengeTab.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuFindoutItem.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuFindoutTab.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuFriendView.h"
@@ -105,6 +106,8 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     if (energyCounter) o.roomView->RoomTab()->SetMoneyEnergy(energyCounter);
     if (UIMainMenuFindoutTab* findout = ChallengeViewBuilder::FindoutTab(o.challengeView))
         if (UIMainMenuFindoutItem* card = findout->GetContent().Card.Get()) card->SetMenuBars(energyCounter, o.bottomMenu);
+    // Both daily challenge tabs, the room view's and the Challenge view's.
+    for (UIChallengeTab* daily : views->GetComponentsInChildren<UIChallengeTab>(true)) daily->SetMoneyEnergy(energyCounter);
     // Last, above the bars: the fly-in and the blocker that takes every touch while a room starts.
     UIDoJumpManager::Create(canvas->transform());
     UIInputBlockingPanel::Create(canvas->transform());

@@ -5,6 +5,7 @@
 #include "game/Scripts/Analytics/UIButtonLogSelectContent.h"
 #include "game/Scripts/Common/LingoLocalizationManager.h"
 #include "game/Scripts/Effect/UIPunchScaleEffect.h"
+#include "game/Scripts/GamePlay/SceneController/Menu/ChallengeViewBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/UI/MainMenu/UIChallengeTab.h"
@@ -182,26 +183,9 @@ UIThemePreviewImage* ThemePicture(host::Transform* card, host::Vector2 at, host:
 }
 
 host::GameObject* BuildRoomCard() {
-    host::GameObject* root = host::DefaultControls::CreateUIObject(RoomViewBuilder::kRoomCardTemplate);
-    root->GetComponent<host::RectTransform>()->SetSizeDelta({230, 196});
-    host::Image* outline = Shaped("Outline", root->transform(), kWhite, "panel_white");
-    outline->SetRaycastTarget(true);
-    Fill(outline->gameObject());
-    auto* button = root->AddComponent<host::Button>();
-    button->SetTargetGraphic(outline);
-    tarn::ui::UISkin::PressFeedback(*button);
-    host::Image* inner = Shaped("Inner", outline->transform(), L::kPanel, "panel_white");
-    Fill(inner->gameObject(), {4, 4}, {4, 4});
-    host::Image* picture = Box("RoomPreview", inner->transform(), kWhite);
-    L::Place(picture->gameObject(), {0.5f, 1}, {0, -66}, {200, 124});
-    picture->SetPreserveAspect(true);
-    auto* preview = picture->gameObject()->AddComponent<UIRoomPreviewImage>();
-    preview->SetImage(picture, picture->rectTransform());
-    host::Image* title = Shaped("TitleBackground", inner->transform(), L::kTextPrimary, "panel_white");
-    L::Place(title->gameObject(), {0.5f, 0}, {0, 24}, {214, 40});
-    host::Text* name = L::Label("RoomName", title->transform(), 20, kWhite);
-    Fill(name->gameObject());
-    host::Image* lock = Box("Locked", inner->transform(), kShade);
+    const RoomViewBuilder::RoomCardFace face = RoomViewBuilder::BuildRoomCardFace(RoomViewBuilder::kRoomCardTemplate);
+    host::GameObject* root = face.root;
+    host::Image* lock = Box("Locked", face.inner, kShade);
     L::Place(lock->gameObject(), {0.5f, 1}, {0, -66}, {200, 124});
     host::Text* lockMark = L::Label("LockMark", lock->transform(), 24, kWhite);
     Fill(lockMark->gameObject());
@@ -214,9 +198,9 @@ host::GameObject* BuildRoomCard() {
     card->_titleLockedColor = Hex(0xC8BCB2);
     card->_titleUnlockedColor = kWhite;
     card->_titleCompletedColor = Hex(0xFFD54F);
-    card->SetWidgets({preview, name, title, outline, lock->gameObject(), logger});
+    card->SetWidgets({face.preview, face.name, face.title, face.outline, lock->gameObject(), logger});
     const host::Ref<UIMainMenuRoomItem> self(card);
-    button->onClick().Subscribe([self] {
+    face.button->onClick().Subscribe([self] {
         if (self) self->OnClick();
     });
     return root;
@@ -361,21 +345,29 @@ host::Button* TabButton(std::string_view name, std::string_view key, host::Trans
 
 }  // namespace
 
-UIChallengeTab* RoomViewBuilder::BuildChallengeTab(host::Transform* parent) {
-    const float listTop = kTopBar + kTabRow + 16;
-    const float listBottom = kBottomMenu + 8;
-    host::GameObject* challengeObject = host::DefaultControls::CreateUIObject("ChallengeTab", parent);
-    L::Stretch(challengeObject);
-    host::Image* soon = L::Panel("Panel", challengeObject->transform());
-    soon->SetRaycastTarget(false);
-    L::Stretch(soon->gameObject())->SetOffsetMin({24, listBottom});
-    soon->rectTransform()->SetOffsetMax({-24, -listTop});
-    host::Text* soonText = L::Label("ComingSoon", soon->transform(), 32, L::kTextPrimary);
-    L::Stretch(soonText->gameObject());
-    soonText->SetText(LingoLocalizationManager::GetString("txtComingSoon", LocalizationCategory::NONE));
-    auto* challengeTab = challengeObject->AddComponent<UIChallengeTab>();
-    challengeObject->SetActive(false);
-    return challengeTab;
+RoomViewBuilder::RoomCardFace RoomViewBuilder::BuildRoomCardFace(const char* templateName) {
+    RoomCardFace face;
+    face.root = host::DefaultControls::CreateUIObject(templateName);
+    face.root->GetComponent<host::RectTransform>()->SetSizeDelta({230, 196});
+    face.outline = Shaped("Outline", face.root->transform(), kWhite, "panel_white");
+    face.outline->SetRaycastTarget(true);
+    Fill(face.outline->gameObject());
+    face.button = face.root->AddComponent<host::Button>();
+    face.button->SetTargetGraphic(face.outline);
+    tarn::ui::UISkin::PressFeedback(*face.button);
+    host::Image* inner = Shaped("Inner", face.outline->transform(), L::kPanel, "panel_white");
+    Fill(inner->gameObject(), {4, 4}, {4, 4});
+    face.inner = inner->transform();
+    host::Image* picture = Box("RoomPreview", face.inner, kWhite);
+    L::Place(picture->gameObject(), {0.5f, 1}, {0, -66}, {200, 124});
+    picture->SetPreserveAspect(true);
+    face.preview = picture->gameObject()->AddComponent<UIRoomPreviewImage>();
+    face.preview->SetImage(picture, picture->rectTransform());
+    face.title = Shaped("TitleBackground", face.inner, L::kTextPrimary, "panel_white");
+    L::Place(face.title->gameObject(), {0.5f, 0}, {0, 24}, {214, 40});
+    face.name = L::Label("RoomName", face.title->transform(), 20, kWhite);
+    Fill(face.name->gameObject());
+    return face;
 }
 
 std::vector<UIMainMenuColor> RoomViewBuilder::Palettes() {
@@ -405,6 +397,7 @@ void RoomViewBuilder::RegisterTemplates(host::Templates& templates) {
     templates.Register(kThemeCardTemplate, [] { return BuildThemeCard(); });
     templates.Register(kRoomCardTemplate, [] { return BuildRoomCard(); });
     templates.Register(kThemeItemTemplate, [] { return BuildThemeItem(); });
+    ChallengeViewBuilder::RegisterTemplates(templates);
 }
 
 UIMainMenuRoomView* RoomViewBuilder::Build(host::Transform* parent, UISceneMenu* menu) {
@@ -433,7 +426,7 @@ UIMainMenuRoomView* RoomViewBuilder::Build(host::Transform* parent, UISceneMenu*
     themeTab->SetMainColors(Palettes());
     themeTabObject->SetActive(false);
 
-    UIChallengeTab* challengeTab = BuildChallengeTab(t);
+    UIChallengeTab* challengeTab = ChallengeViewBuilder::BuildChallengeTab(t);
 
     UIRoomTabManager::Widgets w;
     w.RoomTab = roomTab;

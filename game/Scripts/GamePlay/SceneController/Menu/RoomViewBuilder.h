@@ -12,7 +12,11 @@
 #include "game/Scripts/UI/MainMenu/UIMainMenuColor.h"
 
 namespace host {
+class Button;
+class GameObject;
+class Image;
 class Templates;
+class Text;
 class Transform;
 }  // namespace host
 
@@ -20,6 +24,7 @@ namespace velmo {
 
 class UIChallengeTab;
 class UIMainMenuRoomView;
+class UIRoomPreviewImage;
 class UISceneMenu;
 
 class RoomViewBuilder {
@@ -35,8 +40,19 @@ public:
 
     static void RegisterTemplates(host::Templates& templates);
     static UIMainMenuRoomView* Build(host::Transform* parent, UISceneMenu* menu);
-    // The daily challenge tab, hidden, filling a view below its row of tab buttons.
-    static UIChallengeTab* BuildChallengeTab(host::Transform* parent);
+
+    // The face of a room card, 230 x 196, on a new root of that name: the outline (the button's graphic),
+    // the room's picture and its name on a title band. The room and challenge cards share it.
+    struct RoomCardFace {
+        host::GameObject* root = nullptr;
+        host::Button* button = nullptr;
+        host::Image* outline = nullptr;
+        host::Transform* inner = nullptr;
+        UIRoomPreviewImage* preview = nullptr;
+        host::Image* title = nullptr;
+        host::Text* name = nullptr;
+    };
+    static RoomCardFace BuildRoomCardFace(const char* templateName);
 
     // One palette per colour of the themes, Grey first.
     static std::vector<UIMainMenuColor> Palettes();
