@@ -513,6 +513,8 @@ bool RoadScript::StartTodaysWonder() {
                    room->PauseOverlay() && room->PauseOverlay()->activeSelf();
         },
         1800, "today's wonder room from its card");
+}
+
 bool RoadScript::PlayThroughTheTutorial() {
     return LoginAndPlay() && PlayTutorialFirstRoom() && JoinTheTutorialRoom() && PlayRoomToWin() &&
            ClaimAndBackToMenu() && ClaimTheTutorialReward();
