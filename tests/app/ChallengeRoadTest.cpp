@@ -100,11 +100,15 @@ TEST(ChallengeRoad, ChallengeRoomsFromTheirCardsBackToTheTabAGiftClaimedFindoutF
                                       host::GameObject::FindObjectOfType<UIMainMenuFindoutTab>() != nullptr; },
                           120, "the Challenge view"))
         << run.failure();
+    // The stage's reward waits for the Room view; its claim ends the stage.
+    ASSERT_TRUE(run.TapBottomTab("Room")) << run.failure();
+    ASSERT_TRUE(run.ClaimTheTutorialReward()) << run.failure();
 
     // After the tutorial room the next find-out room costs energy, paid once it loaded.
     ASSERT_TRUE(Hub().Tutorial().IsFindoutTutorialFinished());
     const int before = Hub().Energy().Energy();
     const int cost = Hub().Findout().GetEnergyCost(Hub().Findout().GetCurrentFindoutIndex());
+    ASSERT_TRUE(run.OpenChallengeTab()) << run.failure();
     ASSERT_TRUE(run.StartFindoutFromTab()) << run.failure();
     EXPECT_EQ(Hub().Energy().Energy(), before - cost);
     ASSERT_TRUE(run.PlayFindoutToWin()) << run.failure();

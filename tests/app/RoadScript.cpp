@@ -49,6 +49,7 @@
 #include "host/ui/scroll/LoopListView.h"
 #include "kit/SceneManager/VelmoSceneManager.h"
 #include "tutorial-base/Tutorial/Basic/TutorialManager.h"
+#include "game/Scripts/Tutorial/FindoutRoom/TutorialFindoutRoomBuilder.h"
 #include "tutorial-base/Tutorial/Basic/TutorialStep.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIPopup.h"
 #include "ui-framework/UI/Scripts/UITab/UITabButton.h"
@@ -488,13 +489,18 @@ UIMainMenuWonderItem* RoadScript::WonderCard(int index) {
     return card && card->gameObject()->activeInHierarchy() ? card : nullptr;
 }
 
-bool RoadScript::OpenWonderTab() {
+bool RoadScript::TapBottomTab(const std::string& name) {
     Step(30);  // the menu's views have come in
     host::GameObject* tab = nullptr;
     for (auto* button : host::GameObject::FindObjectsOfType<tarn::ui::UITabButton>())
-        if (button->gameObject()->name() == "Wonder") tab = button->gameObject();
-    if (!tab) return Fail("no Wonder tab in the bottom menu");
+        if (button->gameObject()->name() == name) tab = button->gameObject();
+    if (!tab) return Fail("no " + name + " tab in the bottom menu");
     Tap(tab);
+    return true;
+}
+
+bool RoadScript::OpenWonderTab() {
+    if (!TapBottomTab("Wonder")) return false;
     if (!Until([] { return WonderCard(0) && WonderCard(1); }, 120, "both wonder cards")) return false;
     Step(20);  // the view's fade is over
     return true;
@@ -541,12 +547,7 @@ UIMainMenuChallengeItem* RoadScript::ChallengeCard(int roomId) {
 }
 
 bool RoadScript::OpenChallengeTab() {
-    Step(30);  // the menu's views have come in
-    host::GameObject* tab = nullptr;
-    for (auto* button : host::GameObject::FindObjectsOfType<tarn::ui::UITabButton>())
-        if (button->gameObject()->name() == "Challenge") tab = button->gameObject();
-    if (!tab) return Fail("no Challenge tab in the bottom menu");
-    Tap(tab);
+    if (!TapBottomTab("Challenge")) return false;
     if (!Until([] {
             UIChallengeTab* daily = ShownChallengeTab();
             return daily && daily->Grid()->builtItemCount() > 0;
@@ -623,9 +624,13 @@ std::optional<Vector2> RoadScript::FindoutPointFor(int id, int color) {
         if (!info || info->Id != id || info->Color != color || tapped(deco) || !deco->Spr()) continue;
         const Vector3 at = camera->WorldToScreenPoint(deco->Spr()->bounds().center);
         const Vector2 point{at.x, at.y};
-        // The room takes the tap only where no UI lies over it; the first decoration hit counts.
+        // The room takes the tap only where no UI lies over it (a tutorial step's own layer lets taps
+        // through); the first decoration hit counts.
         for (const host::RaycastResult& hit : host::EventSystem::current().RaycastAll(point)) {
             if (!hit.gameObject) continue;
+            if (TutorialManager::IsInstanceValid() &&
+                hit.gameObject->transform()->IsChildOf(TutorialManager::Instance()->transform()))
+                continue;
             if (!dynamic_cast<const host::PhysicsRaycasterBridge*>(hit.module)) break;
             if (hit.gameObject->GetComponentInParent<QLXDeco>() == deco) return point;
         }
@@ -633,9 +638,34 @@ std::optional<Vector2> RoadScript::FindoutPointFor(int id, int color) {
     return std::nullopt;
 }
 
+bool RoadScript::PlayFindoutTutorialSteps(FillShadowGame& game) {
+    const auto current = [] {
+        const TutorialStep* step =
+            TutorialManager::IsInstanceValid() ? TutorialManager::Instance()->CurrentStep() : nullptr;
+        return step ? step->Step : std::string();
+    };
+    // The two guided finds: the find is locked to the item the hand shows.
+    for (const std::string key : {"FindoutRoomBedTap", TutorialFindoutRoomBuilder::kHintedFindStep}) {
+        if (!UntilStep(key)) return false;
+        if (!Until([&] { return game.LockedQLX().has_value(); }, 120, "the guided find's item")) return false;
+        Step(30);  // the hand comes in
+        Moment(key);
+        const std::optional<Vector2> point = FindoutPointFor(game.LockedQLX()->Id, game.LockedQLX()->Color);
+        if (!point) return Fail("no point over the guided find of step " + key);
+        TapAt(*point);
+        Step(65);
+        if (key == "FindoutRoomBedTap" && !TapStepButton("Hint")) return false;
+    }
+    if (!UntilStep("FindoutRoomTime") || !TapStepButton("Start")) return false;
+    return Until([&] { return current() == "FindoutRoomWaitComplete"; }, 300, "the find-out room played alone");
+}
+
 bool RoadScript::PlayFindoutToWin() {
     FillShadowGame* game = EnterPuzzle(true);
     if (!game) return false;
+    const auto* param = std::any_cast<UISceneRoom::Param>(&VelmoSceneManager::Instance()->Param());
+    if (param && param->TutBigStepType == TutorialBigStepType::FindoutRoom && !PlayFindoutTutorialSteps(*game))
+        return false;
     const std::size_t total = game->ListDecoShadows().size();
     for (std::size_t n = 0; n <= total && !game->IsWinGame(); ++n) {
         auto* tray = host::GameObject::FindObjectOfType<UIDecoScroll>();

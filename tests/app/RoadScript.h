@@ -94,6 +94,8 @@ public:
     // the room scene's change finished.
     bool StartRoomFromTheme(int roomId);
     // In the menu: the bottom menu's Wonder tab tapped, the view in with both cards.
+    // Taps the bottom menu's tab of that name.
+    bool TapBottomTab(const std::string& name);
     bool OpenWonderTab();
     // On the Wonder tab: today's card tapped, the room scene's change finished with the wonder set up and
     // held by the pause at its start.
@@ -116,6 +118,8 @@ public:
 
     // In a find-out room: the pause overlay tapped away, each wanted item tapped where it stands in the
     // room until the win.
+    // A find-out room to its win; the find-out tutorial's guided finds, hint and clock lesson first when
+    // its stage runs.
     bool PlayFindoutToWin();
     // After a find-out win: the reward cards shown, one card turned for free, the claim tapped and the
     // menu's change finished.
@@ -156,6 +160,7 @@ private:
     // A screen point over a room decoration of the wanted entry's item not found yet, reaching it first
     // among the decorations under it; none when no point does.
     static std::optional<host::Vector2> FindoutPointFor(int id, int color);
+    bool PlayFindoutTutorialSteps(FillShadowGame& game);
     // The first tray entry with an open silhouette dragged onto it, the tray jumped to it first; or only
     // the entry at `index`, where it stands.
     bool FillOne(int index = -1);
