@@ -17,7 +17,6 @@
 #include "host/core/Debug.h"
 #include "host/storage/PlayerPrefs.h"
 #include "host/text/DateFormat.h"
-#include "host/text/Format.h"
 #include "host/ui/Button.h"
 #include "host/ui/DefaultControls.h"
 #include "host/ui/Image.h"
@@ -85,8 +84,9 @@ void UIHiveUnlockRoomPopup::OnUnlockWoodClick() {
     const PlayerDatabase* db = PlayerDatabase::Instance();
     const int wood = db->Properties().Wood();
     if (!db->Properties().IsEnoughWood(row->Wood)) {
-        const std::string text = LingoLocalizationManager::GetString("txtYouAreMissingWood", LocalizationCategory::MessagePopup);
-        tarn::ui::UIManager::ShowAlertMessage(host::Format(text, row->Wood - wood), tarn::ui::AlertType::Error);
+        tarn::ui::UIManager::ShowAlertMessage(
+            LingoLocalizationManager::GetString("txtYouAreMissingWood", LocalizationCategory::MessagePopup, row->Wood - wood),
+            tarn::ui::AlertType::Error);
         return;
     }
     HiveManager* manager = param->Manager.Get();

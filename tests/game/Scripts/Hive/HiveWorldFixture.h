@@ -16,15 +16,19 @@
 
 #include "game/Scripts/Common/LingoLocalizationManager.h"
 #include "game/Scripts/Configs/ConfigManager.h"
+#include "game/Scripts/GamePlay/SceneController/Menu/HiveViewBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/MenuChromeBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/Hive/HiveManager.h"
 #include "game/Scripts/Hive/HiveObjectTemplates.h"
 #include "game/Scripts/Hive/UI/UIHiveEditView.h"
 #include "game/Scripts/Hive/UI/UIHiveUnlockRoomPopup.h"
+#include "game/Scripts/Hive/UI/UIHiveView.h"
 #include "game/Scripts/Network/Controllers/PlayerIAP.h"
 #include "game/Scripts/Network/Controllers/PlayerRoom.h"
 #include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
+#include "game/Scripts/UI/PackageInShop/UISpecialHivePackPopup.h"
+#include "game/Scripts/Utils/QLXUtil.h"
 #include "host/assets/Resources.h"
 #include "host/core/Debug.h"
 #include "host/input/TapGestureRecognizer.h"
@@ -40,6 +44,24 @@
 #include "ui-framework/UI/Scripts/UIView/UIViewManager.h"
 
 namespace velmo::testing {
+
+// An offer popup standing in for the shop's: each showing is recorded with its name and parameter.
+class RecordingPopup : public tarn::ui::UIPopup {
+public:
+    struct Shown {
+        std::string name;
+        tarn::ui::UIParameter param;
+    };
+    static std::vector<Shown>& Log() {
+        static std::vector<Shown> shown;
+        return shown;
+    }
+    void OnShowing() override {
+        UIPopup::OnShowing();
+        Log().push_back({name, Parameter()});
+    }
+    std::string name;
+};
 
 // The edit view of a later issue, recording the room of each showing.
 class RecordingEditView : public tarn::ui::UIView {
@@ -61,6 +83,7 @@ protected:
         OpenWorld();
     }
     ~HiveWorldFixture() override {
+        RecordingPopup::Log().clear();
         host::PlayerPrefs::DeleteAll();
         LingoLocalizationManager::UseTable(nullptr);
     }
@@ -99,6 +122,25 @@ protected:
         for (const host::Vector2 at : places)
             Await(hive().UnlockARoom(static_cast<int>(at.x), static_cast<int>(at.y)));
         Settle();
+    }
+    // A pay result for the product handed to the ledger, waited for.
+    void BuyProduct(const std::string& productId) {
+        VEYPayParams params;
+        params.productId = productId;
+        params.orderId = "order-" + std::to_string(++orders_);
+        AwaitDone(hub->IAP().OnVeySDKIAPCompleted(params));
+        Settle();
+    }
+    // The names of the offer popups shown so far, with the home pack each "SpecialHivePack" offered.
+    std::vector<std::string> OffersShown() const {
+        std::vector<std::string> names;
+        for (const RecordingPopup::Shown& shown : RecordingPopup::Log()) {
+            std::string name = shown.name;
+            if (const auto hive = std::dynamic_pointer_cast<UISpecialHivePackPopup::Param>(shown.param))
+                name += " " + std::string(QLXUtil::EnumName(hive->PackType));
+            names.push_back(name);
+        }
+        return names;
     }
     void OpenHive() {
         hub->Room().CompleteRoom(HiveRoomShadow::kOpenHiveRoomId, 60, false);
@@ -139,12 +181,15 @@ protected:
     std::vector<std::string> Errors() { return log->Texts(host::LogType::Error); }
 
     HiveManager* world = nullptr;
+    UIHiveView* hiveView = nullptr;
     AreaManager* area = nullptr;
     tarn::ui::UIViewManager* views = nullptr;
     BottomMenuUI* bottomMenu = nullptr;
     RecordingEditView* editView = nullptr;
 
 private:
+    int orders_ = 0;
+
     void OpenWorld() {
         const std::filesystem::path built = std::filesystem::path(host::testing::StreamingAssetsDir()) / "Android";
         const std::filesystem::path android = folder.path() / "streaming-assets" / "Android";
@@ -174,18 +219,31 @@ private:
             return root;
         });
         popups()->database.database.push_back({"HiveUnlockRoom", UIHiveUnlockRoomPopup::kTemplateName});
-        host::Canvas* canvas = host::DefaultControls::CreateCanvas("Menu Canvas");
-        host::GameObject* viewsObject = host::DefaultControls::CreateUIObject("Views", canvas->transform());
-        SceneLook::ViewRoot("Room", viewsObject->transform())->AddComponent<tarn::ui::UISampleView>();
-        editView = SceneLook::ViewRoot(UIHiveEditView::kViewName, viewsObject->transform())->AddComponent<RecordingEditView>();
-        views = viewsObject->AddComponent<tarn::ui::UIViewManager>();
-        bottomMenu = MenuChromeBuilder::BuildBottomMenu(canvas->transform(), views);
+        for (const char* offer : {"SpecialEnergyPack", "ReturnPack", "SpecialHintPack", "SpecialHivePack"}) {
+            engine->templates().Register(std::string("Recording") + offer, [offer] {
+                const SceneLook::PopupFrame frame = SceneLook::Popup(offer, {200, 200});
+                frame.root->AddComponent<RecordingPopup>()->name = offer;
+                auto* controller = frame.root->GetComponent<tarn::ui::UIPopupController>();
+                controller->ShowBehavior.InstantAnimation = true;
+                controller->HideBehavior.InstantAnimation = true;
+                return frame.root;
+            });
+            popups()->database.database.push_back({offer, std::string("Recording") + offer});
+        }
 
         HiveObjectTemplates::Register(engine->templates());
         area = host::GameObject::Create("Area Manager")->AddComponent<AreaManager>();
         world = host::GameObject::Create("Hive Manager")->AddComponent<HiveManager>();
         world->SetAreaManager(area);
         HiveObjectTemplates::Use(*world);
+
+        host::Canvas* canvas = host::DefaultControls::CreateCanvas("Menu Canvas");
+        host::GameObject* viewsObject = host::DefaultControls::CreateUIObject("Views", canvas->transform());
+        SceneLook::ViewRoot("Room", viewsObject->transform())->AddComponent<tarn::ui::UISampleView>();
+        hiveView = HiveViewBuilder::Build(viewsObject->transform(), world, nullptr);
+        editView = SceneLook::ViewRoot(UIHiveEditView::kViewName, viewsObject->transform())->AddComponent<RecordingEditView>();
+        views = viewsObject->AddComponent<tarn::ui::UIViewManager>();
+        bottomMenu = MenuChromeBuilder::BuildBottomMenu(canvas->transform(), views);
         world->SetMenu(views, bottomMenu);
         Frame();
     }
