@@ -2,6 +2,7 @@
 
 #include "game/Scripts/Facebook/FBManager.h"
 #include "game/Scripts/Firebase/FirebaseManager.h"
+#include "game/Scripts/Hive/UI/UIHiveUnlockRoomPopup.h"
 #include "game/Scripts/GamePlay/SceneController/Login/UILoginDlg.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
@@ -135,6 +136,7 @@ void StartupObjects::RegisterTemplates(host::Templates& templates) {
     templates.Register(UISpecialHintPopop::kTemplateName, UISpecialHintPopop::BuildTemplate);
     templates.Register(UISpecialHivePackPopup::kTemplateName, UISpecialHivePackPopup::BuildTemplate);
     templates.Register(UISpecialHiveUpSalePopup::kTemplateName, UISpecialHiveUpSalePopup::BuildTemplate);
+    templates.Register(UIHiveUnlockRoomPopup::kTemplateName, UIHiveUnlockRoomPopup::BuildTemplate);
 }
 
 StartupObjects::Objects StartupObjects::Build() {
@@ -176,6 +178,7 @@ StartupObjects::Objects StartupObjects::Build() {
         {tarn::ui::ToString(tarn::ui::UIPopupName::SpecialHivePack), UISpecialHivePackPopup::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::SpecialHivePackUpSale),
                       UISpecialHiveUpSalePopup::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::HiveUnlockRoom), UIHiveUnlockRoomPopup::kTemplateName});
     auto* share = o.process->AddComponent<NativeShareManager>();
     share->screenshotPanel = NativeShareManager::BuildScreenshotPanel(canvas->transform());
     o.overlay = BuildOverlay(o.process->transform());

@@ -3,6 +3,9 @@
 // the tab, and the friends view "Friend" (no tab names it) under the scene's view manager, the top bar and the bottom menu above them, the fly-in and the
 // input blocker, the menu's tutorial linker, and the scene's controller. The Room view holds the Room,
 // Theme and Challenge tabs; the other views show only their names until their own screens are built.
+// Under the UI lies the home world: the main camera with pan and zoom over it, the gesture hub with the
+// raycaster that hands taps to the shadow rooms, the area manager and the home's manager, which every
+// view that hides the world is given.
 //
 //   MenuSceneBuilder::Register(engine);   // at start-up; "scene_menu" then loads through ChangeScene
 
@@ -10,8 +13,14 @@
 
 namespace velmo {
 
+class AreaManager;
 class BottomMenuUI;
+class FingerEventRaycaster2D;
+class FingerEventSystem;
+class HiveManager;
+class OxPanZoom;
 class TutLinkerSceneMenu;
+class UIHiveView;
 class UIMainMenuChallegeView;
 class UIMainMenuRoomView;
 class UIMainMenuShopView;
@@ -30,7 +39,17 @@ public:
         UIMainMenuRoomView* roomView = nullptr;
         UIMainMenuShopView* shopView = nullptr;
         UIMainMenuChallegeView* challengeView = nullptr;
+        UIHiveView* hiveView = nullptr;
+        HiveManager* hiveManager = nullptr;
+        AreaManager* areaManager = nullptr;
+        FingerEventSystem* fingers = nullptr;
+        FingerEventRaycaster2D* raycaster = nullptr;
+        OxPanZoom* panZoom = nullptr;
     };
+    // Where the camera looks at first: the middle of the first room, (-30, -30) on the grid.
+    static constexpr float kCameraX = 0;
+    static constexpr float kCameraY = -2.4f;
+    static constexpr float kCameraZoom = 11;
 
     // The scene and the templates its lists copy.
     static void Register(host::Engine& engine);
