@@ -199,6 +199,8 @@ private:
             std::filesystem::copy(built / (name + ".bundle"), android / (name + ".bundle"),
                                   std::filesystem::copy_options::recursive |
                                       std::filesystem::copy_options::skip_existing);
+        // The shipped tables in place of the ones the data fixture laid out (their duplicate rows logged).
+        ConfigManager::ConfigHiveRoom().Clear();
         AwaitDone(ConfigManager::Init());
         PriceRooms({10, 20, 30, 40});
 
@@ -246,6 +248,7 @@ private:
         bottomMenu = MenuChromeBuilder::BuildBottomMenu(canvas->transform(), views);
         world->SetMenu(views, bottomMenu);
         Frame();
+        log->Clear();
     }
 };
 

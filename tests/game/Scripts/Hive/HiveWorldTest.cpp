@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "game/Scripts/Hive/HiveUtils.h"
+#include "host/physics/PolygonCollider2D.h"
+#include "host/render/SpriteRenderer.h"
+#include "kit/Isometric/IsoTools/IsoWorld.h"
 #include "tests/game/Scripts/Hive/HiveWorldFixture.h"
 
 namespace velmo {
@@ -44,6 +47,25 @@ TEST(HiveUtils, GridKeysAreThePlainNumbers) {
     EXPECT_EQ(HiveUtils::GridKey({-30, -30}), "-30_-30");
     EXPECT_EQ(HiveUtils::GridKey({19, 49}), "19_49");
     EXPECT_EQ(HiveUtils::GridKey({-0.0f, 12.5f}), "0_12.5");
+}
+
+TEST_F(HiveWorldTest, AShadowDrawsItsFloorUnderTheRoomsAndTakesTapsOnItsFloorOnly) {
+    StartHub();
+    BuildWorld();
+    HiveRoomShadow* shadow = world->Shadow({19, -11});
+    ASSERT_TRUE(shadow);
+    auto* floor = shadow->GetComponent<host::SpriteRenderer>();
+    ASSERT_TRUE(floor->sprite());
+    EXPECT_EQ(floor->sprite()->name(), "shadow_room");
+    EXPECT_EQ(floor->sortingLayerName(), "Default") << "below every room's Tile floor";
+    EXPECT_EQ(shadow->ObjPlusBuyable()->GetComponent<host::SpriteRenderer>()->sprite()->name(), "plus_buyable");
+    EXPECT_EQ(shadow->ObjPlusNotEnoughPrice()->GetComponent<host::SpriteRenderer>()->sprite()->name(), "plus_not_enough");
+    const auto* collider = shadow->GetComponent<host::PolygonCollider2D>();
+    const auto middleOf = [](host::Vector2 at) { return IsoWorld::IsoToWorld({at.x + 15, at.y + 15, 0}); };
+    EXPECT_TRUE(collider->OverlapPoint(middleOf({19, -11})));
+    EXPECT_FALSE(collider->OverlapPoint(middleOf({-30, -30}))) << "the next room's middle is the next room's";
+    EXPECT_FALSE(collider->OverlapPoint(middleOf({0, -60})));
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
 TEST_F(HiveWorldTest, AHomeWithoutRoomsShowsOneShadowAtTheOriginAndNothingMore) {
