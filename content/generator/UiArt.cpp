@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 #include <utility>
 
 #include "content/generator/Canvas.h"
@@ -669,6 +670,16 @@ std::vector<NamedSprite> UiArt::Skin() {
         Canvas c(64, 64, 0, 0);
         c.FillPolygon(RoundRect(0.5, -30, 63.5, 63.5, 18), Colour::Hex("FFFFFF"));
         out.push_back({"panel_top", c.Resolve(), Sliced(24)});
+    }
+    // The shared tooltip's bubbles and arrows; an arrow is a diamond whose inner half the bubble covers.
+    out.push_back({"tooltip_light", Panel(48, Colour::Hex("FFF8EC"), Colour::Hex("C9A27A"), 14, 3), Sliced(18)});
+    out.push_back({"tooltip_dark", Panel(48, Colour::Hex("4A3426"), Colour::Hex("2E1F16"), 14, 3), Sliced(18)});
+    for (const auto& [name, fill, edge] : {std::tuple{"tooltip_arrow_light", "FFF8EC", "C9A27A"},
+                                           std::tuple{"tooltip_arrow_dark", "4A3426", "2E1F16"}}) {
+        Canvas c(32, 32, 0, 0);
+        c.FillPolygon({{16, 0.5}, {31.5, 16}, {16, 31.5}, {0.5, 16}}, Colour::Hex(edge));
+        c.FillPolygon({{16, 4.5}, {27.5, 16}, {16, 27.5}, {4.5, 16}}, Colour::Hex(fill));
+        out.push_back({name, c.Resolve(), Centred()});
     }
     out.push_back({"button_primary", ButtonFace(Colour::Hex("5DBB63"), Colour::Hex("4A9E50")), Sliced(16)});
     out.push_back({"button_secondary", ButtonFace(Colour::Hex("5B9BD5"), Colour::Hex("4A82B5")), Sliced(16)});

@@ -86,6 +86,8 @@ void PlayerTutorial::FinishBigStep(const std::string& bigStep) {
         RefuseChange("FinishBigStep");
         return;
     }
+    // A stage's end reaches here twice (its grant, then its last step): it is saved once.
+    if (const auto at = model_.AllBigSteps.find(bigStep); at != model_.AllBigSteps.end() && at->second) return;
     model_.AllBigSteps[bigStep] = true;
     model_.SaveLocal();
 }

@@ -39,7 +39,7 @@ public:
     TutorialBigStepType GetNotCompletedBigStep();
     bool IsFinishBigStep(TutorialBigStepType bigStep) const;
     bool IsFindoutTutorialFinished() const;
-    // Records the big step and saves; None and an empty name are ignored.
+    // Records the big step and saves, once; None, an empty name and a step recorded already are ignored.
     void FinishBigStep(TutorialBigStepType bigStep);
     virtual void FinishBigStep(const std::string& bigStep);
     // Forgets the find-out tutorial (and saves) when it was recorded.

@@ -12,30 +12,17 @@
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
 #include "host/ui/RectTransform.h"
-#include "host/render/Camera.h"
 #include "host/tween/Ease.h"
 #include "kit/Fingers/OxPanZoom.h"
-#include "kit/Isometric/IsoTools/IsoWorld.h"
 #include "tutorial-base/Tutorial/Basic/TutorialHand.h"
 #include "tutorial-base/Tutorial/Basic/TutorialStep.h"
 #include "tutorial-base/Tutorial/Basic/TutorialWait.h"
-#include "ui-framework/UI/Scripts/Base/UIManager.h"
 
 namespace velmo {
 
 namespace {
 
 constexpr int kSetUpWait = 500;
-
-// A world point of the room as the UI camera sees it over the same screen point.
-host::Vector2 RoomToUi(host::Vector2 world) {
-    host::Vector3 point{world.x, world.y, 0};
-    if (const host::Camera* main = host::Camera::main()) point = main->WorldToScreenPoint(point);
-    if (tarn::ui::UIManager::IsInstanceValid())
-        if (const host::Camera* ui = tarn::ui::UIManager::Instance()->UICamera.Get())
-            point = ui->ScreenToWorldPoint(point);
-    return {point.x, point.y};
-}
 
 }  // namespace
 
@@ -98,7 +85,7 @@ void TutStepFirstRoomDragItem::SetUpItem() {
     }
     const host::Vector2 from = ItemMiddle();
     _handFromPos = {from.x + _deltaPosX, from.y};
-    _handToPos = RoomToUi(IsoWorld::IsoToWorld(deco->CenterIsoPosition()));
+    _handToPos = TutLinkerSceneRoom::DecoCentreOnUi(*deco);
     hasPath_ = true;
     ShowHand();
 }

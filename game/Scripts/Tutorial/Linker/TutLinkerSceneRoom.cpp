@@ -7,17 +7,21 @@
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGame.h"
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameTimer.h"
+#include "game/Scripts/GamePlay/Deco/QLXDeco.h"
+#include "game/Scripts/GamePlay/SceneController/Room/Mode/FillShadowGameMode.h"
 #include "game/Scripts/GamePlay/SceneController/Room/Mode/RoomModeController.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomManager.h"
-#include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Tutorial/QLXTutorialDefine.h"
 #include "game/Scripts/UI/Room/UIDecoScroll.h"
 #include "game/Scripts/UI/Room/UIRoomViewManager.h"
 #include "game/Scripts/UI/Room/UIViewRoomPlay.h"
 #include "host/core/Debug.h"
+#include "host/render/Camera.h"
+#include "kit/Isometric/IsoTools/IsoWorld.h"
 #include "kit/ResourceManager/AtlasSystem/VelmoResourceManager.h"
 #include "kit/SceneManager/VelmoSceneManager.h"
 #include "tutorial-base/Tutorial/Basic/TutorialManager.h"
+#include "ui-framework/UI/Scripts/Base/UIManager.h"
 
 namespace velmo {
 
@@ -26,6 +30,7 @@ namespace {
 // The second room's clock: a day, hidden, so it never runs out while the player learns.
 constexpr int kSecondRoomSeconds = 86400;
 constexpr const char* kFirstRoomStep = "FirstRoomMoveBed";
+constexpr const char* kFindoutRoomStep = "FindoutRoomBedTap";
 
 }  // namespace
 
@@ -79,6 +84,21 @@ host::Task<std::optional<std::vector<QLXDecoShadow>>> TutLinkerSceneRoom::InitRo
     scene.boundController = self->BoundController;
     scene.background = self->_bgController;
     co_return co_await RoomModeController::BuildRoom(scene, std::move(*record), std::move(json));
+}
+
+host::Task<std::optional<std::vector<QLXDecoShadow>>> TutLinkerSceneRoom::InitRoomFindout(
+    host::Ref<TutLinkerSceneRoom> self) {
+    return InitRoom(std::move(self));
+}
+
+host::Vector2 TutLinkerSceneRoom::DecoCentreOnUi(const QLXDeco& deco) {
+    const host::Vector2 world = IsoWorld::IsoToWorld(deco.CenterIsoPosition());
+    host::Vector3 point{world.x, world.y, 0};
+    if (const host::Camera* main = host::Camera::main()) point = main->WorldToScreenPoint(point);
+    if (tarn::ui::UIManager::IsInstanceValid())
+        if (const host::Camera* ui = tarn::ui::UIManager::Instance()->UICamera.Get())
+            point = ui->ScreenToWorldPoint(point);
+    return {point.x, point.y};
 }
 
 void TutLinkerSceneRoom::ShowRoomPlay(std::vector<QLXDecoShadow>& shadows, bool fixFirstRoom) {
@@ -148,26 +168,32 @@ host::Task<bool> TutLinkerSceneRoom::PlaySecondRoom(host::Ref<TutLinkerSceneRoom
 
 host::Task<bool> TutLinkerSceneRoom::PlayFindoutRoom(host::Ref<TutLinkerSceneRoom> self) {
     self->roomId_ = QLXTutorialDefine::FirstRoomId;
-    const std::string name = std::to_string(self->roomId_);
-    const host::Ref<VelmoAtlas> atlas = co_await VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync(name);
-    if (!self) co_return false;
-    std::string json = atlas ? atlas->GetText(name) : std::string();
-    IFindoutModeSetup* setup = self->FindoutSetup.Get();
-    if (!setup) {
-        host::Debug::LogError("Room scene has no find-out set-up");
+    const ConfigFindoutRecord* row = ConfigManager::ConfigFindout().GetById(self->roomId_);
+    if (!row) {
+        host::Debug::LogError("Error! ConfigFindoutRecord null " + std::to_string(self->roomId_));
         co_return false;
     }
-    if (!co_await setup->Init(self->roomId_, std::move(json))) co_return false;
-    if (!self) co_return false;
-    self->StartRoutine(self->RecordFindoutWin());
+    const ConfigFindoutRecord record = *row;  // the tables may be reloaded while the room loads
+    std::optional<std::vector<QLXDecoShadow>> shadows = co_await InitRoomFindout(self);
+    if (!self || !shadows) co_return false;
+    FillShadowGame* game = self->GameController.Get();
+    auto* mode = game ? dynamic_cast<FillShadowGameMode*>(game->scene().ModeController.Get()) : nullptr;
+    if (!mode) {
+        host::Debug::LogError("Room scene has no mode object");
+        co_return false;
+    }
+    // The mode wants the first items of the map and deals them into the tray itself.
+    if (!mode->InitFindout(record, *shadows)) co_return false;
+    auto param = std::make_shared<UIViewRoomPlay::Param>();
+    param->NeedSetupScroll = false;
+    param->TotalShadows = record.ItemNeeded;
+    if (UIRoomViewManager* views = UIRoomViewManager::Instance())
+        views->ShowView(UIRoomViewManager::RoomViewType::RoomPlay, param);
+    // Hidden and still: the steps reveal the clock and start it.
+    if (FillShadowGameTimer* timer = self->TimerController.Get()) timer->Setup(record.TimeoutInSec, false, false);
+    self->Begin(kFindoutRoomStep);
+    if (VelmoSceneManager* scenes = VelmoSceneManager::Instance()) scenes->Finish();
     co_return true;
-}
-
-host::Routine TutLinkerSceneRoom::RecordFindoutWin() {
-    const host::Ref<FillShadowGame> game = GameController;
-    co_await host::WaitUntil{[game] { return !game || game->IsWon(); }};
-    if (!game) co_return;
-    if (PlayerDatabase* hub = PlayerDatabase::Instance()) hub->Tutorial().FinishBigStep(TutorialBigStepType::FindoutRoom);
 }
 
 }  // namespace velmo

@@ -3,9 +3,10 @@
 // place of its own set-up; the linker builds the big step's room itself (the first room untimed, its
 // bed, bookcase and picture facing the way the steps show them; the second with a one-day clock), shows
 // the in-room view, registers as "scene_room" once the room is built, shows the big step's first step and
-// ends the scene load. The find-out room is played by the scene's find-out set-up, without steps, and its
-// big step is recorded when it is won. A room that cannot be built answers false (the error logged), so
-// the scene takes its way out and the big step stays to be played.
+// ends the scene load. The find-out big step plays room 101000 whichever find-out card was chosen, in
+// find-out mode with its find-out row's items and time, the clock hidden until its steps reveal it. A room
+// that cannot be built answers false (the error logged), so the scene takes its way out and the big step
+// stays to be played.
 //
 //   linker->RoomManager = roomManager;  linker->GameController = game;   // the scene's builder
 //   co_await linker->Init(TutorialBigStepType::FirstRoom);
@@ -14,13 +15,12 @@
 #include <vector>
 
 #include "game/Scripts/GamePlay/Deco/QLXDecoShadow.h"
-#include "game/Scripts/GamePlay/SceneController/Room/IFindoutModeSetup.h"
 #include "game/Scripts/GamePlay/SceneController/Room/IRoomModeSetup.h"
 #include "game/Scripts/GamePlay/SceneController/Room/ITutLinkerSceneRoom.h"
 #include "host/core/GameObject.h"
 #include "host/core/Ref.h"
-#include "host/core/Routine.h"
 #include "host/core/Task.h"
+#include "host/math/Vector2.h"
 #include "host/ui/Button.h"
 #include "host/ui/scroll/LoopListView.h"
 
@@ -33,6 +33,7 @@ class FillShadowGameHint;
 class FillShadowGameScreenBound;
 class FillShadowGameTimer;
 class OxPanZoom;
+class QLXDeco;
 class RoomManager;
 class UIDecoScroll;
 class UIRoomPreview;
@@ -54,7 +55,6 @@ public:
     host::Ref<UIViewRoomPlay> ViewRoomPlay;
     host::Ref<UIRoomPreview> UIPreview;
     host::Ref<UIDecoScroll> DecoScroll;
-    host::Ref<IFindoutModeSetup> FindoutSetup;
     host::Ref<host::LoopListView> Scroll;
     host::Ref<UIViewRoomCompleted> ViewRoomCompleted;
     host::Ref<host::Button> BtnRotateLeft;
@@ -74,13 +74,16 @@ public:
     // The room RoomId built from its record and its bundle's map; none (with an error line) without a
     // record or a map.
     static host::Task<std::optional<std::vector<QLXDecoShadow>>> InitRoom(host::Ref<TutLinkerSceneRoom> self);
+    // The same room for the find-out big step: its look comes from the room's record too.
+    static host::Task<std::optional<std::vector<QLXDecoShadow>>> InitRoomFindout(host::Ref<TutLinkerSceneRoom> self);
+
+    // Where the centre of a deco of the room shows, as a world point of the UI camera (the steps' hand).
+    static host::Vector2 DecoCentreOnUi(const QLXDeco& deco);
 
 private:
     static host::Task<bool> PlayFirstRoom(host::Ref<TutLinkerSceneRoom> self);
     static host::Task<bool> PlaySecondRoom(host::Ref<TutLinkerSceneRoom> self);
     static host::Task<bool> PlayFindoutRoom(host::Ref<TutLinkerSceneRoom> self);
-    // Records the find-out big step once the play is won.
-    host::Routine RecordFindoutWin();
     static host::Task<bool> NoRoom(TutorialBigStepType bigStep);
     // Fill mode on the shadows and the in-room view with the tray; `fixFirstRoom` turns the taught items.
     void ShowRoomPlay(std::vector<QLXDecoShadow>& shadows, bool fixFirstRoom);

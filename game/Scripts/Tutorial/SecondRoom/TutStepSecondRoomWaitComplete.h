@@ -1,45 +1,17 @@
 #pragma once
-// TutStepSecondRoomWaitComplete: the second stage's last step. The room linker shows it once room 101001
-// is built; it starts the room's countdown and gives the back key back. It stays the current step while
-// the player plays the room and returns to the menu by the room's own result flow (or leaves it early);
-// once the menu shows its Room view it opens the tutorial reward popup, once. The popup closes only by its
-// claim: the grant records the stage at once, then the close moves on, which ends the stage. A grant the
-// popup refuses records nothing and the stage is offered again at the next start.
+// TutStepSecondRoomWaitComplete: the second stage's last step: room 101001 played to its end, then the
+// tutorial reward in the menu, whose grant records SecondRoom (TutStepWaitComplete).
 //
 //   auto* wait = step->gameObject()->AddComponent<TutStepSecondRoomWaitComplete>();
 //   wait->_stepComp = step;  wait->Bind();
 
-#include <cstdint>
-
-#include "host/core/Behaviour.h"
-#include "host/core/Ref.h"
+#include "game/Scripts/Tutorial/TutStepWaitComplete.h"
 
 namespace velmo {
 
-class TutorialStep;
-
-class TutStepSecondRoomWaitComplete : public host::Behaviour {
+class TutStepSecondRoomWaitComplete : public TutStepWaitComplete {
 public:
-    static constexpr const char* kRewardSource = "TutorialReward";
-    host::Ref<TutorialStep> _stepComp;
-    int _checkMilliseconds = 1000;
-
-    void Bind();
-    void Shown();
-    void Hidden();
-    // Whether the menu is ready for the reward: its scene current, its linker there and its Room view
-    // shown.
-    static bool IsMenuReady();
-    // The reward popup for the stage's end.
-    void OpenReward();
-    // Whether this showing has opened the reward.
-    bool RewardOpened() const { return opened_; }
-
-private:
-    void WaitLater(std::uint64_t serial);
-
-    std::uint64_t serial_ = 0;  // the routine runs only for the show that started it
-    bool opened_ = false;
+    TutStepSecondRoomWaitComplete() : TutStepWaitComplete(TutorialBigStepType::SecondRoom) {}
 };
 
 }  // namespace velmo

@@ -8,6 +8,7 @@
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/LocalNotification/LocalNotification.h"
 #include "game/Scripts/Notice/NoticeManager.h"
+#include "game/Scripts/Tutorial/FindoutRoom/TutorialFindoutRoomBuilder.h"
 #include "game/Scripts/Tutorial/FirstRoom/TutorialFirstRoomBuilder.h"
 #include "game/Scripts/Tutorial/SecondRoom/TutorialSecondRoomBuilder.h"
 #include "game/Scripts/Tutorial/TutorialManagerBuilder.h"
@@ -36,6 +37,8 @@
 #include "game/Scripts/UI/Room/UIRoomResultDlg.h"
 #include "game/Scripts/UI/Room/UIThemeClaimPopup.h"
 #include "game/Scripts/UI/Room/UIThemePreviewPopup.h"
+#include "game/Scripts/UI/Room/UIGlobal.h"
+#include "game/Scripts/UI/Room/UITooltip.h"
 #include "game/Scripts/Utils/CofferSetting.h"
 #include "game/Scripts/Utils/GameSceneData.h"
 #include "game/Scripts/Utils/NativeShareManager.h"
@@ -137,6 +140,7 @@ void StartupObjects::RegisterTemplates(host::Templates& templates) {
     templates.Register(UISpecialHivePackPopup::kTemplateName, UISpecialHivePackPopup::BuildTemplate);
     templates.Register(UISpecialHiveUpSalePopup::kTemplateName, UISpecialHiveUpSalePopup::BuildTemplate);
     templates.Register(UIHiveUnlockRoomPopup::kTemplateName, UIHiveUnlockRoomPopup::BuildTemplate);
+    templates.Register(UITooltip::kTemplateName, UITooltip::BuildTemplate);
 }
 
 StartupObjects::Objects StartupObjects::Build() {
@@ -190,6 +194,7 @@ StartupObjects::Objects StartupObjects::Build() {
     o.tutorialManager = TutorialManagerBuilder::Build(o.process->transform());
     TutorialFirstRoomBuilder::Build(*o.tutorialManager);
     TutorialSecondRoomBuilder::Build(*o.tutorialManager);
+    TutorialFindoutRoomBuilder::Build(*o.tutorialManager);
     host::GameObject* data = host::GameObject::Create("PlayerDatabase", o.process->transform());
     data->AddComponent<CofferSetting>();
     o.playerDatabase = data->AddComponent<PlayerDatabase>();
@@ -205,6 +210,12 @@ StartupObjects::Objects StartupObjects::Build() {
     o.process->AddComponent<FBManager>();
     o.process->AddComponent<FirebaseManager>();
     o.process->AddComponent<LocalNotification>();
+    // The shared tooltip, made on first use on a canvas above the popups and below the tutorial.
+    host::Canvas* tooltipCanvas = host::DefaultControls::CreateCanvas("UIGlobal", o.process->transform());
+    tooltipCanvas->SetSortingOrder(850);
+    L::ScaleFor540x960(tooltipCanvas);
+    tooltipCanvas->gameObject()->AddComponent<UIGlobal>()->SetSceneData(tooltipCanvas->transform(),
+                                                                       UIGlobal::kDefaultTooltipPath);
     return o;
 }
 

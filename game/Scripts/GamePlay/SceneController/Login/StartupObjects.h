@@ -6,6 +6,7 @@
 // facade and the cloud-message holder, the tutorial (its manager on a canvas between the popups and the
 // loading overlay), the watcher that records the tutorial rooms, and the popups "Login" and
 // "WonderReward". The app makes them before the first scene; tests make the same ones.
+// Also kept: the shared tooltip's host (UIGlobal), on a canvas of its own above the popups.
 //
 //   StartupObjects::RegisterTemplates(engine.templates());
 //   StartupObjects::Build();                          // then ChangeScene or LoadScene "scene_login"

@@ -23,6 +23,7 @@
 #include "game/Scripts/UI/Money/UIMoney.h"
 #include "game/Scripts/UI/Room/UIDoJumpManager.h"
 #include "game/Scripts/UI/Room/UIInputBlockingPanel.h"
+#include "game/Scripts/UI/Room/UITooltipManager.h"
 #include "game/Scripts/Utils/QLXUtil.h"
 #include "host/assets/SceneManager.h"
 #include "host/core/GameObject.h"
@@ -129,6 +130,8 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     o.topBar = MenuChromeBuilder::BuildTopBar(canvas->transform());
     o.bottomMenu = MenuChromeBuilder::BuildBottomMenu(canvas->transform(), viewManager);
     MenuChromeBuilder::BuildSettingsButton(canvas->transform());
+    // The info bubble of the menu's views, above the bars.
+    UITooltipManager::Create(canvas->transform());
 
     // The energy fly starts at the money bar's counter.
     UIMoney* money = o.topBar ? o.topBar->GetComponentInChildren<UIMoney>(true) : nullptr;

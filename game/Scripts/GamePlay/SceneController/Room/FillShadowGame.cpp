@@ -889,9 +889,14 @@ host::Task<> FillShadowGame::JumpDecoBackToScroll(UIDecoScrollItem::InfoPtr entr
 
 void FillShadowGame::FindingFailure(host::Vector2 screenPoint) {
     const host::Vector3 world = FingerEventSystem::GetWorldPos(screenPoint);
+    FillShadowGameEffect* effects = scene_.EffectController.Get();
+    // A clock that stands still (a tutorial's guided find) loses no time: the tap is only marked.
+    if (const FillShadowGameTimer* timer = scene_.TimerController.Get(); timer && !timer->IsPlaying()) {
+        if (effects) effects->ShowWrongTapMarkPenalty(world);
+        return;
+    }
     ++failCounter_;
     timerRun_ = true;
-    FillShadowGameEffect* effects = scene_.EffectController.Get();
     if (failCounter_ >= kFailsForPenalty && currentTime_ < thresholdTime_) {
         if (FillShadowGameTimer* timer = scene_.TimerController.Get()) timer->ReduceTimeLeft(penaltyAmount_);
         RestartFindingFailureTimer();

@@ -125,7 +125,8 @@ public:
     // of a wanted item in the tray is found; hits of anything else count as wrong. A tap whose first hit is
     // an element of the UI is no tap in the room. Ignored while locked.
     void OnFindoutTap(host::Vector2 screenPoint);
-    // A wrong tap at the point: the third within the window costs the penalty seconds.
+    // A wrong tap at the point: the third within the window costs the penalty seconds, while the clock
+    // runs (a tutorial's guided find holds it: its wrong taps are only marked).
     void FindingFailure(host::Vector2 screenPoint);
     // Closes the wrong-tap window: off, no count, no time.
     void RestartFindingFailureTimer();
@@ -133,8 +134,9 @@ public:
     void CheatFindout();
     // The first wanted silhouette not yet found of the view's item; none without one.
     const QLXDecoShadow* GetFindoutShadow(const UIDecoScrollItem* view) const;
-    // Taps count only for this silhouette's item while it is set.
-    void SetLockedQLX(const QLXDecoShadow& shadow) { lockedQLX_ = shadow; }
+    // Taps count only for this silhouette's item while it is set; none counts every wanted item again.
+    void SetLockedQLX(std::optional<QLXDecoShadow> shadow) { lockedQLX_ = std::move(shadow); }
+    const std::optional<QLXDecoShadow>& LockedQLX() const { return lockedQLX_; }
     // Logs what is left to find, the tray and what was found.
     void CurrentInfo() const;
     // `amount` of the list drawn at random; none (logged) for 0 or more than the list holds.

@@ -433,7 +433,6 @@ RoomSceneBuilder::Objects RoomSceneBuilder::Build() {
     tut.HintController = o.hint;
     tut.ViewRoomPlay = o.roomPlay;
     tut.DecoScroll = o.tray;
-    tut.FindoutSetup = o.findoutController;
     tut.Scroll = o.tray ? o.tray->ListView() : nullptr;
     tut.ViewRoomCompleted = o.completed;
     tut._bgController = o.background;

@@ -47,7 +47,7 @@ TEST_F(PlayerTutorialTest, TheOrderIsWalkedFromItsStart) {
     EXPECT_EQ(tutorial.GetNotCompletedBigStep(), Step::FirstRoom);
 }
 
-TEST_F(PlayerTutorialTest, NoneAndEmptyNamesAreIgnoredAndANameIsKeptOnce) {
+TEST_F(PlayerTutorialTest, NoneAndEmptyNamesAreIgnoredAndANameIsKeptAndSavedOnce) {
     Start();
     tutorial.FinishBigStep(Step::None);
     tutorial.FinishBigStep("");
@@ -57,6 +57,7 @@ TEST_F(PlayerTutorialTest, NoneAndEmptyNamesAreIgnoredAndANameIsKeptOnce) {
     tutorial.FinishBigStep("Tour");
     Settle();
     EXPECT_EQ(Stored("TutorialModel")->at("AllBigSteps"), nlohmann::ordered_json::parse(R"({"Tour":true})"));
+    EXPECT_EQ(StoredVersion(), 1) << "the second record saves nothing";
 }
 
 TEST_F(PlayerTutorialTest, TheFindOutTutorialRestartsOnlyWhenRecorded) {

@@ -11,9 +11,11 @@
 #include "game/Scripts/GamePlay/SceneController/Room/FillShadowGameTimer.h"
 #include "game/Scripts/GamePlay/SceneController/Room/RoomSceneBuilder.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "game/Scripts/Tutorial/FindoutRoom/TutorialFindoutRoomBuilder.h"
 #include "game/Scripts/Tutorial/QLXTutorialDefine.h"
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
 #include "game/Scripts/UI/Room/UIDecoScroll.h"
+#include "game/Scripts/UI/Room/UIViewRoomPlay.h"
 #include "host/core/GameObject.h"
 #include "tests/game/Scripts/GamePlay/SceneController/Login/StartupFixture.h"
 #include "tests/kit/AtlasSystem/AtlasFixture.h"
@@ -36,6 +38,7 @@ protected:
         if (TutorialStep* left = manager->GetStep(untaught)) left->Step = "Unwritten";
     }
     TutLinkerSceneRoom* Linker() { return manager->GetLinker<TutLinkerSceneRoom>("scene_room"); }
+    static PlayerDatabase* hub() { return PlayerDatabase::Instance(); }
 
     TutorialManager* manager = nullptr;
     std::string untaught;  // a step left out of the stage
@@ -100,37 +103,52 @@ TEST_F(TutLinkerSceneRoomTest, TheSecondRoomHasAHiddenDayAndStartsAtItsWaitStep)
     EXPECT_EQ(Linker()->TimerController->TotalTime(), 86400);
 }
 
-// The find-out room: played by the scene's find-out set-up, wanting the first five of its map; its big
-// step is recorded once the play is won.
-TEST_F(TutLinkerSceneRoomTest, TheFindOutRoomWantsTheFirstFiveOfItsMapAndRecordsItsBigStepAtTheWin) {
+// The find-out room: room 101000 whichever card opened it, wanting the first five of its map, four in the
+// tray, its clock of 120 s hidden and still, at the bed tap.
+TEST_F(TutLinkerSceneRoomTest, TheFindOutRoomIsRoom101000WhicheverCardHiddenAndStillAtTheBedTap) {
     LoadPlayer(R"({"AllBigSteps":{"FirstRoom":true,"SecondRoom":true}})");
-    kept.sceneManager->ChangeScene("scene_room", "tip", UISceneRoom::Param(Big::FindoutRoom));
+    kept.sceneManager->ChangeScene("scene_room", "tip", UISceneRoom::Param(Big::FindoutRoom, 100003, "{}", true));
     RunUntilFinished();
     ASSERT_EQ(finished, std::vector<std::string>{"scene_room"});
-    const auto linkers = host::GameObject::FindObjectsOfType<TutLinkerSceneRoom>();
-    ASSERT_EQ(linkers.size(), 1u);
-    TutLinkerSceneRoom* linker = linkers.front();
-    EXPECT_EQ(linker->RoomId(), 101000);
-    FillShadowGame* game = linker->GameController.Get();
+    ASSERT_NE(Linker(), nullptr);
+    EXPECT_EQ(Linker()->RoomId(), 101000);
+    EXPECT_EQ(manager->CurrentStep(), manager->GetStep("FindoutRoomBedTap"));
+    FillShadowGame* game = Linker()->GameController.Get();
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(game->IsFindoutMode());
     ASSERT_EQ(game->DecosShadowNeeded().size(), 5u);
     for (std::size_t i = 0; i < 5; ++i)
         EXPECT_EQ(game->DecosShadowNeeded()[i].Deco(), game->ListDecoShadows()[i].Deco()) << "the map's " << i;
-    EXPECT_EQ(linker->DecoScroll->LstInfos.size(), 4u);
-    EXPECT_EQ(linker->TimerController->TotalTime(), 120);
+    EXPECT_EQ(Linker()->DecoScroll->LstInfos.size(), 4u);
+    ASSERT_TRUE(Linker()->ViewRoomPlay->param());
+    EXPECT_EQ(Linker()->ViewRoomPlay->param()->TotalShadows, 5);
+    EXPECT_TRUE(Linker()->ViewRoomPlay->param()->LstDecos.empty());
+    FillShadowGameTimer* timer = Linker()->TimerController.Get();
+    EXPECT_EQ(timer->TotalTime(), 120);
+    EXPECT_FALSE(timer->display().objTimer->activeSelf()) << "hidden";
+    Run(180);
+    EXPECT_EQ(timer->TimeLeft(), 120) << "still";
+    EXPECT_FALSE(hub()->Tutorial().IsFinishBigStep(Big::FindoutRoom));
+}
 
-    PlayerDatabase* hub = PlayerDatabase::Instance();
-    ASSERT_NE(hub, nullptr);
-    for (int k = 0; k < 5; ++k) {
-        EXPECT_FALSE(hub->Tutorial().IsFinishBigStep(Big::FindoutRoom)) << "not before the win";
-        host::Task<bool> find = game->AutoFind();
-        for (int i = 0; i < 120 && !find.IsCompleted(); ++i) Run(1);
-        ASSERT_TRUE(find.IsCompleted());
-    }
-    Run(5);
-    EXPECT_TRUE(game->IsWon());
-    EXPECT_TRUE(hub->Tutorial().IsFinishBigStep(Big::FindoutRoom));
+// The guided finds' tray positions, as the builder pins them: the bed, the map's second item, is the
+// last of the first four (they come far to near); the hinted find takes another of those four.
+TEST_F(TutLinkerSceneRoomTest, TheFindOutStepsTrayPositionsAreTheBedAndAnotherOfTheFirstFour) {
+    LoadPlayer(R"({"AllBigSteps":{"FirstRoom":true,"SecondRoom":true}})");
+    kept.sceneManager->ChangeScene("scene_room", "tip", UISceneRoom::Param(Big::FindoutRoom, 101000, "{}", true));
+    RunUntilFinished();
+    ASSERT_NE(Linker(), nullptr);
+    const auto& tray = Linker()->DecoScroll->LstInfos;
+    ASSERT_EQ(tray.size(), 4u);
+    const QLXDecoShadow& bed = Linker()->GameController->ListDecoShadows()[QLXTutorialDefine::FirstRoomBedIndex];
+    const auto bedAt = static_cast<std::size_t>(TutorialFindoutRoomBuilder::kBedIndex);
+    const auto otherAt = static_cast<std::size_t>(TutorialFindoutRoomBuilder::kHintedFindIndex);
+    ASSERT_LT(bedAt, tray.size());
+    ASSERT_LT(otherAt, tray.size());
+    EXPECT_EQ(tray[bedAt]->Id, bed.Id);
+    EXPECT_EQ(tray[bedAt]->Color, bed.Color);
+    EXPECT_NE(otherAt, bedAt);
+    EXPECT_NE(tray[otherAt]->Id, bed.Id);
 }
 
 // The linker alone, over bundles written by the test: what it answers when the room cannot be built.
@@ -177,9 +195,10 @@ TEST_F(TutLinkerSceneRoomFailures, NoneAndCompleteOnlyEndTheLoadAndAStepWithoutA
     EXPECT_EQ(linker->RoomId(), 0);
 }
 
-TEST_F(TutLinkerSceneRoomFailures, TheFindOutRoomWithoutTheScenesFindOutSetUpAnswersFalse) {
-    EXPECT_EQ(Play(Big::FindoutRoom), false);
-    EXPECT_TRUE(log->Contains("Room scene has no find-out set-up"));
+TEST_F(TutLinkerSceneRoomFailures, TheFindOutRoomWithoutItsFindOutRecordAnswersFalseUnregistered) {
+    EXPECT_EQ(Play(Big::FindoutRoom), false);  // no tables loaded: no record
+    EXPECT_EQ(log->Count("Error! ConfigFindoutRecord null 101000"), 1u);
+    EXPECT_EQ(manager->GetLinker<TutLinkerSceneRoom>("scene_room"), nullptr);
     EXPECT_EQ(linker->RoomId(), 101000);
 }
 

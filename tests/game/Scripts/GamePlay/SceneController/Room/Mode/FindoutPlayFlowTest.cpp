@@ -56,6 +56,7 @@
 #include "publisher-sdk/VeySDKManager/VeySDKManager.h"
 #include "tests/game/Content/GameContentFixture.h"
 #include "tests/game/Scripts/GamePlay/SceneController/Room/RoomSceneFixture.h"
+#include "tests/game/Scripts/GamePlay/SceneController/Room/RoomTapHits.h"
 #include "tests/publisher-sdk/support/RecordingVeySDKInterface.h"
 #include "ui-framework/UI/Scripts/Base/UIManager.h"
 #include "ui-framework/UI/Scripts/UIAnimation/UIAnimationComponent.h"
@@ -70,7 +71,8 @@ using host::Vector3;
 using MessageBoxAction = tarn::ui::UIMessageBox::MessageBoxAction;
 using View = UIRoomViewManager::RoomViewType;
 
-class FindoutPlayFlowTest : public testing::RoomSceneFixtureOn<testing::GameContentFixture> {
+class FindoutPlayFlowTest : public testing::RoomSceneFixtureOn<testing::GameContentFixture>,
+                            protected testing::RoomTapHits {
 protected:
     FindoutPlayFlowTest() : script(*engine) {}
 
@@ -137,21 +139,6 @@ protected:
     Vector2 ScreenOf(Vector3 world) const {
         const Vector3 p = mainCamera->WorldToScreenPoint(world);
         return {p.x, p.y};
-    }
-    static std::shared_ptr<DecoInfo> InfoOf(const QLXDeco* deco) {
-        return deco ? std::dynamic_pointer_cast<DecoInfo>(deco->Info) : nullptr;
-    }
-    // The decos under a point, front to back; none when the first hit is the UI.
-    static std::optional<std::vector<QLXDeco*>> RoomHits(Vector2 point) {
-        std::vector<QLXDeco*> decos;
-        bool first = true;
-        for (const host::RaycastResult& hit : host::EventSystem::current().RaycastAll(point)) {
-            if (!hit.gameObject) continue;
-            if (first && !dynamic_cast<const host::PhysicsRaycasterBridge*>(hit.module)) return std::nullopt;
-            first = false;
-            if (auto* deco = hit.gameObject->GetComponentInParent<QLXDeco>()) decos.push_back(deco);
-        }
-        return decos;
     }
     bool Tapped(const QLXDeco* deco) const {
         const auto& tapped = game->TappedDecos();

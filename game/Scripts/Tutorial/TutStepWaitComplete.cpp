@@ -1,4 +1,4 @@
-#include "game/Scripts/Tutorial/SecondRoom/TutStepSecondRoomWaitComplete.h"
+#include "game/Scripts/Tutorial/TutStepWaitComplete.h"
 
 #include <memory>
 #include <optional>
@@ -22,15 +22,15 @@
 
 namespace velmo {
 
-void TutStepSecondRoomWaitComplete::Bind() {
+void TutStepWaitComplete::Bind() {
     TutorialStep* step = _stepComp.Get();
     if (!step) return;
-    const host::Ref<TutStepSecondRoomWaitComplete> self(this);
+    const host::Ref<TutStepWaitComplete> self(this);
     step->OnShown.Subscribe(this, [self] { if (self) self->Shown(); });
     step->OnHidden.Subscribe(this, [self] { if (self) self->Hidden(); });
 }
 
-void TutStepSecondRoomWaitComplete::Shown() {
+void TutStepWaitComplete::Shown() {
     if (TutLinkerSceneRoom* linker = TutLinkerSceneRoom::Current())
         if (FillShadowGameTimer* timer = linker->TimerController.Get()) timer->Play();
     opened_ = false;
@@ -38,8 +38,8 @@ void TutStepSecondRoomWaitComplete::Shown() {
     if (BackButtonController::IsInstanceValid()) BackButtonController::Instance()->CanBack = true;
 }
 
-void TutStepSecondRoomWaitComplete::WaitLater(std::uint64_t serial) {
-    TutorialWait::Then(_checkMilliseconds, [self = host::Ref<TutStepSecondRoomWaitComplete>(this), serial] {
+void TutStepWaitComplete::WaitLater(std::uint64_t serial) {
+    TutorialWait::Then(_checkMilliseconds, [self = host::Ref<TutStepWaitComplete>(this), serial] {
         if (!self || self->serial_ != serial) return;
         if (IsMenuReady())
             self->OpenReward();
@@ -48,7 +48,7 @@ void TutStepSecondRoomWaitComplete::WaitLater(std::uint64_t serial) {
     });
 }
 
-bool TutStepSecondRoomWaitComplete::IsMenuReady() {
+bool TutStepWaitComplete::IsMenuReady() {
     if (!VelmoSceneManager::IsInstanceValid() || VelmoSceneManager::Instance()->CurrentScene() != "scene_menu")
         return false;
     // None once the menu scene that registered it is gone.
@@ -57,7 +57,7 @@ bool TutStepSecondRoomWaitComplete::IsMenuReady() {
     return rooms && rooms->VisibilityState() == tarn::ui::VisibilityState::Shown;
 }
 
-void TutStepSecondRoomWaitComplete::OpenReward() {
+void TutStepWaitComplete::OpenReward() {
     if (opened_) return;
     opened_ = true;
     auto param = std::make_shared<UIRewardDlg::Param>();
@@ -69,9 +69,9 @@ void TutStepSecondRoomWaitComplete::OpenReward() {
     param->AnalyticSource = kRewardSource;
     param->CloseOnlyByButtons = true;
     // Recorded with the grant: a quit before the popup has hidden neither replays the stage nor pays twice.
-    param->OnGranted = [] {
+    param->OnGranted = [stage = stage_] {
         if (PlayerDatabase::IsInstanceValid())
-            PlayerDatabase::Instance()->Tutorial().FinishBigStep(TutorialBigStepType::SecondRoom);
+            PlayerDatabase::Instance()->Tutorial().FinishBigStep(stage);
     };
     param->OnCloseCallback = [step = _stepComp](bool granted) {
         if (!granted) return;  // the popup said why; the stage stays open
@@ -81,7 +81,7 @@ void TutStepSecondRoomWaitComplete::OpenReward() {
     tarn::ui::UIManager::ShowPopup(tarn::ui::ToString(tarn::ui::UIPopupName::Reward), param);
 }
 
-void TutStepSecondRoomWaitComplete::Hidden() {
+void TutStepWaitComplete::Hidden() {
     ++serial_;
 }
 
