@@ -10,6 +10,7 @@
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Notice/NoticeManager.h"
 #include "game/Scripts/UI/PackageInShop/UISpecialHivePackPopup.h"
+#include "game/Scripts/UI/Room/UITooltipManager.h"
 #include "game/Scripts/Utils/NativeShareManager.h"
 #include "game/Scripts/Utils/QLXMathUtil.h"
 #include "game/Scripts/Utils/QLXTimeUtil.h"
@@ -133,10 +134,7 @@ void UIHiveView::OnChangeWood(int oldWood, int newWood) {
 
 void UIHiveView::OnInfoWoodClick() {
     const std::string text = LingoLocalizationManager::GetString("txtTooltipWood", LocalizationCategory::SceneMenu);
-    if (tooltip_)
-        tooltip_(text, kWoodTooltipAt);
-    else
-        host::Debug::LogError("UIHiveView: no tooltip to show the wood's text on");
+    UITooltipManager::Show(text, kWoodTooltipAt.x, kWoodTooltipAt.y);
 }
 
 void UIHiveView::OnScreenShotClick() {

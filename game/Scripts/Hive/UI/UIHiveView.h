@@ -14,7 +14,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,13 +35,11 @@ class HiveManager;
 class UIHiveView : public tarn::ui::UIView {
 public:
     static constexpr std::int64_t kOfferSeconds = 86400;
-    // Where the wood's tooltip shows, in the menu canvas's units from its centre.
-    static constexpr host::Vector2 kWoodTooltipAt{-110, 466};
+    // Where the wood's tooltip shows, in the menu canvas's units from its centre: its bubble just above
+    // the wood counter, its arrow on the counter, all of it inside the 540 x 960 window.
+    static constexpr host::Vector2 kWoodTooltipAt{-110, 400};
 
     enum class Shortcut { Energy = 0, Return = 1, Hint = 2, Hive = 3 };
-
-    // Shows a text at a place of the menu canvas: the menu's tooltip.
-    using TooltipShow = std::function<void(const std::string& text, host::Vector2 at)>;
 
     struct Widgets {
         HiveManager* hiveManager = nullptr;
@@ -56,7 +53,6 @@ public:
         std::array<host::Text*, 4> timers{};
     };
     void SetWidgets(const Widgets& w);
-    void SetTooltip(TooltipShow show) { tooltip_ = std::move(show); }
 
     void OnShowing() override;
     void OnHiding() override;
@@ -115,7 +111,6 @@ private:
 
     Refs w_;
     std::array<ShortcutState, 4> shortcuts_;
-    TooltipShow tooltip_;
     host::Tween woodCount_;
     float woodShown_ = 0;
     bool subscribed_ = false;

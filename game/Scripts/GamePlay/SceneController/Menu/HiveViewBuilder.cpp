@@ -5,7 +5,6 @@
 
 #include "game/Scripts/Common/ItemType.h"
 #include "game/Scripts/Common/LingoLocalizationManager.h"
-#include "game/Scripts/GamePlay/SceneController/Menu/MenuChromeBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/Hive/UI/UIHiveView.h"
@@ -23,8 +22,8 @@ namespace {
 
 using L = SceneLook;
 
-constexpr float kTop = MenuChromeBuilder::kTopBarHeight;
-constexpr float kRowY = -kTop - 16 - 30;  // the counter's and the share button's centre
+// The counter's and the share button's centre, low enough that the wood's tooltip fits above the counter.
+constexpr float kRowY = -200;
 constexpr float kShortcutSide = 84;
 constexpr float kShortcutStep = 124;
 constexpr host::Color kWhite{1, 1, 1, 1};

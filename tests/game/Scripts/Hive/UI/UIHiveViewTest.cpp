@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/Scripts/Common/QLXDefine.h"
+#include "game/Scripts/UI/Room/UITooltipManager.h"
 #include "tests/game/Scripts/Hive/HiveWorldFixture.h"
 
 namespace velmo {
@@ -212,13 +213,12 @@ TEST_F(UIHiveViewTest, CoinsAndWoodChangingWhileItShowsReevaluateTheBadges) {
     EXPECT_TRUE(shadow->ObjPlusBuyable()->activeSelf()) << "hidden: no longer followed";
 }
 
-TEST_F(UIHiveViewTest, TheWoodInfoShowsItsTooltipAtItsPlace) {
-    std::vector<std::pair<std::string, host::Vector2>> shown;
-    hiveView->SetTooltip([&shown](const std::string& text, host::Vector2 at) { shown.push_back({text, at}); });
+TEST_F(UIHiveViewTest, TheWoodInfoShowsItsTooltipOverTheCounter) {
+    UITooltipManager* tooltip = UITooltipManager::Create(hiveView->transform()->parent());
     hiveView->OnInfoWoodClick();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].first, "Wood builds new rooms in your home.");
-    EXPECT_EQ(shown[0].second, host::Vector2(-110, 466));
+    ASSERT_TRUE(tooltip->IsShow());
+    EXPECT_EQ(tooltip->TxtContent()->text(), "Wood builds new rooms in your home.");
+    EXPECT_EQ(tooltip->transform()->localPosition(), host::Vector3(-110, 400, 0));
 }
 
 }  // namespace
