@@ -142,10 +142,10 @@ host::GameObject* UIHiveUnlockRoomPopup::BuildTemplate() {
     L::Place(price, {0.5f, 1}, {0, -30}, {220, 56});
     host::Image* woodImage = host::DefaultControls::CreateImage("WoodIcon", price->transform());
     woodImage->SetRaycastTarget(false);
-    L::Place(woodImage->gameObject(), {0, 0.5f}, {28, 0}, {52, 52});
+    L::Place(woodImage->gameObject(), {0.5f, 0.5f}, {-36, 0}, {52, 52});
     w.woodIcon = woodImage->gameObject()->AddComponent<UIIcon>();
     w.glyPriceWood = L::Label("PriceWood", price->transform(), 34, L::kTextPrimary);
-    L::Place(w.glyPriceWood->gameObject(), {0, 0.5f}, {136, 0}, {150, 56});
+    L::Place(w.glyPriceWood->gameObject(), {0.5f, 0.5f}, {60, 0}, {120, 56});
     w.glyPriceWood->SetAlignment(host::TextAnchor::MiddleLeft);
     host::Button* build = L::Button("BtnUnlockWood", LingoLocalizationManager::GetString("txtBuild", LocalizationCategory::SceneMenu),
                                     available->transform(), L::Role::Primary, 28);

@@ -134,7 +134,7 @@ void UIHiveView::OnChangeWood(int oldWood, int newWood) {
 
 void UIHiveView::OnInfoWoodClick() {
     const std::string text = LingoLocalizationManager::GetString("txtTooltipWood", LocalizationCategory::SceneMenu);
-    UITooltipManager::Show(text, kWoodTooltipAt.x, kWoodTooltipAt.y);
+    UITooltipManager::ShowWithArrow(text, kWoodTooltipAt.x, kWoodTooltipAt.y, kWoodTooltipArrow.x, kWoodTooltipArrow.y);
 }
 
 void UIHiveView::OnScreenShotClick() {

@@ -36,8 +36,9 @@ class UIHiveView : public tarn::ui::UIView {
 public:
     static constexpr std::int64_t kOfferSeconds = 86400;
     // Where the wood's tooltip shows, in the menu canvas's units from its centre: its bubble just above
-    // the wood counter, its arrow on the counter, all of it inside the 540 x 960 window.
-    static constexpr host::Vector2 kWoodTooltipAt{-110, 400};
+    // the wood counter and inside the 540 x 960 window, its arrow (from the bubble's centre) on the counter.
+    static constexpr host::Vector2 kWoodTooltipAt{-62, 400};
+    static constexpr host::Vector2 kWoodTooltipArrow{-48, -75};
 
     enum class Shortcut { Energy = 0, Return = 1, Hint = 2, Hive = 3 };
 

@@ -15,6 +15,7 @@
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
+#include "ui-framework/UI/Scripts/UISample/UISkin.h"
 
 namespace velmo {
 
@@ -47,14 +48,21 @@ std::pair<host::GameObject*, host::Text*> Shortcut(const char* name, host::Trans
                                                    ItemType type, const char* skinSprite, host::Button*& button) {
     host::GameObject* go = host::DefaultControls::CreateUIObject(name, parent);
     L::Place(go, {1, 1}, {-24 - kShortcutSide / 2, kRowY - 90 - kShortcutStep * static_cast<float>(slot)},
-             {kShortcutSide + 24, kShortcutSide + 30});
+             {kShortcutSide + 36, kShortcutSide + 30});
     button = L::Button("Button", "", go->transform(), L::Role::Secondary, 18);
     L::Place(button->gameObject(), {0.5f, 1}, {0, -kShortcutSide / 2}, {kShortcutSide, kShortcutSide});
     if (host::Text* label = button->GetComponentInChildren<host::Text>(true)) label->gameObject()->SetActive(false);
     ShortcutIcon(button->transform(), type, skinSprite);
-    host::Image* back = L::Icon("TimerBack", go->transform(), "panel_white", kTimerBack);
-    L::Place(back->gameObject(), {0.5f, 0}, {0, 16}, {kShortcutSide + 20, 30});
+    // A pill the length of a day-long countdown, sliced so it stretches.
+    host::Image* back = host::DefaultControls::CreateImage("TimerBack", go->transform());
+    tarn::ui::UISkin::Shape(*back, "panel_white");
+    back->SetColor(kTimerBack);
+    back->SetRaycastTarget(false);
+    L::Place(back->gameObject(), {0.5f, 0}, {0, 16}, {kShortcutSide + 36, 30});
     host::Text* timer = L::Label("Timer", back->transform(), 18, kWhite);
+    timer->SetResizeTextForBestFit(true);
+    timer->SetResizeTextMinSize(12);
+    timer->SetResizeTextMaxSize(18);
     L::Stretch(timer->gameObject());
     timer->SetText("");
     go->SetActive(false);  // each shows while its offer runs

@@ -49,7 +49,7 @@ public:
     // Where the camera looks at first: the middle of the first room, (-30, -30) on the grid.
     static constexpr float kCameraX = 0;
     static constexpr float kCameraY = -2.4f;
-    static constexpr float kCameraZoom = 11;
+    static constexpr float kCameraZoom = 13;
 
     // The scene and the templates its lists copy.
     static void Register(host::Engine& engine);

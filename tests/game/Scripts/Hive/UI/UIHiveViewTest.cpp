@@ -218,7 +218,8 @@ TEST_F(UIHiveViewTest, TheWoodInfoShowsItsTooltipOverTheCounter) {
     hiveView->OnInfoWoodClick();
     ASSERT_TRUE(tooltip->IsShow());
     EXPECT_EQ(tooltip->TxtContent()->text(), "Wood builds new rooms in your home.");
-    EXPECT_EQ(tooltip->transform()->localPosition(), host::Vector3(-110, 400, 0));
+    EXPECT_EQ(tooltip->transform()->localPosition(), host::Vector3(-62, 400, 0));
+    EXPECT_EQ(tooltip->ArrowPos()->localPosition(), host::Vector3(-48, -75, 0)) << "the arrow over the counter";
 }
 
 }  // namespace
