@@ -8,9 +8,9 @@
 //   hive->Init();                                            // once; later calls do nothing
 //   if (hive->UnlockAShadowRoom({19, 49}, price)) Close();   // false: refused, nothing charged
 //
-// It builds home rooms from their saved records: the room shell with its three floors, its groups (the floor tiles and the wallpaper, one
-// group of each deco type) and the decorations of its layout, level by level so that everything stands
-// on what was placed before it. The catalogue creates single decorations and group icons through it.
+// It builds home rooms from their saved records: the room shell with its three floors, its groups (the
+// floor tiles and the wallpaper, one group of each deco type) and the decorations of its layout, level by
+// level so that everything stands on what was placed before it. The catalogue creates single decorations and group icons through it.
 //
 //   DecoRoot* room = hive->CreateARoom(record.Index, {record.PosX, record.PosY, 0}, {30, 30, 0});
 //   co_await hive->CreateAndApplyARoom(room, record);
