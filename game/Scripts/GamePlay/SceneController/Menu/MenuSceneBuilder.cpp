@@ -58,6 +58,10 @@ constexpr float kZoomMax = 20;
 void BuildPlaceholderView(const std::string& name, host::Transform* parent) {
     host::GameObject* go = L::ViewRoot(name, parent);
     go->AddComponent<tarn::ui::UISampleView>();
+    // Paper over the home world, taking the touches that would otherwise reach its shadow rooms.
+    host::Image* background = host::DefaultControls::CreateImage("Background", go->transform());
+    background->SetColor(L::kPaper);
+    L::Stretch(background->gameObject());
 
     host::Image* panel = L::Panel("Panel", go->transform());
     auto* rect = L::Stretch(panel->gameObject());
