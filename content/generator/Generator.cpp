@@ -13,6 +13,7 @@
 #include "content/generator/DecoDrawer.h"
 #include "content/generator/DecoKind.h"
 #include "content/generator/EffectArt.h"
+#include "content/generator/HiveArt.h"
 #include "content/generator/ImageBlend.h"
 #include "content/generator/IsoPainter.h"
 #include "content/generator/RoomArt.h"
@@ -281,6 +282,11 @@ Generator::Summary Generator::Run(const Catalogue& catalogue, const std::vector<
     WriteAtlas(out / "resources" / "UISkin", skin);
     ContactSheet::Compose("UISkin", skin, Colour::Hex("8C6F5A"), 2, 160).Save(sheets / "UISkin.png");
     summary.sprites += int(skin.size());
+    // The home world's shadow rooms are made in one go as well.
+    const std::vector<NamedSprite> hive = HiveArt::All();
+    WriteAtlas(out / "resources" / "HiveWorld", hive);
+    ContactSheet::Compose("HiveWorld", hive, Colour::Hex("8C6F5A"), 2, 160).Save(sheets / "HiveWorld.png");
+    summary.sprites += int(hive.size());
 
     std::vector<NamedSprite> rooms = RoomArt::Backgrounds();
     for (NamedSprite& light : RoomArt::Lights()) rooms.push_back(std::move(light));

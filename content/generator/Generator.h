@@ -23,6 +23,7 @@ namespace content::generator {
 //   <out>/bundles/room_effects/     "puff", "cross", "flash", "firework" and "sky"
 //   <out>/resources/AudioDataManager/ the sounds and their list
 //   <out>/resources/UISkin/         the templates' panels, buttons, icons and reward box
+//   <out>/resources/HiveWorld/      the home world's shadow room and its two plus badges
 //   <out>/contact-sheets/           one labelled sheet per set
 //
 // The same catalogue always gives the same bytes: nothing reads the clock or an unseeded random source.

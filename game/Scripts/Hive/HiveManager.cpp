@@ -9,12 +9,18 @@
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/Hive/HiveDefine.h"
 #include "game/Scripts/Hive/HiveRoomLayout.h"
+#include "game/Scripts/Hive/HiveUtils.h"
 #include "game/Scripts/Hive/UI/UIHiveDecoFilters.h"
+#include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "game/Scripts/Network/SyncData/SaveScope.h"
+#include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
 #include "game/Scripts/Utils/DecoSetup.h"
 #include "host/core/Debug.h"
 #include "host/core/GameObject.h"
 #include "host/text/Format.h"
+#include "kit/Isometric/IsoTools/IsoUtils.h"
 #include "kit/ResourceManager/AtlasSystem/VelmoResourceManager.h"
+#include "ui-framework/UI/Scripts/UIView/UIViewManager.h"
 #include "ui-framework/Utils/OxUtils.h"
 
 namespace velmo {
@@ -48,6 +54,211 @@ std::optional<int> GroupType(const std::string& groupId) {
 }
 
 }  // namespace
+
+// ---- the world ----
+
+void HiveManager::SetMenu(tarn::ui::UIViewManager* views, BottomMenuUI* bottomMenu) {
+    _uiViewManager = views;
+    _bottomMenuUI = bottomMenu;
+}
+
+host::Task<> HiveManager::Init() {
+    if (_isInit) return host::CompletedTask();
+    _isInit = true;
+    _rootPosition = {0, 0};
+    _lstFloodFillPos.assign(std::begin(kFloodFillOffsets), std::end(kFloodFillOffsets));
+    initTask_ = BuildWorld();
+    return initTask_;
+}
+
+host::Task<> HiveManager::BuildWorld() {
+    const host::Ref<HiveManager> self(this);
+    const PlayerDatabase* db = PlayerDatabase::Instance();
+    if (!db) {
+        host::Debug::LogError("Hive Manager Init: there is no player data to build the home from");
+        co_return;
+    }
+    const int count = db->Hive().RoomCount();
+    if (count <= 0) {
+        if (HiveRoomShadow* shadow = MakeShadow(_rootPosition)) {
+            shadow->Setup(HiveShadowInfo{_rootPosition, {}});
+            ApplyVisibility(shadow->gameObject(), true);
+        }
+        co_return;
+    }
+    host::Debug::Log(host::Format("Hive Manager Init {0}", count));
+    for (int index = 0; index < count; ++index) {
+        db = PlayerDatabase::Instance();
+        if (!db) co_return;
+        const std::optional<HiveRoomCloneModel> record = db->Hive().GetRoomClone(index);
+        if (!record) continue;
+        DecoRoot* room = self->CreateARoom(record->Index, {static_cast<float>(record->PosX),
+                                                           static_cast<float>(record->PosY), 0}, kRoomSize);
+        if (!room) continue;
+        self->ApplyVisibility(room->gameObject(), false);
+        const host::Ref<DecoRoot> built(room);
+        const host::Task<> build = self->CreateAndApplyARoom(room, *record);
+        co_await build;
+        if (!self) co_return;
+        // The room is the player's whatever stands in it: it keeps its shadow, and the others still come.
+        if (build.IsFaulted())
+            host::Debug::LogError(host::Format("Hive Manager Init: room {0} was not built whole; going on", index));
+        self->FloodFill({static_cast<float>(record->PosX), static_cast<float>(record->PosY)}, nullptr, built.Get());
+    }
+    if (AreaManager* area = self->_areaManager.Get()) area->SortRoom();
+    self->CheckStatusButtonPlus();
+}
+
+HiveRoomShadow* HiveManager::MakeShadow(host::Vector2 pos) {
+    host::GameObject* go = Instantiate(_templateRoomShadow);
+    HiveRoomShadow* shadow = go ? go->GetComponent<HiveRoomShadow>() : nullptr;
+    if (!shadow) {
+        host::Debug::LogError("HiveManager cannot make a shadow room from template \"" + _templateRoomShadow + "\"");
+        if (go) host::Object::Destroy(go);
+        return nullptr;
+    }
+    go->transform()->SetParent(transform(), false);
+    go->SetName("Shadow " + HiveUtils::GridKey(pos));
+    shadow->SetSceneData(this, _uiViewManager.Get(), _bottomMenuUI.Get());
+    _dicShadowRooms[HiveUtils::GridKey(pos)] = shadow;
+    return shadow;
+}
+
+void HiveManager::ApplyVisibility(host::GameObject* go, bool shadow) const {
+    if (go) go->SetActive(visible_ && (!shadow || shadowsShown_));
+}
+
+HiveRoomShadow* HiveManager::Shadow(host::Vector2 pos) const {
+    const auto it = _dicShadowRooms.find(HiveUtils::GridKey(pos));
+    return it == _dicShadowRooms.end() ? nullptr : it->second.Get();
+}
+
+std::vector<HiveRoomShadow*> HiveManager::Shadows() const {
+    std::vector<HiveRoomShadow*> shadows;
+    for (const auto& [key, shadow] : _dicShadowRooms)
+        if (shadow) shadows.push_back(shadow.Get());
+    return shadows;
+}
+
+void HiveManager::SetVisible(bool visible) {
+    visible_ = visible;
+    if (const AreaManager* area = _areaManager.Get())
+        for (DecoRoot* room : area->ListRooms()) room->gameObject()->SetActive(visible);
+    for (HiveRoomShadow* shadow : Shadows()) shadow->gameObject()->SetActive(visible);
+}
+
+void HiveManager::ShowShadowRooms(bool value) {
+    shadowsShown_ = value;
+    for (HiveRoomShadow* shadow : Shadows()) shadow->gameObject()->SetActive(value);
+}
+
+void HiveManager::TurnOffAllNotices() {
+    if (AreaManager* area = _areaManager.Get()) area->TurnOffAllNotices();
+}
+
+void HiveManager::TurnOnAllNotices() {
+    if (AreaManager* area = _areaManager.Get()) area->TurnOnAllNotices();
+}
+
+void HiveManager::CheckStatusButtonPlus(int oldValue, int newValue) {
+    (void)oldValue;  // only the wood held now decides
+    (void)newValue;
+    const PlayerDatabase* db = PlayerDatabase::Instance();
+    const ConfigHiveRoomRecord* row = db ? ConfigManager::ConfigHiveRoom().GetRoomByIndex(db->Hive().RoomCount()) : nullptr;
+    const bool buyable = row && db->Properties().IsEnoughWood(row->Wood);
+    for (HiveRoomShadow* shadow : Shadows()) shadow->ShowBuyable(buyable);
+}
+
+void HiveManager::FloodFill(host::Vector2 pos, const HiveRoomCloneModel* roomInfo, DecoRoot* root) {
+    (void)roomInfo;
+    HiveRoomShadow* centre = Shadow(pos);
+    if (!centre) centre = MakeShadow(pos);
+    if (centre) {
+        centre->Setup(HiveShadowInfo{pos, host::Ref<DecoRoot>(root)});
+        ApplyVisibility(centre->gameObject(), true);
+    }
+    for (const host::Vector2 offset : _lstFloodFillPos) {
+        const host::Vector2 next{pos.x + offset.x, pos.y + offset.y};
+        if (Shadow(next)) continue;
+        if (HiveRoomShadow* shadow = MakeShadow(next)) {
+            shadow->Setup(HiveShadowInfo{next, {}});
+            ApplyVisibility(shadow->gameObject(), true);
+        }
+    }
+}
+
+bool HiveManager::UnlockAShadowRoom(host::Vector2 isoPos, int woodPrice, std::function<void(bool)> done) {
+    const std::string at = IsoUtils::ToText(isoPos);
+    if (unlocking_) {
+        host::Debug::LogError("Can not unlock room while another room is being unlocked " + at);
+        return false;
+    }
+    const HiveRoomShadow* shadow = Shadow(isoPos);
+    if (!shadow) {
+        host::Debug::LogError("Can not unlock room at pos " + at);
+        return false;
+    }
+    if (shadow->Info() && shadow->Info()->Room) {
+        host::Debug::LogError("Can not unlock room because room was ready unlocked! " + at);
+        return false;
+    }
+    const PlayerDatabase* db = PlayerDatabase::Instance();
+    if (!db || !db->Properties().IsEnoughWood(woodPrice)) {
+        host::Debug::LogError("Can not unlock room without its price in wood " + at);
+        return false;
+    }
+    unlocking_ = true;
+    Unlock(isoPos, woodPrice, std::move(done));
+    return true;
+}
+
+host::Task<> HiveManager::Unlock(host::Vector2 isoPos, int woodPrice, std::function<void(bool)> done) {
+    const host::Ref<HiveManager> self(this);
+    // Whatever happens below, the next unlock may come once this one has ended.
+    struct Release {
+        host::Ref<HiveManager> manager;
+        ~Release() {
+            if (HiveManager* m = manager.Get()) m->unlocking_ = false;
+        }
+    } release{self};
+    const auto tell = [&done](bool added) {
+        if (done) done(added);
+    };
+
+    PlayerDatabase* db = PlayerDatabase::Instance();
+    std::optional<HiveRoomCloneModel> record;
+    if (db) record = co_await db->Hive().SafeUnlockARoom(IsoUtils::TruncateToInt(isoPos.x), IsoUtils::TruncateToInt(isoPos.y));
+    db = PlayerDatabase::Instance();
+    if (!record || !db) {
+        host::Debug::LogError("Can not unlock room: no room record could be made at pos " + IsoUtils::ToText(isoPos));
+        tell(false);
+        co_return;
+    }
+    {
+        // The price, the room and the summary land together or not at all.
+        SaveScope one;
+        if (woodPrice > 0 && !db->Properties().SubtractWood(woodPrice)) {
+            db->Hive().ForgetUnsavedRoom(record->Index);
+            host::Debug::LogError("Can not unlock room: its wood was spent meanwhile, at pos " + IsoUtils::ToText(isoPos));
+            tell(false);
+            co_return;
+        }
+        db->Hive().SaveHiveRoom(record->Index);
+        db->Hive().SaveHive();
+    }
+    tell(true);
+    if (!self) co_return;  // the menu went: the room is saved and is built with the next home
+
+    DecoRoot* room = self->CreateARoom(record->Index, {isoPos.x, isoPos.y, 0}, kRoomSize);
+    if (!room) co_return;
+    self->ApplyVisibility(room->gameObject(), false);
+    const host::Ref<DecoRoot> built(room);
+    co_await self->CreateAndApplyARoom(room, *record);
+    if (!self) co_return;
+    if (AreaManager* area = self->_areaManager.Get()) area->SortRoom();
+    self->FloodFill(isoPos, nullptr, built.Get());
+    self->CheckStatusButtonPlus();
+}
 
 void HiveManager::SetTemplates(std::string deco, std::string decoRoot, std::string groupIcon) {
     _templateDeco = std::move(deco);

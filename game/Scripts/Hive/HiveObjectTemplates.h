@@ -1,12 +1,15 @@
 #pragma once
 // HiveObjectTemplates: the home's object templates, registered by name for the scene that holds the home:
 // a room (a DecoRoot whose sprite only carries its sorting layer: the floor is its tile group), and a
-// decoration and a group icon (a Deco drawn by a child sprite, with a box collider for taps).
+// decoration and a group icon (a Deco drawn by a child sprite, with a box collider for taps), and a shadow
+// room (the room-sized floor outline in the silhouette colour with its two plus badges, tappable over the
+// whole floor). The shadow's pictures are the built-in resource "HiveWorld".
 //
 //   HiveObjectTemplates::Register(engine.templates());
 //   HiveObjectTemplates::Use(*hiveManager);
 
 #include "host/core/Templates.h"
+#include "host/math/Color.h"
 
 namespace velmo {
 
@@ -17,9 +20,13 @@ public:
     static constexpr const char* kRoom = "HiveRoom";
     static constexpr const char* kDeco = "HiveDeco";
     static constexpr const char* kGroupIcon = "HiveGroupIcon";
+    static constexpr const char* kRoomShadow = "HiveRoomShadow";
+    static constexpr const char* kArtResource = "HiveWorld";
+    // The shadow's floor, drawn under every room's floor so that an owned room covers its own shadow.
+    static constexpr host::Color kShadowColor{0.56f, 0.62f, 0.72f, 0.85f};
 
     static void Register(host::Templates& templates);
-    // Gives the manager these three templates.
+    // Gives the manager these four templates.
     static void Use(HiveManager& manager);
 };
 

@@ -1,6 +1,7 @@
 #include "game/Scripts/Hive/HiveUtils.h"
 
 #include "game/Scripts/Configs/ConfigManager.h"
+#include "host/text/Format.h"
 
 namespace velmo {
 
@@ -19,6 +20,14 @@ FilterDecoThemeResult HiveUtils::FilterDecoTheme(int decoThemeId) {
             break;
     }
     return FilterDecoThemeResult::Enable;
+}
+
+std::string HiveUtils::NumberText(float value) {
+    return host::Format("{0}", value + 0.0f);  // adding zero turns -0 into 0
+}
+
+std::string HiveUtils::GridKey(host::Vector2 position) {
+    return NumberText(position.x) + "_" + NumberText(position.y);
 }
 
 }  // namespace velmo

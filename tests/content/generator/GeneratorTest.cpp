@@ -78,6 +78,9 @@ TEST_F(GeneratorRun, SameTablesGiveTheSameBytesAndNameEverySpriteFootprintAndMap
     for (const char* file : {"11_9.png", "w_4_4.png", "10_8.png"})
         EXPECT_TRUE(a.count(std::string("bundles/99900/") + file)) << file;
     EXPECT_TRUE(a.count("bundles/deco_theme/99007.png"));
+    // The home's shadow room and its two badges, as a built-in resource.
+    for (const char* file : {"shadow_room.png", "plus_buyable.png", "plus_not_enough.png"})
+        EXPECT_TRUE(a.count(std::string("resources/HiveWorld/") + file)) << file;
     EXPECT_TRUE(a.count("contact-sheets/99007.png"));
 
     // The room's bundle holds its map text, unchanged in meaning, and its picture, both named by the room.

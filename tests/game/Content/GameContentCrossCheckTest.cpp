@@ -399,6 +399,25 @@ TEST_F(GameContent, HomeTablesNameDecorationsThemesAndRooms) {
     EXPECT_TRUE(report.Empty()) << report;
 }
 
+// Wood only buys home rooms, and the packs that sell it cost real money: what the road pays must cover them.
+TEST_F(GameContent, EveryHomeRoomPriceIsReachableWithoutRealMoney) {
+    long long earned = 0;
+    const auto woodOf = [](const std::string& list) {
+        long long wood = 0;
+        for (const QLXItem& item : QLXItemUtils::ParseStringToListItem(list).value_or(QLXItemList{}))
+            if (item.Type == ItemType::Wood) wood += item.Count;
+        return wood;
+    };
+    for (const ConfigRoomTypeRecord& type : M::ConfigRoomType().Records()) earned += woodOf(type.CompletedReward);
+    for (const ConfigRoomThemeRecord& theme : M::ConfigRoomTheme().Records()) earned += woodOf(theme.CompletedReward);
+    long long price = 0;
+    for (const ConfigHiveRoomRecord& room : M::ConfigHiveRoom().Records()) {
+        price += room.Wood;
+        EXPECT_LE(price, earned) << "home room " << room.Index << " needs " << price
+                                 << " wood in all, the road pays " << earned;
+    }
+}
+
 TEST_F(GameContent, EveryIdTheCodeNamesExists) {
     EXPECT_NE(M::ConfigRoom().GetById(QLXDefine::DefaulRoomId), nullptr);
     EXPECT_NE(M::ConfigRoom().GetById(101000), nullptr);

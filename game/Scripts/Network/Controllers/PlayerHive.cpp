@@ -243,6 +243,13 @@ host::Task<std::optional<HiveRoomCloneModel>> PlayerHive::SafeUnlockARoom(int po
     co_return AddRoom(std::move(*room));
 }
 
+bool PlayerHive::ForgetUnsavedRoom(int index) {
+    if (!hiveModel_ || index != hiveModel_->RoomCount - 1 || !dctRoomModels_.contains(index)) return false;
+    dctRoomModels_.erase(index);
+    hiveModel_->RoomCount = index;
+    return true;
+}
+
 bool PlayerHive::UpdateRoom(int index, const std::vector<std::string>& groupIds, std::string decoJson) {
     if (!hiveModel_) return RefuseChange("UpdateRoom");
     if (index < 0 || index >= hiveModel_->RoomCount) return false;

@@ -59,6 +59,9 @@ public:
     // Adds the next room at the grid place with the default layout's tile and wallpaper, saving nothing;
     // none, adding nothing, when the layout's bundle is missing ("Wonder atlas not found!").
     host::Task<std::optional<HiveRoomCloneModel>> SafeUnlockARoom(int posX, int posY);
+    // Takes back the room the last unlock added, as long as nothing has saved it (its price could not be
+    // paid); false for any other number.
+    bool ForgetUnsavedRoom(int index);
     // Adds the next room with the default tile and wallpaper and waits for its save, then the summary's.
     host::Task<std::optional<HiveRoomCloneModel>> UnlockARoom(int posX, int posY);
     // Replaces the room's groups (in order) and layout and starts its save; false for a number without a

@@ -2,6 +2,7 @@
 
 #include "game/Scripts/Facebook/FBManager.h"
 #include "game/Scripts/Firebase/FirebaseManager.h"
+#include "game/Scripts/Hive/UI/UIHiveUnlockRoomPopup.h"
 #include "game/Scripts/GamePlay/SceneController/Login/UILoginDlg.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
@@ -141,6 +142,7 @@ void StartupObjects::RegisterTemplates(host::Templates& templates) {
     templates.Register(UISpecialHintPopop::kTemplateName, UISpecialHintPopop::BuildTemplate);
     templates.Register(UISpecialHivePackPopup::kTemplateName, UISpecialHivePackPopup::BuildTemplate);
     templates.Register(UISpecialHiveUpSalePopup::kTemplateName, UISpecialHiveUpSalePopup::BuildTemplate);
+    templates.Register(UIHiveUnlockRoomPopup::kTemplateName, UIHiveUnlockRoomPopup::BuildTemplate);
     templates.Register(UITooltip::kTemplateName, UITooltip::BuildTemplate);
     templates.Register(UIGachaResultPopup::kTemplateName, UIGachaResultPopup::BuildTemplate);
     templates.Register(UIGachaItemListPopup::kTemplateName, UIGachaItemListPopup::BuildTemplate);
@@ -189,6 +191,7 @@ StartupObjects::Objects StartupObjects::Build() {
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::GachaItemList), UIGachaItemListPopup::kTemplateName});
     // Over the popups (the rate-us popup opens it) and under the alerts, which tell what the form refuses.
     UserReportingController::Build(canvas->transform())->transform()->SetSiblingIndex(1);
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::HiveUnlockRoom), UIHiveUnlockRoomPopup::kTemplateName});
     auto* share = o.process->AddComponent<NativeShareManager>();
     share->screenshotPanel = NativeShareManager::BuildScreenshotPanel(canvas->transform());
     o.overlay = BuildOverlay(o.process->transform());

@@ -1,12 +1,16 @@
 #include "game/Scripts/GamePlay/SceneController/Menu/MenuSceneBuilder.h"
 
 #include "game/Scripts/GamePlay/SceneController/Menu/ChallengeViewBuilder.h"
+#include "game/Scripts/GamePlay/SceneController/Menu/HiveViewBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/MenuChromeBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/RoomViewBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/ShopViewBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/WonderViewBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
+#include "game/Scripts/Hive/HiveManager.h"
+#include "game/Scripts/Hive/HiveObjectTemplates.h"
+#include "game/Scripts/Hive/UI/UIHiveView.h"
 #include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
 #include "game/Scripts/Tutorial/Linker/TutLinkerSceneMenu.h"
 #include "game/Scripts/UI/MainMenu/UIChallengeTab.h"
@@ -16,6 +20,7 @@
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIMainMenuShopView.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopTabManager.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuRoomView.h"
+#include "game/Scripts/UI/MainMenu/UIMainMenuChallegeView.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuTopBar.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuWonderView.h"
 #include "game/Scripts/UI/Money/UIMoney.h"
@@ -32,6 +37,11 @@
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
+#include "kit/Fingers/FingerEventRaycaster2D.h"
+#include "kit/Fingers/FingerEventSystem.h"
+#include "kit/Fingers/OxPanZoom.h"
+#include "kit/Fingers/ScreenBounding.h"
+#include "kit/Isometric/Deco/Scripts/Areas/AreaManager.h"
 #include "ui-framework/UI/Scripts/UISample/UISampleView.h"
 #include "ui-framework/UI/Scripts/UIView/UIViewController.h"
 #include "ui-framework/UI/Scripts/UIView/UIViewManager.h"
@@ -42,10 +52,19 @@ namespace {
 
 using L = SceneLook;
 
+// The camera's allowed area around the home, and how far it zooms.
+constexpr float kMoveAreaSide = 60;
+constexpr float kZoomMin = 5;
+constexpr float kZoomMax = 20;
+
 // A view that shows only its name on a panel, between the top bar's and the bottom menu's places.
 void BuildPlaceholderView(const std::string& name, host::Transform* parent) {
     host::GameObject* go = L::ViewRoot(name, parent);
     go->AddComponent<tarn::ui::UISampleView>();
+    // Paper over the home world, taking the touches that would otherwise reach its shadow rooms.
+    host::Image* background = host::DefaultControls::CreateImage("Background", go->transform());
+    background->SetColor(L::kPaper);
+    L::Stretch(background->gameObject());
 
     host::Image* panel = L::Panel("Panel", go->transform());
     auto* rect = L::Stretch(panel->gameObject());
@@ -63,13 +82,35 @@ void MenuSceneBuilder::Register(host::Engine& engine) {
     engine.Service<host::SceneManager>().RegisterScene(kSceneName, [] { Build(); });
     RoomViewBuilder::RegisterTemplates(engine.templates());
     WonderViewBuilder::RegisterTemplates(engine.templates());
+    HiveObjectTemplates::Register(engine.templates());
 }
 
 MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     Objects o;
-    auto* camera = host::GameObject::Create("Main Camera")->AddComponent<host::Camera>();
+    // ---- the home world under the UI ----
+    host::GameObject* cameraObject = host::GameObject::Create("Main Camera");
+    auto* camera = cameraObject->AddComponent<host::Camera>();
     camera->SetMain(true);
     camera->SetBackgroundColor(L::kPaper);
+    camera->SetOrthographicSize(kCameraZoom);
+    cameraObject->transform()->SetPosition({kCameraX, kCameraY, -10});
+    o.fingers = host::GameObject::Create("Fingers")->AddComponent<FingerEventSystem>();
+    auto* moveArea = host::GameObject::Create("Screen Bounding")->AddComponent<ScreenBounding>();
+    moveArea->roomSize = {kMoveAreaSide, kMoveAreaSide};
+    moveArea->SetCenter({kCameraX, kCameraY});
+    o.panZoom = cameraObject->AddComponent<OxPanZoom>();
+    o.panZoom->SetFingerSystem(o.fingers);
+    o.panZoom->SetCamera(camera);
+    o.panZoom->SetMoveArea(moveArea);
+    o.panZoom->SetAutoFixZoomMax(false);
+    o.panZoom->SetZoomMin(kZoomMin);
+    o.panZoom->SetZoomMax(kZoomMax);
+    o.raycaster = o.fingers->gameObject()->AddComponent<FingerEventRaycaster2D>();
+    o.raycaster->SetFingerSystem(o.fingers);
+    o.areaManager = host::GameObject::Create("Area Manager")->AddComponent<AreaManager>();
+    o.hiveManager = host::GameObject::Create("Hive Manager")->AddComponent<HiveManager>();
+    o.hiveManager->SetAreaManager(o.areaManager);
+    HiveObjectTemplates::Use(*o.hiveManager);
 
     host::Canvas* canvas = host::DefaultControls::CreateCanvas("Menu Canvas");
     L::ScaleFor540x960(canvas);
@@ -87,11 +128,13 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
             o.challengeView = ChallengeViewBuilder::Build(views->transform());
         else if (tab == UISceneMenu::MenuTab::Wonder)
             o.wonderView = WonderViewBuilder::Build(views->transform());
+        else if (tab == UISceneMenu::MenuTab::Hive)
+            o.hiveView = HiveViewBuilder::Build(views->transform(), o.hiveManager, o.raycaster);
         else
             BuildPlaceholderView(UISceneMenu::TabName(tab), views->transform());
     });
     // No bottom tab names it; it is registered all the same.
-    UIMainMenuFriendView::Build(views->transform());
+    UIMainMenuFriendView* friends = UIMainMenuFriendView::Build(views->transform());
     auto* viewManager = views->AddComponent<tarn::ui::UIViewManager>();
     // Above the views, so the bars stay on top of every tab.
     o.topBar = MenuChromeBuilder::BuildTopBar(canvas->transform());
@@ -111,6 +154,19 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     // Last, above the bars: the fly-in and the blocker that takes every touch while a room starts.
     UIDoJumpManager::Create(canvas->transform());
     UIInputBlockingPanel::Create(canvas->transform());
+
+    // Every view but the home's hides the world while it shows.
+    o.hiveManager->SetMenu(viewManager, o.bottomMenu);
+    o.roomView->SetHiveManager(o.hiveManager);
+    o.shopView->SetHiveManager(o.hiveManager);
+    o.challengeView->SetHiveManager(o.hiveManager);
+    if (o.wonderView) o.wonderView->SetHiveView(o.hiveManager);
+    if (UIMainMenuFindoutTab* findout = ChallengeViewBuilder::FindoutTab(o.challengeView)) {
+        UIMainMenuFindoutTab::Content content = findout->GetContent();
+        content.HiveManager = o.hiveManager;
+        findout->SetContent(content);
+    }
+    if (friends) friends->SetHiveManager(o.hiveManager);
 
     o.tutLinker->SetViewManager(viewManager);
     o.scene->SetViewManager(viewManager);

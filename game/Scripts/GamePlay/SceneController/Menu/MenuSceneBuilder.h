@@ -4,6 +4,9 @@
 // input blocker, the menu's tutorial linker, and the scene's controller. The Room view holds the Room,
 // Theme and Challenge tabs; the Wonder view the two wonder cards; the other views show only their names
 // until their own screens are built.
+// Under the UI lies the home world: the main camera with pan and zoom over it, the gesture hub with the
+// raycaster that hands taps to the shadow rooms, the area manager and the home's manager, which every
+// view that hides the world is given.
 //
 //   MenuSceneBuilder::Register(engine);   // at start-up; "scene_menu" then loads through ChangeScene
 
@@ -11,8 +14,14 @@
 
 namespace velmo {
 
+class AreaManager;
 class BottomMenuUI;
+class FingerEventRaycaster2D;
+class FingerEventSystem;
+class HiveManager;
+class OxPanZoom;
 class TutLinkerSceneMenu;
+class UIHiveView;
 class UIMainMenuChallegeView;
 class UIMainMenuRoomView;
 class UIMainMenuShopView;
@@ -33,7 +42,17 @@ public:
         UIMainMenuShopView* shopView = nullptr;
         UIMainMenuChallegeView* challengeView = nullptr;
         UIMainMenuWonderView* wonderView = nullptr;
+        UIHiveView* hiveView = nullptr;
+        HiveManager* hiveManager = nullptr;
+        AreaManager* areaManager = nullptr;
+        FingerEventSystem* fingers = nullptr;
+        FingerEventRaycaster2D* raycaster = nullptr;
+        OxPanZoom* panZoom = nullptr;
     };
+    // Where the camera looks at first: the middle of the first room, (-30, -30) on the grid.
+    static constexpr float kCameraX = 0;
+    static constexpr float kCameraY = -2.4f;
+    static constexpr float kCameraZoom = 13;
 
     // The scene and the templates its lists copy.
     static void Register(host::Engine& engine);
