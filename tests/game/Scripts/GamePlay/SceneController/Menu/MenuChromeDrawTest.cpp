@@ -142,6 +142,33 @@ TEST_F(MenuChromeDrawTest, TheBottomMenuHoldsOneLabelledTabPerViewSideBySideAndT
     EXPECT_FALSE(Drawn(menu->BottomMenu()->NoticeSale()->GetComponent<host::Image>())) << "no hint offer runs";
 }
 
+TEST_F(MenuChromeDrawTest, TheSettingsButtonStandsInItsOwnRowAndCoversNothingOfAnyView) {
+    host::GameObject* canvas = menu->BottomMenu()->transform()->parent()->gameObject();
+    const host::Transform* views = canvas->transform()->Find("Views");
+    const host::Component* gear = canvas->transform()->Find("Setting/Setting Button")->GetComponent<host::Image>();
+    ASSERT_TRUE(views && gear);
+    for (const std::string name : {"Room", "Theme", "Wonder", "Shop", "Hive", "Challenge"}) {
+        SCOPED_TRACE(name);
+        Tap(Tab(name));
+        Frame();
+        const host::Rect button = RectOf(gear);
+        EXPECT_TRUE(Inside(button, MenuChromeBuilder::kBottomMenuHeight,
+                           MenuChromeBuilder::kBottomMenuHeight + MenuChromeBuilder::kSettingsRowHeight));
+        EXPECT_LE(button.xMax(), 540 - 24 + 0.5f) << "inside the margin";
+        int drawnInViews = 0;
+        for (const host::DrawCommand& cmd : List().commands) {
+            const auto* graphic = dynamic_cast<const host::Component*>(cmd.source.Get());
+            if (!graphic || !graphic->transform()->IsChildOf(views)) continue;
+            // A view's own paper reaches behind the bars and the row; only what stands on it counts.
+            const host::Transform* parent = graphic->transform()->parent();
+            if (graphic->gameObject()->name() == "Background" && parent && parent->parent() == views) continue;
+            ++drawnInViews;
+            EXPECT_FALSE(cmd.ScreenRect().Overlaps(button)) << graphic->gameObject()->name();
+        }
+        EXPECT_GT(drawnInViews, 0) << "the view drew";
+    }
+}
+
 TEST_F(MenuChromeDrawTest, TappingATabSwitchesTheViewAndTheShopTabGoesThroughTheShopButton) {
     EXPECT_EQ(ViewState("Room"), VisibilityState::Shown);
     Tap(Tab("Theme"));
