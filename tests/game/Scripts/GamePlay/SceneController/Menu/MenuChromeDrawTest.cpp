@@ -2,6 +2,7 @@
 // tabs tapped through the event system.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,36 @@ TEST_F(MenuChromeDrawTest, TheTopBarSlidesInAcrossTheTopWithTheFourCounters) {
         EXPECT_TRUE(Inside(RectOf(label), 960 - MenuChromeBuilder::kTopBarHeight, 960));
     }
     EXPECT_EQ(money->LblEnergy()->text(), "50/50") << "a new player's full energy";
+}
+
+TEST_F(MenuChromeDrawTest, TheCountersHoldTheirLongestOrdinaryAmountsAtFullSizeWithinTheMargins) {
+    UIMoney* money = menu->TopBar()->GetComponentInChildren<UIMoney>();
+    ASSERT_TRUE(money);
+    struct Case {
+        host::Text* label;
+        const char* longest;
+    };
+    for (const Case& c : {Case{money->LblCoin(), "99,999"}, Case{money->LblEnergy(), "100/50"},
+                          Case{money->LblGem(), "999"}, Case{money->LblVoucher(), "99"}}) {
+        ASSERT_TRUE(c.label);
+        SCOPED_TRACE(c.longest);
+        c.label->SetText(c.longest);
+        EXPECT_EQ(c.label->fontSize(), 20);
+        EXPECT_LE(c.label->preferredWidth(), static_cast<host::RectTransform*>(c.label->transform())->rect().width)
+            << "fits without shrinking";
+    }
+    Frame();
+    float lastRight = 0;
+    for (const host::RectTransform* counter :
+         {money->RectTranEnergy(), money->RectTranCoin(), money->RectTranGem(), money->RectTranVoucher()}) {
+        ASSERT_TRUE(counter);
+        SCOPED_TRACE(counter->gameObject()->name());
+        const host::Rect pill = RectOf(counter->GetComponent<host::Image>());
+        const host::Rect icon = RectOf(counter->Find("Icon")->GetComponent<host::Image>());
+        EXPECT_GE(icon.xMin(), std::max(24.0f, lastRight) - 0.5f) << "inside the margin, clear of the pill before";
+        EXPECT_LE(pill.xMax(), 540 - 24 + 0.5f);
+        lastRight = pill.xMax();
+    }
 }
 
 TEST_F(MenuChromeDrawTest, TheTopBarSlidesOutAndBackRatherThanJumping) {
