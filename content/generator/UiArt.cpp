@@ -396,6 +396,15 @@ PngImage IconBell() {
 }
 
 // A clock face with its two hands at ten past twelve.
+// A rating star in its own colours: lit in the stars' gold, unlit in a pale paper tone.
+PngImage RatingStar(bool lit) {
+    Canvas c(kIcon, kIcon, 0, 0);
+    const Colour fill = lit ? Colour::Hex("FFD54F") : Colour::Hex("E9DCC6");
+    Shape(c, Star(64, 59, 58, 25), fill, 5);
+    if (lit) c.FillEllipse({50, 80}, 9, 6, Colour{1, 1, 1, 0.55});
+    return c.Resolve();
+}
+
 PngImage IconClock() {
     Canvas c(kIcon, kIcon, 0, 0);
     Glyph(c, Canvas::EllipsePoints({64, 64}, 52, 52, 48));
@@ -760,6 +769,8 @@ std::vector<NamedSprite> UiArt::Skin() {
     // In their own colours, on the price buttons: a template builds them at once, never waiting on an atlas.
     out.push_back({"price_gem", Gem(48), Centred()});
     out.push_back({"price_voucher", Voucher(48), Centred()});
+    out.push_back({"star_on", RatingStar(true), Centred()});
+    out.push_back({"star_off", RatingStar(false), Centred()});
     out.push_back({"switch_off", Switch(false), Centred()});
     out.push_back({"switch_on", Switch(true), Centred()});
     for (const char* network : {"facebook", "instagram", "discord"})

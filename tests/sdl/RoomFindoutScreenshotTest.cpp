@@ -24,6 +24,7 @@
 #include "host/core/Random.h"
 #include "host/render/Camera.h"
 #include "host/render/SpriteRenderer.h"
+#include "host/ui/RectTransform.h"
 #include "tests/sdl/ShippedRoomScene.h"
 #include "tests/support/BuildTree.h"
 #include "tests/support/TempFolder.h"
@@ -146,6 +147,15 @@ TEST(RoomFindoutScreenshot, TheRewardCardsFromFaceDownToTheFinalArrangement) {
     room.Step(40);
     UIRoomResultCard& cards = *o.cards;
     const host::PixelImage down = room.Shot("room_cards_face_down.png");
+    // The captions keep a margin inside their panels, however long the line.
+    for (const char* path : {"State1/Title", "State1/BottomTexts", "State1/GuideText"}) {
+        SCOPED_TRACE(path);
+        host::Transform* panel = cards.transform()->Find(path);
+        ASSERT_TRUE(panel && panel->Find("Text"));
+        const host::Rect outer = static_cast<host::RectTransform*>(panel)->rect();
+        const host::Rect inner = static_cast<host::RectTransform*>(panel->Find("Text"))->rect();
+        EXPECT_NEAR(outer.width - inner.width, 32, 0.5f);
+    }
     cards.OnCardTapped(1);
     room.Step(120);
     const host::PixelImage first = room.Shot("room_cards_first_pick.png");

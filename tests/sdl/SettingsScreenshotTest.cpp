@@ -16,6 +16,7 @@
 #include "game/Scripts/UI/MainMenu/UIMainMenuFriendView.h"
 #include "game/Scripts/UI/MainMenu/UIWelcomeBackPopup.h"
 #include "game/Scripts/UI/MoreGame/UIMoreGamePopup.h"
+#include "game/Scripts/UI/RateUs/UIRateUsPopup.h"
 #include "host/assets/AssetBundles.h"
 #include "host/assets/Resources.h"
 #include "host/backend/sdl/SdlBackend.h"
@@ -51,6 +52,7 @@ protected:
         UISocialPopup::RegisterTemplates(engine->templates());
         UIMoreGamePopup::RegisterTemplates(engine->templates());
         engine->templates().Register(UIWelcomeBackPopup::kTemplateName, UIWelcomeBackPopup::BuildTemplate);
+        engine->templates().Register(UIRateUsPopup::kTemplateName, UIRateUsPopup::BuildTemplate);
     }
     ~SettingsScreenshot() override { LingoLocalizationManager::UseTable(nullptr); }
 
@@ -140,6 +142,16 @@ TEST_P(SettingsScreenshot, EachPopupDrawsWithItsTextsInsideTheirBoxes) {
     Steps(30);
     EXPECT_TRUE(friends->gameObject()->GetComponentsInChildren<host::Text>(false).empty());
     Shot("friends");
+
+    // The rate-us stars are the skin's star sprites, lit up to the tapped one.
+    auto* rate = Open<UIRateUsPopup>(UIRateUsPopup::kTemplateName);
+    ExpectTextsFit(rate->gameObject());
+    ASSERT_TRUE(rate->_starUnlock && rate->_starClock);
+    rate->OnStarClick(3);
+    Steps(5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(rate->StarImage(i)->sprite(), i < 3 ? rate->_starUnlock.Get() : rate->_starClock.Get());
+    Shot("rate-us");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsScreenshot, ::testing::Values("en", "zh-CN"),

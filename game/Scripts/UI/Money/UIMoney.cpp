@@ -368,18 +368,34 @@ UIMoney* UIMoney::Create(host::Transform* parent) {
 }
 
 host::Vector2 UIMoney::RowPosition(MoneyType type) {
-    // Pills of kCounterWidth, 124 apart, the whole row shifted right by the icon hanging off the first.
+    // Pills of CounterWidth, 16 apart, the row from the 24-unit margin (the first icon hanging off its
+    // pill) to the other margin of the 540-unit window.
     switch (type) {
         case MoneyType::Energy:
-            return {-180, 0};
+            return {-169, 0};
         case MoneyType::Coin:
-            return {-56, 0};
+            return {-27, 0};
         case MoneyType::Gem:
-            return {68, 0};
+            return {99, 0};
         case MoneyType::Voucher:
-            return {192, 0};
+            return {204, 0};
     }
     return {0, 0};
+}
+
+float UIMoney::CounterWidth(MoneyType type) {
+    // Each pill leaves its amount room for its longest ordinary value at the full 20 units: "99,999"
+    // coins and "100/50" energy; gems and vouchers seldom pass three and two digits.
+    switch (type) {
+        case MoneyType::Energy:
+        case MoneyType::Coin:
+            return 126;
+        case MoneyType::Gem:
+            return 94;
+        case MoneyType::Voucher:
+            return 84;
+    }
+    return 104;
 }
 
 UIMoney* UIMoney::CreateTopBand(host::Transform* parent) {
@@ -434,15 +450,16 @@ struct Counter {
     host::Button* plus = nullptr;
 };
 
-constexpr float kCounterWidth = 104;
+// What a pill's icon and plus button take of its width; the amount has the rest.
+constexpr float kCounterChrome = 54;
 
-// A 104 x 44 pill: the currency's icon over its left end (it punches on a change), the amount in the
-// middle and a plus button inside its right end. Counters stand 124 apart, so an icon clears its neighbour.
-Counter MakeCounter(host::Transform* parent, std::string_view name, host::Vector2 position) {
+// A pill 44 high: the currency's icon over its left end (it punches on a change), the amount in the
+// middle and a plus button inside its right end. Counters stand 16 apart, so an icon clears its neighbour.
+Counter MakeCounter(host::Transform* parent, std::string_view name, host::Vector2 position, float width) {
     Counter c;
     host::Image* frame = host::DefaultControls::CreateImage(name, parent);
     frame->SetColor(L::kBorder);
-    c.rect = L::Place(frame->gameObject(), {0.5f, 0.5f}, position, {kCounterWidth, 44});
+    c.rect = L::Place(frame->gameObject(), {0.5f, 0.5f}, position, {width, 44});
     host::Image* fill = host::DefaultControls::CreateImage("Fill", frame->transform());
     host::RectTransform* fillRect = L::Stretch(fill->gameObject());
     fillRect->SetOffsetMin({2, 2});
@@ -451,7 +468,7 @@ Counter MakeCounter(host::Transform* parent, std::string_view name, host::Vector
     fill->SetRaycastTarget(false);
 
     c.label = L::Label("Amount", frame->transform(), 20, L::kTextPrimary);
-    L::Place(c.label->gameObject(), {0.5f, 0.5f}, {-2, 0}, {50, 40});
+    L::Place(c.label->gameObject(), {0.5f, 0.5f}, {-2, 0}, {width - kCounterChrome, 40});
     c.label->SetResizeTextForBestFit(true);  // large amounts shrink rather than spill
     c.label->SetHorizontalOverflow(host::HorizontalWrapMode::Overflow);  // or break onto a second line
     c.label->SetResizeTextMinSize(11);
@@ -494,10 +511,14 @@ host::GameObject* UIMoney::BuildTemplate() {
     static_cast<host::RectTransform*>(root->transform())->SetSizeDelta({520, 64});
 
     Widgets w;
-    const Counter energy = MakeCounter(root->transform(), "Energy", RowPosition(MoneyType::Energy));
-    const Counter coin = MakeCounter(root->transform(), "Coin", RowPosition(MoneyType::Coin));
-    const Counter gem = MakeCounter(root->transform(), "Gem", RowPosition(MoneyType::Gem));
-    const Counter voucher = MakeCounter(root->transform(), "Voucher", RowPosition(MoneyType::Voucher));
+    const Counter energy = MakeCounter(root->transform(), "Energy", RowPosition(MoneyType::Energy),
+                                       CounterWidth(MoneyType::Energy));
+    const Counter coin = MakeCounter(root->transform(), "Coin", RowPosition(MoneyType::Coin),
+                                       CounterWidth(MoneyType::Coin));
+    const Counter gem = MakeCounter(root->transform(), "Gem", RowPosition(MoneyType::Gem),
+                                       CounterWidth(MoneyType::Gem));
+    const Counter voucher = MakeCounter(root->transform(), "Voucher", RowPosition(MoneyType::Voucher),
+                                       CounterWidth(MoneyType::Voucher));
     w.rectTranCoin = coin.rect;
     w.lblCoin = coin.label;
     w.animCompPunchCoin = coin.punch;
@@ -512,9 +533,10 @@ host::GameObject* UIMoney::BuildTemplate() {
     w.animCompPunchEnergy = energy.punch;
 
     // The energy amount sits over a thin bar against the cap; the whole counter is a button.
-    L::Place(energy.label->gameObject(), {0.5f, 0.5f}, {-2, 4}, {50, 28});
+    const float energyAmount = CounterWidth(MoneyType::Energy) - kCounterChrome;
+    L::Place(energy.label->gameObject(), {0.5f, 0.5f}, {-2, 4}, {energyAmount, 28});
     host::Image* track = host::DefaultControls::CreateImage("Bar", energy.rect);
-    L::Place(track->gameObject(), {0.5f, 0.5f}, {-2, -13}, {48, 8});
+    L::Place(track->gameObject(), {0.5f, 0.5f}, {-2, -13}, {energyAmount - 2, 8});
     track->SetColor(L::kBorder);
     track->SetRaycastTarget(false);
     auto* slider = track->gameObject()->AddComponent<host::Slider>();

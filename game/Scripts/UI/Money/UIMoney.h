@@ -73,6 +73,8 @@ public:
     // Where the template puts each counter in its row: energy, coins, gems and vouchers from the left,
     // the energy icon 24 px from the window's left edge and the voucher pill 24 px from its right.
     static host::Vector2 RowPosition(MoneyType type);
+    // The width of that counter's pill in the row.
+    static float CounterWidth(MoneyType type);
     // The top bar as every screen shows it: an 88 px band across the top of `parent` in the panel colour
     // over a border line, the bar in its middle. A popup that shows the currencies puts it above its
     // backdrop, where it lies exactly over the screen's own bar, so only one bar is ever seen.

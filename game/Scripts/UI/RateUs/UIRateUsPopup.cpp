@@ -73,12 +73,15 @@ host::GameObject* UIRateUsPopup::BuildTemplate() {
     overlay->SetColor({0, 0, 0, 0.55f});
     L::Stretch(overlay->gameObject());
 
-    host::Image* panel = host::DefaultControls::CreateImage("Container", root->transform());
-    panel->SetColor(L::kPanel);
+    host::Image* panel = L::Panel("Container", root->transform());
     L::Place(panel->gameObject(), {0.5f, 0.5f}, {0, 0}, {460, 380});
     host::Transform* box = panel->transform();
     host::Text* title = L::Label("Title", box, 32, L::kTitle);
-    L::Place(title->gameObject(), {0.5f, 1}, {0, -56}, {420, 60});
+    // Two lines where the question is long; a longer one shrinks rather than spill.
+    L::Place(title->gameObject(), {0.5f, 1}, {0, -64}, {412, 84});
+    title->SetResizeTextForBestFit(true);
+    title->SetResizeTextMinSize(22);
+    title->SetResizeTextMaxSize(32);
     title->SetText(LingoLocalizationManager::GetString("txtRateUs", LocalizationCategory::SceneMenu));
 
     auto* popup = root->AddComponent<UIRateUsPopup>();
@@ -88,21 +91,25 @@ host::GameObject* UIRateUsPopup::BuildTemplate() {
         host::Button* star = L::Button("Star " + std::to_string(i), "", box, {1, 1, 1, 1}, 20);
         L::Place(star->gameObject(), {0.5f, 0.5f}, {static_cast<float>((i - 3) * 80), 20}, {68, 68});
         auto* image = star->GetComponent<host::Image>();
-        image->SetColor({0.98f, 0.78f, 0.2f, 1});
+        // The skin's lit star on a clear face: the rating starts at five.
+        tarn::ui::UISkin::Icon(*image, "star_on");
+        image->SetPreserveAspect(true);
         stars.push_back(image);
         star->onClick().Subscribe([self, i] {
             if (self) self->OnStarClick(i);
         });
     }
     popup->SetStars(std::move(stars));
+    popup->_starClock = tarn::ui::UISkin::Current().Sprite("star_off");
+    popup->_starUnlock = tarn::ui::UISkin::Current().Sprite("star_on");
 
     host::Button* rate = L::Button("Rate", LingoLocalizationManager::GetString("txtRate", LocalizationCategory::SceneMenu), box, L::kPrimary, 26);
-    L::Place(rate->gameObject(), {0.5f, 0}, {90, 64}, {180, 64});
+    L::Place(rate->gameObject(), {0.5f, 0}, {100, 64}, {180, 64});
     rate->onClick().Subscribe([self] {
         if (self) self->OnRateClick();
     });
     host::Button* later = L::Button("Later", LingoLocalizationManager::GetString("txtLater", LocalizationCategory::SceneMenu), box, L::kSecondary, 26);
-    L::Place(later->gameObject(), {0.5f, 0}, {-90, 64}, {180, 64});
+    L::Place(later->gameObject(), {0.5f, 0}, {-100, 64}, {180, 64});
     later->onClick().Subscribe([self] {
         if (self) self->OnExitClick();
     });

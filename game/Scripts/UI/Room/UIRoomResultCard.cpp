@@ -457,7 +457,10 @@ host::Text* Caption(std::string_view name, host::Transform* parent, host::Vector
     L::Place(panel->gameObject(), {0.5f, 0.5f}, at, {420, 64});
     panel->SetRaycastTarget(false);
     host::Text* label = L::Label("Text", panel->transform(), 26, L::kTextPrimary);
-    L::Stretch(label->gameObject());
+    // Inset from the panel's border, so a long line keeps its margin.
+    host::RectTransform* rect = L::Stretch(label->gameObject());
+    rect->SetOffsetMin({16, 4});
+    rect->SetOffsetMax({-16, -4});
     label->SetResizeTextForBestFit(true);
     label->SetText(text);
     return label;

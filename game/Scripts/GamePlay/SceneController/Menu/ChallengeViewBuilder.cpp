@@ -145,20 +145,21 @@ UIMainMenuFindoutTab* BuildFindoutTab(host::Transform* parent, host::GameObject*
     L::Place(level->gameObject(), {0.5f, 1}, {0, -kTopBar - kTabRow - 86}, {200, 56});
 
     L::CardFrame frame = L::Card("FindoutItem", t);
-    L::Place(frame.outline->gameObject(), {0.5f, 0.5f}, {0, -40}, {460, 520});
+    // Hung from the level above it: the card's 472 units leave a margin over the view's bottom.
+    L::Place(frame.outline->gameObject(), {0.5f, 1}, {0, -kTopBar - kTabRow - 126 - 236}, {460, 472});
     frame.outline->SetColor(L::kBorder);
     frame.background->SetColor(L::kPanel);
     host::Transform* card = frame.background->transform();
     host::Image* picture = L::Icon("RoomPreview", card, "panel_white");
-    L::Place(picture->gameObject(), {0.5f, 1}, {0, -170}, {420, 300});
+    L::Place(picture->gameObject(), {0.5f, 1}, {0, -160}, {420, 280});
     picture->SetPreserveAspect(true);
     auto* preview = picture->gameObject()->AddComponent<UIRoomPreviewImage>();
     preview->SetImage(picture, picture->rectTransform());
     host::Text* name = L::Label("RoomName", card, 30, L::kTextPrimary);
-    L::Place(name->gameObject(), {0.5f, 1}, {0, -356}, {420, 44});
+    L::Place(name->gameObject(), {0.5f, 1}, {0, -326}, {420, 44});
 
     host::Button* play = L::Button("BtnPlay", FindoutText("txtFindoutPlay"), card, L::Role::Primary, 30);
-    L::Place(play->gameObject(), {0.5f, 0}, {0, 60}, {260, 76});
+    L::Place(play->gameObject(), {0.5f, 0}, {0, 56}, {260, 72});
     host::Text* playLabel = play->GetComponentInChildren<host::Text>();
     host::Text* freeLabel = L::Label("PlayFree", play->transform(), 30, kWhite);
     L::Stretch(freeLabel->gameObject());

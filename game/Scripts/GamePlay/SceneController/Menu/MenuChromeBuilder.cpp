@@ -129,14 +129,14 @@ UIMainMenuTopBar* MenuChromeBuilder::BuildTopBar(host::Transform* parent) {
 host::Button* MenuChromeBuilder::BuildSettingsButton(host::Transform* parent) {
     // On a canvas of its own, like the bars, so it stays over the views' canvases.
     host::GameObject* holder = host::DefaultControls::CreateUIObject("Setting", parent);
-    L::Place(holder, {1, 0}, {-24 - 32, kBottomMenuHeight + 16 + 32}, {64, 64});
+    L::Place(holder, {1, 0}, {-24 - 28, kBottomMenuHeight + kSettingsRowHeight / 2}, {56, 56});
     holder->AddComponent<host::Canvas>();
     holder->AddComponent<host::GraphicRaycaster>();
     host::Button* button = L::Button("Setting Button", "", holder->transform(), L::Role::Secondary, 18);
     L::Stretch(button->gameObject());
     if (host::Text* label = button->GetComponentInChildren<host::Text>(true)) label->gameObject()->SetActive(false);
     host::Image* glyph = L::Icon("Icon", button->transform(), "icon_settings");
-    L::Place(glyph->gameObject(), {0.5f, 0.5f}, {0, 0}, {40, 40});
+    L::Place(glyph->gameObject(), {0.5f, 0.5f}, {0, 0}, {36, 36});
     button->onClick().Subscribe([] {
         if (UISceneMenu::IsInstanceValid()) UISceneMenu::Instance()->OnSettingClick();
     });

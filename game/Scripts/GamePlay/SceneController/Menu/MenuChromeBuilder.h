@@ -26,14 +26,17 @@ class MenuChromeBuilder {
 public:
     static constexpr float kTopBarHeight = 88;
     static constexpr float kBottomMenuHeight = 112;
+    // The row just above the bottom menu that holds the settings button: the views end above it, so the
+    // button covers nothing of any view.
+    static constexpr float kSettingsRowHeight = 72;
 
     // The top bar, hidden until the menu shows it.
     static UIMainMenuTopBar* BuildTopBar(host::Transform* parent);
     // The bottom menu, shown, with one tab per menu tab in enumeration order; tapping a tab opens its view
     // (the Shop tab through the menu scene's shop button).
     static BottomMenuUI* BuildBottomMenu(host::Transform* parent, tarn::ui::UIViewManager* views);
-    // The settings button: a round gear at the right edge, just above the bottom menu, over every view;
-    // it opens the popup "Setting" through the menu scene.
+    // The settings button: a gear at the right end of the settings row, just above the bottom menu, in
+    // front of every view; it opens the popup "Setting" through the menu scene.
     static host::Button* BuildSettingsButton(host::Transform* parent);
 };
 

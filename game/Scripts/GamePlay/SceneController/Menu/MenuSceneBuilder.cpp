@@ -115,7 +115,8 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     host::Canvas* canvas = host::DefaultControls::CreateCanvas("Menu Canvas");
     L::ScaleFor540x960(canvas);
     host::GameObject* views = host::DefaultControls::CreateUIObject("Views", canvas->transform());
-    L::Stretch(views);
+    // Every view ends above the settings row, where the settings button stands.
+    L::Stretch(views)->SetOffsetMin({0, MenuChromeBuilder::kSettingsRowHeight});
     host::GameObject* scene = host::GameObject::Create("Scene Menu");
     o.tutLinker = scene->AddComponent<TutLinkerSceneMenu>();
     o.scene = scene->AddComponent<UISceneMenu>();

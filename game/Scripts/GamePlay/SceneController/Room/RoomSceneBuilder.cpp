@@ -131,7 +131,7 @@ host::Image* TopPanel(std::string_view name, host::Transform* parent, float y, h
     rect->SetPivot({0.5f, 1});
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition({0, y});
-    panel->SetColor({1.0f, 0.973f, 0.925f, 0.92f});  // the panel colour #FFF8EC
+    tarn::ui::UISkin::Panel(*panel);  // the skin's panel, like the room's counter
     panel->SetRaycastTarget(false);
     return panel;
 }
@@ -150,8 +150,11 @@ FillShadowGameTimer* BuildClock(host::Transform* parent) {
     icon->rectTransform()->SetAnchorMax({0, 0.5f});
     icon->rectTransform()->SetSizeDelta({36, 36});
     icon->rectTransform()->SetAnchoredPosition({30, 0});
-    icon->SetColor({0.357f, 0.608f, 0.835f, 1.0f});  // the secondary action colour
+    // The skin's white clock glyph in the secondary colour; wonder rooms keep the same glyph.
+    tarn::ui::UISkin::Icon(*icon, "icon_clock", tarn::ui::UISkin::kSecondary);
+    icon->SetPreserveAspect(true);
     icon->SetRaycastTarget(false);
+    display.spriteClockWonder = host::Ref<host::Sprite>(icon->sprite());
     host::Text* timeLeft = Label("Time Left", clock->transform(), 28);
     timeLeft->rectTransform()->SetAnchorMin({0, 0});
     timeLeft->rectTransform()->SetAnchorMax({1, 1});
@@ -161,7 +164,7 @@ FillShadowGameTimer* BuildClock(host::Transform* parent) {
     blink->SetTarget(timeLeft);
 
     host::Image* timesUp = TopPanel("Times Up", root->transform(), -160, {176, 40});
-    timesUp->SetColor({0.898f, 0.376f, 0.310f, 1.0f});  // the warning colour
+    tarn::ui::UISkin::Face(*timesUp, tarn::ui::UISkin::Role::Warning);
     host::Text* timesUpText = Label("Label", timesUp->transform(), 22);
     Stretch(timesUpText->gameObject());
     timesUpText->SetColor({1, 1, 1, 1});

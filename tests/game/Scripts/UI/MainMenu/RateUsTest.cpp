@@ -61,6 +61,17 @@ TEST_F(RateUs, StarsUpToTheTappedOneAreLit) {
     EXPECT_EQ(Lit(popup), (std::vector<bool>(5, true)));
 }
 
+TEST_F(RateUs, TheStarsWearTheSkinsStarSpritesAllLitAtFirst) {
+    UIRateUsPopup* popup = Open();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->_starUnlock && popup->_starClock);
+    EXPECT_EQ(popup->_starUnlock->name(), "star_on");
+    EXPECT_EQ(popup->_starClock->name(), "star_off");
+    EXPECT_EQ(Lit(popup), (std::vector<bool>(5, true)));
+    popup->OnStarClick(2);
+    EXPECT_EQ(popup->StarImage(4)->sprite(), popup->_starClock.Get());
+}
+
 TEST_F(RateUs, FiveStarsOpenTheStorePageAndAreRemembered) {
     UIRateUsPopup* popup = Open();
     popup->OnRateClick();

@@ -2,6 +2,7 @@
 // tabs tapped through the event system.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,36 @@ TEST_F(MenuChromeDrawTest, TheTopBarSlidesInAcrossTheTopWithTheFourCounters) {
     EXPECT_EQ(money->LblEnergy()->text(), "50/50") << "a new player's full energy";
 }
 
+TEST_F(MenuChromeDrawTest, TheCountersHoldTheirLongestOrdinaryAmountsAtFullSizeWithinTheMargins) {
+    UIMoney* money = menu->TopBar()->GetComponentInChildren<UIMoney>();
+    ASSERT_TRUE(money);
+    struct Case {
+        host::Text* label;
+        const char* longest;
+    };
+    for (const Case& c : {Case{money->LblCoin(), "99,999"}, Case{money->LblEnergy(), "100/50"},
+                          Case{money->LblGem(), "999"}, Case{money->LblVoucher(), "99"}}) {
+        ASSERT_TRUE(c.label);
+        SCOPED_TRACE(c.longest);
+        c.label->SetText(c.longest);
+        EXPECT_EQ(c.label->fontSize(), 20);
+        EXPECT_LE(c.label->preferredWidth(), static_cast<host::RectTransform*>(c.label->transform())->rect().width)
+            << "fits without shrinking";
+    }
+    Frame();
+    float lastRight = 0;
+    for (const host::RectTransform* counter :
+         {money->RectTranEnergy(), money->RectTranCoin(), money->RectTranGem(), money->RectTranVoucher()}) {
+        ASSERT_TRUE(counter);
+        SCOPED_TRACE(counter->gameObject()->name());
+        const host::Rect pill = RectOf(counter->GetComponent<host::Image>());
+        const host::Rect icon = RectOf(counter->Find("Icon")->GetComponent<host::Image>());
+        EXPECT_GE(icon.xMin(), std::max(24.0f, lastRight) - 0.5f) << "inside the margin, clear of the pill before";
+        EXPECT_LE(pill.xMax(), 540 - 24 + 0.5f);
+        lastRight = pill.xMax();
+    }
+}
+
 TEST_F(MenuChromeDrawTest, TheTopBarSlidesOutAndBackRatherThanJumping) {
     auto* anim = menu->TopBar()->GetComponent<tarn::ui::UIAnimationComponent>();
     const auto* background = menu->TopBar()->transform()->Find("Background")->GetComponent<host::Image>();
@@ -140,6 +171,33 @@ TEST_F(MenuChromeDrawTest, TheBottomMenuHoldsOneLabelledTabPerViewSideBySideAndT
         EXPECT_EQ(iconDraw->color, name == "Room" ? SceneLook::kPrimary : SceneLook::kBorder);
     }
     EXPECT_FALSE(Drawn(menu->BottomMenu()->NoticeSale()->GetComponent<host::Image>())) << "no hint offer runs";
+}
+
+TEST_F(MenuChromeDrawTest, TheSettingsButtonStandsInItsOwnRowAndCoversNothingOfAnyView) {
+    host::GameObject* canvas = menu->BottomMenu()->transform()->parent()->gameObject();
+    const host::Transform* views = canvas->transform()->Find("Views");
+    const host::Component* gear = canvas->transform()->Find("Setting/Setting Button")->GetComponent<host::Image>();
+    ASSERT_TRUE(views && gear);
+    for (const std::string name : {"Room", "Theme", "Wonder", "Shop", "Hive", "Challenge"}) {
+        SCOPED_TRACE(name);
+        Tap(Tab(name));
+        Frame();
+        const host::Rect button = RectOf(gear);
+        EXPECT_TRUE(Inside(button, MenuChromeBuilder::kBottomMenuHeight,
+                           MenuChromeBuilder::kBottomMenuHeight + MenuChromeBuilder::kSettingsRowHeight));
+        EXPECT_LE(button.xMax(), 540 - 24 + 0.5f) << "inside the margin";
+        int drawnInViews = 0;
+        for (const host::DrawCommand& cmd : List().commands) {
+            const auto* graphic = dynamic_cast<const host::Component*>(cmd.source.Get());
+            if (!graphic || !graphic->transform()->IsChildOf(views)) continue;
+            // A view's own paper reaches behind the bars and the row; only what stands on it counts.
+            const host::Transform* parent = graphic->transform()->parent();
+            if (graphic->gameObject()->name() == "Background" && parent && parent->parent() == views) continue;
+            ++drawnInViews;
+            EXPECT_FALSE(cmd.ScreenRect().Overlaps(button)) << graphic->gameObject()->name();
+        }
+        EXPECT_GT(drawnInViews, 0) << "the view drew";
+    }
 }
 
 TEST_F(MenuChromeDrawTest, TappingATabSwitchesTheViewAndTheShopTabGoesThroughTheShopButton) {
