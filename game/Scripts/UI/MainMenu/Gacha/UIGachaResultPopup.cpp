@@ -45,23 +45,27 @@ PlayerDatabase* Hub() { return PlayerDatabase::IsInstanceValid() ? PlayerDatabas
 
 }  // namespace
 
-void UIGachaResultPopup::RestoreBackKey() {
-    if (BackButtonController::IsInstanceValid()) BackButtonController::Instance()->CanBack = true;
+void UIGachaResultPopup::SetBackKey(bool enabled) {
+    // Not looked up while the game shuts down.
+    if (!BackButtonController::IsInstanceValid()) return;
+    if (BackButtonController* backKey = BackButtonController::Instance()) backKey->CanBack = enabled;
 }
 
 void UIGachaResultPopup::OnShowing() {
-    if (BackButtonController::IsInstanceValid()) BackButtonController::Instance()->CanBack = false;
+    SetBackKey(false);
     UIPopup::OnShowing();
     if (!_isInit) {
         _isInit = true;
         _bottomMenuUI = host::GameObject::FindObjectOfType<BottomMenuUI>();
     }
+    // Whatever an earlier opening left must not answer the buttons of one that shows nothing.
+    _lstItemInfos.clear();
+    _boxGacha = {};
     const std::shared_ptr<Param> param = ParameterAs<Param>();
     if (!param || (!param->ItemInfo && param->LstItemInfos.empty())) {
         host::Debug::LogWarning("GachaResult: opened without cards");
         return;
     }
-    _lstItemInfos.clear();
     _boxGacha = param->BoxGacha;
     if (!_boxGacha) {
         host::Debug::LogWarning("GachaResult: opened without its box");
@@ -84,12 +88,12 @@ void UIGachaResultPopup::OnShowing() {
 
 void UIGachaResultPopup::OnHiding() {
     UIPopup::OnHiding();
-    RestoreBackKey();
+    SetBackKey(true);
 }
 
 void UIGachaResultPopup::OnDestroy() {
     // Torn down without a hide (a scene change): the back key must not stay dead.
-    RestoreBackKey();
+    SetBackKey(true);
     UIPopup::OnDestroy();
 }
 
@@ -259,7 +263,8 @@ host::Routine UIGachaResultPopup::HideCounter() {
 }
 
 void UIGachaResultPopup::OnOverlayClick() {
-    if (_lstItemInfos.empty()) return;
+    host::Button* tap = parts_.overlayTap.Get();
+    if (_lstItemInfos.empty() || !tap || !tap->gameObject()->activeSelf() || !tap->IsInteractable()) return;
     _canSkip = false;
     SetOverlay(false, false);
     ++_numOfDraw;

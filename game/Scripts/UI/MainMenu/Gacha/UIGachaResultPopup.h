@@ -109,7 +109,7 @@ private:
     host::Routine HideBars();
     host::Routine HideCounter();
     void SetOverlay(bool shown, bool reacting);
-    static void RestoreBackKey();
+    static void SetBackKey(bool enabled);
 
     Parts parts_;
     std::vector<InfoPtr> _lstItemInfos;
