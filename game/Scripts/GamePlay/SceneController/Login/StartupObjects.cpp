@@ -143,7 +143,7 @@ void StartupObjects::RegisterTemplates(host::Templates& templates) {
     templates.Register(UISpecialHiveUpSalePopup::kTemplateName, UISpecialHiveUpSalePopup::BuildTemplate);
     templates.Register(UITooltip::kTemplateName, UITooltip::BuildTemplate);
     templates.Register(UIGachaResultPopup::kTemplateName, UIGachaResultPopup::BuildTemplate);
-    templates.Register(UIGachaItemListPopup::kTemplateName, UIGachaItemListPopup::BuildTemplate);
+    UIGachaItemListPopup::RegisterTemplates(templates);
 }
 
 StartupObjects::Objects StartupObjects::Build() {

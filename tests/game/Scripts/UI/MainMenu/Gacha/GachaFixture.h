@@ -93,6 +93,7 @@ protected:
         engine->templates().Register(UIGachaResultPopup::kTemplateName, [] { return Instant(UIGachaResultPopup::BuildTemplate()); });
         engine->templates().Register(UIGachaItemListPopup::kTemplateName,
                                      [] { return Instant(UIGachaItemListPopup::BuildTemplate()); });
+        engine->templates().Register(UIGachaItemListPopup::kRowTemplateName, UIGachaItemListPopup::BuildRow);
         popupManager()->database.database.push_back({"GachaResult", UIGachaResultPopup::kTemplateName});
         popupManager()->database.database.push_back({"GachaItemList", UIGachaItemListPopup::kTemplateName});
         GachaSystem::UseDice(&dice);
