@@ -193,16 +193,20 @@ void UIGachaResultPopup::SetOverlay(bool shown, bool reacting) {
     }
 }
 
-void UIGachaResultPopup::ShowItemDrawOnce(const InfoPtr& info) {
-    if (host::Button* tap = parts_.overlayTap.Get()) tap->SetInteractable(false);
-    SetShown(parts_.objBtnSkip, false);
-    HideUI();
+void UIGachaResultPopup::FlipSingle(const InfoPtr& info) {
     if (UIGachaListSubItem* card = parts_.templateItemDrawOnce.Get()) {
         card->Setup(info);
         card->gameObject()->SetActive(true);
         card->ChangeCardState(true);
         card->Show();
     }
+}
+
+void UIGachaResultPopup::ShowItemDrawOnce(const InfoPtr& info) {
+    if (host::Button* tap = parts_.overlayTap.Get()) tap->SetInteractable(false);
+    SetShown(parts_.objBtnSkip, false);
+    HideUI();
+    FlipSingle(info);
     SetShown(parts_.templateItemDrawTen, false);
     SetShown(parts_.glyContinue, false);
     SetShown(parts_.glyNumOpened, false);
@@ -219,20 +223,17 @@ void UIGachaResultPopup::ShowItemEachDraw() {
     const InfoPtr& info = _lstItemInfos[static_cast<std::size_t>(_numOfDraw - 1)];
     SetShown(parts_.objTopBar, false);
     SetShown(parts_.objBottom, false);
-    if (UIGachaListSubItem* card = parts_.templateItemDrawOnce.Get()) {
-        card->Setup(info);
-        card->gameObject()->SetActive(true);
-        card->ChangeCardState(true);
-        card->Show();
-    }
+    FlipSingle(info);
     SetShown(parts_.templateItemDrawTen, false);
     HideUIEachDraw();
 }
 
-void UIGachaResultPopup::HideUI() {
+void UIGachaResultPopup::HideUI() { StartTimedUI(&UIGachaResultPopup::HideBars); }
+
+void UIGachaResultPopup::StartTimedUI(host::Routine (UIGachaResultPopup::*routine)()) {
     if (_isActive) return;
     _isActive = true;
-    StartRoutine(HideBars());
+    StartRoutine((this->*routine)());
 }
 
 host::Routine UIGachaResultPopup::HideBars() {
@@ -244,11 +245,7 @@ host::Routine UIGachaResultPopup::HideBars() {
     _isActive = false;
 }
 
-void UIGachaResultPopup::HideUIEachDraw() {
-    if (_isActive) return;
-    _isActive = true;
-    StartRoutine(HideCounter());
-}
+void UIGachaResultPopup::HideUIEachDraw() { StartTimedUI(&UIGachaResultPopup::HideCounter); }
 
 host::Routine UIGachaResultPopup::HideCounter() {
     SetShown(parts_.glyContinue, false);

@@ -104,8 +104,12 @@ private:
     void ShowItemDrawOnce(const InfoPtr& info);
     void ShowItemEachDraw();
     void ShowTenDrawOnly();
+    // The single card set up and turning over from its back.
+    void FlipSingle(const InfoPtr& info);
+    // At most one of the two timed routines runs; a call while one runs is ignored.
     void HideUI();
     void HideUIEachDraw();
+    void StartTimedUI(host::Routine (UIGachaResultPopup::*routine)());
     host::Routine HideBars();
     host::Routine HideCounter();
     void SetOverlay(bool shown, bool reacting);
