@@ -96,6 +96,10 @@ UIGachaListSubItem* UIGachaListSubItem::CreateCard(host::Transform* parent, floa
     frame->rectTransform()->SetOffsetMin({-4, -4});
     frame->rectTransform()->SetOffsetMax({4, 4});
     frame->transform()->SetAsFirstSibling();
+    // A ring: the face's paper inside it, so the picture and the stars keep their ground.
+    host::Image* paper = Face("Paper", frame->transform(), L::kPanel);
+    paper->rectTransform()->SetOffsetMin({7, 7});
+    paper->rectTransform()->SetOffsetMax({-7, -7});
     p.frame = frame->gameObject();
     host::Image* light = Face("Light", front->transform(), {1, 0.95f, 0.6f, 0.45f});
     p.fxLightObj = light->gameObject();

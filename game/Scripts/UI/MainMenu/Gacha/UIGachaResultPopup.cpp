@@ -315,6 +315,8 @@ void UIGachaResultPopup::OnDrawOnceClick() {
     if (!box || !box->DrawOnce()) return;
     const std::shared_ptr<Param> param = ParameterAs<Param>();
     if (!param || !param->ItemInfo) return;
+    // A paid re-roll from a free draw's result counts toward the pity: say so again.
+    SetShown(parts_.glyGuaranteed, !param->IsFree);
     SetupButton();
     ShowItemDrawOnce(MakeInfo(*param->ItemInfo, !param->HeldBefore.empty() && param->HeldBefore[0]));
 }
@@ -326,6 +328,7 @@ void UIGachaResultPopup::OnDrawTenClick() {
     if (!param || param->LstItemInfos.empty()) return;
     SetOverlay(true, false);
     FillTen(*param);
+    SetShown(parts_.glyGuaranteed, !param->IsFree);
     SetupButton();
     ShowItemEachDraw();
 }

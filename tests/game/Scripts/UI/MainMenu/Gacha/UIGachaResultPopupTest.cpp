@@ -101,6 +101,11 @@ TEST_F(UIGachaResultPopupTest, ASingleFreeDrawHidesThePityTextAndFlipsInAFifthAn
     EXPECT_TRUE(Shown(p.objBottom));
     EXPECT_TRUE(Shown(p.objTopBar));
     EXPECT_EQ(Count(22), 1) << "the popup grants nothing";
+
+    // A paid re-roll from the free draw's result shows the pity text again.
+    ScriptTen();
+    popup->OnDrawTenClick();
+    EXPECT_TRUE(Shown(p.glyGuaranteed));
 }
 
 TEST_F(UIGachaResultPopupTest, ATenDrawRevealsCardByCardWithTapsAfterEachFirstSecondThenTheGridHighestFirst) {
