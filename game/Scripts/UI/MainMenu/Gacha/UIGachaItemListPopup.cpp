@@ -141,6 +141,11 @@ host::GameObject* UIGachaItemListPopup::BuildTemplate() {
     frame.close->onClick().Subscribe([self] {
         if (self) self->OnCloseClick();
     });
+    // The title keeps clear of the close button.
+    frame.title->SetResizeTextForBestFit(true);
+    frame.title->SetResizeTextMinSize(20);
+    frame.title->SetResizeTextMaxSize(32);
+    frame.title->rectTransform()->SetSizeDelta({kPanelWidth - 150, frame.title->rectTransform()->sizeDelta().y});
     host::Transform* panel = frame.panel->transform();
     Parts p;
     // The shares: three columns of stars over their percentage.
@@ -156,6 +161,7 @@ host::GameObject* UIGachaItemListPopup::BuildTemplate() {
         *shares[i] = share;
     }
     host::LoopListView* list = L::ScrollList("Items", panel, false, {16, 24}, {16, 172}, 12);
+    list->SetEdgePadding(8);  // the three-star ring is drawn outside its card
     p.scrollItems = list;
     popup->SetParts(std::move(p));
     return frame.root;
