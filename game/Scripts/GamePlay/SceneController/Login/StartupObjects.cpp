@@ -145,7 +145,7 @@ void StartupObjects::RegisterTemplates(host::Templates& templates) {
     templates.Register(UIHiveUnlockRoomPopup::kTemplateName, UIHiveUnlockRoomPopup::BuildTemplate);
     templates.Register(UITooltip::kTemplateName, UITooltip::BuildTemplate);
     templates.Register(UIGachaResultPopup::kTemplateName, UIGachaResultPopup::BuildTemplate);
-    templates.Register(UIGachaItemListPopup::kTemplateName, UIGachaItemListPopup::BuildTemplate);
+    UIGachaItemListPopup::RegisterTemplates(templates);
 }
 
 StartupObjects::Objects StartupObjects::Build() {

@@ -1,5 +1,6 @@
 #include "game/Scripts/UI/MainMenu/Gacha/UIGachaListSubItem.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
@@ -19,6 +20,10 @@ using L = SceneLook;
 constexpr host::Vector3 kEdgeOn{0, 90, 0};
 constexpr host::Vector3 kFacing{0, 0, 0};
 constexpr host::Color kStar{0.96f, 0.72f, 0.18f, 1};
+
+// Marks, stars and tags are laid out for a card 110 px across (the find-out cards) and scale with the
+// card, within what still reads.
+float Scale(float width) { return std::clamp(width / 110.0f, 0.7f, 1.5f); }
 
 void SetShown(const host::Ref<host::GameObject>& go, bool shown) {
     if (host::GameObject* object = go.Get()) object->SetActive(shown);
@@ -63,21 +68,24 @@ host::GameObject* Mark(std::string_view name, host::Transform* parent, std::stri
 }
 
 // The back of a card: a paper panel with a border and a question mark.
-host::GameObject* Back(std::string_view name, host::Transform* parent) {
+host::GameObject* Back(std::string_view name, host::Transform* parent, float width) {
     host::Image* back = Face(name, parent, L::kSecondary);
     host::Image* inner = Face("Inner", back->transform(), L::kPanel);
     L::Place(inner->gameObject(), {0.5f, 0.5f}, {0, 0}, {0, 0});
     inner->rectTransform()->SetAnchorMin({0, 0});
     inner->rectTransform()->SetAnchorMax({1, 1});
-    inner->rectTransform()->SetOffsetMin({10, 10});
-    inner->rectTransform()->SetOffsetMax({-10, -10});
-    Mark("Mark", inner->transform(), "?", 64, L::kSecondary, {0.5f, 0.5f}, {0, 0});
+    const float border = 10 * Scale(width);
+    inner->rectTransform()->SetOffsetMin({border, border});
+    inner->rectTransform()->SetOffsetMax({-border, -border});
+    Mark("Mark", inner->transform(), "?", static_cast<int>(64 * Scale(width)), L::kSecondary, {0.5f, 0.5f},
+         {0, 0});
     return back->gameObject();
 }
 
 }  // namespace
 
-UIGachaListSubItem* UIGachaListSubItem::CreateFindoutCard(host::Transform* parent, float width, float height) {
+UIGachaListSubItem* UIGachaListSubItem::CreateCard(host::Transform* parent, float width, float height,
+                                                   bool stillBack) {
     host::GameObject* root = host::DefaultControls::CreateUIObject("Card", parent);
     static_cast<host::RectTransform*>(root->transform())->SetSizeDelta({width, height});
     Parts p;
@@ -88,6 +96,10 @@ UIGachaListSubItem* UIGachaListSubItem::CreateFindoutCard(host::Transform* paren
     frame->rectTransform()->SetOffsetMin({-4, -4});
     frame->rectTransform()->SetOffsetMax({4, 4});
     frame->transform()->SetAsFirstSibling();
+    // A ring: the face's paper inside it, so the picture and the stars keep their ground.
+    host::Image* paper = Face("Paper", frame->transform(), L::kPanel);
+    paper->rectTransform()->SetOffsetMin({7, 7});
+    paper->rectTransform()->SetOffsetMax({-7, -7});
     p.frame = frame->gameObject();
     host::Image* light = Face("Light", front->transform(), {1, 0.95f, 0.6f, 0.45f});
     p.fxLightObj = light->gameObject();
@@ -103,23 +115,28 @@ UIGachaListSubItem* UIGachaListSubItem::CreateFindoutCard(host::Transform* paren
     icon->minWidth = icon->minHeight = static_cast<int>(width * 0.7f);
     p.uiIcon = icon;
     host::GameObject* slots = host::DefaultControls::CreateUIObject("Stars", front->transform());
-    L::Place(slots, {0.5f, 0}, {0, 24}, {width, 30});
+    // Stars and tags shrink with a small card (the grid's and the drop list's).
+    const float s = Scale(width);
+    const int star = static_cast<int>(24 * s);
+    const float step = 26 * s;
+    L::Place(slots, {0.5f, 0}, {0, static_cast<float>(star)}, {width, star * 1.25f});
     p.slotsObj = slots;
-    p.firstStarObj = Mark("Star1", slots->transform(), "\xE2\x98\x85", 24, kStar, {0.5f, 0.5f}, {-26, 0});
-    p.secondStarObj = Mark("Star2", slots->transform(), "\xE2\x98\x85", 24, kStar, {0.5f, 0.5f}, {0, 0});
-    p.thirdStarObj = Mark("Star3", slots->transform(), "\xE2\x98\x85", 24, kStar, {0.5f, 0.5f}, {26, 0});
+    p.firstStarObj = Mark("Star1", slots->transform(), "\xE2\x98\x85", star, kStar, {0.5f, 0.5f}, {-step, 0});
+    p.secondStarObj = Mark("Star2", slots->transform(), "\xE2\x98\x85", star, kStar, {0.5f, 0.5f}, {0, 0});
+    p.thirdStarObj = Mark("Star3", slots->transform(), "\xE2\x98\x85", star, kStar, {0.5f, 0.5f}, {step, 0});
     host::Text* amount = L::Label("Amount", front->transform(), 30, L::kTextPrimary);
     L::Place(amount->gameObject(), {0.5f, 0}, {0, 26}, {width, 36});
     p.textAmount = amount;
-    host::GameObject* owned = Mark("Owned", front->transform(), "\xE2\x9C\x93", 22, L::kPrimary, {1, 1}, {-18, -18});
+    host::GameObject* owned = Mark("Owned", front->transform(), "\xE2\x9C\x93", static_cast<int>(22 * s),
+                                   L::kPrimary, {1, 1}, {-18 * s, -18 * s});
     p.ownedTag = owned;
-    host::Text* fresh = L::Label("New", front->transform(), 18, L::kWarning);
-    L::Place(fresh->gameObject(), {0, 1}, {30, -16}, {56, 24});
+    host::Text* fresh = L::Label("New", front->transform(), static_cast<int>(18 * s), L::kWarning);
+    L::Place(fresh->gameObject(), {0, 1}, {30 * s, -16 * s}, {56 * s, 24 * s});
     fresh->SetText("NEW");
     p.newItemTag = fresh->gameObject();
 
-    p.backSideObj = Back("Back", root->transform());
-    p.backSideStaticObj = Back("StillBack", root->transform());
+    p.backSideObj = Back("Back", root->transform(), width);
+    if (stillBack) p.backSideStaticObj = Back("StillBack", root->transform(), width);
 
     auto* card = root->AddComponent<UIGachaListSubItem>();
     card->SetParts(std::move(p));
@@ -196,6 +213,8 @@ host::Routine UIGachaListSubItem::Flip() {
     if (starNum_ != 0) SetEffects(starNum_ == 3, starNum_ != 3);
     isActive_ = false;
 }
+
+void UIGachaListSubItem::ShowLight() { SetEffects(false, false); }
 
 void UIGachaListSubItem::FlipUp() {
     SetShown(parts_.backSideStaticObj, false);

@@ -55,8 +55,13 @@ public:
     void SetParts(Parts parts) { parts_ = std::move(parts); }
     const Parts& parts() const { return parts_; }
 
-    // A find-out card (a still back face, an amount text) under `parent`, `size` across.
-    static UIGachaListSubItem* CreateFindoutCard(host::Transform* parent, float width, float height);
+    // A card of that size under `parent`, its back shown: with a still back face (the find-out cards) or
+    // without (the gacha result and drop list).
+    static UIGachaListSubItem* CreateCard(host::Transform* parent, float width, float height, bool stillBack);
+    // A find-out card: a still back face and an amount text.
+    static UIGachaListSubItem* CreateFindoutCard(host::Transform* parent, float width, float height) {
+        return CreateCard(parent, width, height, true);
+    }
 
     // A decoration's card; none hides the card.
     void Setup(std::shared_ptr<Info> info);
@@ -66,6 +71,8 @@ public:
     void ChangeCardState(bool isAnimating);
     // The flip to the front, unless one runs.
     void Show();
+    // Both reveal effects hidden (a card shown faced without its flip).
+    void ShowLight();
     // From the still back face to both faces, the back one shown, ready for Show.
     void FlipUp();
     // Back to the still back face (only a card that has one).

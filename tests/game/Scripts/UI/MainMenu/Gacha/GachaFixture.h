@@ -1,6 +1,6 @@
 #pragma once
 // The shop's test world (real currencies, the buy-more popup "Shop", alerts as toasts) with the
-// decorations loaded, gacha tables a test lays out, recording "GachaResult" and "GachaItemList" popups,
+// decorations loaded, gacha tables a test lays out, the "GachaResult" and "GachaItemList" popups,
 // dice that script every roll, and a recording channel for analytics and rewarded videos.
 
 #include <gtest/gtest.h>
@@ -93,9 +93,13 @@ protected:
         engine->templates().Register(UIGachaResultPopup::kTemplateName, [] { return Instant(UIGachaResultPopup::BuildTemplate()); });
         engine->templates().Register(UIGachaItemListPopup::kTemplateName,
                                      [] { return Instant(UIGachaItemListPopup::BuildTemplate()); });
+        engine->templates().Register(UIGachaItemListPopup::kRowTemplateName, UIGachaItemListPopup::BuildRow);
         popupManager()->database.database.push_back({"GachaResult", UIGachaResultPopup::kTemplateName});
         popupManager()->database.database.push_back({"GachaItemList", UIGachaItemListPopup::kTemplateName});
         GachaSystem::UseDice(&dice);
+        popupManager()->OnShowPopup.Subscribe([this](const std::string& name) {
+            if (name == "GachaResult") ++resultShows;
+        });
     }
     ~GachaFixture() override {
         GachaSystem::UseDice(nullptr);
@@ -134,15 +138,12 @@ protected:
     }
     std::vector<std::string> Events(const std::string& name) const { return EventsNamed(channel, name); }
 
-    UIRecordingPopup* Result() { return dynamic_cast<UIRecordingPopup*>(popupManager()->GetPopup("GachaResult")); }
+    UIGachaResultPopup* Result() { return dynamic_cast<UIGachaResultPopup*>(popupManager()->GetPopup("GachaResult")); }
     std::shared_ptr<UIGachaResultPopup::Param> ResultParam() {
-        UIRecordingPopup* popup = Result();
+        UIGachaResultPopup* popup = Result();
         return popup ? popup->ParameterAs<UIGachaResultPopup::Param>() : nullptr;
     }
-    int ResultShows() {
-        UIRecordingPopup* popup = Result();
-        return popup ? popup->ShowCount() : 0;
-    }
+    int ResultShows() const { return resultShows; }
     int Count(int decoId) { return hub->Inventory().GetItemCount(std::to_string(decoId)); }
     void SetTickets(int tickets) {
         PlayerProperty& p = hub->Properties();
@@ -162,6 +163,7 @@ protected:
     }
 
     ScriptedDice dice;
+    int resultShows = 0;
     VeySDK::testing::RecordingVeySDKInterface* channel = nullptr;
 };
 
