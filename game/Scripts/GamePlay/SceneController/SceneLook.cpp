@@ -55,6 +55,20 @@ host::RectTransform* SceneLook::Place(host::GameObject* go, host::Vector2 anchor
     return rect;
 }
 
+host::RectTransform* SceneLook::TopLeft(host::GameObject* go, host::Vector2 at, host::Vector2 size) {
+    host::RectTransform* rect = Place(go, {0, 1}, {0, 0}, size);
+    rect->SetPivot({0, 1});
+    rect->SetAnchoredPosition({at.x, -at.y});
+    return rect;
+}
+
+host::RectTransform* SceneLook::Fill(host::GameObject* go, host::Vector2 insetMin, host::Vector2 insetMax) {
+    host::RectTransform* rect = Stretch(go);
+    rect->SetOffsetMin(insetMin);
+    rect->SetOffsetMax({-insetMax.x, -insetMax.y});
+    return rect;
+}
+
 void SceneLook::PopInAndOut(tarn::ui::animation::UIAnimation& show, tarn::ui::animation::UIAnimation& hide,
                             float smallScale, float showSeconds, float hideSeconds) {
     show.Scale.Enabled = true;

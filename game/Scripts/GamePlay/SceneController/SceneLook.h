@@ -58,6 +58,12 @@ public:
     // Anchored at one point of the parent, its centre at position from there.
     static host::RectTransform* Place(host::GameObject* go, host::Vector2 anchor, host::Vector2 position,
                                       host::Vector2 size);
+    // Anchored and pivoted at the parent's top-left, `at` down and right from there.
+    static host::RectTransform* TopLeft(host::GameObject* go, host::Vector2 at, host::Vector2 size);
+    // Stretched over a parent of any pivot, inset at its bottom-left and top-right (Stretch alone leaves
+    // the child offset under a corner pivot).
+    static host::RectTransform* Fill(host::GameObject* go, host::Vector2 insetMin = {0, 0},
+                                     host::Vector2 insetMax = {0, 0});
     // A show that pops in from `smallScale` and a hide that shrinks back to it (a popup's or an element's).
     static void PopInAndOut(tarn::ui::animation::UIAnimation& show, tarn::ui::animation::UIAnimation& hide,
                             float smallScale, float showSeconds, float hideSeconds);

@@ -73,14 +73,6 @@ host::RectTransform* FromTop(host::GameObject* go, bool right, host::Vector2 at,
     return rect;
 }
 
-// Stretched over a parent of any pivot (Stretch alone leaves the child offset under a corner pivot).
-host::RectTransform* Fill(host::GameObject* go) {
-    host::RectTransform* rect = L::Stretch(go);
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-    return rect;
-}
-
 host::Text* HeaderText(std::string_view name, host::Transform* parent, bool right, host::Vector2 at, host::Vector2 size,
                        int fontSize, host::Color color) {
     host::Text* text = L::Label(name, parent, fontSize, color);
@@ -219,13 +211,13 @@ UIChallengeTab* ChallengeViewBuilder::BuildChallengeTab(host::Transform* parent)
     host::Image* track = host::DefaultControls::CreateImage("Background", sliderObject->transform());
     track->SetColor(kTrack);
     track->SetRaycastTarget(false);
-    Fill(track->gameObject());
+    L::Fill(track->gameObject());
     host::GameObject* fillArea = host::DefaultControls::CreateUIObject("Fill Area", sliderObject->transform());
-    Fill(fillArea);
+    L::Fill(fillArea);
     host::Image* fill = host::DefaultControls::CreateImage("Fill", fillArea->transform());
     fill->SetColor(L::kPrimary);
     fill->SetRaycastTarget(false);
-    Fill(fill->gameObject());  // the slider moves only its anchors
+    L::Fill(fill->gameObject());  // the slider moves only its anchors
     auto* slider = sliderObject->AddComponent<host::Slider>();
     slider->SetInteractable(false);
     slider->SetWholeNumbers(true);

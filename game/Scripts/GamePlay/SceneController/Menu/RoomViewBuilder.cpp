@@ -57,21 +57,6 @@ host::Color Hex(unsigned rgb) {
 }
 
 // A rect anchored and pivoted at the parent's top-left, `at` down and right from there.
-host::RectTransform* TopLeft(host::GameObject* go, host::Vector2 at, host::Vector2 size) {
-    host::RectTransform* rect = L::Place(go, {0, 1}, {0, 0}, size);
-    rect->SetPivot({0, 1});
-    rect->SetAnchoredPosition({at.x, -at.y});
-    return rect;
-}
-
-// Stretched over a parent of any pivot (Stretch alone leaves the child offset under a corner pivot).
-host::RectTransform* Fill(host::GameObject* go, host::Vector2 insetMin = {0, 0}, host::Vector2 insetMax = {0, 0}) {
-    host::RectTransform* rect = L::Stretch(go);
-    rect->SetOffsetMin(insetMin);
-    rect->SetOffsetMax({-insetMax.x, -insetMax.y});
-    return rect;
-}
-
 host::Image* Box(std::string_view name, host::Transform* parent, host::Color color, bool takesTouches = false) {
     host::Image* image = host::DefaultControls::CreateImage(name, parent);
     image->SetColor(color);
@@ -94,14 +79,14 @@ host::LoopListView* VerticalList(std::string_view name, host::Transform* parent,
 // The meter: a track with a horizontal fill and its percent.
 UIProcessMeter* Meter(host::Transform* parent, host::Vector2 at, host::Vector2 size) {
     host::Image* track = Box("Meter", parent, kTrack);
-    TopLeft(track->gameObject(), at, size);
+    L::TopLeft(track->gameObject(), at, size);
     host::Image* fill = Box("Fill", track->transform(), L::kPrimary);
-    Fill(fill->gameObject());
+    L::Fill(fill->gameObject());
     fill->SetType(host::Image::Type::Filled);
     fill->SetFillMethod(host::Image::FillMethod::Horizontal);
     fill->SetFillOrigin(0);
     host::Text* percent = L::Label("Percent", track->transform(), 18, L::kTextPrimary);
-    Fill(percent->gameObject());
+    L::Fill(percent->gameObject());
     auto* meter = track->gameObject()->AddComponent<UIProcessMeter>();
     meter->SetWidgets(fill, percent);
     return meter;
@@ -110,13 +95,13 @@ UIProcessMeter* Meter(host::Transform* parent, host::Vector2 at, host::Vector2 s
 // The chest: the skin's closed and open boxes; the ready one glows behind it while it can be opened.
 UIRewardBox* RewardBox(host::Transform* parent, host::Vector2 at) {
     host::GameObject* holder = host::DefaultControls::CreateUIObject("RewardBox", parent);
-    TopLeft(holder, at, {76, 76});
+    L::TopLeft(holder, at, {76, 76});
     host::Image* ready = L::Icon("ReadyToOpenEffect", holder->transform(), "reward_ready");
     L::Place(ready->gameObject(), {0.5f, 0.5f}, {0, 0}, {100, 100});
     host::Image* open = L::Icon("OpenEffect", holder->transform(), "reward_ready", {1, 1, 1, 0.7f});
     L::Place(open->gameObject(), {0.5f, 0.5f}, {0, 0}, {108, 108});
     host::Button* button = host::DefaultControls::CreateButton("Box", holder->transform());
-    Fill(button->gameObject());
+    L::Fill(button->gameObject());
     if (auto* label = button->GetComponentInChildren<host::Text>(true)) label->gameObject()->SetActive(false);
     auto* image = button->GetComponent<host::Image>();
     tarn::ui::UISkin::Icon(*image, "reward_closed", kWhite);
@@ -149,18 +134,18 @@ host::Image* Shaped(std::string_view name, host::Transform* parent, host::Color 
 Frame CardFrame(host::Transform* card, float height) {
     Frame f;
     f.images.BgOutline = Shaped("Outline", card, Hex(0xC9A27A), "panel_white");
-    TopLeft(f.images.BgOutline->gameObject(), {-3, -3}, {kCardWidth + 6, height + 6});
+    L::TopLeft(f.images.BgOutline->gameObject(), {-3, -3}, {kCardWidth + 6, height + 6});
     f.images.Bg = Shaped("Background", card, L::kPanel, "panel_white");
-    TopLeft(f.images.Bg->gameObject(), {0, 0}, {kCardWidth, height});
+    L::TopLeft(f.images.Bg->gameObject(), {0, 0}, {kCardWidth, height});
     f.images.BgTitle = Shaped("TitleBackground", card, kWhite, "panel_top");
-    TopLeft(f.images.BgTitle->gameObject(), {0, 0}, {kCardWidth, 52});
+    L::TopLeft(f.images.BgTitle->gameObject(), {0, 0}, {kCardWidth, 52});
     // Without title sprites the first pattern colours the title band; the second is its edge.
     f.images.FgPattern0 = Shaped("Pattern0", card, {0, 0, 0, 1}, "panel_top");
-    TopLeft(f.images.FgPattern0->gameObject(), {0, 0}, {kCardWidth, 52});
+    L::TopLeft(f.images.FgPattern0->gameObject(), {0, 0}, {kCardWidth, 52});
     f.images.FgPattern1 = Box("Pattern1", card, kWhite);
-    TopLeft(f.images.FgPattern1->gameObject(), {0, 52}, {kCardWidth, 5});
+    L::TopLeft(f.images.FgPattern1->gameObject(), {0, 52}, {kCardWidth, 5});
     f.name = Caption("ThemeName", card, 26, kWhite);
-    TopLeft(f.name->gameObject(), {18, 0}, {kCardWidth - 36, 52});
+    L::TopLeft(f.name->gameObject(), {18, 0}, {kCardWidth - 36, 52});
     return f;
 }
 
@@ -168,10 +153,10 @@ Frame CardFrame(host::Transform* card, float height) {
 // pictures' pivot); the theme's single picture fills the frame when a room picture is missing.
 UIThemePreviewImage* ThemePicture(host::Transform* card, host::Vector2 at, host::Vector2 size) {
     host::Image* frame = Box("PreviewFrame", card, Hex(0xE8D8BC));
-    TopLeft(frame->gameObject(), at, size);
+    L::TopLeft(frame->gameObject(), at, size);
     frame->gameObject()->AddComponent<host::RectMask2D>();
     host::Image* picture = Box("ThemePreview", frame->transform(), kWhite);
-    host::RectTransform* mask = Fill(picture->gameObject(), {4, 4}, {4, 4});
+    host::RectTransform* mask = L::Fill(picture->gameObject(), {4, 4}, {4, 4});
     picture->SetPreserveAspect(true);
     host::GameObject* anchor = host::DefaultControls::CreateUIObject("Rooms", picture->transform());
     L::Place(anchor, {0.5f, 0}, {0, 2}, {0, 0});
@@ -188,7 +173,7 @@ host::GameObject* BuildRoomCard() {
     host::Image* lock = Box("Locked", face.inner, kShade);
     L::Place(lock->gameObject(), {0.5f, 1}, {0, -66}, {200, 124});
     host::Text* lockMark = L::Label("LockMark", lock->transform(), 24, kWhite);
-    Fill(lockMark->gameObject());
+    L::Fill(lockMark->gameObject());
     lockMark->SetText("Locked");
     auto* logger = root->AddComponent<UIButtonLogSelectContent>();
 
@@ -219,46 +204,46 @@ host::GameObject* BuildThemeCard() {
     UIRewardBox* box = RewardBox(t, {408, 72});
     host::Button* visit = L::Button("Visit", LingoLocalizationManager::GetString("txtVisit", LocalizationCategory::SceneMenu),
                                     t, L::kSecondary, 22);
-    TopLeft(visit->gameObject(), {212, 140}, {150, 48});
+    L::TopLeft(visit->gameObject(), {212, 140}, {150, 48});
     // The expand handle: a pill with the rooms' label and the arrow mark, which flips when open (text is
     // not drawn mirrored, so the mark is a plain notch).
     host::Button* expand = L::Button("Expand", "", t, L::kBorder, 20);
-    TopLeft(expand->gameObject(), {kCardWidth / 2 - 70, 198}, {140, 32});
+    L::TopLeft(expand->gameObject(), {kCardWidth / 2 - 70, 198}, {140, 32});
     if (auto* face = expand->GetComponent<host::Image>()) tarn::ui::UISkin::Shape(*face, "panel_white");
     host::Text* expandLabel = L::Label("Label", expand->transform(), 18, kWhite);
-    Fill(expandLabel->gameObject(), {0, 0}, {28, 0});
+    L::Fill(expandLabel->gameObject(), {0, 0}, {28, 0});
     expandLabel->SetText(LingoLocalizationManager::GetString("txtTabRoom", LocalizationCategory::SceneMenu));
     // The chevron points down while the rooms are hidden; the card turns it over about its middle.
     host::Image* chevron = L::Icon("Arrow", expand->transform(), "icon_arrow", kWhite);
     auto* arrow = L::Place(chevron->gameObject(), {1, 0.5f}, {-22, 0}, {20, 20});
 
     host::GameObject* area = host::DefaultControls::CreateUIObject("RoomExpandArea", t);
-    TopLeft(area, {0, static_cast<float>(B::kCardHeight)}, {kCardWidth, 10});
+    L::TopLeft(area, {0, static_cast<float>(B::kCardHeight)}, {kCardWidth, 10});
     area->GetComponent<host::RectTransform>()->SetAnchorMin({0, 0});
     area->GetComponent<host::RectTransform>()->SetAnchorMax({1, 1});
     area->GetComponent<host::RectTransform>()->SetOffsetMin({0, 0});
     area->GetComponent<host::RectTransform>()->SetOffsetMax({0, -static_cast<float>(B::kCardHeight)});
     host::Image* areaBg = Box("AreaBackground", area->transform(), Hex(0xEFE2CB));
-    Fill(areaBg->gameObject());
+    L::Fill(areaBg->gameObject());
     host::GameObject* rooms = host::DefaultControls::CreateUIObject("Rooms", area->transform());
-    Fill(rooms, {12, 0}, {12, static_cast<float>(B::kRoomPadding / 2)});
+    L::Fill(rooms, {12, 0}, {12, static_cast<float>(B::kRoomPadding / 2)});
     auto* grid = rooms->AddComponent<host::GridLayoutGroup>();
     grid->SetCellSize({230, 196});
     grid->SetSpacing({16, static_cast<float>(B::kRoomRowHeight - 196)});
     grid->SetConstraint(host::GridLayoutGroup::Constraint::FixedColumnCount);
     grid->SetConstraintCount(2);
     host::Image* roomsLocked = Box("ExpandLocked", area->transform(), kShade, true);
-    Fill(roomsLocked->gameObject());
+    L::Fill(roomsLocked->gameObject());
 
     // The lock: the card dimmed, and the reason on a panel over the picture, where no other text lies.
     host::Image* cover = Shaped("BlockNotice", t, kShade, "panel_white");
     cover->SetRaycastTarget(true);
-    TopLeft(cover->gameObject(), {0, 0}, {kCardWidth, static_cast<float>(B::kCardHeight)});
+    L::TopLeft(cover->gameObject(), {0, 0}, {kCardWidth, static_cast<float>(B::kCardHeight)});
     host::Image* reason = L::Panel("LockedReason", cover->transform());
     reason->SetRaycastTarget(false);
-    TopLeft(reason->gameObject(), {16, 68}, {180, 120});
+    L::TopLeft(reason->gameObject(), {16, 68}, {180, 120});
     host::Text* coverText = L::Label("LockedText", reason->transform(), 22, L::kTextPrimary);
-    Fill(coverText->gameObject(), {10, 8}, {10, 8});
+    L::Fill(coverText->gameObject(), {10, 8}, {10, 8});
     coverText->SetResizeTextForBestFit(true);
     coverText->SetResizeTextMinSize(16);
     coverText->SetResizeTextMaxSize(22);
@@ -312,9 +297,9 @@ host::GameObject* BuildThemeItem() {
     auto* group = root->AddComponent<tarn::ui::UIOxToggleGroup>();
     const auto sticker = [&](std::string_view name, std::string_view text, host::Color color) {
         host::Image* badge = Box(name, t, color);
-        TopLeft(badge->gameObject(), {212, 140}, {120, 36});
+        L::TopLeft(badge->gameObject(), {212, 140}, {120, 36});
         host::Text* label = L::Label("Label", badge->transform(), 18, kWhite);
-        Fill(label->gameObject());
+        L::Fill(label->gameObject());
         label->SetText(std::string(text));
         auto* toggle = badge->gameObject()->AddComponent<tarn::ui::UIOxToggle>();
         toggle->group = group;
@@ -351,12 +336,12 @@ RoomViewBuilder::RoomCardFace RoomViewBuilder::BuildRoomCardFace(const char* tem
     face.root->GetComponent<host::RectTransform>()->SetSizeDelta({230, 196});
     face.outline = Shaped("Outline", face.root->transform(), kWhite, "panel_white");
     face.outline->SetRaycastTarget(true);
-    Fill(face.outline->gameObject());
+    L::Fill(face.outline->gameObject());
     face.button = face.root->AddComponent<host::Button>();
     face.button->SetTargetGraphic(face.outline);
     tarn::ui::UISkin::PressFeedback(*face.button);
     host::Image* inner = Shaped("Inner", face.outline->transform(), L::kPanel, "panel_white");
-    Fill(inner->gameObject(), {4, 4}, {4, 4});
+    L::Fill(inner->gameObject(), {4, 4}, {4, 4});
     face.inner = inner->transform();
     host::Image* picture = Box("RoomPreview", face.inner, kWhite);
     L::Place(picture->gameObject(), {0.5f, 1}, {0, -66}, {200, 124});
@@ -366,7 +351,7 @@ RoomViewBuilder::RoomCardFace RoomViewBuilder::BuildRoomCardFace(const char* tem
     face.title = Shaped("TitleBackground", face.inner, L::kTextPrimary, "panel_white");
     L::Place(face.title->gameObject(), {0.5f, 0}, {0, 24}, {214, 40});
     face.name = L::Label("RoomName", face.title->transform(), 20, kWhite);
-    Fill(face.name->gameObject());
+    L::Fill(face.name->gameObject());
     return face;
 }
 

@@ -546,22 +546,6 @@ constexpr float kThemeHeight = 232;
 constexpr float kBand = 52;
 constexpr host::Color kWhite{1, 1, 1, 1};
 
-// A rect anchored and pivoted at the parent's top-left, `at` down and right from there.
-host::RectTransform* TopLeft(host::GameObject* go, host::Vector2 at, host::Vector2 size) {
-    host::RectTransform* rect = L::Place(go, {0, 1}, {0, 0}, size);
-    rect->SetPivot({0, 1});
-    rect->SetAnchoredPosition({at.x, -at.y});
-    return rect;
-}
-
-// Stretched over a parent of any pivot (Stretch alone leaves the child offset under a corner pivot).
-host::RectTransform* Fill(host::GameObject* go) {
-    host::RectTransform* rect = L::Stretch(go);
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-    return rect;
-}
-
 host::Image* Shaped(std::string_view name, host::Transform* parent, host::Color color, std::string_view shape) {
     host::Image* image = host::DefaultControls::CreateImage(name, parent);
     image->SetColor(color);
@@ -598,7 +582,7 @@ PriceButton Price(std::string_view name, std::string_view captionKey, host::Tran
                   host::Vector2 at) {
     PriceButton p;
     p.button = L::Button(name, "", parent, role, 18);
-    TopLeft(p.button->gameObject(), at, {150, 64});
+    L::TopLeft(p.button->gameObject(), at, {150, 64});
     if (auto* empty = p.button->GetComponentInChildren<host::Text>(true)) empty->gameObject()->SetActive(false);
     host::Text* caption = L::Label("Caption", p.button->transform(), 18, kWhite);
     L::Place(caption->gameObject(), {0.5f, 1}, {0, -16}, {140, 24});
@@ -635,28 +619,28 @@ Common BuildCommon(std::string_view name, float height) {
     rect->SetPivot({0.5f, 1});
     rect->SetSizeDelta({kCardWidth, height});
     host::GameObject* content = host::DefaultControls::CreateUIObject("Content", c.root->transform());
-    Fill(content);
+    L::Fill(content);
     c.content = content->transform();
     c.w.contentTransform = content->GetComponent<host::RectTransform>();
 
     host::Image* outline = Shaped("Outline", c.content, L::kBorder, "panel_white");
-    Fill(outline->gameObject());
+    L::Fill(outline->gameObject());
     host::Image* background = Shaped("Background", c.content, L::kPanel, "panel_white");
-    host::RectTransform* bgRect = Fill(background->gameObject());
+    host::RectTransform* bgRect = L::Fill(background->gameObject());
     bgRect->SetOffsetMin({3, 3});
     bgRect->SetOffsetMax({-3, -3});
     c.w.imgBG = background;
     host::Image* band = Shaped("TitleBand", c.content, L::kTextPrimary, "panel_top");
-    TopLeft(band->gameObject(), {0, 0}, {kCardWidth, kBand});
+    L::TopLeft(band->gameObject(), {0, 0}, {kCardWidth, kBand});
 
     c.info = IconButton("BtnInfo", c.content, "icon_help", kWhite);
     L::Place(c.info->gameObject(), {1, 1}, {-30, -kBand / 2}, {36, 36});
 
     c.pictureFrame = Shaped("PictureFrame", c.content, kWhite, "panel_white");
-    TopLeft(c.pictureFrame->gameObject(), {16, kBand + 14}, {128, 128});
+    L::TopLeft(c.pictureFrame->gameObject(), {16, kBand + 14}, {128, 128});
 
     c.w.glyGuaranteed = Caption("TxtGuaranteed", c.content, 20, L::kTextPrimary);
-    TopLeft(c.w.glyGuaranteed->gameObject(), {160, kBand + 12}, {280, 48});
+    L::TopLeft(c.w.glyGuaranteed->gameObject(), {160, kBand + 12}, {280, 48});
     c.w.glyGuaranteed->SetHorizontalOverflow(host::HorizontalWrapMode::Wrap);
 
     const float buttons = height - 16 - 64;
@@ -697,7 +681,7 @@ UIMainMenuGachaItem* Finish(Common& c) {
 host::GameObject* BuildAllInOne() {
     Common c = BuildCommon(UIMainMenuGachaItem::kAllInOneTemplate, kAllInOneHeight);
     c.w.glyTitleGachaType = Caption("TxtGachaType", c.content, 26, kWhite);
-    TopLeft(c.w.glyTitleGachaType->gameObject(), {18, 0}, {400, kBand});
+    L::TopLeft(c.w.glyTitleGachaType->gameObject(), {18, 0}, {400, kBand});
     c.w.glyTitleGachaType->SetText(LingoLocalizationManager::GetString("txtGachaAllInOne", LocalizationCategory::Shop));
     c.w.objTitleGachaType = c.w.glyTitleGachaType->gameObject();
     // The box itself: the skin's gift box.
@@ -705,11 +689,11 @@ host::GameObject* BuildAllInOne() {
     L::Place(box->gameObject(), {0.5f, 0.5f}, {0, 0}, {104, 104});
 
     host::Button* free = L::Button("BtnFree", "", c.content, L::Role::Primary, 20);
-    TopLeft(free->gameObject(), {160, kBand + 66}, {150, 48});
+    L::TopLeft(free->gameObject(), {160, kBand + 66}, {150, 48});
     if (auto* empty = free->GetComponentInChildren<host::Text>(true)) empty->gameObject()->SetActive(false);
     c.w.btnFree = free;
     c.w.glybtnFree = L::Label("TxtFree", free->transform(), 22, kWhite);
-    Fill(c.w.glybtnFree->gameObject());
+    L::Fill(c.w.glybtnFree->gameObject());
     c.w.glybtnFree->SetText(LingoLocalizationManager::GetString("txtFree", LocalizationCategory::Shop));
     c.w.objTextFree = c.w.glybtnFree->gameObject();
     host::Image* ad = L::Icon("ImgAds", free->transform(), "icon_video", kWhite);
@@ -718,9 +702,9 @@ host::GameObject* BuildAllInOne() {
     ad->gameObject()->SetActive(false);
 
     host::GameObject* countdown = host::DefaultControls::CreateUIObject("TimeToFree", c.content);
-    TopLeft(countdown, {318, kBand + 66}, {160, 48});
+    L::TopLeft(countdown, {318, kBand + 66}, {160, 48});
     c.w.glyTimeToFree = Caption("TxtTimeToFree", countdown->transform(), 18, L::kTextSecondary);
-    Fill(c.w.glyTimeToFree->gameObject());
+    L::Fill(c.w.glyTimeToFree->gameObject());
     c.w.glyTimeToFree->SetResizeTextForBestFit(true);
     c.w.glyTimeToFree->SetResizeTextMinSize(12);
     c.w.glyTimeToFree->SetResizeTextMaxSize(18);
@@ -735,7 +719,7 @@ host::GameObject* BuildAllInOne() {
 host::GameObject* BuildTheme() {
     Common c = BuildCommon(UIMainMenuGachaItem::kThemeTemplate, kThemeHeight);
     c.w.glyTitle = Caption("TxtTitle", c.content, 26, kWhite);
-    TopLeft(c.w.glyTitle->gameObject(), {18, 0}, {290, kBand});
+    L::TopLeft(c.w.glyTitle->gameObject(), {18, 0}, {290, kBand});
     c.w.glyTitle->SetResizeTextForBestFit(true);
     c.w.glyTitle->SetResizeTextMinSize(16);
     c.w.glyTitle->SetResizeTextMaxSize(26);
@@ -743,7 +727,7 @@ host::GameObject* BuildTheme() {
     host::Image* tag = Shaped("GachaType", c.content, L::kSecondary, "panel_white");
     L::Place(tag->gameObject(), {1, 1}, {-122, -kBand / 2}, {120, 30});
     c.w.glyTitleGachaType = L::Label("TxtGachaType", tag->transform(), 16, kWhite);
-    Fill(c.w.glyTitleGachaType->gameObject());
+    L::Fill(c.w.glyTitleGachaType->gameObject());
     c.w.glyTitleGachaType->SetText(LingoLocalizationManager::GetString("txtGachaThemeBox", LocalizationCategory::Shop));
     c.w.objTitleGachaType = tag->gameObject();
 
@@ -756,7 +740,7 @@ host::GameObject* BuildTheme() {
 
     // What tickets are: the tooltip's button beside the pity line.
     host::Button* ticketInfo = IconButton("BtnTicketInfo", c.content, "icon_help", L::kSecondary);
-    TopLeft(ticketInfo->gameObject(), {446, kBand + 18}, {32, 32});
+    L::TopLeft(ticketInfo->gameObject(), {446, kBand + 18}, {32, 32});
 
     UIMainMenuGachaItem* card = Finish(c);
     OnClick(ticketInfo, host::Ref<UIMainMenuGachaItem>(card), &UIMainMenuGachaItem::OnInfoTicketClick);
