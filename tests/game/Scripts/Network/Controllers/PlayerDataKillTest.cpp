@@ -1,6 +1,6 @@
 // The player data killed at random moments: a child process plays on over one data folder (wins rooms,
 // buys energy with gems, multiplies a room's reward with vouchers, buys a pack, draws ten gacha cards for
-// tickets) and is killed with SIGKILL;
+// tickets, claims a challenge gift) and is killed with SIGKILL;
 // after each kill the records the next start finds must tell one consistent story: nothing granted is
 // missing its price or its cause, nothing is paid twice, no record is torn.
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@
 #include "game/Scripts/Network/Models/IAPModel.h"
 #include "game/Scripts/Network/Models/InventoryModel.h"
 #include "game/Scripts/Network/Models/PropertiesModel.h"
+#include "game/Scripts/Network/Models/RoomChallengeModel.h"
 #include "game/Scripts/Network/Models/RoomModel.h"
 #include "game/Scripts/Network/Models/SaveIdentifier.h"
 #include "game/Scripts/Network/SyncData/SaveScope.h"
@@ -43,6 +44,7 @@ constexpr int kEnergyPerPurchase = 5;
 constexpr int kFullEnergy = 50;  // a new player's energy, the cap
 constexpr int kHintsPerPack = 7;
 constexpr int kTenDrawTickets = 10;
+constexpr int kGiftCoins = 300;
 constexpr int kKills = 200;
 
 // What the first start held once the child had seeded it.
@@ -89,7 +91,7 @@ protected:
                                     hub->Energy().Energy(), p.HintPoint(), p.Ticket());
         if (write(ready, line, static_cast<std::size_t>(n)) != n) _exit(4);
         for (int turn = 0;; ++turn) {
-            PlayOne(turn % 5);
+            PlayOne(turn % 6);
             Settle();
         }
     }
@@ -120,6 +122,12 @@ protected:
             case 3:  // a pack bought in the store
                 Pay("order-" + std::to_string(hub->IAP().DataPurchase()->History.size() + 1));
                 break;
+            case 4: {  // a challenge gift claimed, as the reward popup's press records it with its items
+                SaveScope one;
+                if (hub->AddListResources(QLXItemList{QLXItem(ItemType::Coin, "1", kGiftCoins)}, "Challenge"))
+                    hub->Challenge().SaveMilestoneReceive(1);
+                break;
+            }
             default: {  // ten gacha cards for tickets, granted at the draw
                 static const std::vector<ConfigDecoGachaRecord> cards = {
                     {1000001, "", "2", 1, 1}, {1000002, "", "2", 1, 2}, {1000003, "", "2", 1, 3}};
@@ -170,9 +178,10 @@ protected:
         const auto rooms = Read<RoomModel>(folder, SaveIdentifier::Room, faults);
         const auto ledger = Read<IAPModel>(folder, SaveIdentifier::IAP, faults);
         const auto inventory = Read<InventoryModel>(folder, SaveIdentifier::Inventory, faults);
+        const auto challenge = Read<RoomChallengeModel>(folder, SaveIdentifier::RoomChallenge, faults);
         for (const std::string& line : quiet->Texts(host::LogType::Error))
             if (line.find("Damaged") != std::string::npos) ++faults.torn;
-        if (!properties || !energy || !rooms || !ledger || !inventory) return faults;
+        if (!properties || !energy || !rooms || !ledger || !inventory || !challenge) return faults;
 
         const auto tally = [&](const char* name, long long had, long long expected) {
             if (had < expected) ++faults.lost;
@@ -185,7 +194,9 @@ protected:
             completed += room.CompletedCount > 0 ? 1 : 0;
             multiplied += room.IsGetBonusCompleted ? 1 : 0;
         }
-        tally("coins", properties->Coin, base.coin + kRoomCoins * completed + kMultiplierCoins * multiplied);
+        const auto gifts = static_cast<long long>(challenge->ListIndexRoomReceived.size());
+        tally("coins", properties->Coin,
+              base.coin + kRoomCoins * completed + kMultiplierCoins * multiplied + kGiftCoins * gifts);
         tally("vouchers spent", base.voucher - properties->Voucher, kMultiplierVouchers * multiplied);
         const long long spent = base.gem - properties->Gem;
         // A record never brought up to date (its last time 0) is a new one: the next start gives it full energy.
