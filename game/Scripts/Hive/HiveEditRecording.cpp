@@ -43,6 +43,8 @@ void HiveEditRecording::RemoveFromRoom(int decoId) {
     ++_dicRealtimeInventory[id];
 }
 
+void HiveEditRecording::AddGranted(int decoId) { ++_dicRealtimeInventory[std::to_string(decoId)]; }
+
 int HiveEditRecording::GetRealtimeInventoryItemCount(int decoId) const {
     const auto stock = _dicRealtimeInventory.find(std::to_string(decoId));
     return stock == _dicRealtimeInventory.end() ? 0 : stock->second;

@@ -35,6 +35,9 @@ public:
     void AddToRoom(int decoId);
     // One decoration of the id taken out of the room.
     void RemoveFromRoom(int decoId);
+    // One decoration of the id given to the player during the edit (a video's reward): one more in the
+    // working stock, so placing it takes it from stock and the apply leaves the inventory's new one alone.
+    void AddGranted(int decoId);
 
     // The working stock of the id, 0 when absent.
     int GetRealtimeInventoryItemCount(int decoId) const;
