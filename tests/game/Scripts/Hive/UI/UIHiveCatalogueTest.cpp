@@ -12,6 +12,8 @@
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/Hive/HiveEditRecording.h"
 #include "game/Scripts/Hive/UI/NoticeDeco.h"
+#include "game/Scripts/Hive/UI/NoticeThemeTab.h"
+#include "game/Scripts/Hive/UI/UIHiveThemeItem.h"
 #include "game/Scripts/Hive/UI/UIHiveDecoItem.h"
 #include "game/Scripts/Hive/UI/UIHiveListDeco.h"
 #include "game/Scripts/Hive/UI/UIHiveListSubTab.h"
@@ -327,6 +329,101 @@ TEST_F(UIHiveDecoItemBadges, TheNewBadgeFollowsTheListedFlagAndItsActivationAsks
     EXPECT_TRUE(newBadge->activeSelf());
     notice->ChangeItem("1381001", false);
     EXPECT_FALSE(newBadge->activeSelf());
+}
+
+}  // namespace
+}  // namespace velmo
+
+namespace velmo {
+namespace {
+
+// Two theme cards with their badges; theme 99001 is unlocked by room theme 520010.
+class NoticeThemeTabTest : public UIHiveCatalogueTest {
+protected:
+    struct Card {
+        UIHiveThemeItem* item = nullptr;
+        NoticeThemeTab* notice = nullptr;
+        host::GameObject* badge = nullptr;
+        host::Text* number = nullptr;
+        // The badge's text, "" while hidden.
+        std::string Shown() const { return badge->activeSelf() ? number->text() : ""; }
+    };
+
+    Card MakeCard(int themeId) {
+        Card card;
+        {
+            host::BuildScope scope(engine->world());
+            host::GameObject* go = host::GameObject::Create("Theme");
+            card.badge = host::GameObject::Create("Badge", go->transform());
+            card.number = host::DefaultControls::CreateText("Count", card.badge->transform());
+            card.notice = go->AddComponent<NoticeThemeTab>();
+            card.notice->SetBadge(card.badge, card.number);
+            card.item = go->AddComponent<UIHiveThemeItem>();
+            card.item->SetFilter(filters);
+        }
+        card.item->Setup(UIHiveThemeItem::Info{ConfigManager::ConfigHiveThemeUnlock().GetThemeById(themeId), true});
+        return card;
+    }
+    void Unlocked(std::vector<int> roomThemes, bool waiting) {
+        notices->LstThemeIDUnlock = std::move(roomThemes);
+        notices->IsNoticeTheme = waiting;
+    }
+};
+
+TEST_F(NoticeThemeTabTest, ACountOfNewDecorationsShowsUntilTheThemeIsChosen) {
+    Win("1381001");
+    Win("2201001");
+    Card card = MakeCard(99001);
+    Card other = MakeCard(99005);
+    EXPECT_EQ(card.Shown(), "2");
+    EXPECT_EQ(other.Shown(), "");
+    // News about another theme leaves the badge as it is.
+    notices->OnChangeNewItemTheme.Invoke("99005", 0);
+    EXPECT_EQ(card.Shown(), "2");
+    card.item->OnButtonItemClick();
+    EXPECT_EQ(filters->CurThemeId(), 99001);
+    EXPECT_EQ(notices->FindThemeHaveNewItem("99001"), 0);
+    EXPECT_EQ(card.Shown(), "") << "the hub's count event with 0";
+}
+
+TEST_F(NoticeThemeTabTest, TheLatestUnlocksThemeShowsNUntilChosen) {
+    Unlocked({520099, 520010}, true);
+    Card card = MakeCard(99001);
+    Card other = MakeCard(99005);
+    EXPECT_EQ(card.Shown(), "N");
+    EXPECT_EQ(other.Shown(), "");
+    other.item->OnButtonItemClick();
+    EXPECT_TRUE(notices->IsNoticeTheme);
+    card.item->OnButtonItemClick();
+    EXPECT_FALSE(notices->IsNoticeTheme);
+    EXPECT_EQ(notices->CachedValue(Notice::Theme_Unlock), 0);
+    EXPECT_EQ(card.Shown(), "") << "choosing sends the theme's count, 0";
+    card.item->Setup(card.item->GetInfo());
+    EXPECT_EQ(card.Shown(), "");
+}
+
+TEST_F(NoticeThemeTabTest, WithoutUnlocksNoThemeShowsNAndChoosingLeavesTheFlag) {
+    Unlocked({}, true);
+    Card card = MakeCard(99001);
+    EXPECT_EQ(card.Shown(), "");
+    card.item->OnButtonItemClick();
+    EXPECT_TRUE(notices->IsNoticeTheme);
+    EXPECT_FALSE(notices->CachedValue(Notice::Theme_Unlock));
+    EXPECT_EQ(NoticeThemeTab::LatestUnlockTheme(), 0);
+}
+
+TEST_F(NoticeThemeTabTest, TheLaterRowListingTheRoomThemeWinsAndJunkInTheListIsSkipped) {
+    ConfigManager::ConfigHiveThemeUnlock().Clear();
+    ConfigManager::ConfigHiveThemeUnlock().LoadFromString(TableText(
+        "Id\tDecoPriceFactor\tEnable\tUnlockType\tUnlockRequire",
+        {"99001\t1\ttrue\tRoomTheme\t520010", "99002\t1\ttrue\tRoomTheme\tx;;520010;?", "99003\t1\ttrue\tNone\t"}));
+    Unlocked({520010}, true);
+    EXPECT_EQ(NoticeThemeTab::LatestUnlockTheme(), 99002);
+    Card card = MakeCard(99002);
+    EXPECT_EQ(card.Shown(), "N");
+    // A theme id that is no number gets no "N" and no failure.
+    card.notice->SetThemeId("99x02");
+    EXPECT_EQ(card.Shown(), "");
 }
 
 }  // namespace
