@@ -92,6 +92,28 @@ PngImage Shrink(const PngImage& image, int side) {
     return out;
 }
 
+// The hive catalogue's sub tabs, each pictured by a piece of furniture of one of its deco types: the
+// sprite is named after the sub tab.
+struct SubTabIcon {
+    const char* name;
+    int decoType;
+    IsoPoint size;
+    bool wall;
+};
+constexpr SubTabIcon kSubTabIcons[] = {
+    {"Bed", 101, {11, 9, 5}, false},         {"Bedside", 148, {3, 3, 4}, false},
+    {"Closet", 104, {4, 8, 13}, false},      {"Vanity", 137, {4, 6, 8}, false},
+    {"Storage", 175, {3, 7, 13}, false},     {"KitDevice", 150, {4, 5, 6}, false},
+    {"KitFurniture", 153, {5, 8, 7}, false}, {"KitExtra", 161, {2, 2, 2}, false},
+    {"Table", 102, {6, 6, 5}, false},        {"Chair", 103, {3, 3, 6}, false},
+    {"Appliance", 177, {3, 6, 6}, false},    {"FloorDecor", 117, {3, 3, 9}, false},
+    {"WallDecor", 118, {1, 4, 4}, true},     {"Bathtub", 129, {5, 10, 4}, false},
+    {"Lavabo", 131, {3, 4, 6}, false},       {"Toilet", 133, {4, 3, 6}, false},
+    {"BathExtra", 210, {2, 3, 7}, false},    {"Partitions", 115, {1, 6, 4}, false},
+    {"Carpet", 116, {10, 8, 0}, false},      {"Wallpaper", 230, {1, 6, 18}, false},
+    {"Tile", 220, {6, 6, 1}, false},         {"Plant", 111, {3, 3, 8}, false},
+};
+
 NamedSprite ThemeIcon(const ThemePalette& theme, const Catalogue& catalogue) {
     Canvas canvas(128, 128, 0, 0);
     std::vector<PixelPoint> round = Canvas::EllipsePoints({64, 64}, 58, 58, 64);
@@ -262,6 +284,14 @@ Generator::Summary Generator::Run(const Catalogue& catalogue, const std::vector<
                                         std::to_string(type.id));
         const PngImage picture = Shrink(sprites(*row, false, 0).image, 88);
         common.push_back({std::to_string(type.id), UiArt::Badge(picture, Colour::Hex("FFF8EC")), {}});
+    }
+    for (const SubTabIcon& icon : kSubTabIcons) {
+        DecorationRow row;
+        row.id = icon.decoType * 10000 + 1;
+        row.size = icon.size;
+        row.wall = icon.wall;
+        const PngImage picture = Shrink(Decoration(row, catalogue.themes.front(), false, 0).image, 88);
+        common.push_back({icon.name, UiArt::Badge(picture, Colour::Hex("FFF8EC")), {}});
     }
     atlas("commonicons", common, Colour::Hex("FFFFFF"));
     std::vector<NamedSprite> shop;

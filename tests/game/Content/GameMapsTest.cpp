@@ -17,6 +17,8 @@
 
 #include "game/Scripts/Audio/AudioName.h"
 #include "game/Scripts/Configs/ConfigManager.h"
+#include "game/Scripts/Hive/UI/UIHiveDecoFilters.h"
+#include "game/Scripts/Hive/UI/UIHiveSubTabItem.h"
 #include "game/Scripts/Utils/QLXDecoUtil.h"
 #include "host/core/GameObject.h"
 #include "host/render/Screen.h"
@@ -304,6 +306,11 @@ TEST_F(GameMaps, EveryIconTheTablesAndTheIconWidgetNameExists) {
     }
     for (const ConfigRoomTypeRecord& row : M::ConfigRoomType().Records())
         report.Check(common && common->GetSprite(std::to_string(row.Id)), "ConfigRoomType", row.Id, "IconType", "no icon");
+    for (UIHiveDecoFilters::SubTab subTab : UIHiveDecoFilters::AllSubTabs()) {
+        if (subTab == UIHiveDecoFilters::SubTab::None) continue;  // no strip shows it
+        const std::string name = UIHiveSubTabItem::GetName(subTab);
+        report.Check(common && common->GetSprite(name), "commonicons", name, "", "no sub-tab icon");
+    }
     const VelmoAtlas* themes = Atlas("deco_theme");
     for (const ConfigDecoThemeRecord& row : M::ConfigDecoTheme().Records())
         report.Check(themes && themes->GetSprite(std::to_string(row.Id)), "ConfigDecoTheme", row.Id, "Id", "no badge");

@@ -9,6 +9,8 @@
 
 #include "game/Scripts/Common/LingoLocalizationManager.h"
 #include "game/Scripts/Common/QLXDefine.h"
+#include "game/Scripts/Hive/UI/UIHiveDecoFilters.h"
+#include "game/Scripts/Hive/UI/UIHiveSubTabItem.h"
 #include "host/text/Format.h"
 #include "tests/game/Content/ContentReport.h"
 #include "tests/game/Content/GameContentFixture.h"
@@ -149,6 +151,12 @@ TEST_F(GameTexts, EveryListedTermHasBothTexts) {
     ContentReport report;
     for (const ListedTerm& listed : kListedTerms) {
         const std::string term = LingoLocalizationManager::Term(listed.key, listed.category);
+        report.Check(HasBothTexts(term), "Localization", term, "", "has not both texts");
+    }
+    // The hive catalogue's strip labels each sub tab by its name.
+    for (UIHiveDecoFilters::SubTab subTab : UIHiveDecoFilters::AllSubTabs()) {
+        if (subTab == UIHiveDecoFilters::SubTab::None) continue;
+        const std::string term = LingoLocalizationManager::Term(UIHiveSubTabItem::GetName(subTab), C::SceneMenu);
         report.Check(HasBothTexts(term), "Localization", term, "", "has not both texts");
     }
     EXPECT_TRUE(report.Empty()) << report;
