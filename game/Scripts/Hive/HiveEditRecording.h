@@ -21,6 +21,8 @@
 
 namespace velmo {
 
+class Deco;
+
 class HiveEditRecording : public host::Behaviour {
 public:
     using ItemCounts = std::map<std::string, int>;
@@ -38,6 +40,9 @@ public:
     // One decoration of the id given to the player during the edit (a video's reward): one more in the
     // working stock, so placing it takes it from stock and the apply leaves the inventory's new one alone.
     void AddGranted(int decoId);
+    // The decoration and every one standing or hanging on it taken out, each booked once (a decoration
+    // without info is logged and skipped).
+    void RemoveTreeFromRoom(Deco& deco);
 
     // The working stock of the id, 0 when absent.
     int GetRealtimeInventoryItemCount(int decoId) const;

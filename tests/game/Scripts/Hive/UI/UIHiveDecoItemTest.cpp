@@ -215,10 +215,14 @@ TEST_F(UIHiveDecoItemTest, AStockedRowIsPlacedFromStockAndTheListFollows) {
     EXPECT_TRUE(log->Contains("HandleTapItem 1021001"));
     EXPECT_TRUE(log->Contains("HandleTapItem Table 1021001"));
     EXPECT_TRUE(log->Contains("HandleTapItem {\"Id\":1021001}"));
-    // A click places too, whatever gesture came before; a tap that has not ended does nothing.
+    // A click places too; the first one, still where it cannot stay, goes back to stock as the new one
+    // is selected. A tap that has not ended does nothing.
+    Deco* first = Selected();
     item->OnClickItem();
     Placed();
-    EXPECT_EQ(Stock(1021001), 0);
+    EXPECT_NE(Selected(), first);
+    EXPECT_EQ(SelectedId(), 1021001);
+    EXPECT_EQ(Stock(1021001), 1);
     Tap(host::GestureRecognizerState::Began);
     Placed();
     EXPECT_EQ(recording->TotalShoppingCount(), 0);
@@ -237,7 +241,8 @@ TEST_F(UIHiveDecoItemTest, CoinAndGemRowsArePlacedAtOnceOntoTheShoppingList) {
     item->OnClickItem();
     Placed();
     EXPECT_EQ(SelectedId(), 1031001);
-    EXPECT_EQ(recording->GetShoppingItems(), (HiveEditRecording::ItemCounts{{"1021001", 1}, {"1031001", 1}}));
+    // The table, left where it could not stand, went back when the next was selected.
+    EXPECT_EQ(recording->GetShoppingItems(), (HiveEditRecording::ItemCounts{{"1031001", 1}}));
     EXPECT_TRUE(channel->calls.empty() || std::none_of(channel->calls.begin(), channel->calls.end(), [](const std::string& c) {
                     return c.rfind("ShowRewardVideo", 0) == 0;
                 }));
