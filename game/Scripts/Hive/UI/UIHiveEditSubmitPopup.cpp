@@ -103,6 +103,7 @@ void UIHiveEditSubmitPopup::OnShowing() {
     _totalCoin = 0;
     _totalGem = 0;
     _lstItemInfos.clear();
+    paid_ = false;
     std::int64_t coins = 0, gems = 0;
     for (const auto& [key, count] : param->BuyItems) {
         int id = 0;
@@ -151,7 +152,8 @@ host::LoopListItem* UIHiveEditSubmitPopup::OnGetItemByIndex(host::LoopListView& 
 
 host::Task<> UIHiveEditSubmitPopup::OnButtonApplyClick() {
     const std::shared_ptr<Param> param = ParameterAs<Param>();
-    if (!param || paying_) co_return;
+    // Once paid, a second press while the popup closes pays nothing more.
+    if (!param || paying_ || paid_) co_return;
     PlayerDatabase* hub = PlayerDatabase::IsInstanceValid() ? PlayerDatabase::Instance() : nullptr;
     if (!hub) co_return;
     const int coins = _totalCoin, gems = _totalGem;
@@ -174,7 +176,10 @@ host::Task<> UIHiveEditSubmitPopup::OnButtonApplyClick() {
     paying_ = true;
     // The room reaches the store before the payment does.
     co_await manager->Apply();
-    if (self) self->paying_ = false;
+    if (self) {
+        self->paying_ = false;
+        self->paid_ = true;
+    }
     if (!PlayerDatabase::IsInstanceValid()) co_return;
     PlayerProperty& after = PlayerDatabase::Instance()->Properties();
     {

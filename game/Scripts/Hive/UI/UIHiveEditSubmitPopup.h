@@ -85,7 +85,8 @@ private:
     Parts parts_;
     std::vector<UIHiveEditSubmitSubItem::Info> _lstItemInfos;
     bool _isInit = false;
-    bool paying_ = false;
+    bool paying_ = false;  // applied, not yet charged
+    bool paid_ = false;    // since the last showing
     int _totalCoin = 0;
     int _totalGem = 0;
 };
