@@ -97,7 +97,7 @@ void UIHiveEditSubmitPopup::OnShowing() {
     Init();
     const std::shared_ptr<Param> param = ParameterAs<Param>();
     if (!param) {
-        host::Debug::LogWarning("HiveEditSubmit: opened without a shopping list");
+        host::Debug::LogError("HiveEditSubmit: opened without a shopping list");
         return;
     }
     _totalCoin = 0;
@@ -110,7 +110,7 @@ void UIHiveEditSubmitPopup::OnShowing() {
         if (count <= 0 || !ParseId(key, id)) continue;
         const ConfigHiveShopRecord* row = ConfigManager::ConfigHiveShop().GetDecoById(id);
         if (!row) {
-            host::Debug::LogWarning("HiveEditSubmit: the home shop does not sell " + key);
+            host::Debug::LogError("HiveEditSubmit: the home shop does not sell " + key);
             continue;
         }
         _lstItemInfos.push_back({*row, count});
@@ -169,7 +169,7 @@ host::Task<> UIHiveEditSubmitPopup::OnButtonApplyClick() {
     }
     HiveEditManager* manager = param->EditManager.Get();
     if (!manager) {
-        host::Debug::LogWarning("HiveEditSubmit: the edit is gone; nothing applied or charged");
+        host::Debug::LogError("HiveEditSubmit: the edit is gone; nothing applied or charged");
         co_return;
     }
     const host::Ref<UIHiveEditSubmitPopup> self(this);

@@ -53,7 +53,7 @@ void UIHiveEditView::OnShowing() {
     opening_ = {};
     const std::shared_ptr<Param> param = ParameterAs<Param>();
     if (!param || !param->Room) {
-        host::Debug::LogWarning("HiveEdit: shown without a room to edit");
+        host::Debug::LogError("HiveEdit: shown without a room to edit");
         return;
     }
     opening_ = StartRoutine(Open(param->Room));
@@ -80,7 +80,7 @@ host::Routine UIHiveEditView::Open(host::Ref<DecoRoot> room) {
     co_await host::WaitSeconds{0.5f};
     // Hidden again, shown for another room, or the room gone while the camera flew: no edit mode.
     if (showing != showings_ || !room) {
-        if (!room) host::Debug::LogWarning("HiveEdit: the room went while the camera flew to it");
+        if (!room) host::Debug::LogError("HiveEdit: the room went while the camera flew to it");
         co_return;
     }
     if (OxPanZoom* camera = w_.oxPanZoom.Get()) camera->EnableMoveArea = true;

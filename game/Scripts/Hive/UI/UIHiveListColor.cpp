@@ -83,7 +83,7 @@ void UIHiveListColor::OnEditCurrentChangeEvent() {
                 CurrentColor_ = split->second;
                 Show();
             } else {
-                host::Debug::LogWarning(host::Format("UIHiveListColor: the group id {0} is no deco id and colour", *group));
+                host::Debug::LogError(host::Format("UIHiveListColor: the group id {0} is no deco id and colour", *group));
             }
         }
         if (CurrentId_ == 0) {
@@ -138,7 +138,7 @@ host::Task<> UIHiveListColor::ChangeColor(int colorId) {
         if (!self) co_return;
         if (!deco) {
             // Removed while its atlas loaded: nothing to recolour; the ticks show the selection now.
-            host::Debug::LogWarning(host::Format("UIHiveListColor: deco {0} went before its colour {1}", decoId, colorId));
+            host::Debug::LogError(host::Format("UIHiveListColor: deco {0} went before its colour {1}", decoId, colorId));
             self->RefreshShown();
             co_return;
         }
