@@ -8,7 +8,7 @@ namespace velmo {
 void HiveDecoAutoFixPosition::SetEditManager(HiveEditManager* manager) { _editManager = manager; }
 void HiveDecoAutoFixPosition::SetDeco(Deco* deco) { _deco = deco; }
 
-// A wall-hung decoration, or no room being edited: nothing to look at; otherwise nothing to change.
+// Decorations keep the place they were dropped on: there is nothing to fix.
 void HiveDecoAutoFixPosition::Fix() const {}
 
 }  // namespace velmo

@@ -35,13 +35,13 @@ class HiveDecoEdit : public DecoEdit {
 public:
     // What every decoration's editing works with; the home hands it to each decoration it makes.
     struct Scene {
-        HiveEditManager* editManager = nullptr;
-        HiveEditToolKit* kit = nullptr;
-        UIHiveListDeco* listDeco = nullptr;
-        UIHiveListColor* listColor = nullptr;
-        OxPanZoom* panZoom = nullptr;
-        HiveManager* hiveManager = nullptr;        // read by group icons
-        HiveEditRecording* editRecording = nullptr;  // read by group icons
+        host::Ref<HiveEditManager> editManager;
+        host::Ref<HiveEditToolKit> kit;
+        host::Ref<UIHiveListDeco> listDeco;
+        host::Ref<UIHiveListColor> listColor;
+        host::Ref<OxPanZoom> panZoom;
+        host::Ref<HiveManager> hiveManager;        // read by group icons
+        host::Ref<HiveEditRecording> editRecording;  // read by group icons
     };
     // The squared distance under which two snapped positions are the same cell.
     static constexpr float kSameCellDistance = 1e-10f;

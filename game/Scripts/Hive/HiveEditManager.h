@@ -18,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "host/core/Behaviour.h"
 #include "host/core/Event.h"
@@ -108,6 +109,14 @@ protected:
     void Start() override;
 
 private:
+    // A decoration left in an invalid place: it and everything on it booked back, then removed.
+    void Discard(HiveDecoEdit& edit);
+    static void Tint(Deco& deco, host::Color color);
+    host::Task<> WaitGroups(DecoRoot* room) const;
+    static std::optional<int> RoomIndex(const DecoRoot& room);
+    // The room's layout, positions relative to the room, and its group ids in walk order.
+    std::string LayoutOf(DecoRoot& room, std::vector<std::string>& groupIds) const;
+
     host::Ref<AreaManager> _areaManager;
     host::Ref<HiveManager> _hiveManager;
     host::Ref<HiveEditRecording> _editRecording;

@@ -1,6 +1,9 @@
 #include "game/Scripts/Hive/HiveEditRecording.h"
 
+#include "game/Scripts/Hive/HiveDecoInfo.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
+#include "host/core/Debug.h"
+#include "kit/Isometric/Deco/Scripts/Base/Deco.h"
 
 namespace velmo {
 
@@ -41,6 +44,17 @@ void HiveEditRecording::RemoveFromRoom(int decoId) {
         return;
     }
     ++_dicRealtimeInventory[id];
+}
+
+void HiveEditRecording::RemoveTreeFromRoom(Deco& deco) {
+    const auto book = [this](const Deco* one) {
+        if (const auto info = one->ParseInfo<HiveDecoInfo>())
+            RemoveFromRoom(info->Id);
+        else
+            host::Debug::LogError("HiveEditRecording: a decoration without info cannot be booked back");
+    };
+    book(&deco);
+    for (const Deco* below : deco.GetAllChilds()) book(below);
 }
 
 int HiveEditRecording::GetRealtimeInventoryItemCount(int decoId) const {

@@ -21,6 +21,8 @@
 
 namespace velmo {
 
+class Deco;
+
 class HiveEditRecording : public host::Behaviour {
 public:
     using ItemCounts = std::map<std::string, int>;
@@ -35,6 +37,9 @@ public:
     void AddToRoom(int decoId);
     // One decoration of the id taken out of the room.
     void RemoveFromRoom(int decoId);
+    // The decoration and every one standing or hanging on it taken out, each booked once (a decoration
+    // without info is logged and skipped).
+    void RemoveTreeFromRoom(Deco& deco);
 
     // The working stock of the id, 0 when absent.
     int GetRealtimeInventoryItemCount(int decoId) const;

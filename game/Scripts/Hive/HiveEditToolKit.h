@@ -17,6 +17,7 @@
 
 namespace velmo {
 
+class HiveDecoEdit;
 class HiveEditManager;
 class HiveEditRecording;
 class UIHiveListDeco;
@@ -59,6 +60,10 @@ public:
     void OnPan(host::GestureRecognizer& gesture);
 
 private:
+    HiveDecoEdit* Selection() const;
+    // At the selection's world position plus its collider offset, active; false without a selection.
+    bool PlaceAtSelection();
+
     host::Ref<HiveEditManager> _editManager;
     host::Ref<HiveEditRecording> _editRecording;
     host::Ref<UIHiveListDeco> _uiListDecos;

@@ -1,5 +1,7 @@
 #include "game/Scripts/Hive/HiveObjectTemplates.h"
 
+#include "game/Scripts/Hive/HiveDecoEdit.h"
+#include "game/Scripts/Hive/HiveGroupIconEdit.h"
 #include "game/Scripts/Hive/HiveManager.h"
 #include "game/Scripts/Hive/HiveRoomShadow.h"
 #include "host/assets/Resources.h"
@@ -24,11 +26,23 @@ host::GameObject* BuildRoom() {
     return go;
 }
 
+// A decoration, or a group icon with its own editing; taps and pans reach the editing.
+template <class Edit>
 host::GameObject* BuildDeco(const char* name) {
     host::GameObject* go = host::GameObject::Create(name);
     auto* deco = go->AddComponent<Deco>();
     deco->SetSpr(host::GameObject::Create("Sprite", go->transform())->AddComponent<host::SpriteRenderer>());
     deco->SetBoxCol(go->AddComponent<host::BoxCollider2D>());
+    auto* edit = go->AddComponent<Edit>();
+    edit->SetDeco(deco);
+    auto* trigger = go->AddComponent<FingerEventObjectTrigger>();
+    const host::Ref<Edit> self(edit);
+    trigger->onTap.Subscribe(edit, [self](host::GestureRecognizer& gesture) {
+        if (Edit* e = self.Get()) e->OnTapEvent(gesture);
+    });
+    trigger->onPan.Subscribe(edit, [self](host::GestureRecognizer& gesture) {
+        if (Edit* e = self.Get()) e->OnPanEvent(gesture);
+    });
     return go;
 }
 
@@ -75,8 +89,8 @@ host::GameObject* BuildRoomShadow() {
 
 void HiveObjectTemplates::Register(host::Templates& templates) {
     templates.Register(kRoom, BuildRoom);
-    templates.Register(kDeco, [] { return BuildDeco("Deco"); });
-    templates.Register(kGroupIcon, [] { return BuildDeco("Group Icon"); });
+    templates.Register(kDeco, [] { return BuildDeco<HiveDecoEdit>("Deco"); });
+    templates.Register(kGroupIcon, [] { return BuildDeco<HiveGroupIconEdit>("Group Icon"); });
     templates.Register(kRoomShadow, BuildRoomShadow);
 }
 

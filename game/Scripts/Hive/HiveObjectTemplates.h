@@ -1,7 +1,8 @@
 #pragma once
 // HiveObjectTemplates: the home's object templates, registered by name for the scene that holds the home:
 // a room (a DecoRoot whose sprite only carries its sorting layer: the floor is its tile group), and a
-// decoration and a group icon (a Deco drawn by a child sprite, with a box collider for taps), and a shadow
+// decoration and a group icon (a Deco drawn by a child sprite, with a box collider and a trigger whose taps
+// and pans reach its HiveDecoEdit, a HiveGroupIconEdit for the icon), and a shadow
 // room (the room-sized floor outline in the silhouette colour with its two plus badges, tappable over the
 // whole floor). The shadow's pictures are the built-in resource "HiveWorld".
 //
