@@ -2,6 +2,7 @@
 
 #include "game/Scripts/Facebook/FBManager.h"
 #include "game/Scripts/Firebase/FirebaseManager.h"
+#include "game/Scripts/Hive/UI/UIHiveEditSubmitPopup.h"
 #include "game/Scripts/Hive/UI/UIHiveUnlockRoomPopup.h"
 #include "game/Scripts/GamePlay/SceneController/Login/UILoginDlg.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
@@ -146,6 +147,7 @@ void StartupObjects::RegisterTemplates(host::Templates& templates) {
     templates.Register(UITooltip::kTemplateName, UITooltip::BuildTemplate);
     templates.Register(UIGachaResultPopup::kTemplateName, UIGachaResultPopup::BuildTemplate);
     UIGachaItemListPopup::RegisterTemplates(templates);
+    UIHiveEditSubmitPopup::RegisterTemplates(templates);
 }
 
 StartupObjects::Objects StartupObjects::Build() {
@@ -192,6 +194,7 @@ StartupObjects::Objects StartupObjects::Build() {
     // Over the popups (the rate-us popup opens it) and under the alerts, which tell what the form refuses.
     UserReportingController::Build(canvas->transform())->transform()->SetSiblingIndex(1);
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::HiveUnlockRoom), UIHiveUnlockRoomPopup::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::HiveEditSubmit), UIHiveEditSubmitPopup::kTemplateName});
     auto* share = o.process->AddComponent<NativeShareManager>();
     share->screenshotPanel = NativeShareManager::BuildScreenshotPanel(canvas->transform());
     o.overlay = BuildOverlay(o.process->transform());
