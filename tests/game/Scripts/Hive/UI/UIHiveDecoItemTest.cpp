@@ -42,30 +42,9 @@ namespace {
 using Strings = std::vector<std::string>;
 using tarn::ui::UIMessageBox;
 
-// Home decorations that carry their editing, as the edit mode's templates give them.
-host::GameObject* WithEditing(host::GameObject* go, bool groupIcon) {
-    if (!go) return go;
-    if (!go->GetComponent<HiveDecoEdit>()) {
-        if (groupIcon)
-            go->AddComponent<HiveGroupIconEdit>();
-        else
-            go->AddComponent<HiveDecoEdit>();
-    }
-    if (!go->GetComponent<FingerEventObjectTrigger>()) go->AddComponent<FingerEventObjectTrigger>();
-    return go;
-}
-
 class UIHiveDecoItemTest : public testing::HiveWorldFixture {
 protected:
     UIHiveDecoItemTest() {
-        host::Templates& templates = engine->templates();
-        templates.Register("EditableDeco", [&templates] {
-            return WithEditing(templates.Instantiate(HiveObjectTemplates::kDeco), false);
-        });
-        templates.Register("EditableGroupIcon", [&templates] {
-            return WithEditing(templates.Instantiate(HiveObjectTemplates::kGroupIcon), true);
-        });
-        world->SetTemplates("EditableDeco", HiveObjectTemplates::kRoom, "EditableGroupIcon");
         channel = testing::StartRecordingChannel();
         notices = host::GameObject::Create("Notices")->AddComponent<NoticeManager>();
         host::GameObject* kept = host::GameObject::Create("Scenes");
@@ -97,6 +76,13 @@ protected:
         filters->SetSubTabs(subTabs);
         list->SetFilter(filters);
         editManager->SetListDecos(list);
+        HiveDecoEdit::Scene editing;
+        editing.editManager = editManager;
+        editing.kit = kit;
+        editing.listDeco = list;
+        editing.hiveManager = world;
+        editing.editRecording = recording;
+        world->SetEditScene(editing);
         item = host::GameObject::Create("Entry")->AddComponent<UIHiveDecoItem>();
         {
             host::BuildScope scope(engine->world());
