@@ -5,7 +5,8 @@
 // toasts, the message box answers in place) with the unlock popup showing and hiding at once; a view
 // manager with the Room view and the edit view "HiveEdit" under the menu's top bar and bottom menu; an
 // area manager and a HiveManager wearing the home's templates; edit mode's manager and ledger, the menu
-// camera with its pan and zoom and move area, and the checkout popup, with "Shop" recording its requests.
+// camera with its pan and zoom and move area, and "Shop" recording its requests; UseSubmitPopup adds the
+// checkout popup.
 // Restart() starts the game again over the same data folder, as after a quit.
 
 #include <filesystem>
@@ -160,6 +161,18 @@ protected:
         } tap(state);
         shadow->OnTapEvent(tap);
     }
+    // The game's checkout popup under "HiveEditSubmit", showing and hiding at once.
+    void UseSubmitPopup() {
+        engine->templates().Register(UIHiveEditSubmitPopup::kTemplateName, [] {
+            host::GameObject* root = UIHiveEditSubmitPopup::BuildTemplate();
+            auto* controller = root->GetComponent<tarn::ui::UIPopupController>();
+            controller->ShowBehavior.InstantAnimation = true;
+            controller->HideBehavior.InstantAnimation = true;
+            return root;
+        });
+        engine->templates().Register(UIHiveEditSubmitPopup::kRowTemplateName, UIHiveEditSubmitPopup::BuildRow);
+        popups()->database.database.push_back({UIHiveEditSubmitPopup::kPopupName, UIHiveEditSubmitPopup::kTemplateName});
+    }
     tarn::ui::UIPopupManager* popups() { return uiRoot->GetComponent<tarn::ui::UIPopupManager>(); }
     UIHiveUnlockRoomPopup* unlockPopup() {
         return dynamic_cast<UIHiveUnlockRoomPopup*>(popups()->GetPopup("HiveUnlockRoom"));
@@ -234,15 +247,6 @@ private:
             return root;
         });
         popups()->database.database.push_back({"HiveUnlockRoom", UIHiveUnlockRoomPopup::kTemplateName});
-        engine->templates().Register(UIHiveEditSubmitPopup::kTemplateName, [] {
-            host::GameObject* root = UIHiveEditSubmitPopup::BuildTemplate();
-            auto* controller = root->GetComponent<tarn::ui::UIPopupController>();
-            controller->ShowBehavior.InstantAnimation = true;
-            controller->HideBehavior.InstantAnimation = true;
-            return root;
-        });
-        engine->templates().Register(UIHiveEditSubmitPopup::kRowTemplateName, UIHiveEditSubmitPopup::BuildRow);
-        popups()->database.database.push_back({UIHiveEditSubmitPopup::kPopupName, UIHiveEditSubmitPopup::kTemplateName});
         HiveEditViewBuilder::RegisterTemplates(engine->templates());
         for (const char* offer : {"SpecialEnergyPack", "ReturnPack", "SpecialHintPack", "SpecialHivePack", "Shop"}) {
             engine->templates().Register(std::string("Recording") + offer, [offer] {

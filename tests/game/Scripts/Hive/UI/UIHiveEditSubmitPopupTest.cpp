@@ -34,6 +34,7 @@ protected:
             "Id\tCoin\tGem\tPriceType\tEnable",
             {"1011001\t200\t0\tCoin\ttrue", "1021001\t60\t0\tCoin\ttrue", "1031001\t0\t15\tGem\ttrue",
              "1041001\t0\t15\tGem\ttrue", "1051001\t400\t0\tCoin\ttrue", "1061001\t30\t0\tGacha\ttrue"}));
+        UseSubmitPopup();
         StartHub();
     }
 

@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "game/Scripts/Hive/HiveDecoInfo.h"
+#include "game/Scripts/Network/Controllers/PlayerHive.h"
+#include "game/Scripts/Network/Controllers/PlayerInventory.h"
 #include "kit/Isometric/IsoTools/IsoWorld.h"
+#include "ui-framework/UI/Scripts/Base/UIManager.h"
 #include "tests/game/Scripts/Hive/HiveWorldFixture.h"
 #include "ui-framework/UI/Scripts/UIAnimation/UIAnimationComponent.h"
 #include "ui-framework/UI/Scripts/UIPopup/UIMessageBox.h"
@@ -26,6 +30,12 @@ protected:
     UIHiveEditViewTest() {
         StartHub();
         OpenHive();
+        // The home room with a table and a plant.
+        const std::string layout =
+            R"({"1":[{"Info":"{\"Id\":1021001}","Position":{"X":16,"Y":19,"Z":1}},)"
+            R"({"Info":"{\"Id\":1111001}","Position":{"X":3,"Y":24,"Z":1}}]})";
+        EXPECT_TRUE(hub->Hive().UpdateRoom(0, {"2201001_0", "2301001_0"}, layout));
+        Settle();
         BuildWorld();
         views->ShowView("Hive");
         Frames(30);
@@ -45,6 +55,21 @@ protected:
         for (HiveRoomShadow* shadow : world->Shadows())
             if (!shadow->gameObject()->activeSelf()) return false;
         return true;
+    }
+    // The home room's decorations that belong to no group.
+    std::vector<Deco*> Loose() {
+        std::vector<Deco*> found;
+        for (Deco* deco : Home()->GetAllChilds()) {
+            const auto info = deco->ParseInfo<HiveDecoInfo>();
+            if (info && info->GroupId.empty()) found.push_back(deco);
+        }
+        return found;
+    }
+    // Every decoration the inventory holds.
+    int Held() {
+        int n = 0;
+        for (const auto& [id, count] : hub->Inventory().ReadOnlyAllItems()) n += count;
+        return n;
     }
     tarn::ui::UIMessageBox* Box() { return dynamic_cast<tarn::ui::UIMessageBox*>(TopPopup()); }
     Strings EventNames(const std::string& name) const {
@@ -109,6 +134,64 @@ TEST_F(UIHiveEditViewTest, BackWithoutChangesClosesAtOnceAndBringsTheHomeBack) {
     EXPECT_FLOAT_EQ(panZoom->Zoom(), panZoom->ZoomMax());
 }
 
+TEST_F(UIHiveEditViewTest, BackWithChangesAsksAndNoKeepsEditing) {
+    OpenHome();
+    const std::size_t placed = Loose().size();
+    ASSERT_GT(placed, 0u);
+    editManager->Empty();
+    ASSERT_TRUE(editManager->HasChange());
+    editView->OnButtonBackClick();
+    Frames(30);
+    tarn::ui::UIMessageBox* box = Box();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->MessageBoxParameter()->MessageTitle, "");
+    EXPECT_EQ(box->MessageBoxParameter()->MessageBody, "Leave without saving your changes?");
+    EXPECT_EQ(box->MessageBoxParameter()->MessageBoxType, tarn::ui::UIMessageBox::MessageBoxType::Yes_No);
+    box->OnNoClick();
+    Frames(30);
+    EXPECT_EQ(Box(), nullptr);
+    EXPECT_TRUE(Shows(UIHiveEditView::kViewName));
+    EXPECT_TRUE(editView->IsReady());
+    EXPECT_TRUE(Loose().empty()) << "every change kept";
+    EXPECT_TRUE(editManager->HasChange());
+}
+
+TEST_F(UIHiveEditViewTest, BackWithChangesAndYesThrowsThemAwayAndReturnsToTheHiveTab) {
+    OpenHome();
+    const std::size_t placed = Loose().size();
+    editManager->Empty();
+    editView->OnButtonBackClick();
+    Frames(30);
+    ASSERT_TRUE(Box());
+    Box()->OnYesClick();
+    Frames(60);
+    Settle();
+    EXPECT_EQ(Box(), nullptr);
+    EXPECT_TRUE(Shows("Hive"));
+    EXPECT_FALSE(Shows(UIHiveEditView::kViewName));
+    EXPECT_EQ(Loose().size(), placed) << "the room rebuilt from its save";
+    EXPECT_TRUE(Showing(bottomMenu));
+    EXPECT_TRUE(ShadowsShown());
+}
+
+TEST_F(UIHiveEditViewTest, ApplyWithoutPurchasesSavesTheRoomAndReturnsToTheHiveTab) {
+    OpenHome();
+    const int inventoryBefore = Held();
+    const std::size_t placed = Loose().size();
+    editManager->Empty();
+    editView->OnButtonApplyClick();
+    Frames(40);
+    Settle();
+    EXPECT_TRUE(Shows("Hive"));
+    EXPECT_FALSE(Shows(UIHiveEditView::kViewName));
+    EXPECT_EQ(Held(), inventoryBefore + static_cast<int>(placed)) << "every decoration back in the inventory";
+    const std::string saved = hive().GetRoomModel(0)->DecoJson;
+    for (const Deco* deco : Loose()) ADD_FAILURE() << "still placed: " << deco->gameObject()->name();
+    EXPECT_EQ(saved.find("1021001"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("1111001"), std::string::npos) << saved;
+    EXPECT_FALSE(tarn::ui::UIManager::GetTopVisiblePopup()) << "nothing to buy, no checkout";
+}
+
 TEST_F(UIHiveEditViewTest, EmptyAsksFirstAndOnlyYesLogsIt) {
     OpenHome();
     editView->OnButtonEmptyClick();
@@ -128,6 +211,7 @@ TEST_F(UIHiveEditViewTest, EmptyAsksFirstAndOnlyYesLogsIt) {
     Frames(30);
     EXPECT_EQ(Box(), nullptr);
     EXPECT_EQ(EventNames("empty_decor"), Strings{"UmCustomEvent(empty_decor,<none>)"});
+    EXPECT_TRUE(Loose().empty());
     EXPECT_TRUE(Shows(UIHiveEditView::kViewName)) << "emptying stays in edit mode";
 }
 
