@@ -149,6 +149,18 @@ host::LoopGridView* SceneLook::ScrollGrid(std::string_view name, host::Transform
     return grid;
 }
 
+host::LoopGridView* SceneLook::ScrollGridSideways(std::string_view name, host::Transform* parent,
+                                                  host::Vector2 insetMin, host::Vector2 insetMax, int rows,
+                                                  host::Vector2 itemSize, host::Vector2 padding) {
+    host::GameObject* root = ScrollFrame(name, parent, true, insetMin, insetMax);
+    auto* grid = root->AddComponent<host::LoopGridView>();
+    grid->SetDirection(host::LoopScrollView::Direction::Horizontal);
+    grid->SetFixedRowOrColumnCount(rows);
+    grid->SetItemSize(itemSize);
+    grid->SetItemPadding(padding);
+    return grid;
+}
+
 host::Image* SceneLook::PopupPanel(std::string_view name, host::Vector2 size) {
     host::GameObject* root = host::DefaultControls::CreateUIObject(name);
     root->AddComponent<host::Canvas>();

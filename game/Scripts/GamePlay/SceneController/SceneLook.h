@@ -103,6 +103,10 @@ public:
     static host::LoopGridView* ScrollGrid(std::string_view name, host::Transform* parent, host::Vector2 insetMin,
                                           host::Vector2 insetMax, int columns, host::Vector2 itemSize,
                                           host::Vector2 padding);
+    // The same with `rows` rows that scrolls sideways.
+    static host::LoopGridView* ScrollGridSideways(std::string_view name, host::Transform* parent,
+                                                  host::Vector2 insetMin, host::Vector2 insetMax, int rows,
+                                                  host::Vector2 itemSize, host::Vector2 padding);
     // The same with a controller on the root that pops the panel in (0.85 to 1, OutBack, 0.25 s) and out
     // (0.15 s, InBack). The caller adds the popup component.
     struct PopupFrame {

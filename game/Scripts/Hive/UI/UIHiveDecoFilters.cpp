@@ -208,8 +208,10 @@ UIHiveListSubTab* UIHiveDecoFilters::SubTabs() const { return _lstSubTabs.Get();
 
 void UIHiveDecoFilters::OnEnable() {
     if (shownOnce_) return;
+    tarn::utils::OxToggle* tab = _oxToggleTab.Get();
+    if (!tab) return;  // not wired yet: the first activation with its panels counts
     shownOnce_ = true;
-    if (tarn::utils::OxToggle* tab = _oxToggleTab.Get()) tab->Show();
+    tab->Show();
 }
 
 UIHiveDecoFilters::FilterResult UIHiveDecoFilters::FilterARecord(const ConfigHiveShopRecord& record, int) const {

@@ -25,39 +25,46 @@ void UIHiveListDeco::SetPanels(tarn::utils::OxToggle* decoPanel, tarn::utils::Ox
 void UIHiveListDeco::SetGrids(host::LoopGridView* decoGrid, host::LoopGridView* themeGrid) {
     _scrollGridDeco = decoGrid;
     _scrollGridTheme = themeGrid;
+    if (built_) InitGrids();
 }
 
 void UIHiveListDeco::OnEnable() { BuildThemes(); }
 
 void UIHiveListDeco::BuildThemes() {
-    if (built_) return;
-    built_ = true;
+    if (!built_) {
+        built_ = true;
+        std::vector<UIHiveThemeItem::Info> comingSoon;
+        if (const auto* rows = ConfigManager::ConfigHiveThemeUnlock().GetEnableThemes(true)) {
+            for (const ConfigHiveThemeUnlockRecord* row : *rows) {
+                switch (HiveUtils::FilterDecoTheme(row->Id)) {
+                    case FilterDecoThemeResult::Enable:
+                        _lstThemeInfos.push_back({row, true});
+                        tarn::utils::OxUtils::BubbleSort(
+                            _lstThemeInfos, [](const UIHiveThemeItem::Info& a, const UIHiveThemeItem::Info& b) {
+                                return a.Record->UnlockType < b.Record->UnlockType;
+                            });
+                        break;
+                    case FilterDecoThemeResult::Lock:
+                        comingSoon.push_back({row, false});
+                        break;
+                    case FilterDecoThemeResult::Disable:
+                        break;
+                }
+            }
+        }
+        _lstThemeInfos.insert(_lstThemeInfos.end(), comingSoon.begin(), comingSoon.end());
+    }
+    InitGrids();
+}
+
+void UIHiveListDeco::InitGrids() {
+    // Each grid starts once, when it is there: the decorations empty, the themes with their cards.
     const host::Ref<UIHiveListDeco> self(this);
-    if (host::LoopGridView* grid = _scrollGridDeco.Get())
+    if (host::LoopGridView* grid = _scrollGridDeco.Get(); grid && !grid->initialized())
         grid->InitGridView(0, [self](host::LoopGridView& g, int index, int row, int column) -> host::LoopListItem* {
             return self ? self->OnGetItemByRowColumn(g, index, row, column) : nullptr;
         });
-    std::vector<UIHiveThemeItem::Info> comingSoon;
-    if (const auto* rows = ConfigManager::ConfigHiveThemeUnlock().GetEnableThemes(true)) {
-        for (const ConfigHiveThemeUnlockRecord* row : *rows) {
-            switch (HiveUtils::FilterDecoTheme(row->Id)) {
-                case FilterDecoThemeResult::Enable:
-                    _lstThemeInfos.push_back({row, true});
-                    tarn::utils::OxUtils::BubbleSort(
-                        _lstThemeInfos, [](const UIHiveThemeItem::Info& a, const UIHiveThemeItem::Info& b) {
-                            return a.Record->UnlockType < b.Record->UnlockType;
-                        });
-                    break;
-                case FilterDecoThemeResult::Lock:
-                    comingSoon.push_back({row, false});
-                    break;
-                case FilterDecoThemeResult::Disable:
-                    break;
-            }
-        }
-    }
-    _lstThemeInfos.insert(_lstThemeInfos.end(), comingSoon.begin(), comingSoon.end());
-    if (host::LoopGridView* grid = _scrollGridTheme.Get())
+    if (host::LoopGridView* grid = _scrollGridTheme.Get(); grid && !grid->initialized())
         grid->InitGridView(static_cast<int>(_lstThemeInfos.size()),
                            [self](host::LoopGridView& g, int index, int row, int column) -> host::LoopListItem* {
                                return self ? self->OnGetThemeByIndex(g, index, row, column) : nullptr;
@@ -139,7 +146,10 @@ host::LoopListItem* UIHiveListDeco::DecoEntry(host::LoopListItem* view, int inde
         host::Debug::LogError("null list view item " + std::to_string(index));
         return nullptr;
     }
-    if (auto* item = view->GetComponent<UIHiveDecoItem>()) item->Setup(GetDecoRecordByIndex(index));
+    if (auto* item = view->GetComponent<UIHiveDecoItem>()) {
+        if (itemScene_.listDecos) item->SetScene(itemScene_);
+        item->Setup(GetDecoRecordByIndex(index));
+    }
     return view;
 }
 
@@ -162,7 +172,10 @@ host::LoopListItem* UIHiveListDeco::OnGetThemeByIndex(host::LoopGridView& grid, 
     }
     std::optional<UIHiveThemeItem::Info> info;
     if (index < static_cast<int>(_lstThemeInfos.size())) info = _lstThemeInfos[static_cast<std::size_t>(index)];
-    if (auto* item = view->GetComponent<UIHiveThemeItem>()) item->Setup(info);
+    if (auto* item = view->GetComponent<UIHiveThemeItem>()) {
+        item->SetFilter(_filter.Get());
+        item->Setup(info);
+    }
     return view;
 }
 

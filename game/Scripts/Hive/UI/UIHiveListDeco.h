@@ -45,6 +45,8 @@ public:
     UIHiveDecoFilters* Filter() const;
     void SetPanels(tarn::utils::OxToggle* decoPanel, tarn::utils::OxToggle* themePanel);
     void SetGrids(host::LoopGridView* decoGrid, host::LoopGridView* themeGrid);
+    // What the entries place with; handed to every entry the grid gets.
+    void SetItemScene(const UIHiveDecoItem::Scene& scene) { itemScene_ = scene; }
     host::LoopGridView* DecoGrid() const;
     host::LoopGridView* ThemeGrid() const;
 
@@ -80,6 +82,7 @@ protected:
 
 private:
     void BuildThemes();
+    void InitGrids();
     host::LoopListItem* DecoEntry(host::LoopListItem* view, int index) const;
 
     host::Ref<UIHiveDecoFilters> _filter;
@@ -89,6 +92,7 @@ private:
     host::Ref<host::LoopGridView> _scrollGridTheme;
     std::optional<std::vector<UIHiveDecoItem::Info>> _lstItemInfo;
     std::vector<UIHiveThemeItem::Info> _lstThemeInfos;
+    UIHiveDecoItem::Scene itemScene_;
     bool isLockScroll_ = false;
     bool built_ = false;
 };

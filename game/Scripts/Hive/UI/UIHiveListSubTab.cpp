@@ -55,6 +55,7 @@ host::LoopListItem* UIHiveListSubTab::OnGetSubTabByIndex(host::LoopListView& lis
         host::Debug::LogError("Can't get Item !!!");
         return view;
     }
+    item->SetOwners(_filters.Get(), this);
     item->Setup(_lstSubTabs[static_cast<std::size_t>(index)]);
     return view;
 }

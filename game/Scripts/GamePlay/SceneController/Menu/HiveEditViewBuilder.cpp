@@ -89,6 +89,7 @@ UIHiveListColor* BuildColorStrip(host::Transform* parent) {
 
 void HiveEditViewBuilder::RegisterTemplates(host::Templates& templates) {
     templates.Register(kColorItemTemplate, BuildColorItem);
+    HiveCatalogueBuilder::RegisterTemplates(templates);
 }
 
 HiveEditViewBuilder::Built HiveEditViewBuilder::Build(host::Transform* parent) {
@@ -148,6 +149,7 @@ HiveEditViewBuilder::Built HiveEditViewBuilder::Build(host::Transform* parent) {
     catalogueRect->SetSizeDelta({0, kCatalogueHeight});
     catalogueRect->SetAnchoredPosition({0, 0});
     built.catalogue = catalogueRect;
+    built.catalogueParts = HiveCatalogueBuilder::Build(catalogueRect);
     built.colors = BuildColorStrip(t);
 
     auto* view = go->AddComponent<UIHiveEditView>();
@@ -173,7 +175,7 @@ void HiveEditViewBuilder::Connect(const Built& built, const Scene& scene) {
         w.raycaster = scene.raycaster;
         w.bottomMenu = scene.bottomMenu;
         w.topMenu = scene.topBar;
-        w.lstDeco = scene.listDeco;
+        w.lstDeco = scene.listDeco ? scene.listDeco : built.catalogueParts.list;
         w.txtShoppingCount = view->TxtShoppingCount();
         w.zoomInOffset = kZoomInOffset;
         view->SetWidgets(w);
@@ -185,6 +187,13 @@ void HiveEditViewBuilder::Connect(const Built& built, const Scene& scene) {
         }
         if (scene.editManager) scene.editManager->SetEditView(view);
     }
+    HiveCatalogueBuilder::Scene catalogue;
+    catalogue.editRecording = scene.editRecording;
+    catalogue.raycaster = scene.raycaster;
+    catalogue.hiveManager = scene.hiveManager;
+    catalogue.editManager = scene.editManager;
+    HiveCatalogueBuilder::Connect(built.catalogueParts, catalogue);
+    if (scene.editManager && !scene.editManager->ListDecos()) scene.editManager->SetListDecos(built.catalogueParts.list);
     if (UIHiveListColor* strip = built.colors) {
         UIHiveListColor::Parts p = strip->parts();
         p.hiveManager = scene.hiveManager;

@@ -9,6 +9,7 @@
 //   HiveEditViewBuilder::Built edit = HiveEditViewBuilder::Build(viewsParent);
 //   HiveEditViewBuilder::Connect(edit, scene);   // once the scene's managers and bars exist
 
+#include "game/Scripts/GamePlay/SceneController/Menu/HiveCatalogueBuilder.h"
 #include "host/math/Vector2.h"
 
 namespace host {
@@ -43,8 +44,9 @@ public:
     struct Built {
         UIHiveEditView* view = nullptr;
         UIHiveListColor* colors = nullptr;
-        // The catalogue's place, stretched across the bottom of the view; empty until the catalogue fills it.
+        // The catalogue's place, stretched across the bottom of the view, and the catalogue in it.
         host::RectTransform* catalogue = nullptr;
+        HiveCatalogueBuilder::Built catalogueParts;
     };
     // What the view and its strip work with.
     struct Scene {
@@ -59,7 +61,7 @@ public:
         UIHiveListDeco* listDeco = nullptr;
     };
 
-    // The colour strip's entry, under kColorItemTemplate.
+    // The colour strip's entry, under kColorItemTemplate, and the catalogue's templates.
     static void RegisterTemplates(host::Templates& templates);
     static Built Build(host::Transform* parent);
     // Hands the view and the strip the scene, and binds the counter to the ledger's total and the strip
