@@ -8,6 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "game/Scripts/Hive/HiveFingerRaycaster.h"
+#include "host/input/GestureScript.h"
+#include "host/physics/Physics2DRaycaster.h"
+#include "host/render/Camera.h"
+#include "host/render/Screen.h"
+#include "kit/Fingers/FingerEventSystem.h"
 #include "tests/game/Scripts/Hive/HiveEditFixture.h"
 
 namespace velmo {
@@ -315,6 +321,60 @@ TEST_F(HiveDecoEditTest, AGroupIconDroppedOnARoomWithoutSuchAGroupAddsItAndGoes)
     EXPECT_EQ(manager->CurrentGroupId(), "2201003_1");
     EXPECT_EQ(Stock(2201003), 0);
     EXPECT_EQ(recording->TotalShoppingCount(), 1) << "the new group is bought with the edit";
+}
+
+// Real fingers on the screen, through the gesture hub and the home's picker.
+class HiveEditGestureTest : public HiveDecoEditTest {
+protected:
+    void SetUp() override {
+        HiveDecoEditTest::SetUp();
+        host::Screen::SetResolution(1080, 1920);
+        host::Screen::SetDpi(258);
+        host::GameObject* go = host::GameObject::Create("Main Camera");
+        const host::Vector2 centre = IsoWorld::IsoToWorld(room->Position() + Vector3{15, 15, 0});
+        go->transform()->SetPosition({centre.x, centre.y, -10});
+        camera = go->AddComponent<host::Camera>();
+        camera->SetOrthographicSize(10);
+        camera->SetMain(true);
+        go->AddComponent<host::Physics2DRaycaster>();
+        auto* hub = host::GameObject::Create("FingerEventSystem")->AddComponent<FingerEventSystem>();
+        auto* raycaster = host::GameObject::Create("Raycaster")->AddComponent<HiveFingerRaycaster>();
+        raycaster->SetFingerSystem(hub);
+        raycaster->SetEditManager(manager);
+        Frame();
+    }
+    // The screen pixel over a world point.
+    host::Vector2 Screen(host::Vector3 world) const {
+        const host::Vector3 p = camera->WorldToScreenPoint({world.x, world.y, 0});
+        return {p.x, p.y};
+    }
+    // The screen pixel over the middle of the deco's collider.
+    host::Vector2 On(const Deco* deco) const {
+        host::Vector3 at = deco->transform()->position();
+        at.x += deco->BoxCol()->offset().x;
+        at.y += deco->BoxCol()->offset().y;
+        return Screen(at);
+    }
+    host::Camera* camera = nullptr;
+    host::GestureScript script{*engine};
+};
+
+TEST_F(HiveEditGestureTest, ATapSelectsTheDecoUnderTheFingerAndAPanDragsItToANewCell) {
+    Deco* plant = First(kPlant);
+    script.TapAt(On(plant));
+    Frame();
+    ASSERT_EQ(manager->Current(), EditOf(plant));
+    script.PanFromTo(On(plant), Screen(WorldAbove({8, 8, 1})), 12);
+    Frame();
+    EXPECT_EQ(Relative(plant), (Vector3{8, 8, 1}));
+    EXPECT_NE(plant->PieceParent(), nullptr);
+    EXPECT_FALSE(panZoom->IsLockedPan);
+
+    // A tap on a floor tile selects the tile group.
+    script.TapAt(Screen(WorldAbove({20, 6, 0})));
+    Frame();
+    EXPECT_EQ(manager->Current(), nullptr);
+    EXPECT_EQ(manager->CurrentGroupId(), "2201001_0");
 }
 
 }  // namespace
