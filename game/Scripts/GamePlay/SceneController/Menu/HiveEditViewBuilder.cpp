@@ -5,7 +5,9 @@
 #include "game/Scripts/Common/LingoLocalizationManager.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/Hive/HiveEditManager.h"
+#include "game/Scripts/Hive/HiveDecoEdit.h"
 #include "game/Scripts/Hive/HiveEditRecording.h"
+#include "game/Scripts/Hive/HiveEditToolKit.h"
 #include "game/Scripts/Hive/HiveFingerRaycaster.h"
 #include "game/Scripts/Hive/HiveManager.h"
 #include "game/Scripts/Hive/UI/UIHiveListDeco.h"
@@ -148,6 +150,7 @@ HiveEditViewBuilder::Built HiveEditViewBuilder::Build(host::Transform* parent) {
     catalogueRect->SetSizeDelta({0, kCatalogueHeight});
     catalogueRect->SetAnchoredPosition({0, 0});
     built.catalogue = catalogueRect;
+    built.listDeco = catalogue->AddComponent<UIHiveListDeco>();
     built.colors = BuildColorStrip(t);
 
     auto* view = go->AddComponent<UIHiveEditView>();
@@ -173,7 +176,7 @@ void HiveEditViewBuilder::Connect(const Built& built, const Scene& scene) {
         w.raycaster = scene.raycaster;
         w.bottomMenu = scene.bottomMenu;
         w.topMenu = scene.topBar;
-        w.lstDeco = scene.listDeco;
+        w.lstDeco = scene.listDeco ? scene.listDeco : built.listDeco;
         w.txtShoppingCount = view->TxtShoppingCount();
         w.zoomInOffset = kZoomInOffset;
         view->SetWidgets(w);
@@ -183,7 +186,10 @@ void HiveEditViewBuilder::Connect(const Built& built, const Scene& scene) {
                 if (self) self->UpdateShoppingCount();
             });
         }
-        if (scene.editManager) scene.editManager->SetEditView(view);
+        if (scene.editManager) {
+            scene.editManager->SetEditView(view);
+            scene.editManager->SetListDecos(w.lstDeco);
+        }
     }
     if (UIHiveListColor* strip = built.colors) {
         UIHiveListColor::Parts p = strip->parts();
@@ -197,6 +203,36 @@ void HiveEditViewBuilder::Connect(const Built& built, const Scene& scene) {
             });
         }
     }
+}
+
+HiveEditViewBuilder::EditMode HiveEditViewBuilder::BuildEditMode(HiveManager* hive, const Built& built,
+                                                                  OxPanZoom* panZoom) {
+    EditMode mode;
+    host::GameObject* go = host::GameObject::Create("Hive Edit");
+    mode.editManager = go->AddComponent<HiveEditManager>();
+    mode.editRecording = go->AddComponent<HiveEditRecording>();
+    // On its own object: the manager switches the toolkit's object off at start.
+    mode.kit = host::GameObject::Create("Edit Tool Kit", go->transform())->AddComponent<HiveEditToolKit>();
+    HiveEditManager* edit = mode.editManager;
+    if (hive) edit->SetAreaManager(hive->GetAreaManager());
+    edit->SetHiveManager(hive);
+    edit->SetEditRecording(mode.editRecording);
+    edit->SetEditTool(mode.kit);
+    edit->SetListDecos(built.listDeco);
+    mode.kit->SetEditManager(edit);
+    mode.kit->SetEditRecording(mode.editRecording);
+    mode.kit->SetListDecos(built.listDeco);
+    if (hive) {
+        HiveDecoEdit::Scene scene;
+        scene.editManager = edit;
+        scene.kit = mode.kit;
+        scene.listDeco = built.listDeco;
+        scene.listColor = built.colors;
+        scene.panZoom = panZoom;
+        scene.editRecording = mode.editRecording;
+        hive->SetEditScene(scene);
+    }
+    return mode;
 }
 
 }  // namespace velmo
