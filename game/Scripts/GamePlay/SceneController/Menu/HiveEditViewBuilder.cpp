@@ -65,9 +65,10 @@ UIHiveListColor* BuildColorStrip(host::Transform* parent) {
     auto* rect = static_cast<host::RectTransform*>(go->transform());
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({1, 0});
-    rect->SetPivot({0.5f, 0});
+    // Centred pivots throughout: what is stretched inside stays inside.
+    rect->SetPivot({0.5f, 0.5f});
     rect->SetSizeDelta({-2 * kMargin, HiveEditViewBuilder::kColorStripHeight});
-    rect->SetAnchoredPosition({0, HiveEditViewBuilder::kCatalogueHeight + 8});
+    rect->SetAnchoredPosition({0, HiveEditViewBuilder::kCatalogueHeight + 8 + HiveEditViewBuilder::kColorStripHeight / 2});
     go->AddComponent<host::Canvas>();
     go->AddComponent<host::GraphicRaycaster>();
     auto* anim = go->AddComponent<tarn::ui::UIAnimationComponent>();
@@ -111,7 +112,7 @@ HiveEditViewBuilder::Built HiveEditViewBuilder::Build(host::Transform* parent) {
     auto* counterRect = static_cast<host::RectTransform*>(counter->transform());
     counterRect->SetAnchorMin({0, 1});
     counterRect->SetAnchorMax({1, 1});
-    counterRect->SetPivot({0.5f, 1});
+    counterRect->SetPivot({0.5f, 0.5f});
     counterRect->SetOffsetMin({counterLeft, -kMargin - kRowHeight});
     counterRect->SetOffsetMax({-counterRight, -kMargin});
     host::Text* caption = L::Label("Caption", counter->transform(), 18, L::kTextSecondary);
@@ -146,9 +147,9 @@ HiveEditViewBuilder::Built HiveEditViewBuilder::Build(host::Transform* parent) {
     auto* catalogueRect = static_cast<host::RectTransform*>(catalogue->transform());
     catalogueRect->SetAnchorMin({0, 0});
     catalogueRect->SetAnchorMax({1, 0});
-    catalogueRect->SetPivot({0.5f, 0});
+    catalogueRect->SetPivot({0.5f, 0.5f});
     catalogueRect->SetSizeDelta({0, kCatalogueHeight});
-    catalogueRect->SetAnchoredPosition({0, 0});
+    catalogueRect->SetAnchoredPosition({0, kCatalogueHeight / 2});
     built.catalogue = catalogueRect;
     built.listDeco = catalogue->AddComponent<UIHiveListDeco>();
     built.colors = BuildColorStrip(t);
