@@ -23,6 +23,11 @@ using L = SceneLook;
 UIHiveColorItem* UIHiveColorItem::Create(host::Transform* parent, host::Vector2 size) {
     host::Button* button = L::Button("ColorItem", "", parent, L::kPanel, 18);
     host::GameObject* root = button->gameObject();
+    // The card of the skin's panel under the icon, in its own colours.
+    if (auto* face = root->GetComponent<host::Image>()) {
+        tarn::ui::UISkin::Shape(*face, "panel");
+        face->SetColor({1, 1, 1, 1});
+    }
     static_cast<host::RectTransform*>(root->transform())->SetSizeDelta(size);
     if (host::Text* label = button->GetComponentInChildren<host::Text>(true)) label->gameObject()->SetActive(false);
     Parts p;

@@ -58,7 +58,9 @@ host::Text* Total(const char* name, host::Transform* parent, ItemType type, floa
     sign->SetRaycastTarget(false);
     sign->SetPreserveAspect(true);
     L::Place(sign->gameObject(), {0.5f, 0.5f}, {x, 0}, {36, 36});
-    sign->gameObject()->AddComponent<UIIcon>()->Setup(std::to_string(static_cast<int>(type)), type, false);
+    auto* icon = sign->gameObject()->AddComponent<UIIcon>();
+    icon->SetImage(sign);
+    icon->Setup(std::to_string(static_cast<int>(type)), type, false);
     host::Text* amount = L::Label("Amount", sign->transform(), 26, L::kTextPrimary);
     L::Place(amount->gameObject(), {1, 0.5f}, {8 + 56, 0}, {112, 36});
     amount->SetAlignment(host::TextAnchor::MiddleLeft);

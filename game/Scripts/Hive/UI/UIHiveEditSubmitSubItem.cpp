@@ -29,7 +29,9 @@ tarn::utils::OxToggle* Sign(const char* name, host::Transform* parent, ItemType 
     image->SetRaycastTarget(false);
     image->SetPreserveAspect(true);
     L::Place(image->gameObject(), {0, 0.5f}, {kSign / 2, 0}, {kSign, kSign});
-    image->gameObject()->AddComponent<UIIcon>()->Setup(std::to_string(static_cast<int>(type)), type, false);
+    auto* icon = image->gameObject()->AddComponent<UIIcon>();
+    icon->SetImage(image);
+    icon->Setup(std::to_string(static_cast<int>(type)), type, false);
     auto* toggle = image->gameObject()->AddComponent<tarn::utils::OxToggle>();
     toggle->group = host::Ref<tarn::utils::OxToggleGroup>(group);
     return toggle;

@@ -52,7 +52,6 @@
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupManager.h"
 #include "ui-framework/UI/Scripts/UISample/UISampleView.h"
 #include "ui-framework/UI/Scripts/UIView/UIViewManager.h"
-#include "kit/Fingers/FingerEventSystem.h"
 #include "kit/Fingers/OxPanZoom.h"
 #include "kit/Fingers/ScreenBounding.h"
 
@@ -277,23 +276,21 @@ private:
         bottomMenu = MenuChromeBuilder::BuildBottomMenu(canvas->transform(), views);
         world->SetMenu(views, bottomMenu);
 
-        host::GameObject* cameraObject = host::GameObject::Create("Main Camera");
+        // The menu camera, driven by code only: no gesture hub, so tests with fingers of their own are
+        // not panned by it.
+        host::GameObject* cameraObject = host::GameObject::Create("Menu Camera");
         auto* camera = cameraObject->AddComponent<host::Camera>();
-        camera->SetMain(true);
         camera->SetOrthographicSize(13);
-        auto* fingers = host::GameObject::Create("Fingers")->AddComponent<FingerEventSystem>();
         moveArea = host::GameObject::Create("Screen Bounding")->AddComponent<ScreenBounding>();
         moveArea->roomSize = {60, 60};
         panZoom = cameraObject->AddComponent<OxPanZoom>();
-        panZoom->SetFingerSystem(fingers);
         panZoom->SetCamera(camera);
         panZoom->SetMoveArea(moveArea);
         panZoom->SetAutoFixZoomMax(false);
         panZoom->SetZoomMin(5);
         panZoom->SetZoomMax(20);
         panZoom->EnableMoveArea = false;
-        raycaster = fingers->gameObject()->AddComponent<HiveFingerRaycaster>();
-        raycaster->SetFingerSystem(fingers);
+        raycaster = host::GameObject::Create("Hive Raycaster")->AddComponent<HiveFingerRaycaster>();
         editManager = host::GameObject::Create("Hive Edit")->AddComponent<HiveEditManager>();
         editRecording = editManager->gameObject()->AddComponent<HiveEditRecording>();
         editManager->SetAreaManager(area);

@@ -5,7 +5,9 @@
 #include "game/Scripts/Common/LingoLocalizationManager.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/Hive/HiveEditManager.h"
+#include "game/Scripts/Hive/HiveDecoEdit.h"
 #include "game/Scripts/Hive/HiveEditRecording.h"
+#include "game/Scripts/Hive/HiveEditToolKit.h"
 #include "game/Scripts/Hive/HiveFingerRaycaster.h"
 #include "game/Scripts/Hive/HiveManager.h"
 #include "game/Scripts/Hive/UI/UIHiveListDeco.h"
@@ -63,9 +65,10 @@ UIHiveListColor* BuildColorStrip(host::Transform* parent) {
     auto* rect = static_cast<host::RectTransform*>(go->transform());
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({1, 0});
-    rect->SetPivot({0.5f, 0});
+    // Centred pivots throughout: what is stretched inside stays inside.
+    rect->SetPivot({0.5f, 0.5f});
     rect->SetSizeDelta({-2 * kMargin, HiveEditViewBuilder::kColorStripHeight});
-    rect->SetAnchoredPosition({0, HiveEditViewBuilder::kCatalogueHeight + 8});
+    rect->SetAnchoredPosition({0, HiveEditViewBuilder::kCatalogueHeight + 8 + HiveEditViewBuilder::kColorStripHeight / 2});
     go->AddComponent<host::Canvas>();
     go->AddComponent<host::GraphicRaycaster>();
     auto* anim = go->AddComponent<tarn::ui::UIAnimationComponent>();
@@ -110,7 +113,7 @@ HiveEditViewBuilder::Built HiveEditViewBuilder::Build(host::Transform* parent) {
     auto* counterRect = static_cast<host::RectTransform*>(counter->transform());
     counterRect->SetAnchorMin({0, 1});
     counterRect->SetAnchorMax({1, 1});
-    counterRect->SetPivot({0.5f, 1});
+    counterRect->SetPivot({0.5f, 0.5f});
     counterRect->SetOffsetMin({counterLeft, -kMargin - kRowHeight});
     counterRect->SetOffsetMax({-counterRight, -kMargin});
     host::Text* caption = L::Label("Caption", counter->transform(), 18, L::kTextSecondary);
@@ -145,11 +148,12 @@ HiveEditViewBuilder::Built HiveEditViewBuilder::Build(host::Transform* parent) {
     auto* catalogueRect = static_cast<host::RectTransform*>(catalogue->transform());
     catalogueRect->SetAnchorMin({0, 0});
     catalogueRect->SetAnchorMax({1, 0});
-    catalogueRect->SetPivot({0.5f, 0});
+    catalogueRect->SetPivot({0.5f, 0.5f});
     catalogueRect->SetSizeDelta({0, kCatalogueHeight});
-    catalogueRect->SetAnchoredPosition({0, 0});
+    catalogueRect->SetAnchoredPosition({0, kCatalogueHeight / 2});
     built.catalogue = catalogueRect;
     built.catalogueParts = HiveCatalogueBuilder::Build(catalogueRect);
+    built.listDeco = built.catalogueParts.list;
     built.colors = BuildColorStrip(t);
 
     auto* view = go->AddComponent<UIHiveEditView>();
@@ -175,7 +179,7 @@ void HiveEditViewBuilder::Connect(const Built& built, const Scene& scene) {
         w.raycaster = scene.raycaster;
         w.bottomMenu = scene.bottomMenu;
         w.topMenu = scene.topBar;
-        w.lstDeco = scene.listDeco ? scene.listDeco : built.catalogueParts.list;
+        w.lstDeco = scene.listDeco ? scene.listDeco : built.listDeco;
         w.txtShoppingCount = view->TxtShoppingCount();
         w.zoomInOffset = kZoomInOffset;
         view->SetWidgets(w);
@@ -185,7 +189,10 @@ void HiveEditViewBuilder::Connect(const Built& built, const Scene& scene) {
                 if (self) self->UpdateShoppingCount();
             });
         }
-        if (scene.editManager) scene.editManager->SetEditView(view);
+        if (scene.editManager) {
+            scene.editManager->SetEditView(view);
+            scene.editManager->SetListDecos(w.lstDeco);
+        }
     }
     HiveCatalogueBuilder::Scene catalogue;
     catalogue.editRecording = scene.editRecording;
@@ -193,7 +200,6 @@ void HiveEditViewBuilder::Connect(const Built& built, const Scene& scene) {
     catalogue.hiveManager = scene.hiveManager;
     catalogue.editManager = scene.editManager;
     HiveCatalogueBuilder::Connect(built.catalogueParts, catalogue);
-    if (scene.editManager && !scene.editManager->ListDecos()) scene.editManager->SetListDecos(built.catalogueParts.list);
     if (UIHiveListColor* strip = built.colors) {
         UIHiveListColor::Parts p = strip->parts();
         p.hiveManager = scene.hiveManager;
@@ -206,6 +212,36 @@ void HiveEditViewBuilder::Connect(const Built& built, const Scene& scene) {
             });
         }
     }
+}
+
+HiveEditViewBuilder::EditMode HiveEditViewBuilder::BuildEditMode(HiveManager* hive, const Built& built,
+                                                                  OxPanZoom* panZoom) {
+    EditMode mode;
+    host::GameObject* go = host::GameObject::Create("Hive Edit");
+    mode.editManager = go->AddComponent<HiveEditManager>();
+    mode.editRecording = go->AddComponent<HiveEditRecording>();
+    // On its own object: the manager switches the toolkit's object off at start.
+    mode.kit = host::GameObject::Create("Edit Tool Kit", go->transform())->AddComponent<HiveEditToolKit>();
+    HiveEditManager* edit = mode.editManager;
+    if (hive) edit->SetAreaManager(hive->GetAreaManager());
+    edit->SetHiveManager(hive);
+    edit->SetEditRecording(mode.editRecording);
+    edit->SetEditTool(mode.kit);
+    edit->SetListDecos(built.listDeco);
+    mode.kit->SetEditManager(edit);
+    mode.kit->SetEditRecording(mode.editRecording);
+    mode.kit->SetListDecos(built.listDeco);
+    if (hive) {
+        HiveDecoEdit::Scene scene;
+        scene.editManager = edit;
+        scene.kit = mode.kit;
+        scene.listDeco = built.listDeco;
+        scene.listColor = built.colors;
+        scene.panZoom = panZoom;
+        scene.editRecording = mode.editRecording;
+        hive->SetEditScene(scene);
+    }
+    return mode;
 }
 
 }  // namespace velmo

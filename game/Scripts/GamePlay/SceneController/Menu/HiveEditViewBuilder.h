@@ -23,6 +23,7 @@ namespace velmo {
 class BottomMenuUI;
 class HiveEditManager;
 class HiveEditRecording;
+class HiveEditToolKit;
 class HiveFingerRaycaster;
 class HiveManager;
 class OxPanZoom;
@@ -44,11 +45,12 @@ public:
     struct Built {
         UIHiveEditView* view = nullptr;
         UIHiveListColor* colors = nullptr;
-        // The catalogue's place, stretched across the bottom of the view, and the catalogue in it.
+        // The catalogue's place, stretched across the bottom of the view, the catalogue in it and its list.
         host::RectTransform* catalogue = nullptr;
         HiveCatalogueBuilder::Built catalogueParts;
+        UIHiveListDeco* listDeco = nullptr;
     };
-    // What the view and its strip work with.
+    // What the view and its strip work with (the catalogue's list is the view's own when none is given).
     struct Scene {
         HiveManager* hiveManager = nullptr;
         HiveEditManager* editManager = nullptr;
@@ -67,6 +69,15 @@ public:
     // Hands the view and the strip the scene, and binds the counter to the ledger's total and the strip
     // to the selection.
     static void Connect(const Built& built, const Scene& scene);
+
+    // Edit mode's objects in the world: the edit manager with its ledger, and the toolkit under it.
+    struct EditMode {
+        HiveEditManager* editManager = nullptr;
+        HiveEditRecording* editRecording = nullptr;
+        HiveEditToolKit* kit = nullptr;
+    };
+    // Made for the home; every decoration the home builds from now on edits through them.
+    static EditMode BuildEditMode(HiveManager* hive, const Built& built, OxPanZoom* panZoom);
 };
 
 }  // namespace velmo

@@ -1,6 +1,7 @@
 #include "game/Scripts/GamePlay/SceneController/Menu/MenuSceneBuilder.h"
 
 #include "game/Scripts/GamePlay/SceneController/Menu/ChallengeViewBuilder.h"
+#include "game/Scripts/GamePlay/SceneController/Menu/HiveEditViewBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/HiveViewBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/MenuChromeBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/RoomViewBuilder.h"
@@ -8,6 +9,7 @@
 #include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/WonderViewBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
+#include "game/Scripts/Hive/HiveFingerRaycaster.h"
 #include "game/Scripts/Hive/HiveManager.h"
 #include "game/Scripts/Hive/HiveObjectTemplates.h"
 #include "game/Scripts/Hive/UI/UIHiveView.h"
@@ -83,6 +85,7 @@ void MenuSceneBuilder::Register(host::Engine& engine) {
     RoomViewBuilder::RegisterTemplates(engine.templates());
     WonderViewBuilder::RegisterTemplates(engine.templates());
     HiveObjectTemplates::Register(engine.templates());
+    HiveEditViewBuilder::RegisterTemplates(engine.templates());
 }
 
 MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
@@ -105,7 +108,8 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     o.panZoom->SetAutoFixZoomMax(false);
     o.panZoom->SetZoomMin(kZoomMin);
     o.panZoom->SetZoomMax(kZoomMax);
-    o.raycaster = o.fingers->gameObject()->AddComponent<FingerEventRaycaster2D>();
+    auto* raycaster = o.fingers->gameObject()->AddComponent<HiveFingerRaycaster>();
+    o.raycaster = raycaster;
     o.raycaster->SetFingerSystem(o.fingers);
     o.areaManager = host::GameObject::Create("Area Manager")->AddComponent<AreaManager>();
     o.hiveManager = host::GameObject::Create("Hive Manager")->AddComponent<HiveManager>();
@@ -134,6 +138,9 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
         else
             BuildPlaceholderView(UISceneMenu::TabName(tab), views->transform());
     });
+    // Edit mode's view, over the home world like the Hive view; the tap on an owned room opens it.
+    const HiveEditViewBuilder::Built edit = HiveEditViewBuilder::Build(views->transform());
+    o.hiveEditView = edit.view;
     // No bottom tab names it; it is registered all the same.
     UIMainMenuFriendView* friends = UIMainMenuFriendView::Build(views->transform());
     auto* viewManager = views->AddComponent<tarn::ui::UIViewManager>();
@@ -158,6 +165,19 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
 
     // Every view but the home's hides the world while it shows.
     o.hiveManager->SetMenu(viewManager, o.bottomMenu);
+    const HiveEditViewBuilder::EditMode editMode = HiveEditViewBuilder::BuildEditMode(o.hiveManager, edit, o.panZoom);
+    o.hiveEditManager = editMode.editManager;
+    raycaster->SetEditManager(editMode.editManager);
+    HiveEditViewBuilder::Scene editScene;
+    editScene.hiveManager = o.hiveManager;
+    editScene.editManager = editMode.editManager;
+    editScene.editRecording = editMode.editRecording;
+    editScene.panZoom = o.panZoom;
+    editScene.moveArea = moveArea;
+    editScene.raycaster = raycaster;
+    editScene.bottomMenu = o.bottomMenu;
+    editScene.topBar = o.topBar;
+    HiveEditViewBuilder::Connect(edit, editScene);
     o.roomView->SetHiveManager(o.hiveManager);
     o.shopView->SetHiveManager(o.hiveManager);
     o.challengeView->SetHiveManager(o.hiveManager);

@@ -12,7 +12,9 @@
 
 #include "game/Scripts/Configs/ConfigManager.h"
 #include "game/Scripts/Hive/UI/UIHiveEditSubmitItem.h"
+#include "game/Scripts/Network/Controllers/PlayerHive.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
+#include "host/storage/FaultInjectingFileSystem.h"
 #include "host/ui/scroll/LoopListItem.h"
 #include "host/ui/scroll/LoopListView.h"
 #include "tests/game/Scripts/Configs/ConfigFixtureTables.h"
@@ -28,14 +30,17 @@ using Items = std::map<std::string, int>;
 class UIHiveEditSubmitPopupTest : public testing::HiveWorldFixture {
 protected:
     UIHiveEditSubmitPopupTest() {
+        PriceShop();
+        UseSubmitPopup();
+        StartHub();
+    }
+    static void PriceShop() {
         // Coin prices are charged five times over (decor_coin_factor); 2,000 falls in the free band.
         ConfigManager::ConfigHiveShop().Clear();
         ConfigManager::ConfigHiveShop().LoadFromString(testing::TableText(
             "Id\tCoin\tGem\tPriceType\tEnable",
             {"1011001\t200\t0\tCoin\ttrue", "1021001\t60\t0\tCoin\ttrue", "1031001\t0\t15\tGem\ttrue",
              "1041001\t0\t15\tGem\ttrue", "1051001\t400\t0\tCoin\ttrue", "1061001\t30\t0\tGacha\ttrue"}));
-        UseSubmitPopup();
-        StartHub();
     }
 
     UIHiveEditSubmitPopup* Open(const Items& items) {
@@ -84,6 +89,27 @@ protected:
             if (shown.name == "Shop") requests.push_back(std::dynamic_pointer_cast<UIShopDlg::ItemTypeToBuy>(shown.param));
         return requests;
     }
+    // The home room open in the edit view, emptied, with a table (300 coins) and a vase (15 gems) placed
+    // beyond the stock, and the apply button pressed: the checkout shows.
+    UIHiveEditSubmitPopup* CheckOutTableAndVase() {
+        OpenHive();
+        EXPECT_TRUE(hub->Hive().UpdateRoom(0, {"2201001_0", "2301001_0"}, "{}"));
+        Settle();
+        BuildWorld();
+        Tap(world->Shadow({-30, -30}));
+        Frames(45);
+        EXPECT_TRUE(editView->IsReady());
+        DecoRoot* room = area->ListRooms().front();
+        for (const auto& [id, at] : {std::pair{1021001, host::Vector3{8, 8, 1}}, std::pair{1031001, host::Vector3{20, 8, 1}}}) {
+            EXPECT_TRUE(Await(world->CreateAndApplyADeco("", id, 0, 0, room->Position() + at)));
+            editRecording->AddToRoom(id);
+        }
+        EXPECT_EQ(editView->TxtShoppingCount()->text(), "2");
+        editView->OnButtonApplyClick();
+        Frames(3);
+        return Popup();
+    }
+    std::string SavedLayout() { return hive().GetRoomModel(0)->DecoJson; }
     Strings ApplyEvents() const {
         Strings found;
         for (const std::string& event : Events())
@@ -208,6 +234,78 @@ TEST_F(UIHiveEditSubmitPopupTest, ASecondPressAfterBuyingMorePaysFromTheSameTota
     EXPECT_EQ(hub->Properties().Coin(), 4000);
     EXPECT_EQ(hub->Properties().Gem(), 90);
     EXPECT_EQ(ApplyEvents().size(), 1u);
+}
+
+TEST_F(UIHiveEditSubmitPopupTest, APaidCheckoutAppliesAndSavesTheRoomAndTakesEachTotalOnce) {
+    SetMoney(1000, 40);
+    UIHiveEditSubmitPopup* popup = CheckOutTableAndVase();
+    ASSERT_TRUE(Showing(popup));
+    EXPECT_EQ(popup->TotalCoin(), 300);
+    EXPECT_EQ(popup->TotalGem(), 15);
+    popup->OnButtonApplyClick();
+    Frames(40);
+    Settle();
+    EXPECT_EQ(hub->Properties().Coin(), 700);
+    EXPECT_EQ(hub->Properties().Gem(), 25);
+    const std::string layout = SavedLayout();
+    EXPECT_NE(layout.find("1021001"), std::string::npos) << layout;
+    EXPECT_NE(layout.find("1031001"), std::string::npos) << layout;
+    EXPECT_FALSE(Showing(popup));
+    EXPECT_TRUE(Shows("Hive"));
+    EXPECT_EQ(ApplyEvents(), Strings{R"(UmCustomEvent(apply_decor,{"value":"Coin: 300 Gem: 15"}))"});
+}
+
+TEST_F(UIHiveEditSubmitPopupTest, ACheckoutShortOfGemsAppliesNothing) {
+    SetMoney(1000, 10);
+    UIHiveEditSubmitPopup* popup = CheckOutTableAndVase();
+    popup->OnButtonApplyClick();
+    Frames(40);
+    Settle();
+    EXPECT_EQ(hub->Properties().Coin(), 1000);
+    EXPECT_EQ(SavedLayout(), "{}");
+    EXPECT_TRUE(Shows(UIHiveEditView::kViewName)) << "still editing";
+    ASSERT_EQ(ShopRequests().size(), 1u);
+    EXPECT_EQ(ShopRequests()[0]->Type, ItemType::Gem);
+    EXPECT_EQ(ShopRequests()[0]->AmountRequire, 5);
+}
+
+// Whatever the disk does while a checkout pays, the payment never lands without the room: the room's
+// save goes to the store first and both totals after it in one batch.
+TEST_F(UIHiveEditSubmitPopupTest, ACrashAnywhereInThePaymentNeverChargesForARoomNotSaved) {
+    using Fault = host::FaultInjectingFileSystem::Fault;
+    int paidAndSaved = 0, savedUnpaid = 0, neither = 0;
+    for (std::size_t at = 0;; ++at) {
+        auto disk = std::make_shared<host::FaultInjectingFileSystem>();
+        RestartGameOn(disk);
+        PriceShop();
+        UseSubmitPopup();
+        StartHub();
+        SetMoney(1000, 40);
+        UIHiveEditSubmitPopup* popup = CheckOutTableAndVase();
+        ASSERT_TRUE(popup) << "crash at call " << at;
+        Settle();
+        const std::size_t before = disk->callCount();
+        disk->InjectFault(at, Fault::Crash);
+        popup->OnButtonApplyClick();
+        Frames(20);
+        Settle();
+        const bool reached = disk->callCount() > before + at;
+
+        auto afterCut = std::make_shared<host::FaultInjectingFileSystem>(*disk);
+        afterCut->PowerLoss();
+        RestartGameOn(afterCut);
+        StartHub();
+        const int coins = hub->Properties().Coin(), gems = hub->Properties().Gem();
+        const std::string layout = SavedLayout();
+        const bool saved = layout.find("1021001") != std::string::npos && layout.find("1031001") != std::string::npos;
+        const bool paid = coins == 700 && gems == 25;
+        EXPECT_TRUE(paid || (coins == 1000 && gems == 40)) << "both totals or neither, crash at call " << at;
+        EXPECT_TRUE(saved || !paid) << "paid for a room not saved, crash at call " << at;
+        (paid ? paidAndSaved : saved ? savedUnpaid : neither) += 1;
+        if (!reached) break;
+    }
+    EXPECT_GT(paidAndSaved, 0);
+    EXPECT_GT(neither, 0);
 }
 
 }  // namespace
