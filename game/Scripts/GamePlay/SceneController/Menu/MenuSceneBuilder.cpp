@@ -32,6 +32,7 @@
 #include "game/Scripts/Utils/QLXUtil.h"
 #include "host/assets/SceneManager.h"
 #include "host/core/GameObject.h"
+#include "host/physics/Physics2DRaycaster.h"
 #include "host/render/Camera.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/DefaultControls.h"
@@ -93,6 +94,7 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     // ---- the home world under the UI ----
     host::GameObject* cameraObject = host::GameObject::Create("Main Camera");
     auto* camera = cameraObject->AddComponent<host::Camera>();
+    cameraObject->AddComponent<host::Physics2DRaycaster>();  // the home's picker finds shadows and decorations
     camera->SetMain(true);
     camera->SetBackgroundColor(L::kPaper);
     camera->SetOrthographicSize(kCameraZoom);
