@@ -74,6 +74,9 @@ TEST_F(HiveDecoEditTest, ATapSelectsTheDecoOrItsGroupOrClearsTheSelectionForAnot
     EXPECT_TRUE(ShowsValid());
     Tap(table);
     EXPECT_EQ(changes, 1) << "the same selection again changes nothing";
+    HiveDecoEdit* vase = EditOf(First(kVase));
+    Tap(vase);
+    EXPECT_EQ(manager->Current(), vase) << "a deco standing on another is in the room too";
 
     HiveDecoEdit* tile = nullptr;
     for (Deco* deco : room->GetAllChilds())
