@@ -11,6 +11,8 @@
 //   HiveObjectTemplates::Register(engine.templates());
 //   HiveObjectTemplates::Use(*hiveManager);
 
+#include <cstdint>
+
 #include "host/core/Templates.h"
 #include "host/math/Color.h"
 
@@ -25,6 +27,9 @@ public:
     static constexpr const char* kGroupIcon = "HiveGroupIcon";
     static constexpr const char* kRoomShadow = "HiveRoomShadow";
     static constexpr const char* kToolKit = "HiveEditToolKit";
+    // The collider layers of decorations (tiles, carpets, wallpaper, indoor): the home view ignores them,
+    // so a tap on a room reaches its shadow rather than a decoration, which only edit mode picks.
+    static constexpr std::uint32_t kDecoLayersMask = (1u << 9) | (1u << 10) | (1u << 12) | (1u << 13);
     static constexpr const char* kArtResource = "HiveWorld";
     // The toolkit draws above every room.
     static constexpr const char* kToolKitSortingLayer = "HiveEdit";

@@ -341,7 +341,7 @@ protected:
         camera->SetMain(true);
         go->AddComponent<host::Physics2DRaycaster>();
         auto* hub = host::GameObject::Create("FingerEventSystem")->AddComponent<FingerEventSystem>();
-        auto* raycaster = host::GameObject::Create("Raycaster")->AddComponent<HiveFingerRaycaster>();
+        raycaster = host::GameObject::Create("Raycaster")->AddComponent<HiveFingerRaycaster>();
         raycaster->SetFingerSystem(hub);
         raycaster->SetEditManager(manager);
         Frame();
@@ -359,6 +359,7 @@ protected:
         return Screen(at);
     }
     host::Camera* camera = nullptr;
+    HiveFingerRaycaster* raycaster = nullptr;
     host::GestureScript script{*engine};
 };
 
@@ -378,6 +379,18 @@ TEST_F(HiveEditGestureTest, ATapSelectsTheDecoUnderTheFingerAndAPanDragsItToANew
     Frame();
     EXPECT_EQ(manager->Current(), nullptr);
     EXPECT_EQ(manager->CurrentGroupId(), "2201001_0");
+}
+
+// Outside edit mode the home view masks the decorations: a tap on a room reaches its shadow, which opens
+// the room's edit view.
+TEST_F(HiveEditGestureTest, WithTheHomeViewsMaskATapOnARoomOpensItsEditView) {
+    OpenHive();
+    raycaster->IgnoreLayerMask = HiveObjectTemplates::kDecoLayersMask;
+    script.TapAt(Screen(WorldAbove({8, 8, 1})));  // on the tiles by the plant
+    Frames(2);
+    EXPECT_EQ(manager->CurrentGroupId(), std::nullopt);
+    ASSERT_EQ(editView->rooms.size(), 1u);
+    EXPECT_EQ(editView->rooms[0].Get(), room);
 }
 
 }  // namespace
