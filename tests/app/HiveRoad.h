@@ -24,6 +24,7 @@
 #include "game/Scripts/Configs/Hive/ConfigHiveThemeUnlockRecord.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "host/core/GameObject.h"
+#include "host/input/GestureScript.h"
 #include "host/render/Camera.h"
 #include "host/ui/Button.h"
 #include "host/ui/RectTransform.h"
@@ -196,6 +197,19 @@ public:
     bool IsGroupSelected(int decoId) const {
         HiveEditManager* editing = Editing();
         return editing && editing->CurrentGroupId() == std::to_string(decoId) + "_0";
+    }
+
+    // A finger panning sideways over the decoration grid of a theme; the grid's scroll offset before and
+    // after it.
+    bool PanCatalogueSideways(int themeId, float& before, float& after) {
+        if (!ChooseTheme(themeId)) return false;
+        host::LoopGridView* grid = Catalogue()->DecoGrid();
+        const Vector2 middle = RoadScript::CentreOf(static_cast<host::RectTransform*>(grid->transform()));
+        before = grid->scrollOffset();
+        host::GestureScript(run_.engine()).PanFromTo(middle + Vector2{150, 0}, middle - Vector2{150, 0}, 12);
+        run_.Step(30);
+        after = grid->scrollOffset();
+        return true;
     }
 
     // What the furnishing saw on its way.

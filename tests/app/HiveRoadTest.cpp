@@ -38,6 +38,15 @@ TEST(HiveRoad, ARoomBoughtFurnishedFromTheCatalogueAndAppliedIsKeptForTheNextSta
         host::Vector2 at;
         ASSERT_TRUE(road.BuyARoom(at)) << road.failure() << run.failure();
         ASSERT_TRUE(road.OpenRoom(at)) << road.failure() << run.failure();
+        // A sideways pan scrolls the grid and lifts nothing out; locked, the grid stands still.
+        float before = 0, after = 0;
+        ASSERT_TRUE(road.PanCatalogueSideways(kCosy, before, after)) << road.failure() << run.failure();
+        EXPECT_GT(after, before);
+        EXPECT_EQ(Editing()->Current(), nullptr);
+        Catalogue()->SetIsLockScroll(true);
+        ASSERT_TRUE(road.PanCatalogueSideways(kCosy, before, after)) << road.failure() << run.failure();
+        EXPECT_EQ(after, before);
+        Catalogue()->SetIsLockScroll(false);
         ASSERT_TRUE(road.Furnish(at, seen)) << road.failure() << run.failure();
         EXPECT_EQ(seen.shoppingAfterTable, 0) << "the table came from stock";
         EXPECT_NE(seen.wallLampTurned, seen.wallLampFacing);
