@@ -105,6 +105,17 @@ class HiveRoad {
 public:
     explicit HiveRoad(RoadScript& run) : run_(run) {}
 
+    // A new player's whole tutorial, then wood, coins and a table in stock as a prepared save has them.
+    bool PrepareThePlayer() {
+        if (!run_.PlayThroughTheTutorial()) return Fail("the tutorial");
+        PlayerDatabase* hub = PlayerDatabase::Instance();
+        hub->Properties().AddWood(1000, "Test");
+        hub->Properties().AddCoin(50000, "Test");
+        hub->Inventory().AddItem(std::to_string(kTable), 1, true, false);
+        run_.Step(10);
+        return true;
+    }
+
     // From the menu after the tutorial: the Hive tab, its world built and shown.
     bool OpenHiveTab() {
         if (!run_.TapBottomTab("Hive")) return false;

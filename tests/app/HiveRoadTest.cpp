@@ -26,14 +26,9 @@ TEST(HiveRoad, ARoomBoughtFurnishedFromTheCatalogueAndAppliedIsKeptForTheNextSta
     HiveRoad::Seen seen;
     {
         RoadScript run(data.path(), std::make_unique<host::NullBackend>(), bundles);
-        ASSERT_TRUE(run.PlayThroughTheTutorial()) << run.failure();
-        PlayerDatabase* hub = PlayerDatabase::Instance();
-        hub->Properties().AddWood(1000, "Test");
-        hub->Properties().AddCoin(50000, "Test");
-        hub->Inventory().AddItem(std::to_string(kTable), 1, true, false);
-        run.Step(10);
-
         HiveRoad road(run);
+        ASSERT_TRUE(road.PrepareThePlayer()) << road.failure() << run.failure();
+        PlayerDatabase* hub = PlayerDatabase::Instance();
         ASSERT_TRUE(road.OpenHiveTab()) << road.failure() << run.failure();
         host::Vector2 at;
         ASSERT_TRUE(road.BuyARoom(at)) << road.failure() << run.failure();

@@ -33,22 +33,15 @@
 namespace velmo {
 namespace {
 
-template <class T>
-T Await(testing::ShippedRoomScene& window, const host::Task<T>& task) {
-    for (int i = 0; i < 300 && !task.IsCompleted(); ++i) window.Step(1);
-    EXPECT_TRUE(task.IsCompleted());
-    if constexpr (!std::is_void_v<T>) return task.Result();
-}
-
 TEST(HiveCatalogueScreenshot, ThemesATabsStripAndAThemesDecorationsWithTheirBadges) {
     testing::ShippedRoomScene window;
     if (!window.Available()) GTEST_SKIP() << "no packed bundles";
     ASSERT_TRUE(window.sdl->started());
     LingoLocalizationManager::LoadBuiltInTable();
-    Await(window, ConfigManager::Init());
+    window.Await(ConfigManager::Init());
     ASSERT_TRUE(ConfigManager::IsLoaded());
     const host::Ref<VelmoAtlas> defaults =
-        Await(window, VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync("200000"));
+        window.Await(VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync("200000"));
     ASSERT_TRUE(defaults);
 
     HiveObjectTemplates::Register(window.engine->templates());
@@ -67,7 +60,7 @@ TEST(HiveCatalogueScreenshot, ThemesATabsStripAndAThemesDecorationsWithTheirBadg
     HiveObjectTemplates::Use(*hive);
     DecoRoot* room = hive->CreateARoom(0, {0, 0, 0}, {30, 30, 0});
     ASSERT_TRUE(room);
-    Await(window, hive->CreateAndApplyARoom(room, HiveRoomCloneModel{0, 0, 0, testing::kSampleGroups,
+    window.Await(hive->CreateAndApplyARoom(room, HiveRoomCloneModel{0, 0, 0, testing::kSampleGroups,
                                                                      testing::SampleLayout(defaults->GetText("200000"))}));
     area->SortRoom();
 

@@ -21,14 +21,8 @@ TEST(HiveRoadScreenshot, TheHomeARoomOpenedFurnishedAndTheCheckout) {
     RoadScript& run = sdl.run();
     std::map<std::string, host::PixelImage> shots;
     const auto shoot = [&](const std::string& moment) { shots[moment] = sdl.Capture("hive_road_" + moment); };
-    ASSERT_TRUE(run.PlayThroughTheTutorial()) << run.failure();
-    PlayerDatabase* hub = PlayerDatabase::Instance();
-    hub->Properties().AddWood(1000, "Test");
-    hub->Properties().AddCoin(50000, "Test");
-    hub->Inventory().AddItem(std::to_string(kTable), 1, true, false);
-    run.Step(10);
-
     HiveRoad road(run);
+    ASSERT_TRUE(road.PrepareThePlayer()) << road.failure() << run.failure();
     ASSERT_TRUE(road.OpenHiveTab()) << road.failure() << run.failure();
     shoot("home");
     host::Vector2 at;

@@ -80,6 +80,12 @@ public:
     }
 
     bool Available() const { return std::filesystem::exists(streaming_ / "Android" / "100000.bundle"); }
+    // Frames until the task completes (5 s at most); its result.
+    template <class T>
+    T Await(const host::Task<T>& task) {
+        for (int i = 0; i < 300 && !task.IsCompleted(); ++i) Step(1);
+        if constexpr (!std::is_void_v<T>) return task.Result();
+    }
     void Step(int frames) {
         for (int i = 0; i < frames; ++i) engine->Step(1.0 / 60);
     }

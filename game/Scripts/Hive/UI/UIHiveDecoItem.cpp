@@ -66,6 +66,22 @@ std::string DecoTypeName(int decoId) {
     return CellConverter::KeyText(static_cast<UIHiveDecoFilters::DecoType>(UIHiveDecoFilters::GetDecoType(decoId)));
 }
 
+// A decoration just made for the edited room: its info is the deco id alone, and its editing is handed
+// back. Without edit mode (the view closed meanwhile) or an editing component it goes again; none then.
+HiveDecoEdit* TakeNewDeco(Deco* deco, HiveEditManager* manager, int decoId) {
+    if (!deco) return nullptr;
+    HiveDecoEdit* edit = deco->GetComponent<HiveDecoEdit>();
+    if (!manager || !manager->CurrentRoom() || !edit) {
+        host::Debug::LogWarning("HandleTapItem: no edit mode for the new decoration " + std::to_string(decoId));
+        host::GameObject::Destroy(deco->gameObject());
+        return nullptr;
+    }
+    auto info = std::make_shared<HiveDecoInfo>();
+    info->Id = decoId;
+    deco->Info = info;
+    return edit;
+}
+
 std::string InfoText(const HiveDecoInfo& info) {
     return info.ExportToJson({}).value_or("{}");
 }
@@ -285,18 +301,10 @@ host::Task<> UIHiveDecoItem::DragOut(Info info, host::Vector3 worldPoint) {
     const bool group = IsGroupType(UIHiveDecoFilters::GetDecoType(decoId));
     host::Ref<Deco> made = group ? co_await hive->CreateAGroupIcon(decoId, 0) : co_await hive->CreateADeco(decoId, 0);
     Deco* deco = made.Get();
-    if (!deco) co_return;
     UIHiveDecoItem* item = self.Get();
     HiveEditManager* manager = item ? item->_editManager.Get() : nullptr;
-    HiveDecoEdit* edit = deco->GetComponent<HiveDecoEdit>();
-    if (!item || !manager || !manager->CurrentRoom() || !edit) {
-        host::Debug::LogWarning("HandleTapItem: no edit mode for the dragged decoration " + std::to_string(decoId));
-        host::GameObject::Destroy(deco->gameObject());
-        co_return;
-    }
-    auto decoInfo = std::make_shared<HiveDecoInfo>();
-    decoInfo->Id = decoId;
-    deco->Info = decoInfo;
+    HiveDecoEdit* edit = TakeNewDeco(deco, manager, decoId);
+    if (!item || !edit) co_return;
     deco->SetPosition(IsoWorld::WorldToIso({worldPoint.x, worldPoint.y}, 0));
     manager->SetCurrent(edit, std::nullopt, false);
     edit->StartMove();
@@ -346,17 +354,9 @@ host::Task<> UIHiveDecoItem::HandleTapItem(Info info) {
 
     host::Ref<Deco> made = co_await hive->CreateADeco(decoId, 0);
     Deco* deco = made.Get();
-    if (!deco) co_return;
     UIHiveDecoItem* item = self.Get();
-    HiveDecoEdit* edit = deco->GetComponent<HiveDecoEdit>();
-    if (!item || !manager || !manager->CurrentRoom() || !edit) {
-        host::Debug::LogWarning("HandleTapItem: no edit mode for the new decoration " + std::to_string(decoId));
-        host::GameObject::Destroy(deco->gameObject());
-        co_return;
-    }
-    auto decoInfo = std::make_shared<HiveDecoInfo>();
-    decoInfo->Id = decoId;
-    deco->Info = decoInfo;
+    HiveDecoEdit* edit = TakeNewDeco(deco, item ? manager.Get() : nullptr, decoId);
+    if (!item || !edit) co_return;
     deco->SetPosition(item->GetPositionForNewDeco(deco->IsWallHang) + item->_decoShowPosOffset);
     manager->SetCurrent(edit, std::nullopt, false);
     edit->StartMove();
@@ -366,7 +366,7 @@ host::Task<> UIHiveDecoItem::HandleTapItem(Info info) {
     }
     if (recording) recording->AddToRoom(decoId);
     if (list) list->ShowScrollDeco();
-    host::Debug::Log("HandleTapItem " + InfoText(*decoInfo));
+    if (const auto decoInfo = deco->ParseInfo<HiveDecoInfo>()) host::Debug::Log("HandleTapItem " + InfoText(*decoInfo));
 }
 
 host::Vector3 UIHiveDecoItem::GetPositionForNewDeco(bool isWallHang) const {
