@@ -18,7 +18,10 @@
 #include "game/Scripts/Hive/UI/UIHiveListDeco.h"
 #include "game/Scripts/Hive/UI/UIHiveListSubTab.h"
 #include "game/Scripts/Hive/UI/UIHiveSubTabItem.h"
+#include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "host/core/World.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/scroll/LoopGridView.h"
 #include "host/ui/DefaultControls.h"
 #include "host/ui/Text.h"
 #include "tests/game/Scripts/Notice/NoticeFixture.h"
@@ -229,6 +232,29 @@ TEST(UIHiveListDeco, TheKeyedSortGivesTheExchangeSortsOrder) {
     });
     UIHiveListDeco::SortItems(items);
     for (std::size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i].Record, exchanged[i].Record) << i;
+}
+
+// The list's grids without entry templates registered: each missing entry is logged and skipped.
+TEST_F(UIHiveCatalogueTest, AGridThatGivesNoEntryIsLoggedAndSkipped) {
+    host::Canvas* canvas = host::DefaultControls::CreateCanvas("Canvas");
+    host::GameObject* band = host::DefaultControls::CreateUIObject("Band", canvas->transform());
+    SceneLook::Stretch(band);
+    host::LoopGridView* decoGrid =
+        SceneLook::ScrollGridSideways("DecoGrid", band->transform(), {0, 0}, {0, 0}, 2, {96, 112}, {8, 8});
+    host::LoopGridView* themeGrid =
+        SceneLook::ScrollGridSideways("ThemeGrid", band->transform(), {0, 0}, {0, 0}, 2, {96, 112}, {8, 8});
+    Frame();
+    list->SetGrids(decoGrid, themeGrid);
+    filters->OnTabClick(F::Tab::Kitchen);
+    list->ShowScrollDeco();
+    Frames(3);
+    EXPECT_EQ(decoGrid->itemCount(), 2);
+    EXPECT_EQ(decoGrid->builtItemCount(), 0);
+    const std::vector<std::string> errors = log->Texts(host::LogType::Error);
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "null list view item 0"), errors.end());
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "null list view item 1"), errors.end());
+    EXPECT_EQ(list->OnGetItemByRowColumn(*decoGrid, -1, 0, 0), nullptr);
+    EXPECT_EQ(list->OnGetThemeByIndex(*themeGrid, -1, 0, 0), nullptr);
 }
 
 TEST_F(UIHiveCatalogueTest, ThemesByUnlockKindThenComingSoonInTableOrderWithoutEvents) {

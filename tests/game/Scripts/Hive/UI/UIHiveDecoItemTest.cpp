@@ -390,3 +390,30 @@ TEST_F(UIHiveDecoItemTest, WithoutARowOrARoomNothingIsPlaced) {
 
 }  // namespace
 }  // namespace velmo
+
+namespace velmo {
+namespace {
+
+TEST_F(UIHiveDecoItemTest, ALockedRowNamesTheRoomThemeToFinishAndIsNeitherPlacedNorDragged) {
+    Shop({"1021001\t240\t0\tCoin\ttrue"});
+    Edit();
+    ASSERT_TRUE(list->Items());
+    UIHiveDecoItem::Info locked = list->Items()->front();
+    locked.FilterResult = UIHiveFilterResult::Lock;
+    item->Setup(locked);
+    EXPECT_EQ(Figure(), "");
+    Pan({270, 300}, {270, 600});
+    Placed();
+    EXPECT_EQ(editManager->Current(), nullptr);
+    Tap();
+    Frames(30);
+    UIMessageBox* box = Box();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->MessageBoxParameter()->MessageBody, "Finish Maple Cottage first.");
+    EXPECT_EQ(box->MessageBoxParameter()->MessageBoxType, UIMessageBox::MessageBoxType::OK);
+    EXPECT_EQ(recording->TotalShoppingCount(), 0);
+    EXPECT_EQ(UIHiveListDeco::SortWeight(locked), UIHiveListDeco::kLockWeight);
+}
+
+}  // namespace
+}  // namespace velmo
