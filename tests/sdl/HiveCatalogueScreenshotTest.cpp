@@ -100,9 +100,9 @@ TEST(HiveCatalogueScreenshot, ThemesATabsStripAndAThemesDecorationsWithTheirBadg
     const host::PixelImage themes = window.Shot("hive_catalogue_themes.png");
     EXPECT_EQ(themes.width, 540);
 
-    filters->OnTabClick(UIHiveDecoFilters::Tab::Bedroom);
+    filters->OnTabClick(UIHiveDecoFilters::Tab::Kitchen);
     window.Step(30);
-    EXPECT_EQ(edit.catalogueParts.subTabs->CurrentSubTab, UIHiveDecoFilters::SubTab::Bed);
+    EXPECT_EQ(edit.catalogueParts.subTabs->CurrentSubTab, UIHiveDecoFilters::SubTab::KitDevice);
     window.Shot("hive_catalogue_kitchen.png");
 
     filters->OnShowDecoInATheme(99001);

@@ -120,7 +120,7 @@ host::GameObject* BuildSubTabItem() {
     button->SetTargetGraphic(face);
     UIIcon* icon = IconWidget(root->transform(), "Icon", {0, 0.5f}, {26, 0}, {40, 40});
     host::Text* name = L::Label("Name", root->transform(), 16, L::kTextPrimary);
-    L::Place(name->gameObject(), {1, 0.5f}, {-40, 0}, {76, 40});
+    L::Place(name->gameObject(), {1, 0.5f}, {-50, 0}, {96, 40});
     name->SetResizeTextForBestFit(true);
     name->SetResizeTextMinSize(11);
     name->SetResizeTextMaxSize(16);

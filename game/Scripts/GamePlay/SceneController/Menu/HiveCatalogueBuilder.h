@@ -35,7 +35,7 @@ public:
     static constexpr const char* kSubTabTemplate = "HiveSubTabItem";
     static constexpr host::Vector2 kDecoItemSize{96, 112};
     static constexpr host::Vector2 kThemeItemSize{120, 112};
-    static constexpr host::Vector2 kSubTabItemSize{124, 52};
+    static constexpr host::Vector2 kSubTabItemSize{144, 52};
 
     struct Built {
         UIHiveDecoFilters* filters = nullptr;
