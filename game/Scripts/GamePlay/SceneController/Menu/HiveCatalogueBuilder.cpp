@@ -20,8 +20,6 @@
 #include "host/core/Templates.h"
 #include "host/input/GestureSet.h"
 #include "host/ui/Button.h"
-#include "host/ui/Canvas.h"
-#include "host/ui/GraphicRaycaster.h"
 #include "host/ui/DefaultControls.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
@@ -41,7 +39,6 @@ using L = SceneLook;
 using Tab = UIHiveDecoFilters::Tab;
 
 constexpr float kMargin = 12;
-constexpr int kCanvasOrder = 1;
 constexpr float kHeaderHeight = 60;
 constexpr float kBackSide = 52;
 constexpr host::Color kWhite{1, 1, 1, 1};
@@ -248,11 +245,6 @@ HiveCatalogueBuilder::Built HiveCatalogueBuilder::Build(host::RectTransform* ban
     Built built;
     host::GameObject* root = band->gameObject();
     host::Transform* t = band;
-    // On a canvas of its own in front of the menu's chrome (the settings gear stands in this corner).
-    auto* canvas = root->AddComponent<host::Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(kCanvasOrder);
-    root->AddComponent<host::GraphicRaycaster>();
     host::Image* panel = L::Panel("Panel", t);
     L::Fill(panel->gameObject());
     panel->SetRaycastTarget(true);
