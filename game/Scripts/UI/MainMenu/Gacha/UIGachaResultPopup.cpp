@@ -32,6 +32,9 @@ namespace {
 
 using L = SceneLook;
 
+// As tall as the menu leaves between its money bar and its bottom menu: both stay whole behind the backdrop.
+constexpr host::Vector2 kPanel{500, 736};
+
 void SetShown(const host::Ref<host::GameObject>& go, bool shown) {
     if (host::GameObject* object = go.Get()) object->SetActive(shown);
 }
@@ -339,7 +342,7 @@ void UIGachaResultPopup::GoToMainWorld() {
 }
 
 host::GameObject* UIGachaResultPopup::BuildTemplate() {
-    host::Image* panel = L::PopupPanel("GachaResult", {500, 880});
+    host::Image* panel = L::PopupPanel("GachaResult", kPanel);
     host::GameObject* root = panel->transform()->parent()->gameObject();
     host::Transform* box = panel->transform();
     auto* popup = root->AddComponent<UIGachaResultPopup>();
