@@ -1,7 +1,7 @@
 #pragma once
 // The voucher gacha's test world: the save store, a data hub whose currencies write down every voucher
-// grant with its source (and then make it), the packed skin, the framework's UI root with the result
-// popup "VoucherGachaResult" showing and hiding at once, the back key, a build channel, dice that script
+// grant with its source (and then make it), the packed skin, the framework's UI root with the popups
+// "VoucherGachaResult" and "VoucherPopup" showing and hiding at once, the back key, a build channel, dice that script
 // every voucher roll, and a recording channel for analytics and rewarded videos. RestartGame() is a quit
 // and a new start over the same data folder.
 
@@ -19,6 +19,7 @@
 #include "game/Scripts/UI/MainMenu/Gacha/GachaDice.h"
 #include "game/Scripts/UI/MainMenu/Gacha/UIVoucherGachaResultPopup.h"
 #include "game/Scripts/UI/MainMenu/Gacha/VoucherGachaSystem.h"
+#include "game/Scripts/UI/MainMenu/MainmenuShop/UIVoucherPopup.h"
 #include "host/assets/Resources.h"
 #include "host/core/Debug.h"
 #include "host/text/LocalizationTable.h"
@@ -181,6 +182,8 @@ private:
         engine->templates().Register(UIVoucherGachaResultPopup::kTemplateName,
                                      [] { return Instant(UIVoucherGachaResultPopup::BuildTemplate()); });
         popupManager()->database.database.push_back({"VoucherGachaResult", UIVoucherGachaResultPopup::kTemplateName});
+        engine->templates().Register(UIVoucherPopup::kTemplateName, [] { return Instant(UIVoucherPopup::BuildTemplate()); });
+        popupManager()->database.database.push_back({"VoucherPopup", UIVoucherPopup::kTemplateName});
         backKey = host::GameObject::Create("Back Key")->AddComponent<BackButtonController>();
         GameSetting::CreateKept(GameSetting::ChannelType::Android, GameSetting::AnalyticsType::NoAnalytics);
         VoucherGachaSystem::UseDice(&dice);
