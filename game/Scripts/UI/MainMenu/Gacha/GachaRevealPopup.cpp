@@ -175,6 +175,11 @@ host::Transform* GachaRevealPopup::BuildTapAndTopBar(GachaRevealPopup* popup, ho
     return top->transform();
 }
 
+void GachaRevealPopup::PlaceCards(host::GameObject* single, host::GameObject* grid) {
+    L::Place(single, {0.5f, 0.5f}, {0, 40}, kSingleCard);
+    L::Place(grid, {0.5f, 0.5f}, {0, 40}, {462, 250});
+}
+
 void GachaRevealPopup::BuildCounterAndSkip(GachaRevealPopup* popup, host::Transform* box, Reveal& parts) {
     host::Text* counter = L::Label("NumOpened", box, 26, L::kTitle);
     L::Place(counter->gameObject(), {0.5f, 1}, {0, -120}, {200, 40});

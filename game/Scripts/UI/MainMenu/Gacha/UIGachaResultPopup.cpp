@@ -258,11 +258,10 @@ host::GameObject* UIGachaResultPopup::BuildTemplate() {
     L::Place(guaranteed->gameObject(), {0.5f, 0.5f}, {-60, 0}, {330, 60});
     p.glyGuaranteed = guaranteed;
 
-    UIGachaListSubItem* single = UIGachaListSubItem::CreateCard(box, 230, 310, false);
-    L::Place(single->gameObject(), {0.5f, 0.5f}, {0, 40}, {230, 310});
+    UIGachaListSubItem* single = UIGachaListSubItem::CreateCard(box, kSingleCard.x, kSingleCard.y, false);
+    UIGachaListItem* grid = UIGachaListItem::Create(box, 10, kGridColumns, kGridCard, kGridGap);
+    PlaceCards(single->gameObject(), grid->gameObject());
     p.templateItemDrawOnce = single;
-    UIGachaListItem* grid = UIGachaListItem::Create(box, 10, 5, {86, 118}, {8, 14});
-    L::Place(grid->gameObject(), {0.5f, 0.5f}, {0, 40}, {462, 250});
     p.templateItemDrawTen = grid;
 
     BuildCounterAndSkip(popup, box, reveal);

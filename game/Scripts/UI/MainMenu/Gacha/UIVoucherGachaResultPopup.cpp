@@ -266,11 +266,11 @@ host::GameObject* UIVoucherGachaResultPopup::BuildTemplate() {
     });
     p.btnDoubleAd = twice;
 
-    UIVoucherGachaListSubItem* single = UIVoucherGachaListSubItem::CreateCard(box, 230, 310);
-    L::Place(single->gameObject(), {0.5f, 0.5f}, {0, 40}, {230, 310});
+    UIVoucherGachaListSubItem* single = UIVoucherGachaListSubItem::CreateCard(box, kSingleCard.x, kSingleCard.y);
+    UIVoucherGachaListItem* grid =
+        UIVoucherGachaListItem::Create(box, static_cast<int>(kGridCards), kGridColumns, kGridCard, kGridGap);
+    PlaceCards(single->gameObject(), grid->gameObject());
     p.templateItemDrawOnce = single;
-    UIVoucherGachaListItem* grid = UIVoucherGachaListItem::Create(box, static_cast<int>(kGridCards), 5, {86, 118}, {8, 14});
-    L::Place(grid->gameObject(), {0.5f, 0.5f}, {0, 40}, {462, 250});
     p.templateItemDrawTen = grid;
 
     BuildCounterAndSkip(popup, box, reveal);
