@@ -162,7 +162,7 @@ void VoucherDrawPanel::DrawTen() {
 VoucherDrawPanel::Widgets VoucherDrawPanel::Build(host::Transform* parent, float width, float height) {
     Widgets w;
     host::Text* title = L::Label("Title", parent, 30, L::kTitle);
-    L::Place(title->gameObject(), {0.5f, 1}, {0, -44}, {width - 40, 44});
+    L::Place(title->gameObject(), {0.5f, 1}, {0, -44}, {width - 140, 44});  // clear of a close button
     title->SetText(LingoLocalizationManager::GetString("txtVoucherGacha", LocalizationCategory::Shop));
 
     // Three of the cards it pays, the rarest in front.
