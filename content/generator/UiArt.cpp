@@ -223,7 +223,8 @@ PngImage VoucherCard(int tier) {
     const double step = 26;
     for (int i = 0; i < stars; ++i) {
         const double x = cx + (i - (stars - 1) * 0.5) * step;
-        Shape(marks, Star(x, kH - 34, 12, 5.2), Colour::Hex("FFE082"), 2);
+        // White on the gold card, where gold stars would not stand out.
+        Shape(marks, Star(x, kH - 34, 12, 5.2), Colour::Hex(tier == 3 ? "FFFFFF" : "FFE082"), 2);
     }
     marks.FillPolygon(RoundRect(cx - 52, 22, cx + 52, 58, 12), ground.Darker(0.45).WithAlpha(0.85));
     const int scale = 3;
