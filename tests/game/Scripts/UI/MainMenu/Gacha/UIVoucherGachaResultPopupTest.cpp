@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,24 @@ TEST_F(UIVoucherGachaResultPopupTest, TheDoubleAsksForAVideoAndGrantsOnlyWhenItP
     // The channel reporting the same video again pays nothing more.
     channel->OnRewardVideo("1");
     EXPECT_EQ(properties->grants.size(), 2u);
+}
+
+TEST_F(UIVoucherGachaResultPopupTest, AVideoThatPaysAfterThePopupClosedStillGrantsTheDoubleButShowsNothing) {
+    UIVoucherGachaResultPopup* popup = OpenResult(R::SR, {}, 1);
+    Wait(1.0f);
+    std::function<void()> pay;
+    channel->onShowReward = [this, &pay] { pay = [this] { channel->OnRewardVideo("1"); }; };
+    popup->parts().btnDoubleAd->Press();
+    Exit(popup);
+    Frames(2);
+    ASSERT_FALSE(ResultShown());
+    ASSERT_TRUE(pay);
+    pay();
+    Frames(2);
+    EXPECT_EQ(properties->grants, (std::vector<std::string>{"voucher 68 FreeVoucherGacha", "earned 68"}))
+        << "the video was watched for it";
+    EXPECT_FALSE(ResultShown());
+    EXPECT_FALSE(popup->IsWatchedAdDouble());
 }
 
 TEST_F(UIVoucherGachaResultPopupTest, AParameterWithoutCardsShowsNothingButTheWayOut) {
