@@ -44,16 +44,23 @@ public:
     int NumOfDraw() const { return _numOfDraw; }
     bool CanSkip() const { return _canSkip; }
 
-protected:
-    // Scene data of the reveal.
+    // Scene data of the reveal; the popups' own scene data extends it.
     struct Reveal {
         host::Ref<host::GameObject> objTopBar, objBottom, objBtnSkip;
         host::Ref<host::Text> glyNumOpened, glyContinue;
-        host::Ref<GachaCard> single;
-        host::Ref<host::GameObject> tenView;
         host::Ref<host::Button> overlayTap;
+        host::Ref<GachaCard> single;           // set by SetReveal from the popup's own card
+        host::Ref<host::GameObject> tenView;   // likewise its ten-card view
     };
-    void SetReveal(Reveal reveal) { reveal_ = std::move(reveal); }
+
+protected:
+    // The reveal's part of a popup's scene data, with its single card and ten-card view.
+    template <class Parts>
+    void SetReveal(const Parts& parts) {
+        reveal_ = parts;
+        reveal_.single = parts.templateItemDrawOnce;
+        reveal_.tenView = parts.templateItemDrawTen ? parts.templateItemDrawTen->gameObject() : nullptr;
+    }
 
     // The first step of every opening: the back key off, the base hook, the scene's bottom menu looked up
     // the first time.

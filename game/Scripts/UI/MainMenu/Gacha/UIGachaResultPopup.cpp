@@ -45,9 +45,7 @@ PlayerDatabase* Hub() { return PlayerDatabase::IsInstanceValid() ? PlayerDatabas
 
 void UIGachaResultPopup::SetParts(Parts parts) {
     parts_ = std::move(parts);
-    SetReveal({parts_.objTopBar, parts_.objBottom, parts_.objBtnSkip, parts_.glyNumOpened, parts_.glyContinue,
-               parts_.templateItemDrawOnce, parts_.templateItemDrawTen ? parts_.templateItemDrawTen->gameObject() : nullptr,
-               parts_.overlayTap});
+    SetReveal(parts_);
 }
 
 void UIGachaResultPopup::OnShowing() {
@@ -250,10 +248,7 @@ host::GameObject* UIGachaResultPopup::BuildTemplate() {
     };
     Parts p;
 
-    Reveal reveal;
-    host::Transform* top = BuildTapAndTopBar(popup, box, reveal);
-    p.overlayTap = reveal.overlayTap;
-    p.objTopBar = reveal.objTopBar;
+    host::Transform* top = BuildTapAndTopBar(popup, box, p);
     host::Text* guaranteed = L::Label("Guaranteed", top, 20, L::kTextSecondary);
     L::Place(guaranteed->gameObject(), {0.5f, 0.5f}, {-60, 0}, {330, 60});
     p.glyGuaranteed = guaranteed;
@@ -264,10 +259,7 @@ host::GameObject* UIGachaResultPopup::BuildTemplate() {
     p.templateItemDrawOnce = single;
     p.templateItemDrawTen = grid;
 
-    BuildCounterAndSkip(popup, box, reveal);
-    p.glyNumOpened = reveal.glyNumOpened;
-    p.glyContinue = reveal.glyContinue;
-    p.objBtnSkip = reveal.objBtnSkip;
+    BuildCounterAndSkip(popup, box, p);
 
     host::GameObject* bottom = host::DefaultControls::CreateUIObject("BottomBar", box);
     L::Place(bottom, {0.5f, 0}, {0, 90}, {480, 150});

@@ -52,14 +52,12 @@ public:
         std::vector<bool> HeldBefore;
     };
 
-    // Scene data.
-    struct Parts {
-        host::Ref<host::GameObject> objTopBar, objBottom, objBtnSkip;
-        host::Ref<host::Text> glyNumOpened, glyGuaranteed, glyContinue, glyPriceOnce, glyPriceTen;
+    // Scene data, beside the reveal's.
+    struct Parts : Reveal {
+        host::Ref<host::Text> glyGuaranteed, glyPriceOnce, glyPriceTen;
         host::Ref<UIGachaListSubItem> templateItemDrawOnce;
         host::Ref<UIGachaListItem> templateItemDrawTen;
         host::Ref<host::GameObject> objCoinField, objTicketField;
-        host::Ref<host::Button> overlayTap;
         host::Ref<UIIcon> imgPriceOnce, imgPriceTen;
     };
     void SetParts(Parts parts);

@@ -47,9 +47,7 @@ std::vector<R> CardsOf(const UIVoucherGachaResultPopup::Param& param) {
 
 void UIVoucherGachaResultPopup::SetParts(Parts parts) {
     parts_ = std::move(parts);
-    SetReveal({parts_.objTopBar, parts_.objBottom, parts_.objBtnSkip, parts_.glyNumOpened, parts_.glyContinue,
-               parts_.templateItemDrawOnce, parts_.templateItemDrawTen ? parts_.templateItemDrawTen->gameObject() : nullptr,
-               parts_.overlayTap});
+    SetReveal(parts_);
 }
 
 int UIVoucherGachaResultPopup::VouchersOf(const Param& param) {
@@ -234,7 +232,6 @@ host::GameObject* UIVoucherGachaResultPopup::BuildTemplate() {
     const host::Ref<UIVoucherGachaResultPopup> self(popup);
     Parts p;
 
-    Reveal reveal;
     // The exit overlay lies with the tap overlay under the bars, whose buttons stay reachable.
     host::Button* exit = L::Button("OverlayExit", "", box, L::kPanel, 20);
     L::Stretch(exit->gameObject());
@@ -244,9 +241,7 @@ host::GameObject* UIVoucherGachaResultPopup::BuildTemplate() {
     close->SetText(LingoLocalizationManager::GetString("txtTapToClose", LocalizationCategory::Shop));
     exit->gameObject()->SetActive(false);
     p.overlayExit = exit;
-    host::Transform* top = BuildTapAndTopBar(popup, box, reveal);
-    p.overlayTap = reveal.overlayTap;
-    p.objTopBar = reveal.objTopBar;
+    host::Transform* top = BuildTapAndTopBar(popup, box, p);
     // The double sits on the top bar, which both results bring back (the bottom one stays away after a
     // single card).
     host::Button* twice = L::Button(
@@ -273,10 +268,7 @@ host::GameObject* UIVoucherGachaResultPopup::BuildTemplate() {
     p.templateItemDrawOnce = single;
     p.templateItemDrawTen = grid;
 
-    BuildCounterAndSkip(popup, box, reveal);
-    p.glyNumOpened = reveal.glyNumOpened;
-    p.glyContinue = reveal.glyContinue;
-    p.objBtnSkip = reveal.objBtnSkip;
+    BuildCounterAndSkip(popup, box, p);
 
     // The bottom bar: what the grid pays.
     host::GameObject* bottom = host::DefaultControls::CreateUIObject("BottomBar", box);

@@ -44,13 +44,10 @@ public:
         int Amount = 0;  // 1 or 10
     };
 
-    // Scene data.
-    struct Parts {
-        host::Ref<host::GameObject> objTopBar, objBottom, objBtnSkip;
-        host::Ref<host::Text> glyNumOpened, glyContinue;
+    // Scene data, beside the reveal's.
+    struct Parts : Reveal {
         host::Ref<UIVoucherGachaListSubItem> templateItemDrawOnce;
         host::Ref<UIVoucherGachaListItem> templateItemDrawTen;
-        host::Ref<host::Button> overlayTap;
         host::Ref<host::Button> btnDoubleAd;
         host::Ref<host::Button> overlayExit;  // optional
         host::Ref<host::Text> glyTotal;       // the grid's vouchers, on the bottom bar (optional)
