@@ -97,6 +97,9 @@ protected:
     // The counter, the tap-to-continue text and the skip button, in `box`.
     static void BuildCounterAndSkip(GachaRevealPopup* popup, host::Transform* box, Reveal& parts);
     // The single card and the grid of ten, of these sizes, placed in the middle of the box.
+    // As tall as the menu leaves between its money bar and its bottom menu: both stay whole behind the
+    // backdrop.
+    static constexpr host::Vector2 kPanel{500, 736};
     static constexpr host::Vector2 kSingleCard{230, 310}, kGridCard{86, 118}, kGridGap{8, 14};
     static constexpr int kGridColumns = 5;
     static void PlaceCards(host::GameObject* single, host::GameObject* grid);

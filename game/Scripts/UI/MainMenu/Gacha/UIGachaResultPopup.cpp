@@ -30,8 +30,6 @@ namespace {
 
 using L = SceneLook;
 
-// As tall as the menu leaves between its money bar and its bottom menu: both stay whole behind the backdrop.
-constexpr host::Vector2 kPanel{500, 736};
 
 void SetShown(const host::Ref<host::GameObject>& go, bool shown) {
     if (host::GameObject* object = go.Get()) object->SetActive(shown);

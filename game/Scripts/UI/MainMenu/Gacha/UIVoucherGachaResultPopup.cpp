@@ -225,7 +225,7 @@ void UIVoucherGachaResultPopup::Double(const std::shared_ptr<Param>& param) {
 }
 
 host::GameObject* UIVoucherGachaResultPopup::BuildTemplate() {
-    host::Image* panel = L::PopupPanel("VoucherGachaResult", {500, 880});
+    host::Image* panel = L::PopupPanel("VoucherGachaResult", kPanel);
     host::GameObject* root = panel->transform()->parent()->gameObject();
     host::Transform* box = panel->transform();
     auto* popup = root->AddComponent<UIVoucherGachaResultPopup>();

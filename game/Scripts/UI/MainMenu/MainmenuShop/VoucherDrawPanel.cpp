@@ -195,11 +195,11 @@ VoucherDrawPanel::Widgets VoucherDrawPanel::Build(host::Transform* parent, float
     wait->SetRaycastTarget(false);
     host::Image* clock = L::Icon("Clock", wait->transform(), "icon_clock", L::kTextSecondary);
     L::Place(clock->gameObject(), {0, 0.5f}, {26, 0}, {30, 30});
-    host::Text* time = L::Label("TxtTimeToFree", wait->transform(), 22, L::kTextSecondary);
-    L::Fill(time->gameObject(), {44, 4}, {-8, -4});
+    host::Text* time = L::Label("TxtTimeToFree", wait->transform(), 20, L::kTextSecondary);
+    L::Fill(time->gameObject(), {46, 4}, {-12, -4});
     time->SetResizeTextForBestFit(true);
     time->SetResizeTextMinSize(14);
-    time->SetResizeTextMaxSize(22);
+    time->SetResizeTextMaxSize(20);
     w.glyTimeToFree = time;
     w.objTimeToFree = wait->gameObject();
     wait->gameObject()->SetActive(false);

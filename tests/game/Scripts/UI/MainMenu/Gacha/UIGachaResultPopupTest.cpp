@@ -12,6 +12,7 @@
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
 #include "game/Scripts/UI/MainMenu/Gacha/UIGachaListItem.h"
 #include "game/Scripts/UI/MainMenu/Gacha/UIMainMenuGachaItem.h"
+#include "game/Scripts/UI/MainMenu/Gacha/UIVoucherGachaResultPopup.h"
 #include "host/core/GameObject.h"
 #include "host/core/Object.h"
 #include "host/ui/Button.h"
@@ -305,7 +306,8 @@ TEST_F(UIGachaResultPopupTest, AOnceReRollFlipsTheNewCardAndLightsThreeStars) {
 // Both popups open over the menu: their panels stand between its money bar and its bottom menu, so neither
 // is cut in half behind the dimmed backdrop.
 TEST_F(UIGachaResultPopupTest, ThePanelsLeaveTheMenuBarsWhole) {
-    for (host::GameObject* root : {UIGachaResultPopup::BuildTemplate(), UIGachaItemListPopup::BuildTemplate()}) {
+    for (host::GameObject* root : {UIGachaResultPopup::BuildTemplate(), UIGachaItemListPopup::BuildTemplate(),
+                                   UIVoucherGachaResultPopup::BuildTemplate()}) {
         SCOPED_TRACE(root->name());
         auto* panel = static_cast<host::RectTransform*>(root->transform()->Find("Container"));
         ASSERT_NE(panel, nullptr);
