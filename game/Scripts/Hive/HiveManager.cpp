@@ -260,6 +260,11 @@ host::Task<> HiveManager::Unlock(host::Vector2 isoPos, int woodPrice, std::funct
     self->CheckStatusButtonPlus();
 }
 
+void HiveManager::SetEditScene(const HiveDecoEdit::Scene& scene) {
+    editScene_ = scene;
+    editScene_.hiveManager = this;
+}
+
 void HiveManager::SetTemplates(std::string deco, std::string decoRoot, std::string groupIcon) {
     _templateDeco = std::move(deco);
     _templateDecoRoot = std::move(decoRoot);
@@ -270,7 +275,7 @@ host::GameObject* HiveManager::Instantiate(const std::string& templateName) cons
     return templateName.empty() ? nullptr : host::Object::Instantiate(templateName);
 }
 
-Deco* HiveManager::MakeDeco(const std::string& templateName, int decoId) const {
+Deco* HiveManager::MakeDeco(const std::string& templateName, int decoId) {
     host::GameObject* go = Instantiate(templateName);
     Deco* deco = go ? go->GetComponent<Deco>() : nullptr;
     if (!deco) {
@@ -280,6 +285,13 @@ Deco* HiveManager::MakeDeco(const std::string& templateName, int decoId) const {
     }
     go->SetActive(true);
     go->SetName(std::to_string(decoId));
+    if (auto* edit = go->GetComponent<HiveDecoEdit>()) {
+        edit->SetDeco(deco);
+        edit->SetAreaManager(_areaManager.Get());
+        HiveDecoEdit::Scene scene = editScene_;
+        scene.hiveManager = this;
+        edit->SetScene(scene);
+    }
     return deco;
 }
 

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Scripts/Hive/HiveDecoEdit.h"
 #include "game/Scripts/Hive/HiveGroupReplacement.h"
 #include "game/Scripts/Hive/HiveRoomShadow.h"
 #include "game/Scripts/Hive/IHiveManager.h"
@@ -69,6 +70,9 @@ public:
     // The template of a shadow room (a HiveRoomShadow), and what each shadow hands a tap on to.
     void SetShadowTemplate(std::string roomShadow) { _templateRoomShadow = std::move(roomShadow); }
     void SetMenu(tarn::ui::UIViewManager* views, BottomMenuUI* bottomMenu);
+    // What the editing of every decoration and group icon made from now on works with (this manager
+    // included as its hive manager).
+    void SetEditScene(const HiveDecoEdit::Scene& scene);
 
     // ---- the world ----
     // Starts building the world from the saved home: each room in turn (a room that fails is logged and
@@ -178,7 +182,7 @@ private:
     host::Task<host::Ref<VelmoAtlas>> LoadThemeAtlas(int decoId);
     host::GameObject* Instantiate(const std::string& templateName) const;
     // A copy of the template, active and named by the deco id; none (logged) when it holds no Deco.
-    Deco* MakeDeco(const std::string& templateName, int decoId) const;
+    Deco* MakeDeco(const std::string& templateName, int decoId);
     std::vector<KeptRecord>& RecordsOf(DecoRoot* room);
 
     host::Ref<AreaManager> _areaManager;
@@ -186,6 +190,7 @@ private:
     std::string _templateDecoRoot;
     std::string _templateGroupIcon;
     std::string _templateRoomShadow;
+    HiveDecoEdit::Scene editScene_;
     host::Ref<tarn::ui::UIViewManager> _uiViewManager;
     host::Ref<BottomMenuUI> _bottomMenuUI;
     std::vector<host::Vector2> _lstFloodFillPos;

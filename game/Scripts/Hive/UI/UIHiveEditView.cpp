@@ -7,4 +7,6 @@ bool UIHiveEditView::IsReady() const { return false; }
 
 void UIHiveEditView::OnButtonBackClick() {}
 
+void UIHiveEditView::Close() {}
+
 }  // namespace velmo

@@ -27,6 +27,8 @@ public:
     virtual bool IsReady() const;
     // The back button: leaves edit mode (asking first when there are changes).
     virtual void OnButtonBackClick();
+    // Leaves edit mode: the view hides and the home shows again (after an apply or a reset).
+    virtual void Close();
 };
 
 }  // namespace velmo

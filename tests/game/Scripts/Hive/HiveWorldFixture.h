@@ -93,6 +93,11 @@ protected:
         Restart();
         OpenWorld();
     }
+    // The same on the given disk.
+    void RestartGameOn(std::shared_ptr<host::FileSystem> fs) {
+        RestartOn(std::move(fs));
+        OpenWorld();
+    }
 
     // The hub's parts loaded as the start-up loads them.
     void StartHub() {

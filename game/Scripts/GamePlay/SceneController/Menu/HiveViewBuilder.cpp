@@ -7,6 +7,7 @@
 #include "game/Scripts/Common/LingoLocalizationManager.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
+#include "game/Scripts/Hive/HiveObjectTemplates.h"
 #include "game/Scripts/Hive/UI/UIHiveView.h"
 #include "game/Scripts/UI/Room/UIIcon.h"
 #include "host/core/GameObject.h"
@@ -85,6 +86,7 @@ UIHiveView* HiveViewBuilder::Build(host::Transform* parent, HiveManager* hive, F
     UIHiveView::Widgets w;
     w.hiveManager = hive;
     w.raycaster = raycaster;
+    w.ignoreLayerMask = HiveObjectTemplates::kDecoLayersMask;
 
     // Hidden while the view shows, so the world under the canvas is seen.
     host::Image* background = host::DefaultControls::CreateImage("Background", t);

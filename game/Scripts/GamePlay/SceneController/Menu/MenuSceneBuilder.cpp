@@ -9,6 +9,7 @@
 #include "game/Scripts/GamePlay/SceneController/Menu/WonderViewBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/Hive/HiveManager.h"
+#include "game/Scripts/Hive/HiveFingerRaycaster.h"
 #include "game/Scripts/Hive/HiveObjectTemplates.h"
 #include "game/Scripts/Hive/UI/UIHiveView.h"
 #include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
@@ -33,6 +34,7 @@
 #include "host/render/Camera.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/DefaultControls.h"
+#include "host/physics/Physics2DRaycaster.h"
 #include "host/ui/GraphicRaycaster.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
@@ -105,7 +107,9 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     o.panZoom->SetAutoFixZoomMax(false);
     o.panZoom->SetZoomMin(kZoomMin);
     o.panZoom->SetZoomMax(kZoomMax);
-    o.raycaster = o.fingers->gameObject()->AddComponent<FingerEventRaycaster2D>();
+    // The home's picker reads the world's colliders through the UI event system, as the camera lists them.
+    cameraObject->AddComponent<host::Physics2DRaycaster>();
+    o.raycaster = o.fingers->gameObject()->AddComponent<HiveFingerRaycaster>();
     o.raycaster->SetFingerSystem(o.fingers);
     o.areaManager = host::GameObject::Create("Area Manager")->AddComponent<AreaManager>();
     o.hiveManager = host::GameObject::Create("Hive Manager")->AddComponent<HiveManager>();

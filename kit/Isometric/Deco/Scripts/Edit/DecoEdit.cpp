@@ -41,13 +41,15 @@ void DecoEdit::Rotate(int delta) {
 }
 
 void DecoEdit::Place(Deco& deco, AreaManager& manager) {
-    std::optional<AreaManager::MoveData> data = manager.Move(&deco);
-    if (!data) return;
-    if (data->ListOverlaps)
-        lstOverlaps_.emplace(data->ListOverlaps->begin(), data->ListOverlaps->end());
+    if (const std::optional<AreaManager::MoveData> data = manager.Move(&deco)) ApplyPlacement(deco, *data);
+}
+
+void DecoEdit::ApplyPlacement(Deco& deco, const AreaManager::MoveData& data) {
+    if (data.ListOverlaps)
+        lstOverlaps_.emplace(data.ListOverlaps->begin(), data.ListOverlaps->end());
     else
         lstOverlaps_.reset();
-    deco.Apply(data->piece, &data->overlapPieces);
+    deco.Apply(data.piece, &data.overlapPieces);
 }
 
 std::optional<std::vector<Deco*>> DecoEdit::ListOverlaps() const {

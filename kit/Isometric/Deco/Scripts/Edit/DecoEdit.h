@@ -9,10 +9,10 @@
 #include "host/core/Behaviour.h"
 #include "host/core/Ref.h"
 #include "host/math/Vector3.h"
+#include "kit/Isometric/Deco/Scripts/Areas/AreaManager.h"
 
 namespace velmo {
 
-class AreaManager;
 class Deco;
 
 class DecoEdit : public host::Behaviour {
@@ -37,10 +37,13 @@ public:
 protected:
     // Looks the decoration up on the same object when none was set.
     void Start() override;
-
-private:
     // Asks the placement world and applies its answer; a none answer changes nothing.
     void Place(Deco& deco, AreaManager& manager);
+    // Applies one answer of the placement world: its blockers kept as ListOverlaps, the decoration on its
+    // piece (unplaced without one).
+    void ApplyPlacement(Deco& deco, const AreaManager::MoveData& data);
+
+private:
 
     host::Ref<AreaManager> areaManager_;
     host::Ref<Deco> deco_;
