@@ -5,6 +5,7 @@
 
 #include "game/Scripts/Common/ItemType.h"
 #include "game/Scripts/Common/LingoLocalizationManager.h"
+#include "game/Scripts/Configs/Decos/DemoColliderLayer.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/Hive/UI/UIHiveView.h"
@@ -85,6 +86,10 @@ UIHiveView* HiveViewBuilder::Build(host::Transform* parent, HiveManager* hive, F
     UIHiveView::Widgets w;
     w.hiveManager = hive;
     w.raycaster = raycaster;
+    // Outside edit mode a tap on a room goes to its shadow's floor, never to the decorations on it.
+    for (const DemoColliderLayer layer :
+         {DemoColliderLayer::Tile, DemoColliderLayer::Carpet, DemoColliderLayer::Wallpaper, DemoColliderLayer::Indoor})
+        w.ignoreLayerMask |= 1u << static_cast<int>(layer);
 
     // Hidden while the view shows, so the world under the canvas is seen.
     host::Image* background = host::DefaultControls::CreateImage("Background", t);
