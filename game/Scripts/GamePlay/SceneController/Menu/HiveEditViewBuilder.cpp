@@ -178,6 +178,7 @@ void HiveEditViewBuilder::Connect(const Built& built, const Scene& scene) {
         w.bottomMenu = scene.bottomMenu;
         w.topMenu = scene.topBar;
         w.lstDeco = scene.listDeco ? scene.listDeco : built.listDeco;
+        w.settingsButton = scene.settingsButton;
         w.txtShoppingCount = view->TxtShoppingCount();
         w.zoomInOffset = kZoomInOffset;
         view->SetWidgets(w);

@@ -32,7 +32,9 @@
 #include "game/Scripts/Utils/QLXUtil.h"
 #include "host/assets/SceneManager.h"
 #include "host/core/GameObject.h"
+#include "host/physics/Physics2DRaycaster.h"
 #include "host/render/Camera.h"
+#include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/DefaultControls.h"
 #include "host/ui/GraphicRaycaster.h"
@@ -97,6 +99,8 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     camera->SetBackgroundColor(L::kPaper);
     camera->SetOrthographicSize(kCameraZoom);
     cameraObject->transform()->SetPosition({kCameraX, kCameraY, -10});
+    // The home's picker asks the event system, which finds the world's colliders through this.
+    cameraObject->AddComponent<host::Physics2DRaycaster>();
     o.fingers = host::GameObject::Create("Fingers")->AddComponent<FingerEventSystem>();
     auto* moveArea = host::GameObject::Create("Screen Bounding")->AddComponent<ScreenBounding>();
     moveArea->roomSize = {kMoveAreaSide, kMoveAreaSide};
@@ -147,7 +151,7 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     // Above the views, so the bars stay on top of every tab.
     o.topBar = MenuChromeBuilder::BuildTopBar(canvas->transform());
     o.bottomMenu = MenuChromeBuilder::BuildBottomMenu(canvas->transform(), viewManager);
-    MenuChromeBuilder::BuildSettingsButton(canvas->transform());
+    host::Button* settings = MenuChromeBuilder::BuildSettingsButton(canvas->transform());
     // The info bubble of the menu's views, above the bars.
     UITooltipManager::Create(canvas->transform());
 
@@ -177,6 +181,7 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     editScene.raycaster = raycaster;
     editScene.bottomMenu = o.bottomMenu;
     editScene.topBar = o.topBar;
+    editScene.settingsButton = settings ? settings->gameObject() : nullptr;
     HiveEditViewBuilder::Connect(edit, editScene);
     o.roomView->SetHiveManager(o.hiveManager);
     o.shopView->SetHiveManager(o.hiveManager);
