@@ -161,8 +161,8 @@ void HiveEditManager::Empty() {
         true);
     // A selected decoration taken out is no longer there to be discarded later.
     const HiveDecoEdit* current = Current();
-    const Deco* selected = current ? current->GetDeco() : nullptr;
-    if (selected && std::ranges::find(taken, host::Ref<Deco>(const_cast<Deco*>(selected))) != taken.end())
+    Deco* selected = current ? current->GetDeco() : nullptr;
+    if (selected && std::ranges::find(taken, host::Ref<Deco>(selected)) != taken.end())
         SetCurrent(nullptr, std::nullopt, true);
     // A decoration removed earlier took the ones standing on it along.
     for (const host::Ref<Deco>& deco : taken)

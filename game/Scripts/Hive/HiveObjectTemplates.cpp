@@ -1,6 +1,8 @@
 #include "game/Scripts/Hive/HiveObjectTemplates.h"
 
 #include "game/Scripts/Hive/HiveDecoEdit.h"
+#include "game/Scripts/Hive/HiveEditToolKit.h"
+#include "game/Scripts/Hive/HiveFingerRaycaster.h"
 #include "game/Scripts/Hive/HiveGroupIconEdit.h"
 #include "game/Scripts/Hive/HiveManager.h"
 #include "game/Scripts/Hive/HiveRoomShadow.h"
@@ -9,6 +11,7 @@
 #include "host/core/GameObject.h"
 #include "host/physics/BoxCollider2D.h"
 #include "host/physics/PolygonCollider2D.h"
+#include "host/render/SortingLayer.h"
 #include "host/render/SpriteRenderer.h"
 #include "kit/Fingers/FingerEventObjectTrigger.h"
 #include "kit/Isometric/IsoTools/IsoWorld.h"
@@ -85,6 +88,61 @@ host::GameObject* BuildRoomShadow() {
     return go;
 }
 
+// One of the toolkit's pictures under it, drawn above every room; a button is tappable on the deco UI layer.
+host::SpriteRenderer* KitPicture(const char* name, const char* sprite, host::Transform* parent, host::Vector2 at,
+                                 int order) {
+    host::GameObject* go = host::GameObject::Create(name, parent);
+    auto* renderer = go->AddComponent<host::SpriteRenderer>();
+    renderer->SetSprite(ArtSprite(sprite));
+    renderer->SetSortingLayerName(HiveObjectTemplates::kToolKitSortingLayer);
+    renderer->SetSortingOrder(order);
+    go->transform()->SetLocalPosition({at.x, at.y, 0});
+    return renderer;
+}
+
+template <class Handler>
+void KitButton(host::SpriteRenderer* picture, HiveEditToolKit* kit, Handler handler) {
+    host::GameObject* go = picture->gameObject();
+    go->SetLayer(HiveFingerRaycaster::_decoUILayer);
+    go->transform()->SetLocalScale({HiveObjectTemplates::kToolKitButtonScale, HiveObjectTemplates::kToolKitButtonScale, 1});
+    auto* collider = go->AddComponent<host::BoxCollider2D>();
+    if (const host::Ref<host::Sprite> sprite = picture->sprite()) {
+        const host::Vector3 size = sprite->bounds().size();
+        collider->SetSize({size.x, size.y});
+    }
+    auto* trigger = go->AddComponent<FingerEventObjectTrigger>();
+    const host::Ref<HiveEditToolKit> self(kit);
+    trigger->onTap.Subscribe(kit, [self, handler](host::GestureRecognizer& gesture) {
+        if (HiveEditToolKit* k = self.Get()) (k->*handler)(gesture);
+    });
+}
+
+host::GameObject* BuildToolKit() {
+    host::SortingLayer::Add(HiveObjectTemplates::kToolKitSortingLayer);
+    host::GameObject* go = host::GameObject::Create("Tool Kit");
+    auto* kit = go->AddComponent<HiveEditToolKit>();
+    host::Transform* t = go->transform();
+    host::SpriteRenderer* ring = KitPicture("Ring", "edit_ring", t, {0, 0}, 0);
+    host::SpriteRenderer* ok = KitPicture("Ok", "edit_ok_on", t, {0, 1.25f}, 1);
+    host::SpriteRenderer* rotate = KitPicture("Rotate", "edit_rotate", t, {-0.85f, 0.95f}, 1);
+    host::SpriteRenderer* remove = KitPicture("Remove", "edit_remove", t, {0.85f, 0.95f}, 1);
+    kit->SetRenderers(ring, ok);
+    kit->SetOkSprites(ArtSprite("edit_ok_on"), ArtSprite("edit_ok_off"));
+    kit->SetColors(HiveObjectTemplates::kRingValid, HiveObjectTemplates::kRingInvalid, HiveObjectTemplates::kRingCanSwap);
+    KitButton(ok, kit, &HiveEditToolKit::OnTapOk);
+    KitButton(rotate, kit, &HiveEditToolKit::OnTapRotate);
+    KitButton(remove, kit, &HiveEditToolKit::OnTapRemove);
+    // Dragging the ring drags the selection.
+    ring->gameObject()->SetLayer(HiveFingerRaycaster::_decoUILayer);
+    ring->gameObject()->AddComponent<host::BoxCollider2D>()->SetSize({1.6f, 0.8f});
+    auto* pan = ring->gameObject()->AddComponent<FingerEventObjectTrigger>();
+    const host::Ref<HiveEditToolKit> self(kit);
+    pan->onPan.Subscribe(kit, [self](host::GestureRecognizer& gesture) {
+        if (HiveEditToolKit* k = self.Get()) k->OnPan(gesture);
+    });
+    return go;
+}
+
 }  // namespace
 
 void HiveObjectTemplates::Register(host::Templates& templates) {
@@ -92,6 +150,7 @@ void HiveObjectTemplates::Register(host::Templates& templates) {
     templates.Register(kDeco, [] { return BuildDeco<HiveDecoEdit>("Deco"); });
     templates.Register(kGroupIcon, [] { return BuildDeco<HiveGroupIconEdit>("Group Icon"); });
     templates.Register(kRoomShadow, BuildRoomShadow);
+    templates.Register(kToolKit, BuildToolKit);
 }
 
 void HiveObjectTemplates::Use(HiveManager& manager) {

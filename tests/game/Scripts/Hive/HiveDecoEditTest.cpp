@@ -74,6 +74,9 @@ TEST_F(HiveDecoEditTest, ATapSelectsTheDecoOrItsGroupOrClearsTheSelectionForAnot
     EXPECT_TRUE(ShowsValid());
     Tap(table);
     EXPECT_EQ(changes, 1) << "the same selection again changes nothing";
+    HiveDecoEdit* vase = EditOf(First(kVase));
+    Tap(vase);
+    EXPECT_EQ(manager->Current(), vase) << "a deco standing on another is in the room too";
 
     HiveDecoEdit* tile = nullptr;
     for (Deco* deco : room->GetAllChilds())
@@ -338,7 +341,7 @@ protected:
         camera->SetMain(true);
         go->AddComponent<host::Physics2DRaycaster>();
         auto* hub = host::GameObject::Create("FingerEventSystem")->AddComponent<FingerEventSystem>();
-        auto* raycaster = host::GameObject::Create("Raycaster")->AddComponent<HiveFingerRaycaster>();
+        raycaster = host::GameObject::Create("Raycaster")->AddComponent<HiveFingerRaycaster>();
         raycaster->SetFingerSystem(hub);
         raycaster->SetEditManager(manager);
         Frame();
@@ -356,6 +359,7 @@ protected:
         return Screen(at);
     }
     host::Camera* camera = nullptr;
+    HiveFingerRaycaster* raycaster = nullptr;
     host::GestureScript script{*engine};
 };
 
@@ -375,6 +379,18 @@ TEST_F(HiveEditGestureTest, ATapSelectsTheDecoUnderTheFingerAndAPanDragsItToANew
     Frame();
     EXPECT_EQ(manager->Current(), nullptr);
     EXPECT_EQ(manager->CurrentGroupId(), "2201001_0");
+}
+
+// Outside edit mode the home view masks the decorations: a tap on a room reaches its shadow, which opens
+// the room's edit view.
+TEST_F(HiveEditGestureTest, WithTheHomeViewsMaskATapOnARoomOpensItsEditView) {
+    OpenHive();
+    raycaster->IgnoreLayerMask = HiveObjectTemplates::kDecoLayersMask;
+    script.TapAt(Screen(WorldAbove({8, 8, 1})));  // on the tiles by the plant
+    Frames(2);
+    EXPECT_EQ(manager->CurrentGroupId(), std::nullopt);
+    ASSERT_EQ(editView->rooms.size(), 1u);
+    EXPECT_EQ(editView->rooms[0].Get(), room);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/Scripts/Hive/HiveEditToolKit.h"
 #include "game/Scripts/Hive/HiveFingerRaycaster.h"
 #include "game/Scripts/Hive/HiveManager.h"
+#include "game/Scripts/Hive/HiveObjectTemplates.h"
 #include "game/Scripts/Hive/UI/UIHiveListDeco.h"
 #include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuTopBar.h"
@@ -213,8 +214,12 @@ HiveEditViewBuilder::EditMode HiveEditViewBuilder::BuildEditMode(HiveManager* hi
     host::GameObject* go = host::GameObject::Create("Hive Edit");
     mode.editManager = go->AddComponent<HiveEditManager>();
     mode.editRecording = go->AddComponent<HiveEditRecording>();
-    // On its own object: the manager switches the toolkit's object off at start.
-    mode.kit = host::GameObject::Create("Edit Tool Kit", go->transform())->AddComponent<HiveEditToolKit>();
+    // The toolkit's template (its ring and buttons) when registered, else a bare one; on its own object
+    // either way: the manager switches the toolkit's object off at start.
+    host::GameObject* kitObject = host::Object::Instantiate(HiveObjectTemplates::kToolKit);
+    if (kitObject) kitObject->transform()->SetParent(go->transform());
+    mode.kit = kitObject ? kitObject->GetComponent<HiveEditToolKit>() : nullptr;
+    if (!mode.kit) mode.kit = host::GameObject::Create("Edit Tool Kit", go->transform())->AddComponent<HiveEditToolKit>();
     HiveEditManager* edit = mode.editManager;
     if (hive) edit->SetAreaManager(hive->GetAreaManager());
     edit->SetHiveManager(hive);

@@ -5,9 +5,9 @@
 
 #include "game/Scripts/Common/ItemType.h"
 #include "game/Scripts/Common/LingoLocalizationManager.h"
-#include "game/Scripts/Configs/Decos/DemoColliderLayer.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
+#include "game/Scripts/Hive/HiveObjectTemplates.h"
 #include "game/Scripts/Hive/UI/UIHiveView.h"
 #include "game/Scripts/UI/Room/UIIcon.h"
 #include "host/core/GameObject.h"
@@ -86,10 +86,7 @@ UIHiveView* HiveViewBuilder::Build(host::Transform* parent, HiveManager* hive, F
     UIHiveView::Widgets w;
     w.hiveManager = hive;
     w.raycaster = raycaster;
-    // Outside edit mode a tap on a room goes to its shadow's floor, never to the decorations on it.
-    for (const DemoColliderLayer layer :
-         {DemoColliderLayer::Tile, DemoColliderLayer::Carpet, DemoColliderLayer::Wallpaper, DemoColliderLayer::Indoor})
-        w.ignoreLayerMask |= 1u << static_cast<int>(layer);
+    w.ignoreLayerMask = HiveObjectTemplates::kDecoLayersMask;
 
     // Hidden while the view shows, so the world under the canvas is seen.
     host::Image* background = host::DefaultControls::CreateImage("Background", t);

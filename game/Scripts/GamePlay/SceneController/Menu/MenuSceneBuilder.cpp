@@ -99,8 +99,6 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     camera->SetBackgroundColor(L::kPaper);
     camera->SetOrthographicSize(kCameraZoom);
     cameraObject->transform()->SetPosition({kCameraX, kCameraY, -10});
-    // The home's picker asks the event system, which finds the world's colliders through this.
-    cameraObject->AddComponent<host::Physics2DRaycaster>();
     o.fingers = host::GameObject::Create("Fingers")->AddComponent<FingerEventSystem>();
     auto* moveArea = host::GameObject::Create("Screen Bounding")->AddComponent<ScreenBounding>();
     moveArea->roomSize = {kMoveAreaSide, kMoveAreaSide};
@@ -112,6 +110,8 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     o.panZoom->SetAutoFixZoomMax(false);
     o.panZoom->SetZoomMin(kZoomMin);
     o.panZoom->SetZoomMax(kZoomMax);
+    // The home's picker reads the world's colliders through the UI event system, as the camera lists them.
+    cameraObject->AddComponent<host::Physics2DRaycaster>();
     auto* raycaster = o.fingers->gameObject()->AddComponent<HiveFingerRaycaster>();
     o.raycaster = raycaster;
     o.raycaster->SetFingerSystem(o.fingers);
