@@ -39,6 +39,9 @@ namespace {
 using L = SceneLook;
 
 constexpr float kMargin = 24;
+// The top row's upper edge: below the strip under the money bar's place, which the developer build keeps
+// free for its hidden tap target even while the bars are away.
+constexpr float kRowTop = 104;
 constexpr float kRowHeight = 72;
 constexpr float kActionWidth = 112;
 constexpr host::Vector2 kColorItem{76, 76};
@@ -102,7 +105,7 @@ HiveEditViewBuilder::Built HiveEditViewBuilder::Build(host::Transform* parent) {
 
     // The top row: back on the left, the counter, then empty and apply on the right.
     host::Button* back = L::Button("BtnBack", "", t, L::Role::Secondary, 18);
-    L::Place(back->gameObject(), {0, 1}, {kMargin + kRowHeight / 2, -kMargin - kRowHeight / 2}, {kRowHeight, kRowHeight});
+    L::Place(back->gameObject(), {0, 1}, {kMargin + kRowHeight / 2, -kRowTop - kRowHeight / 2}, {kRowHeight, kRowHeight});
     if (host::Text* label = back->GetComponentInChildren<host::Text>(true)) label->gameObject()->SetActive(false);
     host::Image* backGlyph = L::Icon("Icon", back->transform(), "icon_back");
     L::Place(backGlyph->gameObject(), {0.5f, 0.5f}, {0, 0}, {44, 44});
@@ -114,8 +117,8 @@ HiveEditViewBuilder::Built HiveEditViewBuilder::Build(host::Transform* parent) {
     counterRect->SetAnchorMin({0, 1});
     counterRect->SetAnchorMax({1, 1});
     counterRect->SetPivot({0.5f, 0.5f});
-    counterRect->SetOffsetMin({counterLeft, -kMargin - kRowHeight});
-    counterRect->SetOffsetMax({-counterRight, -kMargin});
+    counterRect->SetOffsetMin({counterLeft, -kRowTop - kRowHeight});
+    counterRect->SetOffsetMax({-counterRight, -kRowTop});
     host::Text* caption = L::Label("Caption", counter->transform(), 18, L::kTextSecondary);
     L::Place(caption->gameObject(), {0.5f, 1}, {0, -18}, {120, 24});
     caption->SetResizeTextForBestFit(true);
@@ -129,12 +132,12 @@ HiveEditViewBuilder::Built HiveEditViewBuilder::Build(host::Transform* parent) {
     host::Button* apply = L::Button(
         "BtnApply", LingoLocalizationManager::GetString("txtHiveApply", LocalizationCategory::SceneMenu), t,
         L::Role::Primary, 24);
-    L::Place(apply->gameObject(), {1, 1}, {-kMargin - kActionWidth / 2, -kMargin - kRowHeight / 2},
+    L::Place(apply->gameObject(), {1, 1}, {-kMargin - kActionWidth / 2, -kRowTop - kRowHeight / 2},
              {kActionWidth, kRowHeight});
     host::Button* empty = L::Button(
         "BtnEmpty", LingoLocalizationManager::GetString("txtHiveEmpty", LocalizationCategory::SceneMenu), t,
         L::Role::Warning, 24);
-    L::Place(empty->gameObject(), {1, 1}, {-kMargin - kActionWidth - 16 - kActionWidth / 2, -kMargin - kRowHeight / 2},
+    L::Place(empty->gameObject(), {1, 1}, {-kMargin - kActionWidth - 16 - kActionWidth / 2, -kRowTop - kRowHeight / 2},
              {kActionWidth, kRowHeight});
     for (host::Button* button : {apply, empty})
         if (host::Text* label = button->GetComponentInChildren<host::Text>(true)) {
