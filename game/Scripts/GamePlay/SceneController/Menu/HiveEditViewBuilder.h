@@ -40,7 +40,7 @@ public:
     static constexpr float kCatalogueHeight = 330;
     static constexpr float kColorStripHeight = 96;
     // Where the camera looks from the room's floor centre, so the room stands clear of the lower bands.
-    static constexpr host::Vector2 kZoomInOffset{0, -1.6f};
+    static constexpr host::Vector2 kZoomInOffset{0, -1.2f};
 
     struct Built {
         UIHiveEditView* view = nullptr;
