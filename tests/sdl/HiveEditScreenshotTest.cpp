@@ -1,143 +1,138 @@
-// Edit mode of a home room on the real renderer (SDL dummy driver, 540 x 960): the edited room in its own
-// colours beside a greyed neighbour, a decoration selected with the toolkit's ring and buttons, the same
-// decoration dragged onto another one (the red ring, the dark OK button, the decoration tinted), and a
-// group icon dragged over the room. The shots go to $VELMO_SHOT_DIR/hive_edit_*.png when that is set.
+// The edit view's chrome and the checkout popup on the real renderer (SDL dummy driver, 540 x 960), with
+// the shipped tables and icons: the back, empty and apply buttons with the counter along the top, the
+// colour strip of the tile group above the catalogue's band, and the checkout of a fixture shopping list
+// of five decorations in two rows over the dimmed screen. The shots are written to $VELMO_SHOT_DIR as
+// hive_edit.png and hive_submit.png when that is set.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 
+#include "game/Scripts/Common/LingoLocalizationManager.h"
 #include "game/Scripts/Configs/ConfigManager.h"
-#include "game/Scripts/Hive/HiveDecoEdit.h"
+#include "game/Scripts/GamePlay/SceneController/Menu/HiveEditViewBuilder.h"
+#include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/Hive/HiveEditManager.h"
-#include "game/Scripts/Hive/HiveEditRecording.h"
-#include "game/Scripts/Hive/HiveEditToolKit.h"
-#include "game/Scripts/Hive/HiveGroupIconEdit.h"
-#include "game/Scripts/Hive/HiveManager.h"
-#include "game/Scripts/Hive/HiveObjectTemplates.h"
+#include "game/Scripts/Hive/UI/UIHiveEditSubmitPopup.h"
+#include "game/Scripts/Hive/UI/UIHiveEditView.h"
+#include "game/Scripts/Hive/UI/UIHiveListColor.h"
+#include "host/assets/AssetBundles.h"
+#include "host/assets/Resources.h"
+#include "host/backend/sdl/SdlBackend.h"
+#include "host/core/Engine.h"
 #include "host/core/GameObject.h"
+#include "host/core/ManualClock.h"
+#include "host/core/World.h"
 #include "host/render/Camera.h"
-#include "kit/Isometric/IsoTools/IsoWorld.h"
-#include "kit/ResourceManager/AtlasSystem/VelmoResourceManager.h"
-#include "tests/game/Scripts/Hive/HomeSampleRoom.h"
-#include "tests/sdl/IsoPixel.h"
-#include "tests/sdl/ShippedRoomScene.h"
+#include "host/render/PngCodec.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/DefaultControls.h"
+#include "host/ui/scroll/LoopListView.h"
+#include "tests/support/BuildTree.h"
+#include "ui-framework/UI/Scripts/UIAnimation/UIAnimationComponent.h"
+#include "ui-framework/UI/Scripts/UIView/UIViewManager.h"
 
 namespace velmo {
 namespace {
 
-constexpr host::Color kBackdrop{237 / 255.0f, 230 / 255.0f, 217 / 255.0f, 1};
-
-template <class T>
-T Await(testing::ShippedRoomScene& window, const host::Task<T>& task) {
-    for (int i = 0; i < 300 && !task.IsCompleted(); ++i) window.Step(1);
-    EXPECT_TRUE(task.IsCompleted());
-    if constexpr (!std::is_void_v<T>) return task.Result();
-}
-
-// The world point over which a drag snaps a deco of height z to this absolute position.
-host::Vector3 Above(host::Vector3 iso) {
-    const host::Vector2 w = IsoWorld::IsoToWorld({iso.x + iso.z, iso.y + iso.z, 0});
-    return {w.x, w.y - 1, 0};
-}
-
-TEST(HiveEditScreenshot, TheEditedRoomItsToolkitAndAGroupIconOverTheGreyedHome) {
-    testing::ShippedRoomScene window;
-    if (!window.Available()) GTEST_SKIP() << "no packed bundles";
-    ASSERT_TRUE(window.sdl->started());
-    Await(window, ConfigManager::Init());
-    const host::Ref<VelmoAtlas> defaults =
-        Await(window, VelmoResourceManager::StreamingAssetKit().LoadAtlasAsync("200000"));
-    ASSERT_TRUE(defaults);
-    const std::string layout = testing::SampleLayout(defaults->GetText("200000"));
-
-    HiveObjectTemplates::Register(window.engine->templates());
-    auto* camera = host::GameObject::Create("Main Camera")->AddComponent<host::Camera>();
-    camera->transform()->SetPosition({-0.6f, 3.4f, -10});
-    camera->SetOrthographicSize(10);
-    camera->SetBackgroundColor(kBackdrop);
-    camera->SetMain(true);
-    auto* area = host::GameObject::Create("Area Manager")->AddComponent<AreaManager>();
-    auto* hive = host::GameObject::Create("Hive Manager")->AddComponent<HiveManager>();
-    hive->SetAreaManager(area);
-    HiveObjectTemplates::Use(*hive);
-
-    host::GameObject* editObject = host::GameObject::Create("Hive Edit");
-    auto* manager = editObject->AddComponent<HiveEditManager>();
-    auto* recording = editObject->AddComponent<HiveEditRecording>();
-    host::GameObject* kitObject = host::Object::Instantiate(HiveObjectTemplates::kToolKit);
-    ASSERT_TRUE(kitObject);
-    kitObject->transform()->SetParent(editObject->transform());
-    auto* kit = kitObject->GetComponent<HiveEditToolKit>();
-    kit->SetEditManager(manager);
-    kit->SetEditRecording(recording);
-    manager->SetAreaManager(area);
-    manager->SetHiveManager(hive);
-    manager->SetEditRecording(recording);
-    manager->SetEditTool(kit);
-    HiveDecoEdit::Scene scene;
-    scene.editManager = manager;
-    scene.kit = kit;
-    scene.editRecording = recording;
-    hive->SetEditScene(scene);
-    window.Step(1);
-
-    DecoRoot* room = hive->CreateARoom(0, {0, 0, 0}, {30, 30, 0});
-    DecoRoot* neighbour = hive->CreateARoom(1, {-30, 30, 0}, {30, 30, 0});
-    ASSERT_TRUE(room && neighbour);
-    Await(window, hive->CreateAndApplyARoom(room, HiveRoomCloneModel{0, 0, 0, testing::kSampleGroups, layout}));
-    Await(window, hive->CreateAndApplyARoom(neighbour, HiveRoomCloneModel{1, -30, 30, testing::kSampleGroups, layout}));
-    area->SortRoom();
-    recording->Setup();
-    manager->OpenEdit(room);
-
-    Deco* plant = nullptr;
-    Deco* table = nullptr;
-    for (Deco* deco : room->GetAllChilds()) {
-        if (deco->gameObject()->name() == "1111001") plant = deco;
-        if (deco->gameObject()->name() == "1021001") table = deco;
+class HiveEditScreenshot : public ::testing::Test {
+protected:
+    HiveEditScreenshot() : streaming_(host::testing::StreamingAssetsDir()) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        auto backend =
+            std::make_unique<host::SdlBackend>(host::SdlBackend::Options{540, 960, "test", false, true, false});
+        sdl = backend.get();
+        engine = std::make_unique<host::Engine>(
+            host::Engine::Options{std::move(backend), std::make_shared<host::ManualClock>()});
+        host::AssetBundles::Current().SetStreamingAssetsPath(streaming_);
+        host::Resources::Current().SetRoot(streaming_);
+        LingoLocalizationManager::LoadBuiltInTable();
     }
-    ASSERT_TRUE(plant && table);
-    auto* edit = plant->GetComponent<HiveDecoEdit>();
-    manager->SetCurrent(edit, std::nullopt, false);
-    window.Step(1);
-    const host::PixelImage selected = window.Shot("hive_edit_selected.png");
-    EXPECT_EQ(kit->Circle()->color(), HiveObjectTemplates::kRingValid);
-    const auto isBackdrop = [](std::uint32_t rgba) {
-        const auto channel = [&](int shift) { return static_cast<int>((rgba >> shift) & 0xFF); };
-        return std::abs(channel(24) - 237) < 4 && std::abs(channel(16) - 230) < 4 && std::abs(channel(8) - 217) < 4;
-    };
-    EXPECT_FALSE(isBackdrop(testing::IsoPixel(selected, *camera, {-20, 40, 0}))) << "the neighbour is drawn";
+    ~HiveEditScreenshot() override { LingoLocalizationManager::UseTable(nullptr); }
 
-    // Dragged onto the table: invalid.
-    edit->StartMove();
-    kit->StartMove();
-    edit->Move(Above(table->Position() + host::Vector3{1, 1, 0}));
-    window.Step(1);
-    window.Shot("hive_edit_invalid.png");
-    EXPECT_EQ(kit->Circle()->color(), HiveObjectTemplates::kRingInvalid);
-    EXPECT_EQ(plant->Spr()->color(), HiveEditToolKit::kDecoInvalidColor);
-    // Back to its place, and left there.
-    edit->Move(Above({3, 24, 1}));
-    edit->EndMove();
-    kit->EndMove();
-    EXPECT_EQ(edit->EditStatus(), ZtvEditStatus::Valid);
-    manager->SetCurrent(nullptr, std::nullopt, false);
+    bool Available() const { return std::filesystem::exists(streaming_ / "Android" / "configs.bundle"); }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) engine->Step(1.0 / 60);
+    }
+    host::PixelImage Shot(const std::string& name) {
+        host::PixelImage shot;
+        sdl->RequestCapture(host::Rect(0, 0, 540, 960), [&](host::PixelImage i) { shot = std::move(i); });
+        engine->Step(1.0 / 60);
+        if (const char* dir = std::getenv("VELMO_SHOT_DIR"))
+            host::PngCodec::EncodeToFile(shot, std::filesystem::path(dir) / name);
+        return shot;
+    }
+    static int Channel(std::uint32_t rgba, int shift) { return static_cast<int>((rgba >> shift) & 0xFF); }
+    // Mostly green (the primary button), red (the warning button) or the panel's cream.
+    static bool Green(std::uint32_t p) { return Channel(p, 16) > Channel(p, 24) + 40 && Channel(p, 16) > Channel(p, 8) + 40; }
+    static bool Red(std::uint32_t p) { return Channel(p, 24) > Channel(p, 16) + 60; }
+    static bool Cream(std::uint32_t p) { return Channel(p, 24) > 240 && Channel(p, 16) > 235 && Channel(p, 8) > 215; }
 
-    // A wallpaper icon from the catalogue over the room.
-    const host::Ref<Deco> icon = Await(window, hive->CreateAGroupIcon(2301003, 1));
-    ASSERT_TRUE(icon);
-    auto info = std::make_shared<HiveDecoInfo>();
-    info->Id = 2301003;
-    info->Color = 1;
-    icon->Info = info;
-    auto* iconEdit = icon->GetComponent<HiveGroupIconEdit>();
-    manager->SetCurrent(iconEdit, std::nullopt, false);
-    iconEdit->StartMove();
-    kit->StartMove();
-    iconEdit->Move(Above({12, 12, 0}));
-    window.Step(1);
-    window.Shot("hive_edit_group_icon.png");
-    EXPECT_EQ(iconEdit->EditStatus(), ZtvEditStatus::Valid);
+    host::SdlBackend* sdl = nullptr;
+    std::unique_ptr<host::Engine> engine;
+
+private:
+    std::filesystem::path streaming_;
+};
+
+TEST_F(HiveEditScreenshot, TheEditViewsButtonsCounterAndColourStripAndTheCheckoutOverThem) {
+    if (!Available()) GTEST_SKIP() << "no packed bundles";
+    bool loaded = false;
+    ConfigManager::Init().OnCompleted([&] { loaded = true; });
+    for (int i = 0; i < 300 && !loaded; ++i) Steps(1);
+    ASSERT_TRUE(ConfigManager::IsLoaded());
+
+    HiveEditViewBuilder::Built built;
+    HiveEditManager* edit = nullptr;
+    UIHiveEditSubmitPopup* popup = nullptr;
+    tarn::ui::UIViewManager* manager = nullptr;
+    {
+        host::BuildScope build(engine->world());
+        auto* camera = host::GameObject::Create("Main Camera")->AddComponent<host::Camera>();
+        camera->SetBackgroundColor(SceneLook::kPaper);
+        camera->SetMain(true);
+        HiveEditViewBuilder::RegisterTemplates(engine->templates());
+        UIHiveEditSubmitPopup::RegisterTemplates(engine->templates());
+        host::Canvas* canvas = host::DefaultControls::CreateCanvas("Canvas");
+        SceneLook::ScaleFor540x960(canvas);
+        host::GameObject* views = host::DefaultControls::CreateUIObject("Views", canvas->transform());
+        SceneLook::Stretch(views);
+        built = HiveEditViewBuilder::Build(views->transform());
+        manager = views->AddComponent<tarn::ui::UIViewManager>();
+        edit = host::GameObject::Create("Hive Edit")->AddComponent<HiveEditManager>();
+        HiveEditViewBuilder::Scene scene;
+        scene.editManager = edit;
+        HiveEditViewBuilder::Connect(built, scene);
+        host::GameObject* root = UIHiveEditSubmitPopup::BuildTemplate();
+        root->transform()->SetParent(canvas->transform(), false);
+        popup = root->GetComponent<UIHiveEditSubmitPopup>();
+        root->SetActive(false);
+    }
+    manager->ShowView(UIHiveEditView::kViewName);
+    Steps(20);
+    edit->SetCurrent(nullptr, std::string("2201001_0"), false);
+    Steps(30);  // the strip's fade and the colour icons' loads
+    ASSERT_EQ(built.colors->ColorIds().size(), 2u);
+
+    const host::PixelImage view = Shot("hive_edit.png");
+    ASSERT_EQ(view.width, 540);
+    EXPECT_TRUE(Green(view.PixelRGBA(540 - 24 - 100, 104 + 62))) << "the apply button, top right";
+    EXPECT_TRUE(Red(view.PixelRGBA(540 - 24 - 112 - 16 - 100, 104 + 62))) << "the empty button beside it";
+    EXPECT_TRUE(Cream(view.PixelRGBA(540 - 24 - 20, 960 - 330 - 8 - 10))) << "the colour strip's panel above the catalogue";
+
+    popup->gameObject()->SetActive(true);
+    auto param = std::make_shared<UIHiveEditSubmitPopup::Param>();
+    param->BuyItems = {{"1011001", 1}, {"1021001", 2}, {"1031001", 1}, {"1041001", 3}, {"2021001", 2}};
+    popup->Initialize(param);
+    popup->Show(param);
+    Steps(40);
+    EXPECT_EQ(popup->parts().scrollItems->itemCount(), 2);
+    const host::PixelImage submit = Shot("hive_submit.png");
+    EXPECT_TRUE(Cream(submit.PixelRGBA(270, 170 + 60))) << "the popup's panel";
+    EXPECT_LT(Channel(submit.PixelRGBA(8, 8), 24), 120) << "the dimmed screen behind it";
+    EXPECT_TRUE(Green(submit.PixelRGBA(170, 775))) << "the apply button at the panel's foot";
 }
 
 }  // namespace

@@ -389,8 +389,10 @@ TEST_F(HiveEditGestureTest, WithTheHomeViewsMaskATapOnARoomOpensItsEditView) {
     script.TapAt(Screen(WorldAbove({8, 8, 1})));  // on the tiles by the plant
     Frames(2);
     EXPECT_EQ(manager->CurrentGroupId(), std::nullopt);
-    ASSERT_EQ(editView->rooms.size(), 1u);
-    EXPECT_EQ(editView->rooms[0].Get(), room);
+    ASSERT_TRUE(Shows(UIHiveEditView::kViewName));
+    const auto edited = editView->ParameterAs<UIHiveEditView::Param>();
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(edited->Room.Get(), room);
 }
 
 }  // namespace

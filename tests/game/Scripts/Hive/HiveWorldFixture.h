@@ -3,9 +3,11 @@
 // rooms, purchases and home are the real parts over the game's save preset; the shipped tables and the
 // bundles of the home shell and of the default room layouts; the framework's sample UI root (alerts become
 // toasts, the message box answers in place) with the unlock popup showing and hiding at once; a view
-// manager with the Room view and a recording "HiveEdit" view under the menu's bottom bar; an area
-// manager and a HiveManager wearing the home's templates. Restart() starts the game again over the same
-// data folder, as after a quit.
+// manager with the Room view and the edit view "HiveEdit" under the menu's top bar and bottom menu; an
+// area manager and a HiveManager wearing the home's templates; edit mode's manager and ledger, the menu
+// camera with its pan and zoom and move area, and "Shop" recording its requests; UseSubmitPopup adds the
+// checkout popup.
+// Restart() starts the game again over the same data folder, as after a quit.
 
 #include <filesystem>
 #include <memory>
@@ -19,19 +21,27 @@
 #include "game/Scripts/GamePlay/SceneController/Menu/HiveViewBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/MenuChromeBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
+#include "game/Scripts/GamePlay/SceneController/Menu/HiveEditViewBuilder.h"
+#include "game/Scripts/Hive/HiveEditManager.h"
+#include "game/Scripts/Hive/HiveEditRecording.h"
+#include "game/Scripts/Hive/HiveFingerRaycaster.h"
 #include "game/Scripts/Hive/HiveManager.h"
 #include "game/Scripts/Hive/HiveObjectTemplates.h"
+#include "game/Scripts/Hive/UI/UIHiveEditSubmitPopup.h"
 #include "game/Scripts/Hive/UI/UIHiveEditView.h"
+#include "game/Scripts/Hive/UI/UIHiveListColor.h"
 #include "game/Scripts/Hive/UI/UIHiveUnlockRoomPopup.h"
 #include "game/Scripts/Hive/UI/UIHiveView.h"
 #include "game/Scripts/Network/Controllers/PlayerIAP.h"
 #include "game/Scripts/Network/Controllers/PlayerRoom.h"
 #include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
+#include "game/Scripts/UI/MainMenu/UIMainMenuTopBar.h"
 #include "game/Scripts/UI/PackageInShop/UISpecialHivePackPopup.h"
 #include "game/Scripts/Utils/QLXUtil.h"
 #include "host/assets/Resources.h"
 #include "host/core/Debug.h"
 #include "host/input/TapGestureRecognizer.h"
+#include "host/render/Camera.h"
 #include "host/storage/PlayerPrefs.h"
 #include "host/ui/DefaultControls.h"
 #include "tests/game/Scripts/Network/Controllers/HomeDataFixture.h"
@@ -42,6 +52,8 @@
 #include "ui-framework/UI/Scripts/UIPopup/UIPopupManager.h"
 #include "ui-framework/UI/Scripts/UISample/UISampleView.h"
 #include "ui-framework/UI/Scripts/UIView/UIViewManager.h"
+#include "kit/Fingers/OxPanZoom.h"
+#include "kit/Fingers/ScreenBounding.h"
 
 namespace velmo::testing {
 
@@ -61,17 +73,6 @@ public:
         Log().push_back({name, Parameter()});
     }
     std::string name;
-};
-
-// The edit view of a later issue, recording the room of each showing.
-class RecordingEditView : public tarn::ui::UIView {
-public:
-    void OnShowing() override {
-        UIView::OnShowing();
-        const auto param = ParameterAs<UIHiveEditView::Param>();
-        rooms.push_back(param ? param->Room : host::Ref<DecoRoot>());
-    }
-    std::vector<host::Ref<DecoRoot>> rooms;
 };
 
 class HiveWorldFixture : public HomeDataFixture {
@@ -159,6 +160,18 @@ protected:
         } tap(state);
         shadow->OnTapEvent(tap);
     }
+    // The game's checkout popup under "HiveEditSubmit", showing and hiding at once.
+    void UseSubmitPopup() {
+        engine->templates().Register(UIHiveEditSubmitPopup::kTemplateName, [] {
+            host::GameObject* root = UIHiveEditSubmitPopup::BuildTemplate();
+            auto* controller = root->GetComponent<tarn::ui::UIPopupController>();
+            controller->ShowBehavior.InstantAnimation = true;
+            controller->HideBehavior.InstantAnimation = true;
+            return root;
+        });
+        engine->templates().Register(UIHiveEditSubmitPopup::kRowTemplateName, UIHiveEditSubmitPopup::BuildRow);
+        popups()->database.database.push_back({UIHiveEditSubmitPopup::kPopupName, UIHiveEditSubmitPopup::kTemplateName});
+    }
     tarn::ui::UIPopupManager* popups() { return uiRoot->GetComponent<tarn::ui::UIPopupManager>(); }
     UIHiveUnlockRoomPopup* unlockPopup() {
         return dynamic_cast<UIHiveUnlockRoomPopup*>(popups()->GetPopup("HiveUnlockRoom"));
@@ -190,7 +203,14 @@ protected:
     AreaManager* area = nullptr;
     tarn::ui::UIViewManager* views = nullptr;
     BottomMenuUI* bottomMenu = nullptr;
-    RecordingEditView* editView = nullptr;
+    UIHiveEditView* editView = nullptr;
+    HiveEditViewBuilder::Built edit;
+    HiveEditManager* editManager = nullptr;
+    HiveEditRecording* editRecording = nullptr;
+    UIMainMenuTopBar* topBar = nullptr;
+    OxPanZoom* panZoom = nullptr;
+    ScreenBounding* moveArea = nullptr;
+    HiveFingerRaycaster* raycaster = nullptr;
 
 private:
     int orders_ = 0;
@@ -226,7 +246,8 @@ private:
             return root;
         });
         popups()->database.database.push_back({"HiveUnlockRoom", UIHiveUnlockRoomPopup::kTemplateName});
-        for (const char* offer : {"SpecialEnergyPack", "ReturnPack", "SpecialHintPack", "SpecialHivePack"}) {
+        HiveEditViewBuilder::RegisterTemplates(engine->templates());
+        for (const char* offer : {"SpecialEnergyPack", "ReturnPack", "SpecialHintPack", "SpecialHivePack", "Shop"}) {
             engine->templates().Register(std::string("Recording") + offer, [offer] {
                 const SceneLook::PopupFrame frame = SceneLook::Popup(offer, {200, 200});
                 frame.root->AddComponent<RecordingPopup>()->name = offer;
@@ -248,10 +269,44 @@ private:
         host::GameObject* viewsObject = host::DefaultControls::CreateUIObject("Views", canvas->transform());
         SceneLook::ViewRoot("Room", viewsObject->transform())->AddComponent<tarn::ui::UISampleView>();
         hiveView = HiveViewBuilder::Build(viewsObject->transform(), world, nullptr);
-        editView = SceneLook::ViewRoot(UIHiveEditView::kViewName, viewsObject->transform())->AddComponent<RecordingEditView>();
+        edit = HiveEditViewBuilder::Build(viewsObject->transform());
+        editView = edit.view;
         views = viewsObject->AddComponent<tarn::ui::UIViewManager>();
+        topBar = MenuChromeBuilder::BuildTopBar(canvas->transform());
         bottomMenu = MenuChromeBuilder::BuildBottomMenu(canvas->transform(), views);
         world->SetMenu(views, bottomMenu);
+
+        // The menu camera, driven by code only: no gesture hub, so tests with fingers of their own are
+        // not panned by it.
+        host::GameObject* cameraObject = host::GameObject::Create("Menu Camera");
+        auto* camera = cameraObject->AddComponent<host::Camera>();
+        camera->SetOrthographicSize(13);
+        moveArea = host::GameObject::Create("Screen Bounding")->AddComponent<ScreenBounding>();
+        moveArea->roomSize = {60, 60};
+        panZoom = cameraObject->AddComponent<OxPanZoom>();
+        panZoom->SetCamera(camera);
+        panZoom->SetMoveArea(moveArea);
+        panZoom->SetAutoFixZoomMax(false);
+        panZoom->SetZoomMin(5);
+        panZoom->SetZoomMax(20);
+        panZoom->EnableMoveArea = false;
+        raycaster = host::GameObject::Create("Hive Raycaster")->AddComponent<HiveFingerRaycaster>();
+        editManager = host::GameObject::Create("Hive Edit")->AddComponent<HiveEditManager>();
+        editRecording = editManager->gameObject()->AddComponent<HiveEditRecording>();
+        editManager->SetAreaManager(area);
+        editManager->SetHiveManager(world);
+        editManager->SetEditRecording(editRecording);
+        raycaster->SetEditManager(editManager);
+        HiveEditViewBuilder::Scene scene;
+        scene.hiveManager = world;
+        scene.editManager = editManager;
+        scene.editRecording = editRecording;
+        scene.panZoom = panZoom;
+        scene.moveArea = moveArea;
+        scene.raycaster = raycaster;
+        scene.bottomMenu = bottomMenu;
+        scene.topBar = topBar;
+        HiveEditViewBuilder::Connect(edit, scene);
         Frame();
         log->Clear();
     }

@@ -187,7 +187,7 @@ TEST_F(HiveWorldTest, BeforeRoom101001EveryShadowLeadsToTheMessageAndThenTheRoom
         Frames(30);
         EXPECT_NE(TopPopup(), box) << "the answer closes the box";
         EXPECT_TRUE(Shows("Room"));
-        EXPECT_TRUE(editView->rooms.empty());
+        EXPECT_FALSE(Shows(UIHiveEditView::kViewName));
         EXPECT_FALSE(unlockPopup() && unlockPopup()->gameObject()->activeInHierarchy());
     }
 }
@@ -198,8 +198,10 @@ TEST_F(HiveWorldTest, AfterRoom101001AnOwnedShadowOpensItsEditViewAndAnotherTheU
     BuildWorld();
     Tap(world->Shadow({-30, -30}));
     Frames(2);
-    ASSERT_EQ(editView->rooms.size(), 1u);
-    EXPECT_EQ(editView->rooms[0].Get(), area->ListRooms().front());
+    ASSERT_TRUE(Shows(UIHiveEditView::kViewName));
+    const auto edited = editView->ParameterAs<UIHiveEditView::Param>();
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(edited->Room.Get(), area->ListRooms().front());
 
     Tap(world->Shadow({0, -60}));
     Frames(2);

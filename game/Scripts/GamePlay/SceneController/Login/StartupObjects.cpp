@@ -2,6 +2,7 @@
 
 #include "game/Scripts/Facebook/FBManager.h"
 #include "game/Scripts/Firebase/FirebaseManager.h"
+#include "game/Scripts/Hive/UI/UIHiveEditSubmitPopup.h"
 #include "game/Scripts/Hive/UI/UIHiveUnlockRoomPopup.h"
 #include "game/Scripts/GamePlay/SceneController/Login/UILoginDlg.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
@@ -150,6 +151,7 @@ void StartupObjects::RegisterTemplates(host::Templates& templates) {
     UIGachaItemListPopup::RegisterTemplates(templates);
     templates.Register(UIVoucherGachaResultPopup::kTemplateName, UIVoucherGachaResultPopup::BuildTemplate);
     templates.Register(UIVoucherPopup::kTemplateName, UIVoucherPopup::BuildTemplate);
+    UIHiveEditSubmitPopup::RegisterTemplates(templates);
 }
 
 StartupObjects::Objects StartupObjects::Build() {
@@ -199,6 +201,7 @@ StartupObjects::Objects StartupObjects::Build() {
     // Over the popups (the rate-us popup opens it) and under the alerts, which tell what the form refuses.
     UserReportingController::Build(canvas->transform())->transform()->SetSiblingIndex(1);
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::HiveUnlockRoom), UIHiveUnlockRoomPopup::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::HiveEditSubmit), UIHiveEditSubmitPopup::kTemplateName});
     auto* share = o.process->AddComponent<NativeShareManager>();
     share->screenshotPanel = NativeShareManager::BuildScreenshotPanel(canvas->transform());
     o.overlay = BuildOverlay(o.process->transform());

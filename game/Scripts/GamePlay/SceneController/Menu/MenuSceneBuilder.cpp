@@ -1,6 +1,7 @@
 #include "game/Scripts/GamePlay/SceneController/Menu/MenuSceneBuilder.h"
 
 #include "game/Scripts/GamePlay/SceneController/Menu/ChallengeViewBuilder.h"
+#include "game/Scripts/GamePlay/SceneController/Menu/HiveEditViewBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/HiveViewBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/MenuChromeBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/RoomViewBuilder.h"
@@ -8,8 +9,8 @@
 #include "game/Scripts/GamePlay/SceneController/Menu/UISceneMenu.h"
 #include "game/Scripts/GamePlay/SceneController/Menu/WonderViewBuilder.h"
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
-#include "game/Scripts/Hive/HiveManager.h"
 #include "game/Scripts/Hive/HiveFingerRaycaster.h"
+#include "game/Scripts/Hive/HiveManager.h"
 #include "game/Scripts/Hive/HiveObjectTemplates.h"
 #include "game/Scripts/Hive/UI/UIHiveView.h"
 #include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
@@ -31,10 +32,11 @@
 #include "game/Scripts/Utils/QLXUtil.h"
 #include "host/assets/SceneManager.h"
 #include "host/core/GameObject.h"
+#include "host/physics/Physics2DRaycaster.h"
 #include "host/render/Camera.h"
+#include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/DefaultControls.h"
-#include "host/physics/Physics2DRaycaster.h"
 #include "host/ui/GraphicRaycaster.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
@@ -85,6 +87,7 @@ void MenuSceneBuilder::Register(host::Engine& engine) {
     RoomViewBuilder::RegisterTemplates(engine.templates());
     WonderViewBuilder::RegisterTemplates(engine.templates());
     HiveObjectTemplates::Register(engine.templates());
+    HiveEditViewBuilder::RegisterTemplates(engine.templates());
 }
 
 MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
@@ -109,7 +112,8 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     o.panZoom->SetZoomMax(kZoomMax);
     // The home's picker reads the world's colliders through the UI event system, as the camera lists them.
     cameraObject->AddComponent<host::Physics2DRaycaster>();
-    o.raycaster = o.fingers->gameObject()->AddComponent<HiveFingerRaycaster>();
+    auto* raycaster = o.fingers->gameObject()->AddComponent<HiveFingerRaycaster>();
+    o.raycaster = raycaster;
     o.raycaster->SetFingerSystem(o.fingers);
     o.areaManager = host::GameObject::Create("Area Manager")->AddComponent<AreaManager>();
     o.hiveManager = host::GameObject::Create("Hive Manager")->AddComponent<HiveManager>();
@@ -138,13 +142,16 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
         else
             BuildPlaceholderView(UISceneMenu::TabName(tab), views->transform());
     });
+    // Edit mode's view, over the home world like the Hive view; the tap on an owned room opens it.
+    const HiveEditViewBuilder::Built edit = HiveEditViewBuilder::Build(views->transform());
+    o.hiveEditView = edit.view;
     // No bottom tab names it; it is registered all the same.
     UIMainMenuFriendView* friends = UIMainMenuFriendView::Build(views->transform());
     auto* viewManager = views->AddComponent<tarn::ui::UIViewManager>();
     // Above the views, so the bars stay on top of every tab.
     o.topBar = MenuChromeBuilder::BuildTopBar(canvas->transform());
     o.bottomMenu = MenuChromeBuilder::BuildBottomMenu(canvas->transform(), viewManager);
-    MenuChromeBuilder::BuildSettingsButton(canvas->transform());
+    host::Button* settings = MenuChromeBuilder::BuildSettingsButton(canvas->transform());
     // The info bubble of the menu's views, above the bars.
     UITooltipManager::Create(canvas->transform());
 
@@ -162,6 +169,20 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
 
     // Every view but the home's hides the world while it shows.
     o.hiveManager->SetMenu(viewManager, o.bottomMenu);
+    const HiveEditViewBuilder::EditMode editMode = HiveEditViewBuilder::BuildEditMode(o.hiveManager, edit, o.panZoom);
+    o.hiveEditManager = editMode.editManager;
+    raycaster->SetEditManager(editMode.editManager);
+    HiveEditViewBuilder::Scene editScene;
+    editScene.hiveManager = o.hiveManager;
+    editScene.editManager = editMode.editManager;
+    editScene.editRecording = editMode.editRecording;
+    editScene.panZoom = o.panZoom;
+    editScene.moveArea = moveArea;
+    editScene.raycaster = raycaster;
+    editScene.bottomMenu = o.bottomMenu;
+    editScene.topBar = o.topBar;
+    editScene.settingsButton = settings ? settings->gameObject() : nullptr;
+    HiveEditViewBuilder::Connect(edit, editScene);
     o.roomView->SetHiveManager(o.hiveManager);
     o.shopView->SetHiveManager(o.hiveManager);
     o.challengeView->SetHiveManager(o.hiveManager);

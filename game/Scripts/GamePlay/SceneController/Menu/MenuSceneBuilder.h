@@ -3,7 +3,7 @@
 // the tab, and the friends view "Friend" (no tab names it) under the scene's view manager, the top bar and the bottom menu above them, the fly-in and the
 // input blocker, the menu's tutorial linker, and the scene's controller. The Room view holds the Room,
 // Theme and Challenge tabs; the Wonder view the two wonder cards; the other views show only their names
-// until their own screens are built.
+// until their own screens are built. The home's edit view "HiveEdit" comes with edit mode's manager.
 // Under the UI lies the home world: the main camera with pan and zoom over it, the gesture hub with the
 // raycaster that hands taps to the shadow rooms, the area manager and the home's manager, which every
 // view that hides the world is given.
@@ -18,9 +18,11 @@ class AreaManager;
 class BottomMenuUI;
 class FingerEventRaycaster2D;
 class FingerEventSystem;
+class HiveEditManager;
 class HiveManager;
 class OxPanZoom;
 class TutLinkerSceneMenu;
+class UIHiveEditView;
 class UIHiveView;
 class UIMainMenuChallegeView;
 class UIMainMenuRoomView;
@@ -43,6 +45,8 @@ public:
         UIMainMenuChallegeView* challengeView = nullptr;
         UIMainMenuWonderView* wonderView = nullptr;
         UIHiveView* hiveView = nullptr;
+        UIHiveEditView* hiveEditView = nullptr;
+        HiveEditManager* hiveEditManager = nullptr;
         HiveManager* hiveManager = nullptr;
         AreaManager* areaManager = nullptr;
         FingerEventSystem* fingers = nullptr;
