@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "content/generator/BitmapFont.h"
 #include "content/generator/Canvas.h"
 #include "content/generator/ImageBlend.h"
 
@@ -169,6 +170,69 @@ PngImage Voucher(double size) {
     c.FillPolygon({{m + 14 * s, m + 36 * s}, {m + 26 * s, m + 36 * s}, {m + 26 * s, m - 36 * s}, {m + 14 * s, m - 36 * s}}, ribbon);
     c.FillEllipse({m - 22 * s, m + 18 * s}, 12 * s, 8 * s, Colour::Hex("C9A227"));
     return c.Resolve();
+}
+
+void StampAt(PngImage& target, const PngImage& picture, int left, int top);
+
+// A voucher card's picture, 192 x 248, for tiers 0 (N) to 5 (HR) and -1 (no card). The rarer the tier,
+// the richer the card: a deeper ground, more stars, then a metal frame, then rays behind the voucher.
+PngImage VoucherCard(int tier) {
+    constexpr int kW = 192, kH = 248;
+    struct Look {
+        const char* ground;
+        const char* frame;
+        const char* label;
+    };
+    static const Look looks[] = {{"8DB87A", "6E9A5E", "N"},   {"5B9BD5", "4A82B5", "R"},
+                                 {"9C6ADE", "C9CED6", "SR"},  {"F5B82E", "FFF1B8", "SSR"},
+                                 {"E8607F", "FFE082", "UR"},  {"5E35B1", "FFD54F", "HR"}};
+    Canvas c(kW, kH, 0, 0);
+    const std::vector<PixelPoint> outline = RoundRect(2, 2, kW - 2, kH - 2, 22);
+    if (tier < 0 || tier > 5) {
+        // No card: a faded slot with the voucher's ghost.
+        const Colour slot = Colour::Hex("D9CDBB");
+        Shape(c, outline, slot, 4);
+        c.FillPolygon(RoundRect(54, 96, 138, 152, 6), slot.Darker(0.12));
+        c.FillPolygon(RoundRect(54, 120, 138, 128, 1), slot.Darker(0.2));
+        return c.Resolve();
+    }
+    const Look& look = looks[tier];
+    const Colour ground = Colour::Hex(look.ground), frame = Colour::Hex(look.frame);
+    const double cx = kW * 0.5, cy = kH * 0.56;
+    // The ground darkens downwards; from SSR on, twelve rays turn about the voucher.
+    c.FillPolygon(outline, [&](const PixelPoint& p) {
+        Colour colour = ground.Lighter(0.25).Mix(ground.Darker(0.18), 1 - p.y / kH);
+        if (tier >= 3) {
+            const double a = std::atan2(p.y - cy, p.x - cx) + std::numbers::pi;
+            if (int(a / (std::numbers::pi / 6)) % 2 == 0) colour = colour.Lighter(tier == 5 ? 0.16 : 0.22);
+        }
+        return colour;
+    });
+    c.StrokePolyline(outline, true, 4, ground.Darker(0.35));
+    // From SR on, an inner frame of metal: silver, then gold.
+    if (tier >= 2) c.StrokePolyline(RoundRect(12, 12, kW - 12, kH - 12, 14), true, tier >= 4 ? 6 : 4, frame);
+    // A soft glow under the voucher, stronger with the tier.
+    c.FillEllipse({cx, cy}, 70, 56, Colour::Hex("FFFFFF", 0.10 + 0.05 * tier));
+    // The voucher itself, as the currency's icon draws it.
+    const PngImage voucher = Voucher(124);
+    PngImage out = c.Resolve();
+    StampAt(out, voucher, int(cx - 62), int(kH - cy - 62));
+    // Stars over it, one more per tier, and the tier's letters under it on a dark band.
+    Canvas marks(kW, kH, 0, 0);
+    const int stars = tier + 1;
+    const double step = 26;
+    for (int i = 0; i < stars; ++i) {
+        const double x = cx + (i - (stars - 1) * 0.5) * step;
+        // White on the gold card, where gold stars would not stand out.
+        Shape(marks, Star(x, kH - 34, 12, 5.2), Colour::Hex(tier == 3 ? "FFFFFF" : "FFE082"), 2);
+    }
+    marks.FillPolygon(RoundRect(cx - 52, 22, cx + 52, 58, 12), ground.Darker(0.45).WithAlpha(0.85));
+    const int scale = 3;
+    const int width = BitmapFont::Width(look.label, scale);
+    BitmapFont::Draw(marks, int(cx) - width / 2, kH - 40 - 7 * scale / 2 - 1, look.label, Colour::Hex("FFFFFF"), scale);
+    const PngImage top = marks.Resolve();
+    StampAt(out, top, 0, 0);
+    return out;
 }
 
 PngImage GiftBox(double size, int tier) {
@@ -769,6 +833,12 @@ std::vector<NamedSprite> UiArt::Skin() {
     // In their own colours, on the price buttons: a template builds them at once, never waiting on an atlas.
     out.push_back({"price_gem", Gem(48), Centred()});
     out.push_back({"price_voucher", Voucher(48), Centred()});
+    // The voucher gacha's card pictures, by tier, and the picture of no card.
+    for (const auto& [name, tier] : {std::pair{"voucher_card_n", 0}, std::pair{"voucher_card_r", 1},
+                                     std::pair{"voucher_card_sr", 2}, std::pair{"voucher_card_ssr", 3},
+                                     std::pair{"voucher_card_ur", 4}, std::pair{"voucher_card_hr", 5},
+                                     std::pair{"voucher_card_none", -1}})
+        out.push_back({name, VoucherCard(tier), Centred()});
     out.push_back({"star_on", RatingStar(true), Centred()});
     out.push_back({"star_off", RatingStar(false), Centred()});
     out.push_back({"switch_off", Switch(false), Centred()});

@@ -118,8 +118,8 @@ TEST_F(HiveEditScreenshot, TheEditViewsButtonsCounterAndColourStripAndTheCheckou
 
     const host::PixelImage view = Shot("hive_edit.png");
     ASSERT_EQ(view.width, 540);
-    EXPECT_TRUE(Green(view.PixelRGBA(540 - 24 - 100, 24 + 62))) << "the apply button, top right";
-    EXPECT_TRUE(Red(view.PixelRGBA(540 - 24 - 112 - 16 - 56, 24 + 36))) << "the empty button beside it";
+    EXPECT_TRUE(Green(view.PixelRGBA(540 - 24 - 100, 104 + 62))) << "the apply button, top right";
+    EXPECT_TRUE(Red(view.PixelRGBA(540 - 24 - 112 - 16 - 100, 104 + 62))) << "the empty button beside it";
     EXPECT_TRUE(Cream(view.PixelRGBA(540 - 24 - 20, 960 - 330 - 8 - 10))) << "the colour strip's panel above the catalogue";
 
     popup->gameObject()->SetActive(true);

@@ -40,6 +40,7 @@ void UIHiveEditView::SetWidgets(const Widgets& w) {
     w_.topMenu = w.topMenu;
     w_.lstDeco = w.lstDeco;
     w_.txtShoppingCount = w.txtShoppingCount;
+    w_.settingsButton = w.settingsButton;
     w_.ignoreLayerMask = w.ignoreLayerMask;
     w_.editCameraZoom = w.editCameraZoom;
     w_.zoomInOffset = w.zoomInOffset;
@@ -63,6 +64,7 @@ host::Routine UIHiveEditView::Open(host::Ref<DecoRoot> room) {
     const std::uint64_t showing = showings_;
     if (BottomMenuUI* bottom = w_.bottomMenu.Get()) bottom->Hide();
     if (UIMainMenuTopBar* top = w_.topMenu.Get()) top->Hide();
+    if (host::GameObject* gear = w_.settingsButton.Get()) gear->SetActive(false);
     if (HiveFingerRaycaster* raycaster = w_.raycaster.Get()) raycaster->IgnoreLayerMask = w_.ignoreLayerMask;
     if (HiveEditRecording* recording = w_.editRecording.Get()) recording->Setup();
     if (UIHiveListDeco* list = w_.lstDeco.Get()) list->OnFilterChange();
@@ -135,6 +137,7 @@ void UIHiveEditView::Close() {
     if (HiveEditManager* edit = w_.editManager.Get()) edit->ExitEdit();
     if (HiveManager* hive = w_.hiveManager.Get()) hive->ShowShadowRooms(true);
     if (UIMainMenuTopBar* top = w_.topMenu.Get()) top->Show();
+    if (host::GameObject* gear = w_.settingsButton.Get()) gear->SetActive(true);
     if (BottomMenuUI* bottom = w_.bottomMenu.Get())
         bottom->Show(UISceneMenu::TabName(UISceneMenu::MenuTab::Hive));
     if (OxPanZoom* camera = w_.oxPanZoom.Get()) {

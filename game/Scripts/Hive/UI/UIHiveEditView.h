@@ -15,6 +15,7 @@
 
 #include <cstdint>
 
+#include "host/core/GameObject.h"
 #include "host/core/Ref.h"
 #include "host/core/Routine.h"
 #include "host/math/Vector2.h"
@@ -59,6 +60,7 @@ public:
         UIMainMenuTopBar* topMenu = nullptr;
         UIHiveListDeco* lstDeco = nullptr;
         host::Text* txtShoppingCount = nullptr;
+        host::GameObject* settingsButton = nullptr;  // hidden while editing, over the catalogue's band
         std::uint32_t ignoreLayerMask = 0;
         float editCameraZoom = kEditCameraZoom;
         host::Vector2 zoomInOffset{0, 0};
@@ -94,6 +96,7 @@ private:
         host::Ref<UIMainMenuTopBar> topMenu;
         host::Ref<UIHiveListDeco> lstDeco;
         host::Ref<host::Text> txtShoppingCount;
+        host::Ref<host::GameObject> settingsButton;
         std::uint32_t ignoreLayerMask = 0;
         float editCameraZoom = kEditCameraZoom;
         host::Vector2 zoomInOffset{0, 0};

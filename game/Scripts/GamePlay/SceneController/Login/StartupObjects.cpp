@@ -19,6 +19,8 @@
 #include "game/Scripts/UI/MainMenu/Gacha/UIGachaItemListPopup.h"
 #include "game/Scripts/UI/MainMenu/Gacha/UIGachaLockPopup.h"
 #include "game/Scripts/UI/MainMenu/Gacha/UIGachaResultPopup.h"
+#include "game/Scripts/UI/MainMenu/Gacha/UIVoucherGachaResultPopup.h"
+#include "game/Scripts/UI/MainMenu/MainmenuShop/UIVoucherPopup.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopDlg.h"
 #include "game/Scripts/UI/MainMenu/Setting/UISettingPopup.h"
 #include "game/Scripts/UI/MainMenu/Setting/UISocialPopup.h"
@@ -147,6 +149,8 @@ void StartupObjects::RegisterTemplates(host::Templates& templates) {
     templates.Register(UITooltip::kTemplateName, UITooltip::BuildTemplate);
     templates.Register(UIGachaResultPopup::kTemplateName, UIGachaResultPopup::BuildTemplate);
     UIGachaItemListPopup::RegisterTemplates(templates);
+    templates.Register(UIVoucherGachaResultPopup::kTemplateName, UIVoucherGachaResultPopup::BuildTemplate);
+    templates.Register(UIVoucherPopup::kTemplateName, UIVoucherPopup::BuildTemplate);
     UIHiveEditSubmitPopup::RegisterTemplates(templates);
 }
 
@@ -191,6 +195,9 @@ StartupObjects::Objects StartupObjects::Build() {
                       UISpecialHiveUpSalePopup::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::GachaResult), UIGachaResultPopup::kTemplateName});
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::GachaItemList), UIGachaItemListPopup::kTemplateName});
+    popups.push_back(
+        {tarn::ui::ToString(tarn::ui::UIPopupName::VoucherGachaResult), UIVoucherGachaResultPopup::kTemplateName});
+    popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::VoucherPopup), UIVoucherPopup::kTemplateName});
     // Over the popups (the rate-us popup opens it) and under the alerts, which tell what the form refuses.
     UserReportingController::Build(canvas->transform())->transform()->SetSiblingIndex(1);
     popups.push_back({tarn::ui::ToString(tarn::ui::UIPopupName::HiveUnlockRoom), UIHiveUnlockRoomPopup::kTemplateName});

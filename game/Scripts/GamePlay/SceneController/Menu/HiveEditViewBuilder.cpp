@@ -10,6 +10,7 @@
 #include "game/Scripts/Hive/HiveEditToolKit.h"
 #include "game/Scripts/Hive/HiveFingerRaycaster.h"
 #include "game/Scripts/Hive/HiveManager.h"
+#include "game/Scripts/Hive/HiveObjectTemplates.h"
 #include "game/Scripts/Hive/UI/UIHiveListDeco.h"
 #include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
 #include "game/Scripts/UI/MainMenu/UIMainMenuTopBar.h"
@@ -38,6 +39,9 @@ namespace {
 using L = SceneLook;
 
 constexpr float kMargin = 24;
+// The top row's upper edge: below the strip under the money bar's place, which the developer build keeps
+// free for its hidden tap target even while the bars are away.
+constexpr float kRowTop = 104;
 constexpr float kRowHeight = 72;
 constexpr float kActionWidth = 112;
 constexpr host::Vector2 kColorItem{76, 76};
@@ -102,7 +106,7 @@ HiveEditViewBuilder::Built HiveEditViewBuilder::Build(host::Transform* parent) {
 
     // The top row: back on the left, the counter, then empty and apply on the right.
     host::Button* back = L::Button("BtnBack", "", t, L::Role::Secondary, 18);
-    L::Place(back->gameObject(), {0, 1}, {kMargin + kRowHeight / 2, -kMargin - kRowHeight / 2}, {kRowHeight, kRowHeight});
+    L::Place(back->gameObject(), {0, 1}, {kMargin + kRowHeight / 2, -kRowTop - kRowHeight / 2}, {kRowHeight, kRowHeight});
     if (host::Text* label = back->GetComponentInChildren<host::Text>(true)) label->gameObject()->SetActive(false);
     host::Image* backGlyph = L::Icon("Icon", back->transform(), "icon_back");
     L::Place(backGlyph->gameObject(), {0.5f, 0.5f}, {0, 0}, {44, 44});
@@ -114,8 +118,8 @@ HiveEditViewBuilder::Built HiveEditViewBuilder::Build(host::Transform* parent) {
     counterRect->SetAnchorMin({0, 1});
     counterRect->SetAnchorMax({1, 1});
     counterRect->SetPivot({0.5f, 0.5f});
-    counterRect->SetOffsetMin({counterLeft, -kMargin - kRowHeight});
-    counterRect->SetOffsetMax({-counterRight, -kMargin});
+    counterRect->SetOffsetMin({counterLeft, -kRowTop - kRowHeight});
+    counterRect->SetOffsetMax({-counterRight, -kRowTop});
     host::Text* caption = L::Label("Caption", counter->transform(), 18, L::kTextSecondary);
     L::Place(caption->gameObject(), {0.5f, 1}, {0, -18}, {120, 24});
     caption->SetResizeTextForBestFit(true);
@@ -129,12 +133,12 @@ HiveEditViewBuilder::Built HiveEditViewBuilder::Build(host::Transform* parent) {
     host::Button* apply = L::Button(
         "BtnApply", LingoLocalizationManager::GetString("txtHiveApply", LocalizationCategory::SceneMenu), t,
         L::Role::Primary, 24);
-    L::Place(apply->gameObject(), {1, 1}, {-kMargin - kActionWidth / 2, -kMargin - kRowHeight / 2},
+    L::Place(apply->gameObject(), {1, 1}, {-kMargin - kActionWidth / 2, -kRowTop - kRowHeight / 2},
              {kActionWidth, kRowHeight});
     host::Button* empty = L::Button(
         "BtnEmpty", LingoLocalizationManager::GetString("txtHiveEmpty", LocalizationCategory::SceneMenu), t,
         L::Role::Warning, 24);
-    L::Place(empty->gameObject(), {1, 1}, {-kMargin - kActionWidth - 16 - kActionWidth / 2, -kMargin - kRowHeight / 2},
+    L::Place(empty->gameObject(), {1, 1}, {-kMargin - kActionWidth - 16 - kActionWidth / 2, -kRowTop - kRowHeight / 2},
              {kActionWidth, kRowHeight});
     for (host::Button* button : {apply, empty})
         if (host::Text* label = button->GetComponentInChildren<host::Text>(true)) {
@@ -180,6 +184,7 @@ void HiveEditViewBuilder::Connect(const Built& built, const Scene& scene) {
         w.bottomMenu = scene.bottomMenu;
         w.topMenu = scene.topBar;
         w.lstDeco = scene.listDeco ? scene.listDeco : built.listDeco;
+        w.settingsButton = scene.settingsButton;
         w.txtShoppingCount = view->TxtShoppingCount();
         w.zoomInOffset = kZoomInOffset;
         view->SetWidgets(w);
@@ -220,8 +225,12 @@ HiveEditViewBuilder::EditMode HiveEditViewBuilder::BuildEditMode(HiveManager* hi
     host::GameObject* go = host::GameObject::Create("Hive Edit");
     mode.editManager = go->AddComponent<HiveEditManager>();
     mode.editRecording = go->AddComponent<HiveEditRecording>();
-    // On its own object: the manager switches the toolkit's object off at start.
-    mode.kit = host::GameObject::Create("Edit Tool Kit", go->transform())->AddComponent<HiveEditToolKit>();
+    // The toolkit's template (its ring and buttons) when registered, else a bare one; on its own object
+    // either way: the manager switches the toolkit's object off at start.
+    host::GameObject* kitObject = host::Object::Instantiate(HiveObjectTemplates::kToolKit);
+    if (kitObject) kitObject->transform()->SetParent(go->transform());
+    mode.kit = kitObject ? kitObject->GetComponent<HiveEditToolKit>() : nullptr;
+    if (!mode.kit) mode.kit = host::GameObject::Create("Edit Tool Kit", go->transform())->AddComponent<HiveEditToolKit>();
     HiveEditManager* edit = mode.editManager;
     if (hive) edit->SetAreaManager(hive->GetAreaManager());
     edit->SetHiveManager(hive);

@@ -13,6 +13,7 @@
 #include "host/math/Vector2.h"
 
 namespace host {
+class GameObject;
 class RectTransform;
 class Templates;
 class Transform;
@@ -40,7 +41,7 @@ public:
     static constexpr float kCatalogueHeight = 330;
     static constexpr float kColorStripHeight = 96;
     // Where the camera looks from the room's floor centre, so the room stands clear of the lower bands.
-    static constexpr host::Vector2 kZoomInOffset{0, -2.2f};
+    static constexpr host::Vector2 kZoomInOffset{0, -1.2f};
 
     struct Built {
         UIHiveEditView* view = nullptr;
@@ -61,6 +62,7 @@ public:
         BottomMenuUI* bottomMenu = nullptr;
         UIMainMenuTopBar* topBar = nullptr;
         UIHiveListDeco* listDeco = nullptr;
+        host::GameObject* settingsButton = nullptr;  // the menu's gear, put away while editing
     };
 
     // The colour strip's entry, under kColorItemTemplate, and the catalogue's templates.

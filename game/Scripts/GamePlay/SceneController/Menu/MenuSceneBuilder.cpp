@@ -34,6 +34,7 @@
 #include "host/core/GameObject.h"
 #include "host/physics/Physics2DRaycaster.h"
 #include "host/render/Camera.h"
+#include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/DefaultControls.h"
 #include "host/ui/GraphicRaycaster.h"
@@ -94,7 +95,6 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     // ---- the home world under the UI ----
     host::GameObject* cameraObject = host::GameObject::Create("Main Camera");
     auto* camera = cameraObject->AddComponent<host::Camera>();
-    cameraObject->AddComponent<host::Physics2DRaycaster>();  // the home's picker finds shadows and decorations
     camera->SetMain(true);
     camera->SetBackgroundColor(L::kPaper);
     camera->SetOrthographicSize(kCameraZoom);
@@ -110,6 +110,8 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     o.panZoom->SetAutoFixZoomMax(false);
     o.panZoom->SetZoomMin(kZoomMin);
     o.panZoom->SetZoomMax(kZoomMax);
+    // The home's picker reads the world's colliders through the UI event system, as the camera lists them.
+    cameraObject->AddComponent<host::Physics2DRaycaster>();
     auto* raycaster = o.fingers->gameObject()->AddComponent<HiveFingerRaycaster>();
     o.raycaster = raycaster;
     o.raycaster->SetFingerSystem(o.fingers);
@@ -149,7 +151,7 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     // Above the views, so the bars stay on top of every tab.
     o.topBar = MenuChromeBuilder::BuildTopBar(canvas->transform());
     o.bottomMenu = MenuChromeBuilder::BuildBottomMenu(canvas->transform(), viewManager);
-    MenuChromeBuilder::BuildSettingsButton(canvas->transform());
+    host::Button* settings = MenuChromeBuilder::BuildSettingsButton(canvas->transform());
     // The info bubble of the menu's views, above the bars.
     UITooltipManager::Create(canvas->transform());
 
@@ -179,6 +181,7 @@ MenuSceneBuilder::Objects MenuSceneBuilder::Build() {
     editScene.raycaster = raycaster;
     editScene.bottomMenu = o.bottomMenu;
     editScene.topBar = o.topBar;
+    editScene.settingsButton = settings ? settings->gameObject() : nullptr;
     HiveEditViewBuilder::Connect(edit, editScene);
     o.roomView->SetHiveManager(o.hiveManager);
     o.shopView->SetHiveManager(o.hiveManager);

@@ -13,6 +13,7 @@
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIMainMenuShopView.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UIShopTabManager.h"
 #include "game/Scripts/UI/MainMenu/MainmenuShop/UITab.h"
+#include "game/Scripts/UI/MainMenu/MainmenuShop/UIVoucherTab.h"
 #include "game/Scripts/UI/PackageInShop/UIPackageTab.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
@@ -42,21 +43,6 @@ host::RectTransform* Area(host::GameObject* go) {
     rect->SetOffsetMin({24, kAreaBottom});
     rect->SetOffsetMax({-24, -kAreaTop});
     return rect;
-}
-
-// A tab that has no list yet: a panel saying so.
-UITab* BareTab(std::string_view name, host::Transform* parent) {
-    host::GameObject* go = host::DefaultControls::CreateUIObject(name, parent);
-    Area(go);
-    host::Image* panel = L::Panel("Panel", go->transform());
-    L::Stretch(panel->gameObject());
-    panel->SetRaycastTarget(false);
-    host::Text* soon = L::Label("ComingSoon", panel->transform(), 32, L::kTextPrimary);
-    L::Stretch(soon->gameObject());
-    soon->SetText(LingoLocalizationManager::GetString("txtComingSoon", LocalizationCategory::NONE));
-    auto* tab = go->AddComponent<UITab>();
-    go->SetActive(false);
-    return tab;
 }
 
 // One of the four buttons over the tabs, left to right by `slot`.
@@ -90,7 +76,9 @@ UIMainMenuShopView* ShopViewBuilder::Build(host::Transform* parent) {
     UIGachaTab* gachaTab = UIGachaTab::BuildTemplate(t, host::Engine::Current().templates());
     Area(gachaTab->gameObject());
     w.GachaTab = gachaTab;
-    w.VoucherTab = BareTab("VoucherTab", t);
+    UIVoucherTab* voucherTab = UIVoucherTab::BuildTemplate(t);
+    Area(voucherTab->gameObject());
+    w.VoucherTab = voucherTab;
     UIPackageTab* packs = UIPackageTab::BuildTemplate(t, host::Engine::Current().templates());
     Area(packs->gameObject());
     packs->gameObject()->SetActive(false);

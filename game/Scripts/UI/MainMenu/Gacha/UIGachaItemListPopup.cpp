@@ -28,6 +28,8 @@ namespace {
 using L = SceneLook;
 
 constexpr float kPanelWidth = 480;
+// As tall as the menu leaves between its money bar and its bottom menu: both stay whole behind the backdrop.
+constexpr float kPanelHeight = 736;
 constexpr host::Vector2 kCard{100, 136};
 constexpr host::Vector2 kGap{12, 0};  // and 12 between rows
 constexpr host::Color kStar{0.96f, 0.72f, 0.18f, 1};
@@ -134,7 +136,7 @@ host::GameObject* UIGachaItemListPopup::BuildRow() {
 
 host::GameObject* UIGachaItemListPopup::BuildTemplate() {
     const L::PopupParts frame = L::Popup(
-        "GachaItemList", {kPanelWidth, 760},
+        "GachaItemList", {kPanelWidth, kPanelHeight},
         LingoLocalizationManager::GetString("txtGachaDropList", LocalizationCategory::Shop));
     auto* popup = frame.root->AddComponent<UIGachaItemListPopup>();
     const host::Ref<UIGachaItemListPopup> self(popup);

@@ -1,11 +1,9 @@
 #include "game/Scripts/UI/MainMenu/Gacha/UIGachaListSubItem.h"
 
-#include <algorithm>
 #include <string>
 
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/UI/Room/UIIcon.h"
-#include "host/tween/Tweens.h"
 #include "host/ui/DefaultControls.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
@@ -17,46 +15,10 @@ namespace {
 
 using L = SceneLook;
 
-constexpr host::Vector3 kEdgeOn{0, 90, 0};
-constexpr host::Vector3 kFacing{0, 0, 0};
 constexpr host::Color kStar{0.96f, 0.72f, 0.18f, 1};
-
-// Marks, stars and tags are laid out for a card 110 px across (the find-out cards) and scale with the
-// card, within what still reads.
-float Scale(float width) { return std::clamp(width / 110.0f, 0.7f, 1.5f); }
 
 void SetShown(const host::Ref<host::GameObject>& go, bool shown) {
     if (host::GameObject* object = go.Get()) object->SetActive(shown);
-}
-
-// A face turned about the vertical axis. The canvas draws flat, so the turn also narrows the face, and an
-// edge-on face is switched off.
-void Turn(const host::Ref<host::GameObject>& face, host::Vector3 angles) {
-    host::GameObject* object = face.Get();
-    if (!object) return;
-    const bool facing = angles.y == 0;
-    object->transform()->SetLocalEulerAngles(angles);
-    object->transform()->SetLocalScale({facing ? 1.0f : 0.0f, 1, 1});
-    object->SetActive(facing);
-}
-
-void TurnOver(const host::Ref<host::GameObject>& face, host::Vector3 angles, float seconds) {
-    host::GameObject* object = face.Get();
-    if (!object) return;
-    const bool facing = angles.y == 0;
-    if (facing) object->SetActive(true);
-    host::Tweens::LocalRotate(object->transform(), angles, seconds);
-    host::Tweens::Scale(object->transform(), {facing ? 1.0f : 0.0f, 1, 1}, seconds).OnComplete([face, facing] {
-        if (host::GameObject* go = face.Get()) go->SetActive(facing);
-    });
-}
-
-host::Image* Face(std::string_view name, host::Transform* parent, host::Color color) {
-    host::Image* face = L::Panel(name, parent);
-    L::Stretch(face->gameObject());
-    face->SetColor(color);
-    face->SetRaycastTarget(false);
-    return face;
 }
 
 host::GameObject* Mark(std::string_view name, host::Transform* parent, std::string_view text, int size,
@@ -67,31 +29,24 @@ host::GameObject* Mark(std::string_view name, host::Transform* parent, std::stri
     return label->gameObject();
 }
 
-// The back of a card: a paper panel with a border and a question mark.
-host::GameObject* Back(std::string_view name, host::Transform* parent, float width) {
-    host::Image* back = Face(name, parent, L::kSecondary);
-    host::Image* inner = Face("Inner", back->transform(), L::kPanel);
-    L::Place(inner->gameObject(), {0.5f, 0.5f}, {0, 0}, {0, 0});
-    inner->rectTransform()->SetAnchorMin({0, 0});
-    inner->rectTransform()->SetAnchorMax({1, 1});
-    const float border = 10 * Scale(width);
-    inner->rectTransform()->SetOffsetMin({border, border});
-    inner->rectTransform()->SetOffsetMax({-border, -border});
-    Mark("Mark", inner->transform(), "?", static_cast<int>(64 * Scale(width)), L::kSecondary, {0.5f, 0.5f},
-         {0, 0});
-    return back->gameObject();
-}
-
 }  // namespace
+
+void UIGachaListSubItem::SetParts(Parts parts) {
+    parts_ = std::move(parts);
+    SetFaces({parts_.frontSideObj, parts_.backSideObj, parts_.backSideStaticObj, parts_.fxLightObj, parts_.fxBubbleObj});
+}
 
 UIGachaListSubItem* UIGachaListSubItem::CreateCard(host::Transform* parent, float width, float height,
                                                    bool stillBack) {
-    host::GameObject* root = host::DefaultControls::CreateUIObject("Card", parent);
-    static_cast<host::RectTransform*>(root->transform())->SetSizeDelta({width, height});
+    const Built built = BuildFaces(parent, width, height, stillBack);
+    host::GameObject* root = built.root;
+    host::Image* front = built.front;
     Parts p;
-
-    host::Image* front = Face("Front", root->transform(), L::kPanel);
-    p.frontSideObj = front->gameObject();
+    p.frontSideObj = built.faces.frontSideObj;
+    p.backSideObj = built.faces.backSideObj;
+    p.backSideStaticObj = built.faces.backSideStaticObj;
+    p.fxLightObj = built.faces.fxLightObj;
+    p.fxBubbleObj = built.faces.fxBubbleObj;
     host::Image* frame = Face("Frame", front->transform(), kStar);
     frame->rectTransform()->SetOffsetMin({-4, -4});
     frame->rectTransform()->SetOffsetMax({4, 4});
@@ -101,10 +56,6 @@ UIGachaListSubItem* UIGachaListSubItem::CreateCard(host::Transform* parent, floa
     paper->rectTransform()->SetOffsetMin({7, 7});
     paper->rectTransform()->SetOffsetMax({-7, -7});
     p.frame = frame->gameObject();
-    host::Image* light = Face("Light", front->transform(), {1, 0.95f, 0.6f, 0.45f});
-    p.fxLightObj = light->gameObject();
-    host::Image* bubble = Face("Bubble", front->transform(), {0.6f, 0.8f, 1, 0.35f});
-    p.fxBubbleObj = bubble->gameObject();
     host::Image* picture = host::DefaultControls::CreateImage("Icon", front->transform());
     L::Place(picture->gameObject(), {0.5f, 0.5f}, {0, height * 0.08f}, {width * 0.7f, width * 0.7f});
     picture->SetPreserveAspect(true);
@@ -134,9 +85,6 @@ UIGachaListSubItem* UIGachaListSubItem::CreateCard(host::Transform* parent, floa
     L::Place(fresh->gameObject(), {0, 1}, {30 * s, -16 * s}, {56 * s, 24 * s});
     fresh->SetText("NEW");
     p.newItemTag = fresh->gameObject();
-
-    p.backSideObj = Back("Back", root->transform(), width);
-    if (stillBack) p.backSideStaticObj = Back("StillBack", root->transform(), width);
 
     auto* card = root->AddComponent<UIGachaListSubItem>();
     card->SetParts(std::move(p));
@@ -192,50 +140,8 @@ void UIGachaListSubItem::SetupProperty(ItemType itemType, int amount) {
     ChangeCardState(true);
 }
 
-void UIGachaListSubItem::ChangeCardState(bool isAnimating) {
-    state_ = isAnimating ? CardState::Back : CardState::Front;
-    Turn(parts_.frontSideObj, isAnimating ? kEdgeOn : kFacing);
-    Turn(parts_.backSideObj, isAnimating ? kFacing : kEdgeOn);
-}
-
-void UIGachaListSubItem::Show() {
-    if (isActive_) return;
-    isActive_ = true;  // at once: a second Show in the same frame does nothing
-    StartRoutine(Flip());
-}
-
-host::Routine UIGachaListSubItem::Flip() {
-    SetEffects(false, false);
-    TurnOver(parts_.backSideObj, kEdgeOn, animTime);
-    co_await host::WaitSeconds{animTime};
-    TurnOver(parts_.frontSideObj, kFacing, animTime);
-    co_await host::WaitSeconds{animTime};
+void UIGachaListSubItem::AfterFlip() {
     if (starNum_ != 0) SetEffects(starNum_ == 3, starNum_ != 3);
-    isActive_ = false;
-}
-
-void UIGachaListSubItem::ShowLight() { SetEffects(false, false); }
-
-void UIGachaListSubItem::FlipUp() {
-    SetShown(parts_.backSideStaticObj, false);
-    SetShown(parts_.frontSideObj, true);
-    SetShown(parts_.backSideObj, true);
-    state_ = CardState::Front;
-    Turn(parts_.frontSideObj, kEdgeOn);
-    Turn(parts_.backSideObj, kFacing);
-}
-
-void UIGachaListSubItem::FlipDown() {
-    if (!parts_.backSideStaticObj) return;
-    state_ = CardState::Back;
-    SetShown(parts_.frontSideObj, false);
-    SetShown(parts_.backSideObj, false);
-    SetShown(parts_.backSideStaticObj, true);
-}
-
-void UIGachaListSubItem::SetEffects(bool light, bool bubble) {
-    SetShown(parts_.fxLightObj, light);
-    SetShown(parts_.fxBubbleObj, bubble);
 }
 
 }  // namespace velmo

@@ -1,7 +1,7 @@
 #pragma once
 // UIGachaListSubItem: one gacha card: a decoration's icon with its stars, owned and new tags, or a
 // currency's icon with an amount, on a front face, and a back face; the card flips from its back to its
-// front about the vertical axis.
+// front about the vertical axis (GachaCard).
 //
 //   card->Setup(info);      // a decoration, its back shown when info->isAnimating
 //   card->Show();           // the flip to the front, then the light (three stars) or the bubble
@@ -13,10 +13,9 @@
 
 #include "game/Scripts/Common/ItemType.h"
 #include "game/Scripts/Configs/Gacha/ConfigDecoGachaRecord.h"
-#include "host/core/Behaviour.h"
+#include "game/Scripts/UI/MainMenu/Gacha/GachaCard.h"
 #include "host/core/GameObject.h"
 #include "host/core/Ref.h"
-#include "host/core/Routine.h"
 
 namespace host {
 class Text;
@@ -27,10 +26,8 @@ namespace velmo {
 
 class UIIcon;
 
-class UIGachaListSubItem : public host::Behaviour {
+class UIGachaListSubItem : public GachaCard {
 public:
-    enum class CardState { Front = 0, Back = 1 };
-
     // One card to show.
     struct Info {
         std::optional<ConfigDecoGachaRecord> Record;
@@ -52,7 +49,7 @@ public:
         host::Ref<host::GameObject> frontSideObj, backSideObj;
         host::Ref<host::GameObject> backSideStaticObj;  // optional
     };
-    void SetParts(Parts parts) { parts_ = std::move(parts); }
+    void SetParts(Parts parts);
     const Parts& parts() const { return parts_; }
 
     // A card of that size under `parent`, its back shown: with a still back face (the find-out cards) or
@@ -67,34 +64,19 @@ public:
     void Setup(std::shared_ptr<Info> info);
     // A currency's card with its amount, its back shown.
     void SetupProperty(ItemType itemType, int amount);
-    // Back (true) or front (false) at once.
-    void ChangeCardState(bool isAnimating);
-    // The flip to the front, unless one runs.
-    void Show();
-    // Both reveal effects hidden (a card shown faced without its flip).
-    void ShowLight();
-    // From the still back face to both faces, the back one shown, ready for Show.
-    void FlipUp();
-    // Back to the still back face (only a card that has one).
-    void FlipDown();
-    CardState GetState() const { return state_; }
-    bool IsFlipping() const { return isActive_; }
     int StarNum() const { return starNum_; }
     float Rate() const { return rate_; }
     const std::shared_ptr<Info>& CurrentInfo() const { return info_; }
 
-    float animTime = 0.15f;  // each half of the flip
+protected:
+    // The light on a three-star card, the bubble on a one- or two-star one; none on a currency card.
+    void AfterFlip() override;
 
 private:
-    host::Routine Flip();
-    void SetEffects(bool light, bool bubble);
-
     Parts parts_;
     float rate_ = 0;
     int starNum_ = 0;
     std::shared_ptr<Info> info_;
-    bool isActive_ = false;
-    CardState state_ = CardState::Back;
 };
 
 }  // namespace velmo

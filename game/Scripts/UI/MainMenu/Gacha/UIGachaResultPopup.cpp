@@ -10,8 +10,6 @@
 #include "game/Scripts/GamePlay/SceneController/SceneLook.h"
 #include "game/Scripts/Network/Controllers/PlayerDatabase.h"
 #include "game/Scripts/Network/Controllers/PlayerProperty.h"
-#include "game/Scripts/UI/MainMenu/BackButtonController.h"
-#include "game/Scripts/UI/MainMenu/BottomMenuUI.h"
 #include "game/Scripts/UI/MainMenu/Gacha/UIGachaListItem.h"
 #include "game/Scripts/UI/MainMenu/Gacha/UIMainMenuGachaItem.h"
 #include "game/Scripts/UI/Room/UIIcon.h"
@@ -32,6 +30,7 @@ namespace {
 
 using L = SceneLook;
 
+
 void SetShown(const host::Ref<host::GameObject>& go, bool shown) {
     if (host::GameObject* object = go.Get()) object->SetActive(shown);
 }
@@ -45,19 +44,13 @@ PlayerDatabase* Hub() { return PlayerDatabase::IsInstanceValid() ? PlayerDatabas
 
 }  // namespace
 
-void UIGachaResultPopup::SetBackKey(bool enabled) {
-    // Not looked up while the game shuts down.
-    if (!BackButtonController::IsInstanceValid()) return;
-    if (BackButtonController* backKey = BackButtonController::Instance()) backKey->CanBack = enabled;
+void UIGachaResultPopup::SetParts(Parts parts) {
+    parts_ = std::move(parts);
+    SetReveal(parts_);
 }
 
 void UIGachaResultPopup::OnShowing() {
-    SetBackKey(false);
-    UIPopup::OnShowing();
-    if (!_isInit) {
-        _isInit = true;
-        _bottomMenuUI = host::GameObject::FindObjectOfType<BottomMenuUI>();
-    }
+    BeginShowing();
     // Whatever an earlier opening left must not answer the buttons of one that shows nothing.
     _lstItemInfos.clear();
     _boxGacha = {};
@@ -84,17 +77,6 @@ void UIGachaResultPopup::OnShowing() {
         SetOverlay(false, false);
         ShowItemDrawOnce(MakeInfo(*param->ItemInfo, !param->HeldBefore.empty() && param->HeldBefore[0]));
     }
-}
-
-void UIGachaResultPopup::OnHiding() {
-    UIPopup::OnHiding();
-    SetBackKey(true);
-}
-
-void UIGachaResultPopup::OnDestroy() {
-    // Torn down without a hide (a scene change): the back key must not stay dead.
-    SetBackKey(true);
-    UIPopup::OnDestroy();
 }
 
 UIMainMenuGachaItem* UIGachaResultPopup::Box() const {
@@ -186,104 +168,25 @@ void UIGachaResultPopup::SetupButton() {
     SetPrice(parts_.imgPriceTen.Get(), parts_.glyPriceTen.Get(), ten.type, ten.width, ten.price);
 }
 
-void UIGachaResultPopup::SetOverlay(bool shown, bool reacting) {
-    if (host::Button* tap = parts_.overlayTap.Get()) {
-        tap->SetInteractable(reacting);
-        tap->gameObject()->SetActive(shown);
-    }
-}
-
-void UIGachaResultPopup::FlipSingle(const InfoPtr& info) {
-    if (UIGachaListSubItem* card = parts_.templateItemDrawOnce.Get()) {
-        card->Setup(info);
-        card->gameObject()->SetActive(true);
-        card->ChangeCardState(true);
-        card->Show();
-    }
+void UIGachaResultPopup::SetupSingle(int index) {
+    if (UIGachaListSubItem* card = parts_.templateItemDrawOnce.Get())
+        card->Setup(_lstItemInfos[static_cast<std::size_t>(index)]);
 }
 
 void UIGachaResultPopup::ShowItemDrawOnce(const InfoPtr& info) {
     if (host::Button* tap = parts_.overlayTap.Get()) tap->SetInteractable(false);
     SetShown(parts_.objBtnSkip, false);
-    HideUI();
-    FlipSingle(info);
+    HideUI(true);
+    if (UIGachaListSubItem* card = parts_.templateItemDrawOnce.Get()) card->Setup(info);
+    FlipSingle();
     SetShown(parts_.templateItemDrawTen, false);
     SetShown(parts_.glyContinue, false);
     SetShown(parts_.glyNumOpened, false);
     RefreshGuaranteed();
 }
 
-void UIGachaResultPopup::ShowItemEachDraw() {
-    if (_numOfDraw > static_cast<int>(_lstItemInfos.size()) || _numOfDraw > 10) {
-        ShowTenDrawOnly();
-        return;
-    }
-    _canSkip = false;
-    SetShown(parts_.objBtnSkip, true);
-    const InfoPtr& info = _lstItemInfos[static_cast<std::size_t>(_numOfDraw - 1)];
-    SetShown(parts_.objTopBar, false);
-    SetShown(parts_.objBottom, false);
-    FlipSingle(info);
-    SetShown(parts_.templateItemDrawTen, false);
-    HideUIEachDraw();
-}
-
-void UIGachaResultPopup::HideUI() { StartTimedUI(&UIGachaResultPopup::HideBars); }
-
-void UIGachaResultPopup::StartTimedUI(host::Routine (UIGachaResultPopup::*routine)()) {
-    if (_isActive) return;
-    _isActive = true;
-    StartRoutine((this->*routine)());
-}
-
-host::Routine UIGachaResultPopup::HideBars() {
-    SetShown(parts_.objTopBar, false);
-    SetShown(parts_.objBottom, false);
-    co_await host::WaitSeconds{kHideSeconds};
-    SetShown(parts_.objTopBar, true);
-    SetShown(parts_.objBottom, true);
-    _isActive = false;
-}
-
-void UIGachaResultPopup::HideUIEachDraw() { StartTimedUI(&UIGachaResultPopup::HideCounter); }
-
-host::Routine UIGachaResultPopup::HideCounter() {
-    SetShown(parts_.glyContinue, false);
-    SetShown(parts_.glyNumOpened, false);
-    co_await host::WaitSeconds{kHideSeconds};
-    SetShown(parts_.glyContinue, true);
-    SetShown(parts_.glyNumOpened, true);
-    SetOverlay(true, true);
-    if (host::Text* counter = parts_.glyNumOpened.Get()) counter->SetText(host::Format("{0}/10", _numOfDraw));
-    _canSkip = true;
-    _isActive = false;
-}
-
-void UIGachaResultPopup::OnOverlayClick() {
-    host::Button* tap = parts_.overlayTap.Get();
-    if (_lstItemInfos.empty() || !tap || !tap->gameObject()->activeSelf() || !tap->IsInteractable()) return;
-    _canSkip = false;
-    SetOverlay(false, false);
-    ++_numOfDraw;
-    if (UIGachaListSubItem* card = parts_.templateItemDrawOnce.Get()) {
-        card->gameObject()->SetActive(false);
-        card->ChangeCardState(true);
-    }
-    ShowItemEachDraw();
-}
-
-void UIGachaResultPopup::OnSkipClick() {
-    if (_canSkip) ShowTenDrawOnly();
-}
-
 void UIGachaResultPopup::ShowTenDrawOnly() {
-    _numOfDraw = 10;
-    SetShown(parts_.objBtnSkip, false);
-    SetOverlay(false, false);
-    SetShown(parts_.glyContinue, false);
-    SetShown(parts_.glyNumOpened, false);
-    SetShown(parts_.templateItemDrawOnce, false);
-    SetShown(parts_.templateItemDrawTen, true);
+    ShowGridOnly();
 
     // New in the grid: not held before the draw, and not already shown earlier in the grid.
     std::unordered_map<const UIGachaListSubItem::Info*, bool> newAtDraw;
@@ -333,13 +236,8 @@ void UIGachaResultPopup::OnDrawTenClick() {
     ShowItemEachDraw();
 }
 
-void UIGachaResultPopup::GoToMainWorld() {
-    Hide(false);
-    if (BottomMenuUI* bottom = _bottomMenuUI.Get()) bottom->OnTabOpenView("Hive");
-}
-
 host::GameObject* UIGachaResultPopup::BuildTemplate() {
-    host::Image* panel = L::PopupPanel("GachaResult", {500, 880});
+    host::Image* panel = L::PopupPanel("GachaResult", kPanel);
     host::GameObject* root = panel->transform()->parent()->gameObject();
     host::Transform* box = panel->transform();
     auto* popup = root->AddComponent<UIGachaResultPopup>();
@@ -351,44 +249,18 @@ host::GameObject* UIGachaResultPopup::BuildTemplate() {
     };
     Parts p;
 
-    // The tap overlay lies under everything else, so the bars' buttons stay reachable.
-    host::Button* tap = L::Button("OverlayTap", "", box, L::kPanel, 20);
-    L::Stretch(tap->gameObject());
-    if (auto* image = tap->gameObject()->GetComponent<host::Image>()) image->SetColor({1, 1, 1, 0});
-    bind(tap, &UIGachaResultPopup::OnOverlayClick);
-    p.overlayTap = tap;
-
-    host::GameObject* top = host::DefaultControls::CreateUIObject("TopBar", box);
-    L::Place(top, {0.5f, 1}, {0, -50}, {480, 84});
-    host::Text* guaranteed = L::Label("Guaranteed", top->transform(), 20, L::kTextSecondary);
+    host::Transform* top = BuildTapAndTopBar(popup, box, p);
+    host::Text* guaranteed = L::Label("Guaranteed", top, 20, L::kTextSecondary);
     L::Place(guaranteed->gameObject(), {0.5f, 0.5f}, {-60, 0}, {330, 60});
     p.glyGuaranteed = guaranteed;
-    host::Button* home = L::Button(
-        "BtnHome", LingoLocalizationManager::GetString("txtGachaToHome", LocalizationCategory::Shop), top->transform(),
-        L::Role::Secondary, 22);
-    L::Place(home->gameObject(), {1, 0.5f}, {-70, 0}, {124, 56});
-    bind(home, &UIGachaResultPopup::GoToMainWorld);
-    p.objTopBar = top;
 
-    UIGachaListSubItem* single = UIGachaListSubItem::CreateCard(box, 230, 310, false);
-    L::Place(single->gameObject(), {0.5f, 0.5f}, {0, 40}, {230, 310});
+    UIGachaListSubItem* single = UIGachaListSubItem::CreateCard(box, kSingleCard.x, kSingleCard.y, false);
+    UIGachaListItem* grid = UIGachaListItem::Create(box, 10, kGridColumns, kGridCard, kGridGap);
+    PlaceCards(single->gameObject(), grid->gameObject());
     p.templateItemDrawOnce = single;
-    UIGachaListItem* grid = UIGachaListItem::Create(box, 10, 5, {86, 118}, {8, 14});
-    L::Place(grid->gameObject(), {0.5f, 0.5f}, {0, 40}, {462, 250});
     p.templateItemDrawTen = grid;
 
-    host::Text* counter = L::Label("NumOpened", box, 26, L::kTitle);
-    L::Place(counter->gameObject(), {0.5f, 1}, {0, -120}, {200, 40});
-    p.glyNumOpened = counter;
-    host::Text* more = L::Label("Continue", box, 24, L::kTextSecondary);
-    L::Place(more->gameObject(), {0.5f, 0}, {0, 200}, {400, 40});
-    more->SetText(LingoLocalizationManager::GetString("txtTapToContinue", LocalizationCategory::Shop));
-    p.glyContinue = more;
-    host::Button* skip = L::Button("BtnSkip", LingoLocalizationManager::GetString("txtSkip", LocalizationCategory::Tutorial),
-                                   box, L::Role::Secondary, 22);
-    L::Place(skip->gameObject(), {1, 0}, {-80, 60}, {120, 56});
-    bind(skip, &UIGachaResultPopup::OnSkipClick);
-    p.objBtnSkip = skip->gameObject();
+    BuildCounterAndSkip(popup, box, p);
 
     host::GameObject* bottom = host::DefaultControls::CreateUIObject("BottomBar", box);
     L::Place(bottom, {0.5f, 0}, {0, 90}, {480, 150});

@@ -9,8 +9,8 @@
 //
 // The cards are already in the inventory when it opens (the draw grants them): the popup grants nothing.
 // A re-roll asks the box card, which charges, draws, grants and passes the new cards back here; it is
-// refused (with a line) once the box card is gone or shows another box. The back key is off while the
-// popup is up, and back on when it hides or is destroyed.
+// refused (with a line) once the box card is gone or shows another box. The reveal, the skip and the back
+// key work as in every gacha result (GachaRevealPopup).
 
 #include <memory>
 #include <optional>
@@ -21,9 +21,8 @@
 #include "game/Scripts/UI/MainMenu/Gacha/UIGachaListSubItem.h"
 #include "host/core/GameObject.h"
 #include "host/core/Ref.h"
-#include "host/core/Routine.h"
+#include "game/Scripts/UI/MainMenu/Gacha/GachaRevealPopup.h"
 #include "ui-framework/UI/Scripts/Base/UIParam.h"
-#include "ui-framework/UI/Scripts/UIPopup/UIPopup.h"
 
 namespace host {
 class Button;
@@ -32,16 +31,13 @@ class Text;
 
 namespace velmo {
 
-class BottomMenuUI;
 class UIGachaListItem;
 class UIIcon;
 class UIMainMenuGachaItem;
 
-class UIGachaResultPopup : public tarn::ui::UIPopup {
+class UIGachaResultPopup : public GachaRevealPopup {
 public:
     static constexpr const char* kTemplateName = "GachaResultPopup";
-    // How long the bars, or the counter and the tap, stay away while a card turns over.
-    static constexpr float kHideSeconds = 1.0f;
 
     struct Param : tarn::ui::UIParam {
         host::Ref<UIMainMenuGachaItem> BoxGacha;  // the card that drew; its draws serve the re-roll buttons
@@ -56,40 +52,34 @@ public:
         std::vector<bool> HeldBefore;
     };
 
-    // Scene data.
-    struct Parts {
-        host::Ref<host::GameObject> objTopBar, objBottom, objBtnSkip;
-        host::Ref<host::Text> glyNumOpened, glyGuaranteed, glyContinue, glyPriceOnce, glyPriceTen;
+    // Scene data, beside the reveal's.
+    struct Parts : Reveal {
+        host::Ref<host::Text> glyGuaranteed, glyPriceOnce, glyPriceTen;
         host::Ref<UIGachaListSubItem> templateItemDrawOnce;
         host::Ref<UIGachaListItem> templateItemDrawTen;
         host::Ref<host::GameObject> objCoinField, objTicketField;
-        host::Ref<host::Button> overlayTap;
         host::Ref<UIIcon> imgPriceOnce, imgPriceTen;
     };
-    void SetParts(Parts parts) { parts_ = std::move(parts); }
+    void SetParts(Parts parts);
     const Parts& parts() const { return parts_; }
 
     static host::GameObject* BuildTemplate();
 
     void OnShowing() override;
-    void OnHiding() override;
 
-    // The buttons.
-    void OnOverlayClick();
-    void OnSkipClick();
+    // The re-roll buttons.
     void OnDrawOnceClick();
     void OnDrawTenClick();
-    void GoToMainWorld();
 
     // What the popup shows, for its tests.
     const std::vector<std::shared_ptr<UIGachaListSubItem::Info>>& ItemInfos() const { return _lstItemInfos; }
-    int NumOfDraw() const { return _numOfDraw; }
-    bool CanSkip() const { return _canSkip; }
     int PriceOnce() const { return _priceOnce; }
     int PriceTen() const { return _priceTen; }
 
 protected:
-    void OnDestroy() override;
+    int RevealCount() const override { return static_cast<int>(_lstItemInfos.size()); }
+    void SetupSingle(int index) override;
+    void ShowTenDrawOnly() override;
 
 private:
     using InfoPtr = std::shared_ptr<UIGachaListSubItem::Info>;
@@ -102,30 +92,13 @@ private:
     void SetupButton();
     void SetPrice(UIIcon* icon, host::Text* label, int itemType, float width, int price);
     void ShowItemDrawOnce(const InfoPtr& info);
-    void ShowItemEachDraw();
-    void ShowTenDrawOnly();
-    // The single card set up and turning over from its back.
-    void FlipSingle(const InfoPtr& info);
-    // At most one of the two timed routines runs; a call while one runs is ignored.
-    void HideUI();
-    void HideUIEachDraw();
-    void StartTimedUI(host::Routine (UIGachaResultPopup::*routine)());
-    host::Routine HideBars();
-    host::Routine HideCounter();
-    void SetOverlay(bool shown, bool reacting);
-    static void SetBackKey(bool enabled);
 
     Parts parts_;
     std::vector<InfoPtr> _lstItemInfos;
     std::optional<ConfigGachaRecord> _gachaRecord;
     host::Ref<UIMainMenuGachaItem> _boxGacha;
-    bool _isInit = false;
-    host::Ref<BottomMenuUI> _bottomMenuUI;
-    bool _isActive = false;
-    int _numOfDraw = 1;
     int _priceOnce = 0, _priceTen = 0;
     bool _isUsingTicket = false;
-    bool _canSkip = false;
 };
 
 }  // namespace velmo

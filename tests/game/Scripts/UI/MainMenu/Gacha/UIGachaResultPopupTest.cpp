@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "game/Scripts/GamePlay/SceneController/Menu/MenuChromeBuilder.h"
 #include "game/Scripts/UI/MainMenu/BackButtonController.h"
 #include "game/Scripts/UI/MainMenu/Gacha/UIGachaListItem.h"
 #include "game/Scripts/UI/MainMenu/Gacha/UIMainMenuGachaItem.h"
+#include "game/Scripts/UI/MainMenu/Gacha/UIVoucherGachaResultPopup.h"
 #include "host/core/GameObject.h"
 #include "host/core/Object.h"
 #include "host/ui/Button.h"
 #include "host/ui/DefaultControls.h"
+#include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "ui-framework/UI/Scripts/Base/UIManager.h"
 #include "game/Scripts/UI/Room/UIIcon.h"
@@ -298,6 +301,22 @@ TEST_F(UIGachaResultPopupTest, AOnceReRollFlipsTheNewCardAndLightsThreeStars) {
     EXPECT_FALSE(Shown(card->parts().fxBubbleObj));
     EXPECT_TRUE(Shown(card->parts().frame));
     EXPECT_EQ(Count(23), 1);
+}
+
+// Both popups open over the menu: their panels stand between its money bar and its bottom menu, so neither
+// is cut in half behind the dimmed backdrop.
+TEST_F(UIGachaResultPopupTest, ThePanelsLeaveTheMenuBarsWhole) {
+    for (host::GameObject* root : {UIGachaResultPopup::BuildTemplate(), UIGachaItemListPopup::BuildTemplate(),
+                                   UIVoucherGachaResultPopup::BuildTemplate()}) {
+        SCOPED_TRACE(root->name());
+        auto* panel = static_cast<host::RectTransform*>(root->transform()->Find("Container"));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->anchorMin(), host::Vector2(0.5f, 0.5f));
+        const float top = 480 - panel->anchoredPosition().y - panel->sizeDelta().y / 2;
+        const float bottom = 480 + panel->anchoredPosition().y - panel->sizeDelta().y / 2;
+        EXPECT_GE(top, MenuChromeBuilder::kTopBarHeight) << "from the top of the 960 px window";
+        EXPECT_GE(bottom, MenuChromeBuilder::kBottomMenuHeight) << "from the bottom";
+    }
 }
 
 }  // namespace
