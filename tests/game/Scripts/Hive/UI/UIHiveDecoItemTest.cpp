@@ -59,14 +59,9 @@ protected:
         for (int i = 0; i < 30 && area->ListRooms().empty(); ++i) Settle();
         room = area->ListRooms().front();
 
-        host::GameObject* edit = host::GameObject::Create("Edit");
-        recording = edit->AddComponent<HiveEditRecording>();
-        editManager = edit->AddComponent<HiveEditManager>();
+        // The world's edit mode with a toolkit, and a catalogue of its own driving one entry.
+        recording = editRecording;
         kit = host::GameObject::Create("Tool Kit")->AddComponent<HiveEditToolKit>();
-        raycaster = edit->AddComponent<HiveFingerRaycaster>();
-        editManager->SetHiveManager(world);
-        editManager->SetAreaManager(area);
-        editManager->SetEditRecording(recording);
         editManager->SetEditTool(kit);
         host::GameObject* catalogue = host::GameObject::Create("Catalogue");
         filters = catalogue->AddComponent<UIHiveDecoFilters>();
@@ -176,9 +171,7 @@ protected:
     std::vector<Change> changes;
     DecoRoot* room = nullptr;
     HiveEditRecording* recording = nullptr;
-    HiveEditManager* editManager = nullptr;
     HiveEditToolKit* kit = nullptr;
-    HiveFingerRaycaster* raycaster = nullptr;
     UIHiveDecoFilters* filters = nullptr;
     UIHiveListSubTab* subTabs = nullptr;
     UIHiveListDeco* list = nullptr;
