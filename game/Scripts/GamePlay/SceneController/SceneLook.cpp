@@ -214,6 +214,15 @@ SceneLook::PopupParts SceneLook::Popup(std::string_view name, host::Vector2 pane
     return parts;
 }
 
+void SceneLook::FitTitleBesideClose(const PopupParts& parts, float panelWidth) {
+    if (!parts.title) return;
+    parts.title->SetResizeTextForBestFit(true);
+    parts.title->SetResizeTextMinSize(20);
+    parts.title->SetResizeTextMaxSize(32);
+    host::RectTransform* rect = parts.title->rectTransform();
+    rect->SetSizeDelta({panelWidth - 150, rect->sizeDelta().y});
+}
+
 host::Button* SceneLook::CloseButton(host::Transform* panel) {
     host::Button* close = Button("BtnClose", "", panel, Role::Warning, 18);
     Place(close->gameObject(), {1, 1}, {-36, -36}, {56, 56});

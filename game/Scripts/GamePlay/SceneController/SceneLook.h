@@ -124,6 +124,8 @@ public:
         tarn::ui::UIPopupController* controller = nullptr;
     };
     static PopupParts Popup(std::string_view name, host::Vector2 panelSize, std::string_view title);
+    // Widens a popup's title to the panel less the close button's corner, a long one shrinking to fit.
+    static void FitTitleBesideClose(const PopupParts& parts, float panelWidth);
     // The round close button on a panel's top right corner.
     static host::Button* CloseButton(host::Transform* panel);
     // A list that scrolls vertically, stretched over its parent (the caller sets its insets), clipping its

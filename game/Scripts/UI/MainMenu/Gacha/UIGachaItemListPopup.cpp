@@ -143,11 +143,7 @@ host::GameObject* UIGachaItemListPopup::BuildTemplate() {
     frame.close->onClick().Subscribe([self] {
         if (self) self->OnCloseClick();
     });
-    // The title keeps clear of the close button.
-    frame.title->SetResizeTextForBestFit(true);
-    frame.title->SetResizeTextMinSize(20);
-    frame.title->SetResizeTextMaxSize(32);
-    frame.title->rectTransform()->SetSizeDelta({kPanelWidth - 150, frame.title->rectTransform()->sizeDelta().y});
+    L::FitTitleBesideClose(frame, kPanelWidth);
     host::Transform* panel = frame.panel->transform();
     Parts p;
     // The shares: three columns of stars over their percentage.
