@@ -53,6 +53,11 @@ void UIHiveListColor::Start() {
 }
 
 void UIHiveListColor::Show() {
+    // A selection without colours would show an empty strip over the catalogue.
+    if (_lstColorIds.empty()) {
+        Hide();
+        return;
+    }
     if (tarn::ui::UIAnimationComponent* tween = parts_.tweenComp.Get()) tween->Show();
 }
 
@@ -63,6 +68,7 @@ void UIHiveListColor::Hide() {
 void UIHiveListColor::OnEditCurrentChangeEvent() {
     _lstColorIds.clear();
     CurrentId_ = 0;
+    bool showGroup = false;
     HiveEditManager* edit = parts_.editManager.Get();
     if (HiveDecoEdit* current = edit ? edit->Current() : nullptr) {
         // The deco editing code shows the strip for a deco; here it only hides.
@@ -81,7 +87,7 @@ void UIHiveListColor::OnEditCurrentChangeEvent() {
             if (const std::optional<std::pair<int, int>> split = SplitGroupId(*group)) {
                 CurrentId_ = split->first;
                 CurrentColor_ = split->second;
-                Show();
+                showGroup = true;
             } else {
                 host::Debug::LogError(host::Format("UIHiveListColor: the group id {0} is no deco id and colour", *group));
             }
@@ -95,6 +101,12 @@ void UIHiveListColor::OnEditCurrentChangeEvent() {
     currentThemeId = row ? row->ThemeId : 0;
     if (const auto* colors = ConfigManager::ConfigDecoColor().GetListDecoColorsByDecoId(CurrentId_))
         for (const ConfigDecoColorRecord* color : *colors) _lstColorIds.push_back(color->ColorId);
+    if (_lstColorIds.empty()) {
+        host::Debug::LogError(host::Format("UIHiveListColor: deco {0} has no colours", CurrentId_));
+        Hide();
+    } else if (showGroup) {
+        Show();
+    }
 
     host::LoopListView* list = parts_.scroll.Get();
     if (!list || !list->initialized()) return;  // Start lists what is known then

@@ -249,13 +249,19 @@ TEST_F(UIHiveListColorTest, SelectionsWithoutColoursHideTheStrip) {
     EXPECT_FALSE(StripShows());
 }
 
-TEST_F(UIHiveListColorTest, ADecoWithoutColourRowsLeavesTheStripEmpty) {
+TEST_F(UIHiveListColorTest, ADecoOrGroupWithoutColourRowsKeepsTheStripHidden) {
     ConfigManager::ConfigDecoColor().Clear();
     Deco* bed = BedRoom(0);
     Select(bed);
+    strip->Show();  // as the deco editing code does after a tap
     EXPECT_EQ(strip->CurrentId(), kBed);
     EXPECT_TRUE(strip->ColorIds().empty());
     EXPECT_TRUE(Ticks().empty());
+    EXPECT_FALSE(StripShows()) << "no empty strip over the catalogue";
+    EXPECT_FALSE(Errors().empty());
+    SelectGroup("2201001_0");
+    EXPECT_EQ(strip->CurrentId(), 2201001);
+    EXPECT_FALSE(StripShows());
 }
 
 }  // namespace
