@@ -107,8 +107,10 @@ Catalogue Catalogue::Parse(const CatalogueTexts& texts, const std::filesystem::p
                                  [id](const DecorationRow& d) { return d.id == id; });
         if (deco == catalogue.decorations.end())
             throw ContentError(colours.file(), colours.Where(row) + ": no decoration " + std::to_string(id));
-        if (colour <= 0)
-            throw ContentError(colours.file(), colours.Where(row) + ": colour numbers start at 1");
+        if (colour < 0)
+            throw ContentError(colours.file(), colours.Where(row) + ": colour numbers start at 0");
+        // Colour 0 is the plain look (the strip's way back to it): no sprites of its own.
+        if (colour == 0) continue;
         if (std::find(deco->colours.begin(), deco->colours.end(), colour) == deco->colours.end())
             deco->colours.push_back(colour);
     }

@@ -114,7 +114,7 @@ TEST_F(HiveEditScreenshot, TheEditViewsButtonsCounterAndColourStripAndTheCheckou
     Steps(20);
     edit->SetCurrent(nullptr, std::string("2201001_0"), false);
     Steps(30);  // the strip's fade and the colour icons' loads
-    ASSERT_EQ(built.colors->ColorIds().size(), 2u);
+    ASSERT_EQ(built.colors->ColorIds().size(), 3u) << "the plain look and its two colours";
 
     const host::PixelImage view = Shot("hive_edit.png");
     ASSERT_EQ(view.width, 540);

@@ -132,6 +132,8 @@ TEST(Catalogue, BadTableRowsNameTheirFileAndLine) {
          "", "line 3: decoration 1011007 twice"},
         {"1011007\tBed\t99007\tfalse\tIndoor\t1\t1\t1\tfalse\tfalse\t8\tIndoor\t\n",
          "Id\tDecoId\tColorId\n1011009_1\t1011009\t1\n", "ConfigDecoColor.tsv: line 2: no decoration 1011009"},
+        {"1011007\tBed\t99007\tfalse\tIndoor\t1\t1\t1\tfalse\tfalse\t8\tIndoor\t\n",
+         "Id\tDecoId\tColorId\n1011007_-1\t1011007\t-1\n", "ConfigDecoColor.tsv: line 2: colour numbers start at 0"},
     };
     for (const Case& c : cases) {
         try {
@@ -145,6 +147,13 @@ TEST(Catalogue, BadTableRowsNameTheirFileAndLine) {
     EXPECT_THROW(Catalogue::Parse({kPalettes, kDecoHeader, "Id\tDecoId\tColorId\n", "Id\tName\n99009\tNone\n", {}, {}},
                                   "configs", "catalogue"),
                  ContentError);
+}
+
+TEST(Catalogue, ColourZeroIsThePlainLookWithoutSpritesOfItsOwn) {
+    const Catalogue catalogue = Parse(kDecorations, "Id\tDecoId\tColorId\n1011007_0\t1011007\t0\n1011007_1\t1011007\t1\n");
+    const DecorationRow* bed = catalogue.Decoration(1011007);
+    ASSERT_NE(bed, nullptr);
+    EXPECT_EQ(bed->colours, std::vector<int>{1});
 }
 
 TEST(SoundSynth, EverySoundIsMadeAndTunesLoopFromSilenceToSilence) {

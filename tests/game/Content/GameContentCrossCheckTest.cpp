@@ -274,8 +274,8 @@ TEST_F(GameContent, DecorationsAreOfKnownTypesInKnownThemesAndTheirRowsNameThem)
         report.Check(M::ConfigDeco().GetDecoById(colour.DecoId) != nullptr, "ConfigDecoColor", colour.Id,
                      "DecoId", "names no decoration");
         report.Check(colour.Id == std::to_string(colour.DecoId) + "_" + std::to_string(colour.ColorId) &&
-                         colour.ColorId > 0,
-                     "ConfigDecoColor", colour.Id, "Id", "is \"<decoId>_<colorId>\" of a colour above 0");
+                         colour.ColorId >= 0,
+                     "ConfigDecoColor", colour.Id, "Id", "is \"<decoId>_<colorId>\" of a colour 0 or above");
     }
     // Wall-hung decorations need a wall to hang on, and small ones a top to stand on.
     const auto offers = [](DemoAreaFace face) {

@@ -122,7 +122,7 @@ TEST_F(GameMaps, EveryDecorationHasItsViewsColoursAndSilhouette) {
             continue;
         }
         std::vector<int> shades = colours[row.Id];
-        shades.insert(shades.begin(), 0);
+        if (std::find(shades.begin(), shades.end(), 0) == shades.end()) shades.insert(shades.begin(), 0);
         for (int colour : shades) {
             const std::string suffix = colour > 0 ? "_" + std::to_string(colour) : std::string();
             const std::string id = std::to_string(row.Id);

@@ -236,7 +236,10 @@ TEST_F(MiniPurchase, OnWeiXinTheCheckConfirmsEveryPendingOrderAgainWhenTheChanne
         if (!c.confirmations.empty()) {
             ASSERT_TRUE(FramesUntil([&] { return Sent(MiniPaths::wx) == 2; }));
         }
-        EXPECT_EQ(Bodies(MiniPaths::wx), c.confirmations) << c.channelId;
+        // Both confirmations are in flight together, so they reach the server in either order.
+        std::vector<std::string> bodies = Bodies(MiniPaths::wx);
+        std::sort(bodies.begin(), bodies.end());
+        EXPECT_EQ(bodies, c.confirmations) << c.channelId;
         EXPECT_EQ(Sent(MiniPaths::query), 0) << "no second poll";
     }
 }
