@@ -213,7 +213,7 @@ std::string HiveEditManager::LayoutOf(DecoRoot& room, std::vector<std::string>& 
     return layout.dump();
 }
 
-host::Task<> HiveEditManager::Apply() {
+host::Task<> HiveEditManager::Apply(std::function<bool()> charge) {
     const host::Ref<HiveEditManager> self(this);
     const host::Ref<DecoRoot> room(CurrentRoom());
     if (!room) co_return;
@@ -230,8 +230,12 @@ host::Task<> HiveEditManager::Apply() {
     if (!db || !index || !db->Hive().GetRoomModel(*index)) {
         host::Debug::LogError("HiveEditManager.Apply: the room names no saved room; nothing is saved");
     } else {
-        // The inventory and the room land together: a quit never keeps one without the other.
+        // The payment, the inventory and the room land together: a quit never keeps one without the others.
         SaveScope one;
+        if (charge && !charge()) {
+            host::Debug::LogError("HiveEditManager.Apply: the payment was refused; nothing is saved");
+            co_return;
+        }
         if (!stored.empty() && !db->Inventory().AddMultiItems(stored))
             host::Debug::LogError("HiveEditManager.Apply: the decorations taken out could not be stored");
         db->Hive().UpdateRoom(*index, groupIds, std::move(layout));

@@ -15,6 +15,7 @@
 // member stands for its group; so moving a decoration away and back, or swapping two equal ones, is no
 // change. Apply and Reset first wait for the room's group replacements still under way.
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -93,8 +94,9 @@ public:
     void RequestApply();
     // Writes the room to the player's data (its decorations relative to the room by tree level, its
     // groups, and the ledger's difference in the inventory) and closes the edit view. The selection and
-    // the ledger are left as they are.
-    host::Task<> Apply();
+    // the ledger are left as they are. A `charge` (the checkout's payment) runs in the same save as the
+    // room: when it answers false nothing is written and the view stays.
+    host::Task<> Apply(std::function<bool()> charge = {});
 
     // ---- signatures ----
     // Every non-empty signature of the room's tree, the room itself (and CurrentRoom) left out.

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <climits>
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 #include "game/Scripts/Analytics/AnalyticEventID.h"
 #include "game/Scripts/Analytics/AnalyticParam.h"
@@ -176,22 +178,25 @@ host::Task<> UIHiveEditSubmitPopup::OnButtonApplyClick() {
     }
     const host::Ref<UIHiveEditSubmitPopup> self(this);
     paying_ = true;
-    // The room reaches the store before the payment does.
-    co_await manager->Apply();
-    if (self) {
-        self->paying_ = false;
-        self->paid_ = true;
+    // The payment is taken in the room's own save: a quit keeps both or neither.
+    const auto charged = std::make_shared<bool>(false);
+    // Named, not a temporary of the co_await: the compiler mishandles such temporaries in coroutines.
+    std::function<bool()> charge = [charged, coins, gems] {
+        if (!PlayerDatabase::IsInstanceValid()) return false;
+        PlayerProperty& wallet = PlayerDatabase::Instance()->Properties();
+        if (!wallet.IsEnoughCoin(coins) || !wallet.IsEnoughGem(gems)) return false;
+        *charged = (coins <= 0 || wallet.SubtractCoin(coins, kSink, true)) &&
+                   (gems <= 0 || wallet.SubtractGem(gems, kSink, true));
+        return *charged;
+    };
+    co_await manager->Apply(std::move(charge));
+    if (self) self->paying_ = false;
+    if (!*charged) {
+        host::Debug::LogError(host::Format("HiveEditSubmit: {0} coins and {1} gems not taken; nothing applied", coins, gems));
+        if (self) self->OnCloseClick();
+        co_return;
     }
-    if (!PlayerDatabase::IsInstanceValid()) co_return;
-    PlayerProperty& after = PlayerDatabase::Instance()->Properties();
-    {
-        SaveScope payment;
-        const bool paidCoins = coins <= 0 || after.SubtractCoin(coins, kSink, true);
-        const bool paidGems = gems <= 0 || after.SubtractGem(gems, kSink, true);
-        if (!paidCoins || !paidGems)
-            host::Debug::LogError(host::Format("HiveEditSubmit: applied, but the balance no longer covers {0} coins and {1} gems",
-                                               coins, gems));
-    }
+    if (self) self->paid_ = true;
     QLX::AnalyticsManager::LogEvent(AnalyticEventID::apply_decor, AnalyticParam::value,
                                     "Coin: " + std::to_string(coins) + " Gem: " + std::to_string(gems));
     if (self) self->OnCloseClick();

@@ -91,7 +91,8 @@ protected:
     }
     // The home room open in the edit view, emptied, with a table (300 coins) and a vase (15 gems) placed
     // beyond the stock, and the apply button pressed: the checkout shows.
-    UIHiveEditSubmitPopup* CheckOutTableAndVase() {
+    // The first room open in edit mode, as a tap on its shadow opens it.
+    void EditTheFirstRoom() {
         OpenHive();
         EXPECT_TRUE(hub->Hive().UpdateRoom(0, {"2201001_0", "2301001_0"}, "{}"));
         Settle();
@@ -99,6 +100,9 @@ protected:
         Tap(world->Shadow({-30, -30}));
         Frames(45);
         EXPECT_TRUE(editView->IsReady());
+    }
+    UIHiveEditSubmitPopup* CheckOutTableAndVase() {
+        EditTheFirstRoom();
         DecoRoot* room = area->ListRooms().front();
         for (const auto& [id, at] : {std::pair{1021001, host::Vector3{8, 8, 1}}, std::pair{1031001, host::Vector3{20, 8, 1}}}) {
             EXPECT_TRUE(Await(world->CreateAndApplyADeco("", id, 0, 0, room->Position() + at)));
@@ -212,6 +216,7 @@ TEST_F(UIHiveEditSubmitPopupTest, CoinsAreAskedForFirstWhenBothFallShort) {
 
 TEST_F(UIHiveEditSubmitPopupTest, WhenBothSufficeEachTotalIsTakenOnceAndThePopupCloses) {
     SetMoney(5000, 50);
+    EditTheFirstRoom();
     UIHiveEditSubmitPopup* popup = Open({{"1011001", 1}, {"1031001", 2}});
     popup->OnButtonApplyClick();
     EXPECT_EQ(hub->Properties().Coin(), 5000 - 1000) << "nothing to wait for when the edit applies at once";
@@ -223,8 +228,20 @@ TEST_F(UIHiveEditSubmitPopupTest, WhenBothSufficeEachTotalIsTakenOnceAndThePopup
     EXPECT_EQ(ApplyEvents(), Strings{R"(UmCustomEvent(apply_decor,{"value":"Coin: 1000 Gem: 30"}))"});
 }
 
+TEST_F(UIHiveEditSubmitPopupTest, ACheckoutWithoutAnEditedRoomTakesNothing) {
+    SetMoney(5000, 50);
+    UIHiveEditSubmitPopup* popup = Open({{"1011001", 1}, {"1031001", 2}});
+    popup->OnButtonApplyClick();
+    Frames(5);
+    EXPECT_EQ(hub->Properties().Coin(), 5000);
+    EXPECT_EQ(hub->Properties().Gem(), 50);
+    EXPECT_TRUE(ApplyEvents().empty());
+    EXPECT_FALSE(Showing(popup));
+}
+
 TEST_F(UIHiveEditSubmitPopupTest, ASecondPressAfterBuyingMorePaysFromTheSameTotals) {
     SetMoney(5000, 20);
+    EditTheFirstRoom();
     UIHiveEditSubmitPopup* popup = Open({{"1011001", 1}, {"1031001", 2}});
     popup->OnButtonApplyClick();
     Frames(3);
@@ -269,8 +286,8 @@ TEST_F(UIHiveEditSubmitPopupTest, ACheckoutShortOfGemsAppliesNothing) {
     EXPECT_EQ(ShopRequests()[0]->AmountRequire, 5);
 }
 
-// Whatever the disk does while a checkout pays, the payment never lands without the room: the room's
-// save goes to the store first and both totals after it in one batch.
+// Whatever the disk does while a checkout pays, the payment and the room land together: both totals
+// are taken in the room's own batch.
 TEST_F(UIHiveEditSubmitPopupTest, ACrashAnywhereInThePaymentNeverChargesForARoomNotSaved) {
     using Fault = host::FaultInjectingFileSystem::Fault;
     int paidAndSaved = 0, savedUnpaid = 0, neither = 0;
@@ -301,10 +318,12 @@ TEST_F(UIHiveEditSubmitPopupTest, ACrashAnywhereInThePaymentNeverChargesForARoom
         const bool paid = coins == 700 && gems == 25;
         EXPECT_TRUE(paid || (coins == 1000 && gems == 40)) << "both totals or neither, crash at call " << at;
         EXPECT_TRUE(saved || !paid) << "paid for a room not saved, crash at call " << at;
+        EXPECT_TRUE(paid || !saved) << "a room saved unpaid, crash at call " << at;
         (paid ? paidAndSaved : saved ? savedUnpaid : neither) += 1;
         if (!reached) break;
     }
     EXPECT_GT(paidAndSaved, 0);
+    EXPECT_EQ(savedUnpaid, 0);
     EXPECT_GT(neither, 0);
 }
 
