@@ -1,6 +1,6 @@
 // The player data killed at random moments: a child process plays on over one data folder (wins rooms,
 // buys energy with gems, multiplies a room's reward with vouchers, buys a pack, draws ten gacha cards for
-// tickets, claims a challenge gift) and is killed with SIGKILL;
+// tickets, claims a challenge gift, draws vouchers) and is killed with SIGKILL;
 // after each kill the records the next start finds must tell one consistent story: nothing granted is
 // missing its price or its cause, nothing is paid twice, no record is torn.
 #include <gtest/gtest.h>
@@ -26,6 +26,7 @@
 #include "game/Scripts/Network/Models/SaveIdentifier.h"
 #include "game/Scripts/Network/SyncData/SaveScope.h"
 #include "game/Scripts/UI/MainMenu/Gacha/GachaSystem.h"
+#include "game/Scripts/UI/MainMenu/Gacha/VoucherGachaSystem.h"
 #include "game/Scripts/UI/Room/RoomWinRecorder.h"
 #include "host/storage/PosixFileSystem.h"
 #include "host/storage/RecordFolder.h"
@@ -49,7 +50,7 @@ constexpr int kKills = 200;
 
 // What the first start held once the child had seeded it.
 struct Baseline {
-    long long coin = 0, gem = 0, voucher = 0, energy = 0, hint = 0, ticket = 0;
+    long long coin = 0, gem = 0, voucher = 0, energy = 0, hint = 0, ticket = 0, voucherEarned = 0;
 };
 
 // What one look at the records found wrong; all zero is a consistent disk.
@@ -87,11 +88,11 @@ protected:
         Settle();
         const PlayerProperty& p = hub->Properties();
         char line[160];
-        const int n = std::snprintf(line, sizeof line, "%d %d %d %d %d %d\n", p.Coin(), p.Gem(), p.Voucher(),
-                                    hub->Energy().Energy(), p.HintPoint(), p.Ticket());
+        const int n = std::snprintf(line, sizeof line, "%d %d %d %d %d %d %d\n", p.Coin(), p.Gem(), p.Voucher(),
+                                    hub->Energy().Energy(), p.HintPoint(), p.Ticket(), p.VoucherEarned());
         if (write(ready, line, static_cast<std::size_t>(n)) != n) _exit(4);
         for (int turn = 0;; ++turn) {
-            PlayOne(turn % 6);
+            PlayOne(turn % 7);
             Settle();
         }
     }
@@ -126,6 +127,20 @@ protected:
                 SaveScope one;
                 if (hub->AddListResources(QLXItemList{QLXItem(ItemType::Coin, "1", kGiftCoins)}, "Challenge"))
                     hub->Challenge().SaveMilestoneReceive(1);
+                break;
+            }
+            case 5: {  // vouchers drawn as the voucher tab's presses draw them, each granted at the draw
+                PlayerProperty& p = hub->Properties();
+                if (p.IsFreeVoucherAvailable()) {
+                    SaveScope one;
+                    if (VoucherGachaSystem::Grant(VoucherGachaSystem::RewardOf(VoucherGachaSystem::DrawOne()).value_or(0),
+                                                  ResourceSource::FreeVoucherGacha))
+                        p.UseFreeVoucherDraw();
+                }
+                int vouchers = 0;
+                for (const VoucherGachaSystem::VoucherRate tier : VoucherGachaSystem::DrawTen())
+                    vouchers += VoucherGachaSystem::RewardOf(tier).value_or(0);
+                VoucherGachaSystem::Grant(vouchers, ResourceSource::AdsVoucherGacha);
                 break;
             }
             default: {  // ten gacha cards for tickets, granted at the draw
@@ -197,7 +212,9 @@ protected:
         const auto gifts = static_cast<long long>(challenge->ListIndexRoomReceived.size());
         tally("coins", properties->Coin,
               base.coin + kRoomCoins * completed + kMultiplierCoins * multiplied + kGiftCoins * gifts);
-        tally("vouchers spent", base.voucher - properties->Voucher, kMultiplierVouchers * multiplied);
+        // Every voucher drawn is counted as earned in the same save.
+        const long long drawn = properties->VoucherEarned - base.voucherEarned;
+        tally("vouchers spent", base.voucher + drawn - properties->Voucher, kMultiplierVouchers * multiplied);
         const long long spent = base.gem - properties->Gem;
         // A record never brought up to date (its last time 0) is a new one: the next start gives it full energy.
         const long long stored = energy->LastTime == 0 ? kFullEnergy : energy->Energy;
@@ -270,9 +287,9 @@ TEST_F(PlayerDataKillTest, AKillAtAnyMomentLosesNothingPaysNothingTwiceAndTearsN
         close(pipeFds[0]);
         ASSERT_TRUE(ready) << "the child did not start, round " << round << ", status " << status;
         if (round == 0) {
-            ASSERT_EQ(std::sscanf(ready->c_str(), "%lld %lld %lld %lld %lld %lld", &base.coin, &base.gem, &base.voucher,
-                                  &base.energy, &base.hint, &base.ticket),
-                      6);
+            ASSERT_EQ(std::sscanf(ready->c_str(), "%lld %lld %lld %lld %lld %lld %lld", &base.coin, &base.gem,
+                                  &base.voucher, &base.energy, &base.hint, &base.ticket, &base.voucherEarned),
+                      7);
         }
         const Faults faults = Check(dir, base);
         total.lost += faults.lost;
