@@ -2,38 +2,24 @@
 // any clock (the first eight bytes, the rest being the text). Nothing may overflow or crash, and the
 // shortcut shows exactly when the text is a number whose day has not ended (an end equal to now still
 // shows), counting down the time left.
-#include <unistd.h>
-
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "game/Scripts/Common/QLXDefine.h"
 #include "game/Scripts/Hive/UI/UIHiveView.h"
-#include "host/backend/null/NullBackend.h"
-#include "host/core/Debug.h"
-#include "host/core/Engine.h"
 #include "host/core/GameObject.h"
-#include "host/core/ManualClock.h"
 #include "host/storage/PlayerPrefs.h"
-#include "host/storage/StorageService.h"
 #include "host/text/NumberParse.h"
 #include "host/ui/DefaultControls.h"
 #include "host/ui/Text.h"
+#include "tests/fuzz/ClockFuzzWorld.h"
 
 namespace {
 
-struct World {
-    World()
-        : folder(std::filesystem::temp_directory_path() / ("velmo_hive_shortcuts_" + std::to_string(getpid()))),
-          clock(std::make_shared<host::ManualClock>()),
-          engine(host::Engine::Options{std::make_unique<host::NullBackend>(), clock}) {
-        host::Debug::SetFilter(host::LogType::Exception);
-        engine.Service<host::StorageService>().Configure(host::DataFolders::Under(folder));
+struct World : velmo::fuzzing::ClockFuzzWorld {
+    World() : ClockFuzzWorld("hive_shortcuts") {
         host::GameObject* go = host::GameObject::Create("Hive");
         view = go->AddComponent<velmo::UIHiveView>();
         velmo::UIHiveView::Widgets w;
@@ -47,14 +33,6 @@ struct World {
         // The offer's one-time steps are done: only the window is read.
         host::PlayerPrefs::SetInt(velmo::QLXDefine::KeyAppearHiveOffer, 1);
     }
-    ~World() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-
-    std::filesystem::path folder;
-    std::shared_ptr<host::ManualClock> clock;
-    host::Engine engine;
     velmo::UIHiveView* view = nullptr;
     host::GameObject* shortcut = nullptr;
     host::Text* timer = nullptr;
@@ -64,10 +42,7 @@ struct World {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static World world;
-    std::int64_t nowMs = 0;
-    const std::size_t head = size < sizeof(nowMs) ? size : sizeof(nowMs);
-    std::memcpy(&nowMs, data, head);
-    const std::string text(reinterpret_cast<const char*>(data) + head, size - head);
+    const auto [nowMs, text] = velmo::fuzzing::SplitClockAndText(data, size);
     world.clock->SetUtcNowMs(nowMs);
     host::PlayerPrefs::SetString(velmo::QLXDefine::KeyHiveOffer, text);
     world.view->ShowHivePack();
